@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/massiv.h"
+
+#include <cstdint>
+
+// Arithmetic of the rotatable orthogonal picture. Angles in radians: alfa turns about the a2
+// axis, beta tilts; with both 0 the projection is the plane figure (a1, a2).
+namespace vortella {
+
+// a1 coordinate, a2 coordinate, time coordinate (time last, unlike a point of massiv).
+struct Point3D
+{
+    double x0 = 0, x1 = 0, x2 = 0;
+};
+
+struct Point2D
+{
+    double x = 0, y = 0;
+};
+
+// target[i] = ((source[i][0] - source[m][0]) * k, source[i][1], source[i][2]) for
+// i = 0..stepCount, m the middle sample (StepCount / 2 rounded half to even).
+void CentreTimeAxis(const massiv &source, massiv &target, double k, std::int32_t stepCount);
+
+void ProjectPoint(const Point3D &p, double alfa, double beta, Point2D &q);
+
+void ScalePoint(const Point2D &p, double s, Point2D &q);
+
+// Width and height of the picture in model units: the axis points p[0..7] and the projected
+// figure, each range widened symmetrically about zero.
+void MeasureExtents(const Point2D (&p)[8], const massiv &figure, double alfa, double beta,
+                    std::int32_t stepCount, double &width, double &height);
+
+// target[i] = (u*s, w*s, d*s): the rotated point and its depth d (smaller is nearer).
+void RotateCurve(const massiv &source, massiv &target, double alfa, double beta, double s,
+                 std::int32_t stepCount);
+
+} // namespace vortella

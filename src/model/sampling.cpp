@@ -1,0 +1,86 @@
+#include "model/sampling.h"
+
+#include "platform/core/inputerror.h"
+#include "platform/core/rounding.h"
+
+#include <cmath>
+#include <new>
+
+namespace vortella {
+
+namespace {
+
+void releaseAll(ModelState &s, bool freeMemory)
+{
+    for (massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3, &s.OrtA1,
+                      &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3}) {
+        a->clear();
+        if (freeMemory)
+            a->shrink_to_fit();
+    }
+}
+
+void refuse(ModelState &s, const QString &message, bool freeMemory)
+{
+    releaseAll(s, freeMemory);
+    s.StepCount = -1;
+    s.DataReady = false;
+    throw InputError(message);
+}
+
+} // namespace
+
+std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step)
+{
+    const long double ratio = (static_cast<long double>(tmax) - tmin) / step;
+    const auto count = roundToInt32(ratio);
+    if (!count || *count < 0 || *count > kMaxStepCount)
+        return std::nullopt;
+    return count;
+}
+
+void SampleCurves(ModelState &s)
+{
+    ++s.Generation;
+    releaseAll(s, false);
+
+    const auto count = stepCountFor(s.tmin, s.tmax, s.Step);
+    if (!count)
+        refuse(s,
+               QStringLiteral("Внимание! Количество расчетных точек должно быть от 0 до %1.\r"
+                              "Проверьте значения tmin, tmax и шага.")
+                   .arg(kMaxStepCount),
+               false);
+    s.StepCount = *count;
+    const size_t n = static_cast<size_t>(s.StepCount) + 1;
+
+    try {
+        for (massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
+                          &s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3})
+            a->resize(n);
+    } catch (const std::bad_alloc &) {
+        refuse(s,
+               QStringLiteral("Внимание! Недостаточно памяти для %1 расчетных точек.\r"
+                              "Уменьшите интервал времени или увеличьте шаг.")
+                   .arg(n),
+               true);
+    }
+
+    const long double A1 = s.A1, A2 = s.A2, w1 = s.w1, w2 = s.w2, fi1 = s.fi1, fi2 = s.fi2;
+    double t = s.tmin;
+    for (size_t i = 0; i < n; ++i) {
+        const long double s1 = A1 * std::sin(w1 * t + fi1);
+        const long double s2 = A2 * std::sin(w2 * t + fi2);
+        const float dt = static_cast<float>(t - s.tmin);
+        const float f1 = static_cast<float>(s1);
+        const float f2 = static_cast<float>(s2);
+        s.CurveA1[i] = {dt, f1, 0.0f};
+        s.CurveA2[i] = {dt, 0.0f, f2};
+        s.CurveA3[i] = {dt, f1, f2};
+        t += s.Step;
+    }
+    s.SampleTime = t;
+    s.DataReady = true;
+}
+
+} // namespace vortella

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Reading numbers typed by the user. The decimal separator is the comma; a point, thousands
+// separators, "inf", "nan", hexadecimal and empty text are refused.
+namespace vortella {
+
+// Removes leading and trailing blanks and control characters (everything up to U+0020).
+QString trimBlanks(const QString &text);
+
+// Decimal number: optional sign, digits with at most one comma, optional exponent introduced
+// by E or e with an optional sign. The text is trimmed first. No value when it cannot be read
+// or overflows extended precision.
+std::optional<long double> readNumber(const QString &text);
+
+enum class IntegerBlanks {
+    Trim,               // leading and trailing blanks and control characters are removed
+    SkipLeadingOnly,    // leading blanks are skipped, a trailing blank makes the text unreadable
+};
+
+// Decimal 32-bit integer: optional sign and digits only.
+std::optional<std::int32_t> readInteger(const QString &text,
+                                        IntegerBlanks blanks = IntegerBlanks::Trim);
+
+} // namespace vortella

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace vortella {
+
+// The program's locale is Russian (the identifier 1049 of the original platform); numbers are
+// still read and shown by our own routines, so this affects the toolkit's own texts only.
+void setThreadLocaleRussian();
+
+// Keyboard layouts requested at start-up. A Linux desktop has no per-application layout
+// switch, so the request is recorded and nothing on the desktop is changed.
+class KeyboardLayouts
+{
+public:
+    // Records a layout by its identifier ("00000419" Russian, "00000409" US English).
+    QString load(const QString &identifier);
+    void activate(const QString &identifier) { m_active = identifier; }
+    const QString &active() const { return m_active; }
+
+private:
+    QString m_active;
+};
+
+} // namespace vortella

@@ -1,0 +1,12 @@
+#include "platform/widgets/beep.h"
+
+#include <QApplication>
+
+namespace vortella {
+
+void beep()
+{
+    QApplication::beep();
+}
+
+} // namespace vortella

@@ -1,0 +1,20 @@
+#include "platform/widgets/qtmessagepump.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace vortella {
+
+void QtMessagePump::pump()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtMessagePump::sleepMs(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+} // namespace vortella

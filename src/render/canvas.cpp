@@ -1,0 +1,212 @@
+#include "render/canvas.h"
+
+#include "render/picturetarget.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace vortella {
+
+Canvas::Canvas(QSize size, PictureTarget *target)
+    : m_image(std::make_shared<QImage>(std::max(size.width(), 1), std::max(size.height(), 1),
+                                       QImage::Format_RGB32))
+    , m_target(target)
+    , m_width(std::max(size.width(), 0))
+    , m_height(std::max(size.height(), 0))
+{
+    // A client area of zero pixels still gets a valid one-pixel image, drawn into nowhere.
+    if (m_image->isNull())
+        m_image = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+    m_image->fill(qRgb(255, 255, 255));
+    m_bits = m_image->bits();
+    m_stride = m_image->bytesPerLine();
+    if (m_width > m_image->width() || m_height > m_image->height())
+        m_width = m_height = 0;
+    if (m_target)
+        m_target->attach(m_image);
+}
+
+Canvas::~Canvas()
+{
+    if (m_painter)
+        m_painter->end();
+}
+
+std::unique_ptr<Canvas> Canvas::discardPicture(PictureTarget &target)
+{
+    return std::make_unique<Canvas>(target.clientSize(), &target);
+}
+
+void Canvas::setPenColor(QRgb color)
+{
+    m_penColor = color | 0xff000000u;
+}
+
+void Canvas::setPenWidth(int width)
+{
+    m_penWidth = std::clamp(width, 1, 50);
+}
+
+void Canvas::setBrushColor(QRgb color)
+{
+    m_brushColor = color | 0xff000000u;
+}
+
+QPainter &Canvas::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(m_image.get());
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setClipRect(0, 0, m_width, m_height);
+    }
+    return *m_painter;
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
+    const int cx2 = std::min(x2, m_width), cy2 = std::min(y2, m_height);
+    for (int y = cy1; y < cy2; ++y)
+        std::fill(scanLine(y) + cx1, scanLine(y) + std::max(cx1, cx2), m_brushColor);
+    if (x2 - x1 <= 0 || y2 - y1 <= 0)
+        return;
+    // The outline lies on the border of the covered area, pen width pixels thick inwards.
+    const int w = std::min({m_penWidth, x2 - x1, y2 - y1});
+    for (int y = cy1; y < cy2; ++y) {
+        QRgb *row = scanLine(y);
+        const bool edgeRow = y < y1 + w || y >= y2 - w;
+        for (int x = cx1; x < cx2; ++x)
+            if (edgeRow || x < x1 + w || x >= x2 - w)
+                row[x] = m_penColor;
+    }
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    if (m_penWidth <= 1)
+        plainLine(m_x, m_y, x, y);
+    else
+        wideLine(m_x, m_y, x, y);
+    m_x = x;
+    m_y = y;
+}
+
+void Canvas::setPixel(int x, int y, QRgb color)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    scanLine(y)[x] = color | 0xff000000u;
+}
+
+QRgb Canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0;
+    return reinterpret_cast<const QRgb *>(m_bits + y * m_stride)[x];
+}
+
+void Canvas::present()
+{
+    if (m_target)
+        m_target->refresh();
+}
+
+// A one-pixel line: one pixel per step along the major axis, the minor coordinate at step k
+// being the nearest to the ideal line (halves away from the start). Only the steps whose
+// pixels can fall inside the image are visited, so a line far outside costs nothing.
+void Canvas::plainLine(int x0, int y0, int x1, int y1)
+{
+    const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
+    const std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
+    if (adx == 0 && ady == 0)
+        return;
+    const bool xMajor = adx >= ady;
+    const std::int64_t major = xMajor ? adx : ady;
+    const std::int64_t minor = xMajor ? ady : adx;
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t majorStart = xMajor ? x0 : y0;
+    const std::int64_t minorStart = xMajor ? y0 : x0;
+    const std::int64_t majorLimit = xMajor ? m_width : m_height;
+    const std::int64_t minorLimit = xMajor ? m_height : m_width;
+    if (majorLimit <= 0 || minorLimit <= 0)
+        return;
+
+    // Steps k = 0..major-1 whose major coordinate lies inside the image.
+    std::int64_t kLo = 0, kHi = major - 1;
+    if (majorStep > 0) {
+        kLo = std::max<std::int64_t>(kLo, -majorStart);
+        kHi = std::min<std::int64_t>(kHi, majorLimit - 1 - majorStart);
+    } else {
+        kLo = std::max<std::int64_t>(kLo, majorStart - (majorLimit - 1));
+        kHi = std::min<std::int64_t>(kHi, majorStart);
+    }
+    // Narrow further by the minor coordinate: offset(k) = floor((2k*minor + major) / 2major)
+    // is non-decreasing in k, so the steps with 0 <= minor coordinate < limit form a range.
+    if (minor > 0) {
+        const std::int64_t lowOff = minorStep > 0 ? -minorStart : minorStart - (minorLimit - 1);
+        const std::int64_t highOff = minorStep > 0 ? minorLimit - 1 - minorStart : minorStart;
+        if (highOff < 0)
+            return;
+        // offset(k) >= lowOff  <=>  k >= ceil(((2 lowOff - 1) major) / (2 minor))
+        // (128-bit: the products of two 33-bit spans do not fit 64 bits)
+        using Wide = __int128;
+        if (lowOff > 0) {
+            const Wide num = Wide(2 * lowOff - 1) * major;
+            kLo = std::max(kLo, static_cast<std::int64_t>((num + 2 * minor - 1) / (2 * minor)));
+        }
+        // offset(k) <= highOff  <=>  k <= floor(((2 highOff + 1) major - 1) / (2 minor))
+        const Wide hi = (Wide(2 * highOff + 1) * major - 1) / (2 * minor);
+        if (hi < kHi)
+            kHi = static_cast<std::int64_t>(hi);
+    } else if (minorStart < 0 || minorStart >= minorLimit) {
+        return;
+    }
+    if (kLo > kHi)
+        return;
+
+    // Incremental stepping from kLo: offset and remainder of (2k*minor + major) / (2major).
+    const std::int64_t den = 2 * major;
+    const __int128 num = __int128(2 * kLo) * minor + major;
+    std::int64_t off = static_cast<std::int64_t>(num / den);
+    std::int64_t rem = static_cast<std::int64_t>(num % den);
+    std::int64_t mj = majorStart + majorStep * kLo;
+    for (std::int64_t k = kLo; k <= kHi; ++k) {
+        const std::int64_t mn = minorStart + minorStep * off;
+        const int px = static_cast<int>(xMajor ? mj : mn);
+        const int py = static_cast<int>(xMajor ? mn : mj);
+        if (px >= 0 && py >= 0 && px < m_width && py < m_height)
+            scanLine(py)[px] = m_penColor;
+        mj += majorStep;
+        rem += 2 * minor;
+        if (rem >= den) {
+            rem -= den;
+            ++off;
+        }
+    }
+}
+
+void Canvas::wideLine(int x0, int y0, int x1, int y1)
+{
+    QPainter &p = painter();
+    QPen pen{QColor::fromRgb(m_penColor)};
+    pen.setWidth(m_penWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    // Pixel centres, so the stroke lies symmetrically about the pixels of the thin line.
+    p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
+}
+
+} // namespace vortella

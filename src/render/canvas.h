@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRgb>
+#include <QSize>
+
+#include <memory>
+
+namespace vortella {
+
+class PictureTarget;
+
+// A raster canvas over an image of its own, with exact pixel rules:
+// - lineTo paints from the current position up to, not including, the end point;
+// - rectangle(x1, y1, x2, y2) fills columns x1..x2-1 and rows y1..y2-1 with the brush and
+//   outlines that area with the pen;
+// - setPixel outside the image is ignored, and all drawing is clipped to the image;
+// - pen widths 1 to 50 (wider lines have round ends and joints).
+// The image is held by shared pointer, so a target that shows it, or a nested drawing that
+// replaces it on the target, never leaves this canvas painting into freed memory.
+class Canvas
+{
+public:
+    // A blank (white) image of the given size; with a target, the target shows it at once.
+    explicit Canvas(QSize size, PictureTarget *target = nullptr);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    // "Discard the picture": a new canvas of the target's current client size, shown on it.
+    static std::unique_ptr<Canvas> discardPicture(PictureTarget &target);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    void setPenColor(QRgb color);
+    void setPenWidth(int width);
+    void setBrushColor(QRgb color);
+    QRgb penColor() const { return m_penColor; }
+    int penWidth() const { return m_penWidth; }
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void setPixel(int x, int y, QRgb color);
+    QRgb pixel(int x, int y) const;
+
+    // Direct access to a row of 32-bit pixels (0xffRRGGBB) for whole-picture passes.
+    QRgb *scanLine(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_stride); }
+
+    const QImage &image() const { return *m_image; }
+    std::shared_ptr<const QImage> sharedImage() const { return m_image; }
+    PictureTarget *target() const { return m_target; }
+
+    // Tells the target that pixels changed (it repaints at the next message pump).
+    void present();
+
+private:
+    void plainLine(int x0, int y0, int x1, int y1);
+    void wideLine(int x0, int y0, int x1, int y1);
+    QPainter &painter();
+
+    std::shared_ptr<QImage> m_image;
+    PictureTarget *m_target;
+    uchar *m_bits;
+    qsizetype m_stride;
+    int m_width;
+    int m_height;
+    QRgb m_penColor = qRgb(0, 0, 0);
+    int m_penWidth = 1;
+    QRgb m_brushColor = qRgb(255, 255, 255);
+    int m_x = 0;
+    int m_y = 0;
+    std::unique_ptr<QPainter> m_painter;
+};
+
+} // namespace vortella

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/modelstate.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/systemlocale.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include <memory>
+
+namespace vortella {
+
+class TForm1;
+
+// Holds the program's single instances for the whole run and hands references to the
+// windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
+// from one test into another.
+class AppOwner
+{
+public:
+    AppOwner(Dialogs &dialogs, MessagePump &pump);
+    ~AppOwner();
+    AppOwner(const AppOwner &) = delete;
+    AppOwner &operator=(const AppOwner &) = delete;
+
+    // Creates the windows in their order; the main window is shown by the caller.
+    void createWindows();
+
+    ModelState &model() { return m_model; }
+    DrawingMode &drawingMode() { return m_drawingMode; }
+    ColorTable &colors() { return m_colors; }
+    KeyboardLayouts &keyboard() { return m_keyboard; }
+    Dialogs &dialogs() { return m_dialogs; }
+    MessagePump &pump() { return m_pump; }
+
+    TForm1 *form1() const { return m_form1.get(); }
+
+    // The application-wide help file name (empty until the main window names it).
+    const QString &helpFile() const { return m_helpFile; }
+    void setHelpFile(const QString &name) { m_helpFile = name; }
+
+private:
+    Dialogs &m_dialogs;
+    MessagePump &m_pump;
+    ModelState m_model;
+    DrawingMode m_drawingMode;
+    ColorTable m_colors;
+    KeyboardLayouts m_keyboard;
+    QString m_helpFile;
+    std::unique_ptr<TForm1> m_form1;
+};
+
+} // namespace vortella

@@ -1,0 +1,32 @@
+#include "platform/core/systemlocale.h"
+#include "platform/widgets/messageboxdialogs.h"
+#include "platform/widgets/qtmessagepump.h"
+#include "shell/appowner.h"
+#include "shell/tform1.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    vortella::setThreadLocaleRussian();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vortella"));
+    vortella::installRussianTranslation();
+
+    vortella::MessageBoxDialogs dialogs;
+    vortella::QtMessagePump pump;
+    vortella::AppOwner owner(dialogs, pump);
+    owner.createWindows();
+
+    vortella::TForm1 *main = owner.form1();
+    dialogs.setParent(main);
+    main->adjustSize();
+    main->setFixedSize(main->size());
+    if (const QScreen *screen = main->screen())
+        main->move(screen->availableGeometry().center() - main->rect().center());
+    main->show();
+    return app.exec();
+}
