@@ -4,6 +4,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/systemlocale.h"
+#include "render/drawcontext.h"
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
@@ -31,6 +32,7 @@ public:
     DrawingMode &drawingMode() { return m_drawingMode; }
     ColorTable &colors() { return m_colors; }
     KeyboardLayouts &keyboard() { return m_keyboard; }
+    CurveSwitches &curves() { return m_curves; }
     Dialogs &dialogs() { return m_dialogs; }
     MessagePump &pump() { return m_pump; }
 
@@ -47,6 +49,7 @@ private:
     DrawingMode m_drawingMode;
     ColorTable m_colors;
     KeyboardLayouts m_keyboard;
+    CurveSwitches m_curves;
     QString m_helpFile;
     std::unique_ptr<TForm1> m_form1;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vortella {
+
+struct ModelState;
+struct DrawingMode;
+struct ColorTable;
+class DepthBuffers;
+class MessagePump;
+
+// Which curves are shown: the main window's check boxes "a1(t)", "a2(t)", "a1(t) + a2(t)",
+// mirrored here the moment they are clicked, so the renderers read a record, not a widget.
+struct CurveSwitches
+{
+    bool ShowA1 = true;
+    bool ShowA2 = true;
+    bool ShowA3 = true;
+};
+
+// Everything a renderer reads besides its picture: the single instances held by the owner.
+struct DrawContext
+{
+    ModelState &model;
+    const DrawingMode &mode;
+    const ColorTable &colors;
+    const CurveSwitches &curves;
+    DepthBuffers &depth;
+    MessagePump &pump;
+};
+
+} // namespace vortella
