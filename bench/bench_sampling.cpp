@@ -1,0 +1,50 @@
+#include "model/sampling.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+
+using namespace vortella;
+
+namespace {
+
+// The start-up inputs: w1 10,1, w2 10 rad/s, 50 periods of the slower oscillation.
+ModelState startupModel(int steps)
+{
+    ModelState s;
+    s.A1 = 1;
+    s.A2 = 1;
+    s.w1 = 10.1;
+    s.w2 = 10;
+    s.Period = 2 * std::numbers::pi / 10.1;
+    s.tmin = 0;
+    s.tmax = 50 * s.Period;
+    s.Step = s.tmax / steps;
+    return s;
+}
+
+size_t arrayBytes(const ModelState &s)
+{
+    size_t bytes = 0;
+    for (const massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
+                            &s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3})
+        bytes += a->capacity() * sizeof(PointF3);
+    return bytes;
+}
+
+void BM_SampleCurves(benchmark::State &state)
+{
+    ModelState s = startupModel(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        SampleCurves(s);
+        benchmark::DoNotOptimize(s.CurveA3.data());
+    }
+    state.counters["arrays_MB"] = double(arrayBytes(s)) / 1e6;
+    state.counters["points"] = s.StepCount + 1;
+}
+
+} // namespace
+
+BENCHMARK(BM_SampleCurves)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

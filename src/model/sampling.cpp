@@ -1,10 +1,13 @@
 #include "model/sampling.h"
 
+#include "model/extendedsine.h"
 #include "platform/core/inputerror.h"
 #include "platform/core/rounding.h"
 
 #include <cmath>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace vortella {
 
@@ -26,6 +29,29 @@ void refuse(ModelState &s, const QString &message, bool freeMemory)
     s.StepCount = -1;
     s.DataReady = false;
     throw InputError(message);
+}
+
+// Below this many points a second thread costs more than it saves.
+constexpr size_t kParallelPoints = 20000;
+
+// Points [from, to) with the time t0 at point `from`, advanced by a running sum.
+void samplePoints(ModelState &s, size_t from, size_t to, double t0)
+{
+    const long double A1 = s.A1, A2 = s.A2, w1 = s.w1, w2 = s.w2, fi1 = s.fi1, fi2 = s.fi2;
+    const double tmin = s.tmin, step = s.Step;
+    PointF3 *c1 = s.CurveA1.data(), *c2 = s.CurveA2.data(), *c3 = s.CurveA3.data();
+    double t = t0;
+    for (size_t i = from; i < to; ++i) {
+        const long double s1 = A1 * sinExtended(w1 * t + fi1);
+        const long double s2 = A2 * sinExtended(w2 * t + fi2);
+        const float dt = static_cast<float>(t - tmin);
+        const float f1 = static_cast<float>(s1);
+        const float f2 = static_cast<float>(s2);
+        c1[i] = {dt, f1, 0.0f};
+        c2[i] = {dt, 0.0f, f2};
+        c3[i] = {dt, f1, f2};
+        t += step;
+    }
 }
 
 } // namespace
@@ -66,19 +92,28 @@ void SampleCurves(ModelState &s)
                true);
     }
 
-    const long double A1 = s.A1, A2 = s.A2, w1 = s.w1, w2 = s.w2, fi1 = s.fi1, fi2 = s.fi2;
-    double t = s.tmin;
-    for (size_t i = 0; i < n; ++i) {
-        const long double s1 = A1 * std::sin(w1 * t + fi1);
-        const long double s2 = A2 * std::sin(w2 * t + fi2);
-        const float dt = static_cast<float>(t - s.tmin);
-        const float f1 = static_cast<float>(s1);
-        const float f2 = static_cast<float>(s2);
-        s.CurveA1[i] = {dt, f1, 0.0f};
-        s.CurveA2[i] = {dt, 0.0f, f2};
-        s.CurveA3[i] = {dt, f1, f2};
-        t += s.Step;
+    // The running time is a serial sum, but it is cheap; the sines are not. The upper part of
+    // the points is sampled on a second core from the time the sum reaches there, so every
+    // point gets exactly the value a single pass would give it.
+    const size_t split = n >= kParallelPoints && std::thread::hardware_concurrency() > 1 ? n / 2 : n;
+    double tSplit = s.tmin;
+    for (size_t i = 0; i < split; ++i)
+        tSplit += s.Step;
+    std::thread upper;
+    if (split < n) {
+        try {
+            upper = std::thread([&s, split, n, tSplit] { samplePoints(s, split, n, tSplit); });
+        } catch (const std::system_error &) {
+            samplePoints(s, split, n, tSplit);  // no thread to be had: the same work in turn
+        }
     }
+    samplePoints(s, 0, split, s.tmin);
+    if (upper.joinable())
+        upper.join();
+
+    double t = tSplit;
+    for (size_t i = split; i < n; ++i)
+        t += s.Step;
     s.SampleTime = t;
     s.DataReady = true;
 }

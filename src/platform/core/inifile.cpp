@@ -2,6 +2,10 @@
 
 #include "platform/core/numberreader.h"
 
+// Debian's header needs a converter choice and its implementation in exactly one unit;
+// the file is read and written as bytes.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <QFile>

@@ -1,0 +1,141 @@
+#include "model/projection.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace vortella;
+
+class TestProjection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testProjectPoint_data();
+    void testProjectPoint();
+    void testRotateCurve();
+    void testCentreTimeAxis_data();
+    void testCentreTimeAxis();
+    void testMeasureExtents_data();
+    void testMeasureExtents();
+};
+
+void TestProjection::testProjectPoint_data()
+{
+    QTest::addColumn<double>("alfa");
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<double>("qx");
+    QTest::addColumn<double>("qy");
+    const double pi = std::numbers::pi;
+    // p = (a1 2, a2 3, time 5)
+    QTest::newRow("plane figure") << 0.0 << 0.0 << 2.0 << 3.0;
+    QTest::newRow("alfa 90: time on -x") << pi / 2 << 0.0 << -5.0 << 3.0;
+    QTest::newRow("beta 90: v on y") << 0.0 << pi / 2 << 2.0 << 5.0;
+    QTest::newRow("45, 45") << pi / 4 << pi / 4 << (2 - 5) * std::sqrt(0.5)
+                            << 3 * std::sqrt(0.5) + (2 + 5) * 0.5;
+}
+
+void TestProjection::testProjectPoint()
+{
+    QFETCH(double, alfa);
+    QFETCH(double, beta);
+    QFETCH(double, qx);
+    QFETCH(double, qy);
+    Point2D q;
+    ProjectPoint({2, 3, 5}, alfa, beta, q);
+    QVERIFY(std::fabs(q.x - qx) < 1e-12);
+    QVERIFY(std::fabs(q.y - qy) < 1e-12);
+    Point2D scaled;
+    ScalePoint(q, 2.5, scaled);
+    QCOMPARE(scaled.x, q.x * 2.5);
+    QCOMPARE(scaled.y, q.y * 2.5);
+}
+
+void TestProjection::testRotateCurve()
+{
+    const massiv src{{5, 2, 3}, {-1, 0.5f, -4}};
+    massiv dst(2);
+    RotateCurve(src, dst, 0, 0, 2, 1);
+    QCOMPARE(dst[0], (PointF3{4, 6, 10}));  // (a s, b s, t s)
+    QCOMPARE(dst[1], (PointF3{1, -8, -2}));
+
+    // The first two components are s times the projection of (a, b, t).
+    const double alfa = 0.7, beta = -0.3;
+    RotateCurve(src, dst, alfa, beta, 3, 1);
+    Point2D q;
+    ProjectPoint({2, 3, 5}, alfa, beta, q);
+    QCOMPARE(dst[0][0], float(q.x * 3));
+    QCOMPARE(dst[0][1], float(q.y * 3));
+
+    // Nothing happens without points.
+    massiv untouched{{9, 9, 9}};
+    RotateCurve(src, untouched, 0, 0, 1, -1);
+    QCOMPARE(untouched[0], (PointF3{9, 9, 9}));
+}
+
+void TestProjection::testCentreTimeAxis_data()
+{
+    QTest::addColumn<int>("stepCount");
+    QTest::addColumn<int>("middle");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("1: nearest(0.5) = 0") << 1 << 0;
+    QTest::newRow("5: nearest(2.5) = 2") << 5 << 2;
+    QTest::newRow("7: nearest(3.5) = 4") << 7 << 4;
+}
+
+void TestProjection::testCentreTimeAxis()
+{
+    QFETCH(int, stepCount);
+    QFETCH(int, middle);
+    massiv src, dst(stepCount + 1);
+    for (int i = 0; i <= stepCount; ++i)
+        src.push_back({float(i), float(i + 10), float(-i)});
+    CentreTimeAxis(src, dst, 2.0, stepCount);
+    QCOMPARE(dst[middle][0], 0.0f);
+    for (int i = 0; i <= stepCount; ++i) {
+        QCOMPARE(dst[i][0], float((i - middle) * 2.0));
+        QCOMPARE(dst[i][1], src[i][1]);
+        QCOMPARE(dst[i][2], src[i][2]);
+    }
+}
+
+void TestProjection::testMeasureExtents_data()
+{
+    QTest::addColumn<double>("xmax");
+    QTest::addColumn<double>("xmin");
+    QTest::addColumn<double>("width");
+    QTest::newRow("1, -3 -> 6") << 1.0 << -3.0 << 6.0;
+    QTest::newRow("2, -2 -> 4") << 2.0 << -2.0 << 4.0;
+    QTest::newRow("3, -1 -> 10") << 3.0 << -1.0 << 10.0;
+}
+
+void TestProjection::testMeasureExtents()
+{
+    QFETCH(double, xmax);
+    QFETCH(double, xmin);
+    QFETCH(double, width);
+    // The axis points span [xmin, xmax] in x and in y; the figure lies inside that range.
+    Point2D p[8];
+    for (Point2D &q : p)
+        q = {0, 0};
+    p[0] = {xmax, xmax};
+    p[1] = {xmin, xmin};
+    const massiv figure{{0, 0.5f, 0.5f}, {0, -0.5f, 0.25f}};
+    double w = 0, h = 0;
+    MeasureExtents(p, figure, 0, 0, 1, w, h);
+    QCOMPARE(w, width);
+    QCOMPARE(h, width);
+
+    // A figure reaching beyond the axes widens the range (alfa = beta = 0: x = a1, y = a2).
+    const massiv wide{{0, 7, -9}};
+    MeasureExtents(p, wide, 0, 0, 0, w, h);
+    Point2D r[8] = {{7, std::max(xmax, -9.0)}, {xmin, -9}};
+    double w2 = 0, h2 = 0;
+    MeasureExtents(r, massiv{{0, 0, 0}}, 0, 0, 0, w2, h2);
+    QCOMPARE(w, w2);
+    QCOMPARE(h, h2);
+}
+
+QTEST_GUILESS_MAIN(TestProjection)
+#include "test_projection.moc"
