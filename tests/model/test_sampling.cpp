@@ -93,7 +93,7 @@ void TestSampling::testRunningSumTime()
     QCOMPARE(s.CurveA3[1000][0], static_cast<float>(t - s.tmin));
     QVERIFY(t != s.tmin + 1000 * s.Step);
     // The sine is taken of the running time, in extended precision.
-    const long double a1 = 1.0L * std::sin(10.1L * t + 0.0L);
+    const long double a1 = 1.0L * std::sin(static_cast<long double>(10.1) * t + 0.0L);
     QCOMPARE(s.CurveA1[1000][1], static_cast<float>(a1));
 }
 
@@ -178,7 +178,9 @@ void TestSampling::testParallelEqualsSerial()
     QCOMPARE(s.StepCount, 200000);
     double t = s.tmin;
     for (int i = 0; i <= s.StepCount; ++i) {
-        const float a1 = static_cast<float>(1.0L * sinExtended(10.1L * t + 0.3L));
+        // The model's doubles widened, not long double literals: 10.1L is another number.
+        const long double w1 = 10.1, fi1 = 0.3;
+        const float a1 = static_cast<float>(1.0L * sinExtended(w1 * t + fi1));
         const float a2 = static_cast<float>(-3.0L * sinExtended(10.0L * t + 0.0L));
         const PointF3 expected{static_cast<float>(t - s.tmin), a1, a2};
         if (s.CurveA3[i] != expected)
