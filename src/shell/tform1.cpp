@@ -1,23 +1,295 @@
 #include "shell/tform1.h"
 
+#include "model/sampling.h"
+#include "platform/core/systemlocale.h"
+#include "platform/widgets/handlerguard.h"
+#include "platform/widgets/imagecontrol.h"
 #include "shell/appowner.h"
+#include "shell/editfield.h"
+#include "shell/radiogroup.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <initializer_list>
 
 namespace vortella {
+
+namespace {
+
+// Design-time geometry of the client area (pixels).
+constexpr int kClientWidth = 706;
+constexpr int kClientHeight = 535;
+constexpr int kFieldHeight = 21;
+constexpr int kFieldWidth = 86;
+constexpr int kViewFieldWidth = 40;
+
+} // namespace
 
 TForm1::TForm1(AppOwner &owner, QWidget *parent) : QMainWindow(parent), m_owner(owner)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vortella - Сложение гармонических колебаний в пространстве"));
-    auto *client = new QWidget(this);
-    client->setFixedSize(706, 535);
-    setCentralWidget(client);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    // Tahoma where the desktop has it; elsewhere DejaVu, whose condensed face comes closest to
+    // Tahoma's width and carries the Cyrillic glyphs.
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSize(8);
+    setFont(font);
+
+    createControls();
+    connectHandlers();
     FormCreate();
+
+    adjustSize();
+    setFixedSize(size());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    auto group = [this](QWidget *parent, int n, const QString &title, int x, int y, int w,
+                        int h) {
+        auto *box = new QGroupBox(title, parent);
+        box->setObjectName(QStringLiteral("GroupBox%1").arg(n));
+        box->setGeometry(x, y, w, h);
+        m_groupBoxes[static_cast<size_t>(n)] = box;
+        return box;
+    };
+    auto label = [this](QWidget *parent, int n, const QString &text, int x, int y) {
+        auto *l = new QLabel(text, parent);
+        l->setObjectName(QStringLiteral("Label%1").arg(n));
+        l->move(x, y);
+        l->adjustSize();
+        m_labels[static_cast<size_t>(n)] = l;
+        return l;
+    };
+    auto field = [this](QWidget *parent, int n, const QString &text, int x, int y,
+                        int w = kFieldWidth) {
+        auto *e = new EditField(parent);
+        e->setObjectName(QStringLiteral("Edit%1").arg(n));
+        e->setGeometry(x, y, w, kFieldHeight);
+        e->setText(text);
+        // Disabled text in the desktop's grey-text shade, readable on the scroll-bar grey.
+        QPalette p = e->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6d, 0x6d, 0x6d));
+        e->setPalette(p);
+        setFieldColor(e, windowColor());
+        m_edits[static_cast<size_t>(n)] = e;
+        return e;
+    };
+    auto check = [this](QWidget *parent, int n, const QString &text, int x, int y, bool on) {
+        auto *c = new QCheckBox(text, parent);
+        c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
+        c->move(x, y);
+        c->adjustSize();
+        c->setChecked(on);
+        m_checkBoxes[static_cast<size_t>(n)] = c;
+        return c;
+    };
+    // One line of a unit pair: name, field, unit; then the other unit's field and unit.
+    constexpr int nameX = 8, fieldX = 50, unitX = 139, otherFieldX = 218, otherUnitX = 307;
+    auto pairRow = [&](QWidget *parent, int y, int nameLabel, const QString &name, int ownEdit,
+                       const QString &ownText, int ownUnit, const QString &ownUnitText) {
+        if (nameLabel)
+            label(parent, nameLabel, name, nameX, y + 3);
+        field(parent, ownEdit, ownText, fieldX, y);
+        label(parent, ownUnit, ownUnitText, unitX, y + 3);
+    };
+    auto otherRow = [&](QWidget *parent, int y, int nameLabel, const QString &name, int edit,
+                        int unit, const QString &unitText) {
+        if (nameLabel)
+            label(parent, nameLabel, name, otherFieldX - 28, y + 3);
+        field(parent, edit, QString(), otherFieldX, y);
+        label(parent, unit, unitText, otherUnitX, y + 3);
+    };
+
+    // Left column: the formulas and every model input.
+    QGroupBox *g1 = group(client, 1, QStringLiteral("Суммируемые колебания"), 6, 4, 350, 58);
+    label(g1, 1, QStringLiteral("a1(t) = A1*sin(w1*t+fi1)"), 12, 18);
+    label(g1, 2, QStringLiteral("a2(t) = A2*sin(w2*t+fi2)"), 12, 36);
+
+    QGroupBox *g2 = group(client, 2, QStringLiteral("Исходные данные:"), 6, 66, 350, 408);
+
+    QGroupBox *g3 = group(g2, 3, QStringLiteral("Амплитуда:"), 8, 18, 334, 50);
+    label(g3, 3, QStringLiteral("A1 ="), nameX, 22);
+    field(g3, 1, QStringLiteral("10"), fieldX, 19);
+    label(g3, 4, QStringLiteral("A2 ="), otherFieldX - 28, 22);
+    field(g3, 2, QStringLiteral("10"), otherFieldX, 19);
+
+    QGroupBox *g4 = group(g2, 4, QStringLiteral("Частота:"), 8, 72, 334, 98);
+    check(g4, 1, QStringLiteral("круговая"), nameX, 17, true);
+    pairRow(g4, 40, 5, QStringLiteral("w1 ="), 3, QStringLiteral("10"), 10,
+            QStringLiteral("2*pi/сек"));
+    otherRow(g4, 40, 6, QStringLiteral("f1  ="), 4, 12, QStringLiteral("Гц"));
+    pairRow(g4, 68, 7, QStringLiteral("w2 ="), 5, QStringLiteral("10"), 16,
+            QStringLiteral("2*pi/сек"));
+    otherRow(g4, 68, 8, QStringLiteral("f2  ="), 6, 17, QStringLiteral("Гц"));
+
+    QGroupBox *g5 = group(g2, 5, QStringLiteral("Начальная фаза:"), 8, 174, 334, 98);
+    check(g5, 2, QStringLiteral("в радианах"), nameX, 17, false);
+    pairRow(g5, 40, 9, QStringLiteral("fi1 ="), 7, QStringLiteral("0"), 20,
+            QStringLiteral("град."));
+    otherRow(g5, 40, 0, QString(), 8, 21, QStringLiteral("рад."));
+    pairRow(g5, 68, 18, QStringLiteral("fi2 ="), 9, QStringLiteral("0"), 22,
+            QStringLiteral("град."));
+    otherRow(g5, 68, 0, QString(), 10, 23, QStringLiteral("рад."));
+
+    QGroupBox *g6 = group(g2, 6, QStringLiteral("Время:"), 8, 276, 334, 124);
+    check(g6, 3, QStringLiteral("в периодах"), nameX, 17, true);
+    pairRow(g6, 40, 11, QStringLiteral("t нач.="), 12, QStringLiteral("0"), 24,
+            QStringLiteral("пер."));
+    otherRow(g6, 40, 0, QString(), 11, 19, QStringLiteral("сек"));
+    pairRow(g6, 68, 14, QStringLiteral("t кон.="), 14, QStringLiteral("1"), 26,
+            QStringLiteral("пер."));
+    otherRow(g6, 68, 0, QString(), 13, 25, QStringLiteral("сек"));
+    pairRow(g6, 96, 13, QStringLiteral("шаг ="), 16, QStringLiteral("0,1"), 27,
+            QStringLiteral("пер."));
+    otherRow(g6, 96, 0, QString(), 15, 15, QStringLiteral("сек"));
+
+    // Build and stop share one place; the stop button shows only while a build runs.
+    for (int n : {1, 2}) {
+        auto *b = new QPushButton(n == 1 ? QStringLiteral("Построить изображение")
+                                         : QStringLiteral("Стоп"),
+                                  client);
+        b->setObjectName(QStringLiteral("Button%1").arg(n));
+        b->setGeometry(6 + (350 - 165) / 2, 486, 165, 33);
+        m_buttons[static_cast<size_t>(n)] = b;
+    }
+    button(2)->setEnabled(false);
+    button(2)->hide();
+
+    // Right column: the pictures, the view controls and the output switches.
+    auto picture = [&](int n, int x, int y, int w, int h) {
+        auto *panel = new QFrame(client);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(n));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setLineWidth(1);
+        panel->setGeometry(x, y, w + 2, h + 2);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(p);
+        panel->setAutoFillBackground(true);
+        auto *image = new ImageControl(panel);
+        image->setObjectName(QStringLiteral("Image%1").arg(n));
+        image->setGeometry(1, 1, w, h);
+        (n == 1 ? m_panel1 : m_panel2) = panel;
+        (n == 1 ? m_image1 : m_image2) = image;
+    };
+    constexpr int rightX = 362;
+    picture(1, rightX, 6, 321, 202);
+    QLabel *caption1 = label(client, 34, QStringLiteral("Диметрическая проекция"), rightX, 212);
+    caption1->setGeometry(rightX, 212, 323, 16);
+    caption1->setAlignment(Qt::AlignCenter);
+
+    picture(2, rightX, 232, 297, 139);
+    auto scroll = [&](int n, Qt::Orientation o, int max, int pos, int x, int y, int w, int h) {
+        auto *s = new QScrollBar(o, client);
+        s->setObjectName(QStringLiteral("ScrollBar%1").arg(n));
+        s->setRange(0, max);
+        s->setValue(pos);
+        s->setGeometry(x, y, w, h);
+        m_scrollBars[static_cast<size_t>(n)] = s;
+        return s;
+    };
+    scroll(3, Qt::Vertical, 360, 315, rightX + 301, 232, 17, 141);
+    scroll(2, Qt::Vertical, 200, 100, rightX + 322, 232, 17, 141);
+    scroll(1, Qt::Horizontal, 360, 45, rightX, 375, 299, 17)->setPageStep(10);
+    QLabel *caption2 = label(client, 33, QStringLiteral("Ортогональная проекция"), rightX, 394);
+    caption2->setGeometry(rightX, 394, 299, 16);
+    caption2->setAlignment(Qt::AlignCenter);
+
+    constexpr int viewY = 414;
+    label(client, 28, QStringLiteral("Alfa = "), rightX, viewY + 3);
+    field(client, 18, QStringLiteral("45"), rightX + 40, viewY, kViewFieldWidth);
+    label(client, 31, QStringLiteral("град."), rightX + 84, viewY + 3);
+    label(client, 30, QStringLiteral("Beta ="), rightX + 130, viewY + 3);
+    field(client, 17, QStringLiteral("45"), rightX + 170, viewY, kViewFieldWidth);
+    label(client, 32, QStringLiteral("град."), rightX + 214, viewY + 3);
+    label(client, 29, QStringLiteral("R ="), rightX + 262, viewY + 3);
+    field(client, 19, QStringLiteral("1"), rightX + 286, viewY, kViewFieldWidth);
+
+    QGroupBox *g7 = group(client, 7, QStringLiteral("Параметры вывода:"), rightX, 442, 339, 88);
+    QGroupBox *g8 = group(g7, 8, QStringLiteral("Показать:"), 8, 16, 160, 66);
+    check(g8, 4, QStringLiteral("a1(t)"), 10, 18, true);
+    check(g8, 5, QStringLiteral("a2(t)"), 80, 18, true);
+    check(g8, 6, QStringLiteral("a1(t) + a2(t)"), 10, 40, true);
+    m_radioGroup1 = new RadioGroup(
+        QStringLiteral("Масштаб"),
+        {QStringLiteral("Фиксированный"), QStringLiteral("Переменный")}, g7);
+    m_radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    m_radioGroup1->setGeometry(174, 16, 157, 66);
+    m_radioGroup1->setItemIndex(0);
+
+    // The menu items stand in the bar itself, as in the original window.
+    auto menuItem = [this](const char *name, const QString &text) {
+        QAction *a = menuBar()->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    m_menuSettings = menuItem("N1", QStringLiteral("Настройки"));
+    m_menuAnimation = menuItem("About1", QStringLiteral("Анимация"));
+    m_menuHelp = menuItem("N2", QStringLiteral("Справка"));
+    m_menuAbout = menuItem("About2", QStringLiteral("About"));
+
+    // The fields of the unit not chosen at design time are read-only and grey.
+    CheckBox1Click();
+    CheckBox2Click();
+    CheckBox3Click();
+}
+
+void TForm1::connectHandlers()
+{
+    connect(button(1), &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(button(2), &QPushButton::clicked, this, &TForm1::Button2Click);
+
+    // Delphi-style change events: they also run when the program sets the text.
+    connect(m_edits[3], &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+    connect(m_edits[5], &QLineEdit::textChanged, this, &TForm1::Edit5Change);
+    connect(m_edits[7], &QLineEdit::textChanged, this, &TForm1::Edit7Change);
+    connect(m_edits[9], &QLineEdit::textChanged, this, &TForm1::Edit9Change);
+    connect(m_edits[12], &QLineEdit::textChanged, this, &TForm1::Edit12Change);
+    connect(m_edits[14], &QLineEdit::textChanged, this, &TForm1::Edit14Change);
+    connect(m_edits[16], &QLineEdit::textChanged, this, &TForm1::Edit16Change);
+
+    // A check box's click event also runs when the program ticks it.
+    connect(m_checkBoxes[1], &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(m_checkBoxes[2], &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
+    connect(m_checkBoxes[3], &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
+    connect(m_checkBoxes[4], &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
+    connect(m_checkBoxes[5], &QCheckBox::toggled, this, &TForm1::CheckBox5Click);
+    connect(m_checkBoxes[6], &QCheckBox::toggled, this, &TForm1::CheckBox6Click);
+    connect(m_radioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+
+    connect(m_edits[1], &EditField::clicked, this, &TForm1::Edit1Click);
+    connect(m_edits[2], &EditField::clicked, this, &TForm1::Edit2Click);
+    connect(m_edits[3], &EditField::clicked, this, &TForm1::Edit3Click);
+    connect(m_edits[5], &EditField::clicked, this, &TForm1::Edit5Click);
+    connect(m_edits[7], &EditField::clicked, this, &TForm1::Edit7Click);
+    connect(m_edits[9], &EditField::clicked, this, &TForm1::Edit9Click);
+    connect(m_edits[12], &EditField::clicked, this, &TForm1::Edit12Click);
+    connect(m_edits[14], &EditField::clicked, this, &TForm1::Edit14Click);
+    connect(m_edits[16], &EditField::clicked, this, &TForm1::Edit16Click);
+    connect(m_edits[17], &EditField::clicked, this, &TForm1::Edit17Click);
+    connect(m_edits[18], &EditField::clicked, this, &TForm1::Edit18Click);
+    connect(m_edits[19], &EditField::clicked, this, &TForm1::Edit19Click);
 }
 
 void TForm1::FormCreate()
@@ -25,10 +297,204 @@ void TForm1::FormCreate()
     // The help file is named here; the menu opens it through the desktop.
     m_owner.setHelpFile(QStringLiteral("Vortella.chm"));
     KeyboardLayouts &kb = m_owner.keyboard();
-    m_owner.model().RussianLayout = kb.load(QStringLiteral("00000419"));
-    m_owner.model().EnglishLayout = kb.load(QStringLiteral("00000409"));
-    kb.activate(m_owner.model().RussianLayout);
+    ModelState &m = m_owner.model();
+    m.RussianLayout = kb.load(QStringLiteral("00000419"));
+    m.EnglishLayout = kb.load(QStringLiteral("00000409"));
+    kb.activate(m.RussianLayout);
     setThreadLocaleRussian();
+
+    edit(1)->setText(QStringLiteral("1"));
+    edit(2)->setText(QStringLiteral("1"));
+    edit(3)->setText(QStringLiteral("10,1"));
+    edit(5)->setText(QStringLiteral("10"));
+    edit(7)->setText(QStringLiteral("0"));
+    edit(9)->setText(QStringLiteral("0"));
+    edit(12)->setText(QStringLiteral("0"));
+    edit(14)->setText(QStringLiteral("50"));
+    edit(16)->setText(QStringLiteral("0,01"));
+
+    // Setting a text already ran its handler when the text changed; run all of them once
+    // more, so every read-only field and the period follow the texts above.
+    Edit3Change();
+    Edit5Change();
+    Edit7Change();
+    Edit9Change();
+    Edit12Change();
+    Edit14Change();
+    Edit16Change();
+
+    scrollBar(1)->setRange(0, 360);
+    scrollBar(3)->setRange(0, 360);
+    scrollBar(2)->setRange(0, 200);
+
+    m.AlfaSet = false;
+    m.BetaSet = false;
+    m.RSet = false;
+
+    // The view controls wait for the first build.
+    for (int n : {1, 2, 3})
+        scrollBar(n)->setEnabled(false);
+    for (int n : {28, 31, 30, 32, 29})
+        label(n)->setEnabled(false);
+    for (int n : {18, 17, 19})
+        setFieldOpen(edit(n), false);
 }
+
+QLineEdit *TForm1::edit(int n) const
+{
+    return m_edits.at(static_cast<size_t>(n));
+}
+
+QLabel *TForm1::label(int n) const
+{
+    return m_labels.at(static_cast<size_t>(n));
+}
+
+QCheckBox *TForm1::checkBox(int n) const
+{
+    return m_checkBoxes.at(static_cast<size_t>(n));
+}
+
+QGroupBox *TForm1::groupBox(int n) const
+{
+    return m_groupBoxes.at(static_cast<size_t>(n));
+}
+
+QScrollBar *TForm1::scrollBar(int n) const
+{
+    return m_scrollBars.at(static_cast<size_t>(n));
+}
+
+QPushButton *TForm1::button(int n) const
+{
+    return m_buttons.at(static_cast<size_t>(n));
+}
+
+QColor TForm1::windowColor()
+{
+    return QColor(Qt::white);
+}
+
+QColor TForm1::scrollBarColor() const
+{
+    // Midlight is the palette's light grey, the shade of a scroll bar's track.
+    return QApplication::palette().color(QPalette::Active, QPalette::Midlight);
+}
+
+void TForm1::setFieldColor(QLineEdit *field, const QColor &color)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, color);  // every colour group, the disabled one included
+    field->setPalette(p);
+}
+
+void TForm1::setFieldOpen(QLineEdit *field, bool open)
+{
+    field->setEnabled(open);
+    setFieldColor(field, open ? windowColor() : scrollBarColor());
+}
+
+// ---- Build and stop -------------------------------------------------------------------------
+
+void TForm1::Button1Click()
+{
+    runGuarded(m_owner.dialogs(), [this] {
+        try {
+            buildCycle();
+        } catch (...) {
+            // Refused input has restored the buttons already; a failed sampling has not.
+            RestoreBuildButtons();
+            throw;
+        }
+    });
+}
+
+void TForm1::buildCycle()
+{
+    ModelState &m = m_owner.model();
+    m.StopRequested = false;
+    m.PumpMessages = true;
+
+    button(1)->setEnabled(false);
+    button(1)->hide();
+    button(2)->setEnabled(true);
+    button(2)->show();
+    m_owner.pump().pump();
+
+    ValidateA1();
+    ValidateA2();
+    ValidateW1();
+    ValidateW2();
+    ValidateFi1();
+    ValidateFi2();
+    ValidateTmin();
+    ValidateTmax();
+    ValidateStep();
+
+    SampleCurves(m);
+    m_owner.pump().pump();
+
+    drawPictures();
+    RestoreBuildButtons();
+}
+
+void TForm1::drawPictures()
+{
+    // The renderers join here: waiting captions, the dimetric picture, the view controls,
+    // the oscilloscope questions, the second sampling and the orthogonal picture.
+}
+
+void TForm1::Button2Click()
+{
+    m_owner.model().StopRequested = true;
+}
+
+void TForm1::RestoreBuildButtons()
+{
+    button(1)->setEnabled(true);
+    button(1)->show();
+    button(2)->setEnabled(false);
+    button(2)->hide();
+}
+
+// ---- Curve switches and scale mode ----------------------------------------------------------
+
+void TForm1::CheckBox4Click()
+{
+    m_owner.curves().ShowA1 = checkBox(4)->isChecked();
+}
+
+void TForm1::CheckBox5Click()
+{
+    m_owner.curves().ShowA2 = checkBox(5)->isChecked();
+}
+
+void TForm1::CheckBox6Click()
+{
+    m_owner.curves().ShowA3 = checkBox(6)->isChecked();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    const bool fixed = m_radioGroup1->itemIndex() == 0;
+    scrollBar(2)->setEnabled(fixed);
+    label(29)->setEnabled(fixed);
+    setFieldOpen(edit(19), fixed);
+}
+
+// ---- Select-all fields ----------------------------------------------------------------------
+
+void TForm1::Edit1Click() { edit(1)->selectAll(); }
+void TForm1::Edit2Click() { edit(2)->selectAll(); }
+void TForm1::Edit3Click() { edit(3)->selectAll(); }
+void TForm1::Edit5Click() { edit(5)->selectAll(); }
+void TForm1::Edit7Click() { edit(7)->selectAll(); }
+void TForm1::Edit9Click() { edit(9)->selectAll(); }
+void TForm1::Edit12Click() { edit(12)->selectAll(); }
+void TForm1::Edit14Click() { edit(14)->selectAll(); }
+void TForm1::Edit16Click() { edit(16)->selectAll(); }
+void TForm1::Edit17Click() { edit(17)->selectAll(); }
+void TForm1::Edit18Click() { edit(18)->selectAll(); }
+void TForm1::Edit19Click() { edit(19)->selectAll(); }
 
 } // namespace vortella

@@ -1,23 +1,154 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
+
+#include <array>
+#include <initializer_list>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace vortella {
 
 class AppOwner;
+class EditField;
+class ImageControl;
+class RadioGroup;
 
-// The main window: the model's inputs, the two pictures and the view controls.
+// The main window: the model's inputs, the two pictures and the view controls. Every control
+// carries its name as objectName (Edit1, Label33, CheckBox4, ScrollBar1, Button1, Panel1,
+// Image1, RadioGroup1, menu items N1, About1, N2, About2).
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit TForm1(AppOwner &owner, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Controls by their number: edit(3) is Edit3.
+    QLineEdit *edit(int n) const;
+    QLabel *label(int n) const;
+    QCheckBox *checkBox(int n) const;
+    QGroupBox *groupBox(int n) const;
+    QScrollBar *scrollBar(int n) const;
+    QPushButton *button(int n) const;
+    RadioGroup *radioGroup1() const { return m_radioGroup1; }
+    ImageControl *image1() const { return m_image1; }
+    ImageControl *image2() const { return m_image2; }
+
+    // The two looks of a field: the window colour for a field that takes input, the grey of
+    // a scroll bar for one that does not.
+    static QColor windowColor();
+    QColor scrollBarColor() const;
+    static void setFieldColor(QLineEdit *field, const QColor &color);
+    // Enables a field in the window colour, or disables it in grey.
+    void setFieldOpen(QLineEdit *field, bool open);
+
+    // The author credit that the keyword "Vortella" in Edit1 shows beneath the pictures.
+    static QString creditLine();
+
+    // Build and stop.
+    void Button1Click();
+    void Button2Click();
+    void RestoreBuildButtons();
+
+    // Validation of the inputs into the model, in the order the build calls them. Each either
+    // stores its parameter or restores the build buttons and throws InputError.
+    void ValidateA1();
+    void ValidateA2();
+    void ValidateW1();
+    void ValidateW2();
+    void ValidateFi1();
+    void ValidateFi2();
+    void ValidateTmin();
+    void ValidateTmax();
+    void ValidateStep();
+
+    // Unit switches and the read-only fields of the other unit.
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void Edit3Change();
+    void Edit5Change();
+    void Edit7Change();
+    void Edit9Change();
+    void Edit12Change();
+    void Edit14Change();
+    void Edit16Change();
+
+    // Curve switches, mirrored into the owner's record for the renderers.
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+
+    // Scale mode: "Фиксированный" (0) opens the scale controls, "Переменный" (1) greys them.
+    void RadioGroup1Click();
+
+    // A click into an input field selects its whole text, so typing replaces it.
+    void Edit1Click();
+    void Edit2Click();
+    void Edit3Click();
+    void Edit5Click();
+    void Edit7Click();
+    void Edit9Click();
+    void Edit12Click();
+    void Edit14Click();
+    void Edit16Click();
+    void Edit17Click();
+    void Edit18Click();
+    void Edit19Click();
 
 private:
+    struct FieldCheck;
+
+    void createControls();
+    void connectHandlers();
     void FormCreate();
 
+    // The pictures of a build (waiting captions, both renderers, the view controls and the
+    // oscilloscope questions); runs after the first sampling.
+    void drawPictures();
+    void buildCycle();
+
+    [[noreturn]] void refuse(QLineEdit *field, const QString &message);
+    void acceptField(const FieldCheck &check, double &target);
+    void acceptPhase(int degreesField, int radiansField, const QString &emptyMessage,
+                     const QString &radiansRange, const QString &degreesRange, double &target);
+    void askToReducePoints();
+
+    void switchUnits(bool firstChosen, std::initializer_list<int> firstFields,
+                     std::initializer_list<int> firstLabels, std::initializer_list<int> secondFields,
+                     std::initializer_list<int> secondLabels);
+    void frequencyChanged(QLineEdit *own, QLineEdit *ownPartner, QLineEdit *other,
+                          QLineEdit *otherPartner);
+    void timeChanged(QLineEdit *source, QLineEdit *partner);
+    void emptySecondsFields();
+
     AppOwner &m_owner;
+
+    std::array<EditField *, 20> m_edits{};
+    std::array<QLabel *, 35> m_labels{};
+    std::array<QCheckBox *, 7> m_checkBoxes{};
+    std::array<QGroupBox *, 9> m_groupBoxes{};
+    std::array<QScrollBar *, 4> m_scrollBars{};
+    std::array<QPushButton *, 3> m_buttons{};
+    RadioGroup *m_radioGroup1 = nullptr;
+    QFrame *m_panel1 = nullptr;
+    QFrame *m_panel2 = nullptr;
+    ImageControl *m_image1 = nullptr;
+    ImageControl *m_image2 = nullptr;
+    QAction *m_menuSettings = nullptr;   // N1
+    QAction *m_menuAnimation = nullptr;  // About1
+    QAction *m_menuHelp = nullptr;       // N2
+    QAction *m_menuAbout = nullptr;      // About2
 };
 
 } // namespace vortella

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb and saves a picture of its main window into
+# docs/screenshots/main-window.png.
+# Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+# Runs inside the virtual display: start, wait for the main window, grab the screen, crop.
+if [ "${1:-}" = "--inside" ]; then
+  program=$2 out=$3
+  "$program" &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 1 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - ' | awk '{print $1}' | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "the main window did not appear" >&2; exit 1; }
+  sleep 1  # let the first paint finish
+  geometry=$(xwininfo -id "$id" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF}
+    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  import -window root -crop "$geometry" +repage "$out"
+  echo "saved $out ($geometry)"
+  exit 0
+fi
+
+tools=(xvfb xauth imagemagick x11-utils fonts-dejavu-core)
+if [ -x "$top/scripts/deps.sh" ]; then
+  "$top/scripts/deps.sh" "${tools[@]}"
+elif ! command -v xvfb-run >/dev/null || ! command -v import >/dev/null \
+     || ! command -v xwininfo >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${tools[@]}"
+fi
+
+if [ $# -ge 1 ]; then
+  build=$(cd "$1" && pwd)
+else
+  build="$top/build/release"
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELLA_TESTS=OFF -DVORTELLA_BENCH=OFF
+  cmake --build "$build" -j2 --target vortella
+fi
+program="$build/src/vortella"
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+
+out="$top/docs/screenshots/main-window.png"
+mkdir -p "$(dirname "$out")"
+
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" --inside "$program" "$out"

@@ -1,0 +1,110 @@
+#pragma once
+
+// A real main window on the offscreen platform, with scripted dialogs and a pump that runs
+// pending events (and an optional hook standing in for a handler that runs nested).
+
+#include "model/modelstate.h"
+#include "platform/core/inputerror.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/scripteddialogs.h"
+#include "shell/appowner.h"
+#include "shell/tform1.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace vortella::testing {
+
+class EventPump : public MessagePump
+{
+public:
+    void pump() override
+    {
+        QCoreApplication::processEvents();
+        if (hook)
+            hook();
+    }
+    void sleepMs(int) override {}
+
+    std::function<void()> hook;
+};
+
+// Entries "n=text" set the text of Edit<n>, in their order.
+inline void setTexts(TForm1 *form, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        form->edit(entry.left(eq).toInt())->setText(entry.mid(eq + 1));
+    }
+}
+
+// Runs the nine routines in the build's order; the refusal's message, or empty.
+inline QString validateAll(TForm1 *form)
+{
+    try {
+        form->ValidateA1();
+        form->ValidateA2();
+        form->ValidateW1();
+        form->ValidateW2();
+        form->ValidateFi1();
+        form->ValidateFi2();
+        form->ValidateTmin();
+        form->ValidateTmax();
+        form->ValidateStep();
+    } catch (const InputError &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+// Unit switches away from the start-up state.
+enum Units { Circular = 0, Hertz = 1, Radians = 2, Seconds = 4 };
+
+struct FormFixture
+{
+    ScriptedDialogs dialogs;
+    EventPump pump;
+    AppOwner owner{dialogs, pump};
+    TForm1 *form = nullptr;
+
+    FormFixture()
+    {
+        owner.createWindows();
+        form = owner.form1();
+        form->show();
+        form->activateWindow();
+    }
+
+    ModelState &model() { return owner.model(); }
+
+    void setUnits(int units)
+    {
+        form->checkBox(1)->setChecked(!(units & Hertz));
+        form->checkBox(2)->setChecked(units & Radians);
+        form->checkBox(3)->setChecked(!(units & Seconds));
+    }
+
+    void setTexts(const QStringList &entries) { testing::setTexts(form, entries); }
+    QString validateAll() { return testing::validateAll(form); }
+
+    bool idleButtons() const
+    {
+        return form->button(1)->isEnabled() && !form->button(1)->isHidden()
+               && !form->button(2)->isEnabled() && form->button(2)->isHidden();
+    }
+};
+
+inline QString numberMessage(const QString &text, bool amplitude)
+{
+    const QString gap = amplitude ? QStringLiteral("  ") : QStringLiteral(" ");
+    return QStringLiteral("Внимание! Ошибка ввода числа:") + gap + text + gap
+           + QStringLiteral("Попробуйте использовать\rв качестве разделителя целой и дробной части запятую");
+}
+
+} // namespace vortella::testing
