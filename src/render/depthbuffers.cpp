@@ -1,0 +1,33 @@
+#include "render/depthbuffers.h"
+
+#include "model/modelstate.h"
+
+#include <algorithm>
+#include <new>
+
+namespace vortella {
+
+bool DepthBuffers::reserve(std::int32_t columns, std::int32_t rows, ModelState &model)
+{
+    if (columns <= m_columns && rows <= m_rows)
+        return true;
+    const std::int32_t c = std::max({columns, m_columns, MinColumns});
+    const std::int32_t r = std::max({rows, m_rows, MinRows});
+    const std::size_t count = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
+    std::unique_ptr<float[]> fresh[3];
+    for (auto &f : fresh) {
+        f.reset(new (std::nothrow) float[count]);
+        if (!f)
+            return false;
+        // Cells past the picture are read by the thick-point test; start them empty.
+        std::fill_n(f.get(), count, Empty);
+    }
+    for (int i = 0; i < 3; ++i)
+        m_cells[i] = std::move(fresh[i]);
+    m_columns = c;
+    m_rows = r;
+    ++model.Generation;
+    return true;
+}
+
+} // namespace vortella

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace vortella {
+
+struct ModelState;
+
+// The three depth buffers of the depth-ordered drawing (curves a1, a2, a1 + a2), shared by both
+// pictures. Single-precision cells, column-major: cell (X, Y) is element X * rows() + Y. A cell
+// holds the smallest depth deposited since its last reset, or Empty.
+//
+// Allocated on first use with at least MinColumns x MinRows cells and grown to the largest
+// picture drawn so far. Every allocation bumps ModelState::Generation, so a loop that was
+// interrupted by a nested drawing sees that the cells it held have moved.
+class DepthBuffers
+{
+public:
+    static constexpr float Empty = 1e10f;
+    static constexpr std::int32_t MinColumns = 2001;
+    static constexpr std::int32_t MinRows = 1501;
+
+    // Makes the buffers hold at least columns x rows cells. False when the memory could not be
+    // had; the buffers then keep their previous size (possibly none).
+    bool reserve(std::int32_t columns, std::int32_t rows, ModelState &model);
+
+    std::int32_t columns() const { return m_columns; }
+    std::int32_t rows() const { return m_rows; }
+
+    float *DepthA1() { return m_cells[0].get(); }
+    float *DepthA2() { return m_cells[1].get(); }
+    float *DepthA3() { return m_cells[2].get(); }
+    // The buffer of curve 0 (a1), 1 (a2) or 2 (a1 + a2).
+    float *curve(int index) { return m_cells[index].get(); }
+    const float *curve(int index) const { return m_cells[index].get(); }
+
+    std::size_t cell(std::int32_t x, std::int32_t y) const
+    {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(m_rows)
+            + static_cast<std::size_t>(y);
+    }
+    bool holds(std::int64_t x, std::int64_t y) const
+    {
+        return x >= 0 && y >= 0 && x < m_columns && y < m_rows;
+    }
+
+private:
+    std::unique_ptr<float[]> m_cells[3];
+    std::int32_t m_columns = 0;
+    std::int32_t m_rows = 0;
+};
+
+} // namespace vortella

@@ -1,0 +1,181 @@
+#include "render/depthpass.h"
+
+#include "model/modelstate.h"
+#include "render/curvedrawing.h"
+#include "render/depthbuffers.h"
+#include "render/pixelround.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace vortella {
+
+namespace {
+
+DepthBuffers &coverPicture(DrawContext &ctx, std::int32_t width, std::int32_t height)
+{
+    constexpr std::int32_t most = 0x7ffffffe;
+    ctx.depth.reserve(std::clamp(width, 0, most) + 1, std::clamp(height, 0, most) + 1, ctx.model);
+    return ctx.depth;
+}
+
+// The mean of two or three slots: per component the nearest integer (halves to even) to the
+// mean of the stored integers, then its low byte like any slot component.
+QRgb meanColor(std::initializer_list<const ColorSlot *> mixed)
+{
+    long double r = 0, g = 0, b = 0;
+    for (const ColorSlot *s : mixed) {
+        r += s->R;
+        g += s->G;
+        b += s->B;
+    }
+    const long double n = static_cast<long double>(mixed.size());
+    const auto low = [n](long double sum) {
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(nearestEven(sum / n)) & 0xff);
+    };
+    return qRgb(low(r), low(g), low(b));
+}
+
+} // namespace
+
+struct DepthPass::Palette
+{
+    QRgb area, a1, a2, a3, mix12, mix23, mix13, mix123;
+};
+
+DepthPass::DepthPass(Canvas &canvas, DrawContext &ctx, std::int32_t width, std::int32_t height)
+    : m_canvas(canvas)
+    , m_ctx(ctx)
+    , m_buffers(coverPicture(ctx, width, height))
+    , m_run(canvas, ctx)
+    , m_width(std::min(width, m_buffers.columns() - 1))
+    , m_height(std::min(height, m_buffers.rows() - 1))
+{
+}
+
+bool DepthPass::reset()
+{
+    const std::size_t rows = static_cast<std::size_t>(m_height) + 1;
+    for (std::int32_t x = 0; x <= m_width; ++x) {
+        for (int c = 0; c < 3; ++c)
+            m_buffers.curve(c)[m_buffers.cell(x, 0)] = DepthBuffers::Empty;
+        if (m_height < 1)
+            continue;
+        if (x % 100 == 0 && (!m_run.pump() || m_run.stopRequested()))
+            return false;
+        for (int c = 0; c < 3; ++c) {
+            float *column = m_buffers.curve(c) + m_buffers.cell(x, 1);
+            std::fill(column, column + (rows - 1), DepthBuffers::Empty);
+        }
+    }
+    return true;
+}
+
+void DepthPass::deposit(int curve, std::int64_t x, std::int64_t y, float d)
+{
+    if (x < 0 || y < 0 || x > m_width || y > m_height)
+        return;
+    float *buffer = m_buffers.curve(curve);
+    float &own = buffer[m_buffers.cell(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y))];
+    if (!(own > d) || !curveShown(m_ctx.curves, curve))
+        return;
+    own = d;
+    const auto lower = [&](std::int64_t cx, std::int64_t cy) {
+        if (!m_buffers.holds(cx, cy))
+            return;
+        float &cell = buffer[m_buffers.cell(static_cast<std::int32_t>(cx),
+                                            static_cast<std::int32_t>(cy))];
+        if (cell > d)
+            cell = d;
+    };
+    if (m_ctx.mode.DoubleWidth) {
+        lower(x + 1, y);
+        lower(x, y + 1);
+        lower(x + 1, y + 1);
+    }
+    if (m_ctx.mode.TripleWidth) {
+        lower(x + 1, y);
+        lower(x, y + 1);
+        lower(x + 1, y + 1);
+        lower(x + 2, y);
+        lower(x + 2, y + 1);
+        lower(x + 2, y + 2);
+        lower(x + 1, y + 2);
+        lower(x, y + 2);
+    }
+}
+
+DepthPass::Palette DepthPass::palette() const
+{
+    const ColorTable &t = m_ctx.colors;
+    return {drawingColor(t.ColorArea),
+            drawingColor(t.ColorA1),
+            drawingColor(t.ColorA2),
+            drawingColor(t.ColorA3),
+            meanColor({&t.ColorA1, &t.ColorA2}),
+            meanColor({&t.ColorA2, &t.ColorA3}),
+            meanColor({&t.ColorA1, &t.ColorA3}),
+            meanColor({&t.ColorA1, &t.ColorA2, &t.ColorA3})};
+}
+
+void DepthPass::compose()
+{
+    if (m_height < 1)
+        return;
+    // Blocks of columns between the message points at every 100th column; the colours are
+    // read again after each pump, since a handler may have changed them.
+    for (std::int32_t x0 = 1; x0 <= m_width;) {
+        if (x0 % 100 == 0 && (!m_run.pump() || m_run.stopRequested()))
+            return;
+        const std::int32_t x1 = std::min(m_width, (x0 / 100 + 1) * 100 - 1);
+        composeColumns(palette(), x0, x1);
+        x0 = x1 + 1;
+    }
+}
+
+// Rows of the image are written directly: within a block of at most 100 columns the cells of
+// one row lie a column apart, and the few hundred cache lines of a block stay in the cache
+// while its rows are walked.
+void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x1)
+{
+    // Column W and row H lie outside the bitmap.
+    x1 = std::min(x1, m_canvas.width() - 1);
+    const std::int32_t y1 = std::min(m_height, m_canvas.height() - 1);
+    if (x0 > x1)
+        return;
+    constexpr float E = DepthBuffers::Empty;
+    const std::size_t stride = static_cast<std::size_t>(m_buffers.rows());
+    const std::size_t first = m_buffers.cell(x0, 0);
+    const float *b1 = m_buffers.curve(0) + first;
+    const float *b2 = m_buffers.curve(1) + first;
+    const float *b3 = m_buffers.curve(2) + first;
+    for (std::int32_t y = 1; y <= y1; ++y) {
+        QRgb *row = m_canvas.scanLine(y);
+        std::size_t i = static_cast<std::size_t>(y);
+        for (std::int32_t x = x0; x <= x1; ++x, i += stride) {
+            const float d1 = b1[i], d2 = b2[i], d3 = b3[i];
+            // Every rule that holds paints the pixel, so the last one that holds decides. Only
+            // one pair can be equal unless all three are, so the mixes exclude each other.
+            QRgb c = row[x];
+            if (d1 < d2 && d1 < d3)
+                c = p.a1;
+            else if (d2 < d1 && d2 < d3)
+                c = p.a2;
+            else if (d3 < d1 && d3 < d2)
+                c = p.a3;
+            if (d1 == d2 && d2 == d3)
+                c = d1 == E ? p.area : p.mix123;
+            else if (d1 == d2 && d1 != E)
+                c = p.mix12;
+            else if (d2 == d3 && d2 != E)
+                c = p.mix23;
+            else if (d1 == d3 && d1 != E)
+                c = p.mix13;
+            row[x] = c;
+        }
+    }
+}
+
+} // namespace vortella

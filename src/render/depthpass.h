@@ -1,0 +1,54 @@
+#pragma once
+
+#include "render/drawrun.h"
+
+#include <QRgb>
+
+#include <cstdint>
+
+namespace vortella {
+
+class DepthBuffers;
+
+// The passes that the depth-ordered drawing of both pictures shares: reset the cells of the
+// picture, deposit points (the nearest depth wins a cell), compose the picture from the three
+// buffers. Each picture maps its points and checks for a stop in its own way between them.
+class DepthPass
+{
+public:
+    // Makes the buffers cover columns 0..width and rows 0..height before the drawing notes the
+    // generation. Should the memory for a picture that large not be had, the passes keep to the
+    // buffers as they are.
+    DepthPass(Canvas &canvas, DrawContext &ctx, std::int32_t width, std::int32_t height);
+
+    DrawRun &run() { return m_run; }
+
+    // Columns 0..W, rows 0..H of all three buffers become empty; messages run at the top of
+    // every 100th column. False when the drawing ends here (stop, or the buffers were replaced).
+    bool reset();
+
+    // Curve 0, 1 or 2 at pixel (x, y) with depth d: when the cell is deeper than d and the
+    // curve is shown, the cell takes d, and with a double or triple dot so do the deeper cells
+    // of the 2x2 or 3x3 block to the right and below. A point whose own cell lies outside the
+    // picture is skipped, and so is a block cell outside the buffers.
+    void deposit(int curve, std::int64_t x, std::int64_t y, float d);
+
+    // Paints columns 1..W, rows 1..H: the nearest curve's colour, the mean colour of curves at
+    // equal depth, the background where no curve is. Messages run at the top of every 100th
+    // column, and a stop found there ends the pass.
+    void compose();
+
+private:
+    struct Palette;
+    Palette palette() const;
+    void composeColumns(const Palette &colors, std::int32_t x0, std::int32_t x1);
+
+    Canvas &m_canvas;
+    DrawContext &m_ctx;
+    DepthBuffers &m_buffers;
+    DrawRun m_run;
+    std::int32_t m_width;
+    std::int32_t m_height;
+};
+
+} // namespace vortella

@@ -1,0 +1,162 @@
+#include "render/dimetricrenderer.h"
+
+#include "model/modelstate.h"
+#include "render/canvas.h"
+#include "render/curvedrawing.h"
+#include "render/pixelround.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include <cmath>
+
+namespace vortella {
+
+void GetImageSize(const PictureTarget &image, std::int32_t &width, std::int32_t &height)
+{
+    const QSize size = image.clientSize();
+    width = size.width();
+    height = size.height();
+}
+
+std::unique_ptr<Canvas> StartPicture(PictureTarget &image, std::int32_t &width,
+                                     std::int32_t &height)
+{
+    auto canvas = Canvas::discardPicture(image);
+    GetImageSize(image, width, height);
+    if (width != canvas->width() || height != canvas->height())
+        return nullptr;
+    return canvas;
+}
+
+void PaintBackground(Canvas &canvas, const ColorTable &colors, std::int32_t width,
+                     std::int32_t height)
+{
+    canvas.setBrushColor(drawingColor(colors.ColorArea));
+    canvas.setPenColor(drawingColor(colors.ColorArea));
+    canvas.rectangle(0, 0, width, height);
+}
+
+namespace {
+
+using LD = long double;
+
+// Places the picture: scale, axis half lengths, room for the time axis, both origins and the
+// time scale, all in extended precision. False when the amplitudes leave no finite layout.
+bool layOut(ModelState &m, float timeCoef, std::int32_t W, std::int32_t H)
+{
+    const LD c = timeCoef;
+    const LD a1 = std::fabs(static_cast<LD>(m.A1)), a2 = std::fabs(static_cast<LD>(m.A2));
+    LD scale;
+    if (a2 >= a1) {
+        if (m.A1 == 0 && m.A2 == 0) {
+            // 1e-9 keeps the scale finite when both amplitudes are zero.
+            const LD tiny = m.A2 + 1e-9L;
+            scale = H / (2 * std::fabs(tiny) + tiny * c * 0.707L);
+        } else {
+            scale = H / (2 * a2 + a2 * c * 0.7071L);
+        }
+    } else {
+        scale = W / (2 * a1 + a1 * c * 0.7071L);
+    }
+    m.DimScale = static_cast<double>(scale);
+    m.DimHalfA1 = static_cast<double>(a1 * m.DimScale);
+    m.DimHalfA2 = static_cast<double>(a2 * m.DimScale);
+    if (!std::isfinite(m.DimScale) || !std::isfinite(m.DimHalfA1) || !std::isfinite(m.DimHalfA2))
+        return false;
+
+    const LD halfA1 = m.DimHalfA1, halfA2 = m.DimHalfA2;
+    const LD rw = W - 2 * halfA1;  // room for the time axis across
+    const LD rh = H - 2 * halfA2;  // and upwards
+    if (rh >= rw) {
+        m.DimTimeRoom = static_cast<double>(rw);
+        m.NearX = nearestPixel(halfA1);
+        m.NearY = nearestPixel(halfA2 + rw + (H - (2 * halfA2 + rw)) / 2);
+        m.FarX = nearestPixel(W - halfA1);
+        m.FarY = nearestPixel(m.NearY - rw);
+    } else {
+        m.DimTimeRoom = static_cast<double>(rh);
+        m.NearY = nearestPixel(halfA2 + rh);
+        m.NearX = nearestPixel((W - rh - 2 * halfA1) / 2 + halfA1);
+        m.FarY = nearestPixel(halfA2);
+        m.FarX = nearestPixel(m.NearX + rh);
+    }
+    // The whole offset tmax - tmin reaches from the near to the far origin.
+    const LD span = static_cast<LD>(m.tmax) - m.tmin;
+    m.DimTimeScale = static_cast<double>(2 * static_cast<LD>(m.DimTimeRoom)
+                                         / (std::sqrt(2.0L) * span / 2));
+    return true;
+}
+
+// One a1/a2 cross about (x, y); line-to leaves the right and lower ends unpainted.
+void drawCross(Canvas &canvas, const ModelState &m, std::int32_t x, std::int32_t y)
+{
+    canvas.moveTo(nearestPixel(x - static_cast<LD>(m.DimHalfA1)), y);
+    canvas.lineTo(nearestPixel(x + static_cast<LD>(m.DimHalfA1)), y);
+    canvas.moveTo(x, nearestPixel(y - static_cast<LD>(m.DimHalfA2)));
+    canvas.lineTo(x, nearestPixel(y + static_cast<LD>(m.DimHalfA2)));
+}
+
+void scaleCurve(const massiv &from, massiv &to, LD timeScale, LD scale, std::int32_t n)
+{
+    for (std::int32_t i = 0; i <= n; ++i) {
+        const PointF3 &s = from[static_cast<std::size_t>(i)];
+        to[static_cast<std::size_t>(i)] = {static_cast<float>(s[0] * timeScale),
+                                           static_cast<float>(s[1] * scale),
+                                           static_cast<float>(s[2] * scale)};
+    }
+}
+
+} // namespace
+
+void DrawDimetric(PictureTarget &image, DrawContext &ctx)
+{
+    std::int32_t W = 0, H = 0;
+    const auto canvas = StartPicture(image, W, H);
+    if (!canvas)
+        return;
+    ModelState &m = ctx.model;
+    const ColorTable &colors = ctx.colors;
+
+    canvas->setPenWidth(1);
+    if (!m.pointsReady() || !layOut(m, ctx.mode.DimTimeCoef, W, H)) {
+        PaintBackground(*canvas, colors, W, H);
+        canvas->present();
+        return;
+    }
+    // With tmin = tmax the time axis has no scale: background and axes, no curves.
+    const bool curves = std::isfinite(m.DimTimeScale);
+    if (curves) {
+        const LD timeScale = m.DimTimeScale, scale = m.DimScale;
+        scaleCurve(m.CurveA1, m.DimA1, timeScale, scale, m.StepCount);
+        scaleCurve(m.CurveA2, m.DimA2, timeScale, scale, m.StepCount);
+        scaleCurve(m.CurveA3, m.DimA3, timeScale, scale, m.StepCount);
+    } else {
+        m.DimTimeScale = 0;
+    }
+
+    PaintBackground(*canvas, colors, W, H);
+    canvas->setPenColor(drawingColor(colors.ColorAxes2));
+    drawCross(*canvas, m, m.FarX, m.FarY);
+    canvas->setPenWidth(1);
+    canvas->setPenColor(drawingColor(colors.ColorAxes1));
+    drawCross(*canvas, m, m.NearX, m.NearY);
+    canvas->setPenColor(drawingColor(colors.ColorAxesTime));
+    canvas->moveTo(m.NearX, m.NearY);
+    canvas->lineTo(m.FarX, m.FarY);
+
+    if (curves) {
+        if (ctx.mode.DepthOrdered)
+            DrawCurvesDepth(*canvas, ctx, m.DimA1, m.DimA2, m.DimA3, W, H);
+        else
+            DrawCurves(*canvas, ctx, m.DimA1, m.DimA2, m.DimA3);
+    }
+
+    // The near cross again, over the curves. The layout values may have been rewritten by a
+    // nested drawing meanwhile; they are plain numbers, and no array is touched here.
+    canvas->setPenWidth(1);
+    canvas->setPenColor(drawingColor(colors.ColorAxes1));
+    drawCross(*canvas, m, m.NearX, m.NearY);
+    canvas->present();
+}
+
+} // namespace vortella

@@ -1,0 +1,27 @@
+#include "render/drawrun.h"
+
+#include "model/modelstate.h"
+#include "platform/core/messagepump.h"
+
+namespace vortella {
+
+DrawRun::DrawRun(Canvas &canvas, DrawContext &ctx)
+    : m_canvas(canvas)
+    , m_ctx(ctx)
+    , m_generation(ctx.model.Generation)
+{
+}
+
+bool DrawRun::pump()
+{
+    m_canvas.present();
+    m_ctx.pump.pump();
+    return m_ctx.model.Generation == m_generation;
+}
+
+bool DrawRun::stopRequested() const
+{
+    return m_ctx.model.StopRequested;
+}
+
+} // namespace vortella

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "render/picturetarget.h"
+
+namespace vortella {
+
+// A picture without a window: a set client size and the image of the drawing that attached
+// last. For tests, benchmarks and drawing from the command line.
+class OffscreenTarget : public PictureTarget
+{
+public:
+    explicit OffscreenTarget(QSize size) : m_size(size) {}
+
+    QSize clientSize() const override { return m_size; }
+    void attach(std::shared_ptr<const QImage> image) override;
+    void refresh() override { ++m_refreshCount; }
+
+    void setClientSize(QSize size) { m_size = size; }
+    // The image shown now (null before the first drawing).
+    const std::shared_ptr<const QImage> &image() const { return m_image; }
+    int attachCount() const { return m_attachCount; }
+    int refreshCount() const { return m_refreshCount; }
+
+private:
+    QSize m_size;
+    std::shared_ptr<const QImage> m_image;
+    int m_attachCount = 0;
+    int m_refreshCount = 0;
+};
+
+} // namespace vortella

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/massiv.h"
+#include "render/canvas.h"
+#include "render/drawcontext.h"
+
+#include <cstdint>
+
+namespace vortella {
+
+// The curves of the orthogonal picture, p1..p3 being ViewA1..ViewA3: [0] and [1] pixel offsets
+// from the centre (growing left and up), [2] the depth (smaller is nearer). A point lies at
+// X = nearest(W/2 - [0]), Y = nearest(H/2 - [1]), halves to even.
+
+// Plain mode: each shown curve as segments with the pen of width LineWidth. Messages run every
+// 5000 segments while PumpMessages is set (a stop found there ends the drawing), and before
+// every segment of a1 + a2 in the stepwise mode (followed by the StepDelay wait).
+void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
+                   const massiv &p3, std::int32_t width, std::int32_t height);
+
+// Depth-ordered mode: each sample as a dot in the depth buffers, then the picture composed
+// from them. A stop ends it at the message points (every 100 columns, every 1000 samples).
+void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
+                        const massiv &p3, std::int32_t width, std::int32_t height);
+
+} // namespace vortella

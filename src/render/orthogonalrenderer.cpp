@@ -1,0 +1,162 @@
+#include "render/orthogonalrenderer.h"
+
+#include "model/modelstate.h"
+#include "model/projection.h"
+#include "render/canvas.h"
+#include "render/dimetricrenderer.h"
+#include "render/ortcurvedrawing.h"
+#include "render/pixelround.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vortella {
+
+namespace {
+
+using LD = long double;
+
+// The ten axis points: near a1 ends, near a2 ends, near origin, then the same at the far time.
+void fillAxes(ModelState &m, double t0, double tn)
+{
+    const double a1 = std::fabs(m.A1), a2 = std::fabs(m.A2);
+    const double t[2] = {t0, tn};
+    for (int s = 0; s < 2; ++s) {
+        Point3D *p = m.OrtAxes3D + 5 * s;
+        p[0] = {a1, 0, t[s]};
+        p[1] = {-a1, 0, t[s]};
+        p[2] = {0, a2, t[s]};
+        p[3] = {0, -a2, t[s]};
+        p[4] = {0, 0, t[s]};
+    }
+}
+
+// Pixels per model unit that fit the extents into the picture with a 5 % margin. A zero extent
+// (every projected coordinate 0 in that direction) leaves the ratio undefined: the picture is
+// then fitted by the other extent. No value when both are zero.
+bool fitScale(const ModelState &m, std::int32_t W, std::int32_t H, LD &scale)
+{
+    const LD ex = m.OrtExtentX, ey = m.OrtExtentY;
+    bool byHeight;
+    if (ex > 0 && ey > 0)
+        byHeight = ex / ey <= static_cast<LD>(W) / H;
+    else if (ey > 0)
+        byHeight = true;
+    else if (ex > 0)
+        byHeight = false;
+    else
+        return false;
+    scale = byHeight ? 0.95L * H / ey : 0.95L * W / ex;
+    return std::isfinite(scale);
+}
+
+void line(Canvas &canvas, const ModelState &m, std::int32_t W, std::int32_t H, int from, int to)
+{
+    const LD cx = W / 2.0L, cy = H / 2.0L;
+    const Point2D &a = m.OrtAxesPx[from], &b = m.OrtAxesPx[to];
+    canvas.moveTo(nearestPixel(cx - a.x), nearestPixel(cy - a.y));
+    canvas.lineTo(nearestPixel(cx - b.x), nearestPixel(cy - b.y));
+}
+
+void nearSystem(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
+                std::int32_t H)
+{
+    canvas.setPenColor(drawingColor(colors.ColorAxes1));
+    line(canvas, m, W, H, 0, 1);
+    line(canvas, m, W, H, 2, 3);
+}
+
+} // namespace
+
+void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
+                    bool fixedScale)
+{
+    std::int32_t W = 0, H = 0;
+    const auto canvas = StartPicture(image, W, H);
+    if (!canvas)
+        return;
+    ModelState &m = ctx.model;
+    const DrawingMode &mode = ctx.mode;
+    const ColorTable &colors = ctx.colors;
+
+    if (!m.pointsReady()) {
+        PaintBackground(*canvas, colors, W, H);
+        canvas->present();
+        return;
+    }
+    const std::int32_t n = m.StepCount;
+
+    // The whole sampled span becomes OrtTimeCoef times the larger amplitude long. With
+    // tmin = tmax it has no length: the time axis collapses and no curve is drawn.
+    LD k = std::max(std::fabs(static_cast<LD>(m.A1)), std::fabs(static_cast<LD>(m.A2)))
+        * mode.OrtTimeCoef / (static_cast<LD>(m.tmax) - m.tmin);
+    const bool curves = std::isfinite(k);
+    if (!curves)
+        k = 0;
+    CentreTimeAxis(m.CurveA1, m.OrtA1, static_cast<double>(k), n);
+    CentreTimeAxis(m.CurveA2, m.OrtA2, static_cast<double>(k), n);
+    CentreTimeAxis(m.CurveA3, m.OrtA3, static_cast<double>(k), n);
+
+    fillAxes(m, m.OrtA1[0][0], m.OrtA1[static_cast<std::size_t>(n)][0]);
+    for (int i = 0; i < 10; ++i)
+        ProjectPoint(m.OrtAxes3D[i], alfa, beta, m.OrtAxes2D[i]);
+
+    // The two origins take no part in the extents.
+    const Point2D ends[8] = {m.OrtAxes2D[0], m.OrtAxes2D[1], m.OrtAxes2D[2], m.OrtAxes2D[3],
+                             m.OrtAxes2D[5], m.OrtAxes2D[6], m.OrtAxes2D[7], m.OrtAxes2D[8]};
+    MeasureExtents(ends, m.OrtA3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
+
+    LD fitted = 0;
+    if (!m.FitScaleValid && fitScale(m, W, H, fitted)) {
+        m.OrtScale = static_cast<double>(fitted);
+        m.OrtBaseScale = m.OrtScale;
+    }
+    if (fixedScale) {
+        m.OrtScale = static_cast<double>(static_cast<LD>(m.OrtBaseScale) * m.R);
+        m.FitScaleValid = true;
+    } else {
+        m.FitScaleValid = false;
+    }
+    if (!std::isfinite(m.OrtScale))
+        m.OrtScale = 0;
+
+    RotateCurve(m.OrtA1, m.ViewA1, alfa, beta, m.OrtScale, n);
+    RotateCurve(m.OrtA2, m.ViewA2, alfa, beta, m.OrtScale, n);
+    RotateCurve(m.OrtA3, m.ViewA3, alfa, beta, m.OrtScale, n);
+    for (int i = 0; i < 10; ++i)
+        ScalePoint(m.OrtAxes2D[i], m.OrtScale, m.OrtAxesPx[i]);
+
+    PaintBackground(*canvas, colors, W, H);
+    canvas->setPenWidth(1);
+    canvas->setPenColor(drawingColor(colors.ColorAxesTime));
+    line(*canvas, m, W, H, 4, 9);
+    canvas->setPenColor(drawingColor(colors.ColorAxes2));
+    line(*canvas, m, W, H, 5, 6);
+    line(*canvas, m, W, H, 7, 8);
+    nearSystem(*canvas, m, colors, W, H);
+
+    if (curves) {
+        if (mode.Oscilloscope) {
+            // DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H) goes here: the
+            // oscilloscope emulation repaints screen and axes on every frame. Until it exists
+            // the curves are drawn as in the plain mode.
+            DrawOrtCurves(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+        } else if (mode.DepthOrdered) {
+            DrawOrtCurvesDepth(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+        } else {
+            DrawOrtCurves(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+        }
+    }
+
+    // The near system again, over the curves; the axis table holds plain numbers, so this is
+    // safe also after a nested handler re-sampled the arrays.
+    if (!mode.Oscilloscope) {
+        canvas->setPenWidth(1);
+        nearSystem(*canvas, m, colors, W, H);
+    }
+    canvas->present();
+}
+
+} // namespace vortella

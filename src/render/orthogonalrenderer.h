@@ -1,0 +1,20 @@
+#pragma once
+
+#include "render/drawcontext.h"
+#include "render/picturetarget.h"
+
+namespace vortella {
+
+// The rotatable orthogonal picture for the view angles alfa (about the a2 axis) and beta
+// (tilt), in radians: both coordinate systems, the time axis and the curves, projected and
+// centred in the picture. fixedScale is the scale switch "Фиксированный": the first drawing
+// after FitScaleValid was cleared fits the picture, later ones keep that fit times R. Otherwise
+// every drawing refits (the first one after a switch from fixed still uses the old scale).
+// Writes the axis tables, extents, scales and OrtA1..OrtA3, ViewA1..ViewA3 into the model.
+//
+// Draws the background only while the arrays are not sampled, and background and axes only
+// when tmin equals tmax. A zero extent fits by the other one; both zero keep the old scale.
+void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
+                    bool fixedScale);
+
+} // namespace vortella

@@ -1,0 +1,272 @@
+#include "render/dimetricrenderer.h"
+#include "render/offscreentarget.h"
+#include "render/pixelround.h"
+#include "render/testrig.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace vortella;
+using namespace vortella::test;
+
+class TestDimetric : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testLayout_data();
+    void testLayout();
+    void testUnsampledDrawsBackgroundOnly();
+    void testEqualTimesDrawAxesOnly();
+    void testStepCountZero_data();
+    void testStepCountZero();
+    void testStopDuringPlainDrawing();
+    void testStopDuringPointPassStillComposesFirstColumns();
+    void testLargePictureDepthOrderedDrawnWhole();
+};
+
+namespace {
+
+void distinctAxes(ColorTable &c)
+{
+    c.ColorAxes1 = {10, 20, 30};
+    c.ColorAxes2 = {40, 50, 60};
+    c.ColorAxesTime = {70, 80, 90};
+}
+
+QRgb at(const OffscreenTarget &t, int x, int y)
+{
+    return t.image()->pixel(x, y) & 0xffffffu;
+}
+
+QRgb bare(const ColorSlot &s)
+{
+    return rgbOf(s) & 0xffffffu;
+}
+
+} // namespace
+
+void TestDimetric::testLayout_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<double>("a1");
+    QTest::addColumn<double>("a2");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("nearX");
+    QTest::addColumn<int>("nearY");
+    QTest::addColumn<int>("farX");
+    QTest::addColumn<int>("farY");
+
+    // c = 3, tmin 0, tmax 10 throughout.
+    QTest::newRow("height limits the time axis") << 688 << 414 << 1.0 << 1.0
+                                                 << 414 / (2 + 3 * 0.7071) << 237 << 314 << 450
+                                                 << 100;
+    QTest::newRow("square: equal room takes the width branch")
+        << 300 << 300 << 1.0 << 1.0 << 300 / (2 + 3 * 0.7071) << 73 << 227 << 227 << 73;
+    QTest::newRow("larger a1 scales by the width")
+        << 688 << 414 << 2.0 << 1.0 << 688 / (4 + 6 * 0.7071) << 220 << 331 << 467 << 83;
+    QTest::newRow("negative amplitudes count by size")
+        << 688 << 414 << -1.0 << 1.0 << 414 / (2 + 3 * 0.7071) << 237 << 314 << 450 << 100;
+    QTest::newRow("both zero stays finite")
+        << 688 << 414 << 0.0 << 0.0 << 414 / (2e-9 + 1e-9 * 3 * 0.707) << 137 << 414 << 551 << 0;
+}
+
+void TestDimetric::testLayout()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(double, a1);
+    QFETCH(double, a2);
+    QFETCH(double, scale);
+    Rig rig;
+    rig.sample(a1, a2, 1, 1, 0, 0, 0, 10, 0.01);
+    rig.showCurves(false, false, false);
+    distinctAxes(rig.colors);
+    OffscreenTarget target({w, h});
+    DrawDimetric(target, rig.ctx);
+
+    const ModelState &m = rig.model;
+    QTEST(m.NearX, "nearX");
+    QTEST(m.NearY, "nearY");
+    QTEST(m.FarX, "farX");
+    QTEST(m.FarY, "farY");
+    QVERIFY(std::fabs(m.DimScale / scale - 1) < 1e-12);
+    QCOMPARE(m.DimHalfA1, std::fabs(a1) * m.DimScale);
+    const double room = std::min(w - 2 * m.DimHalfA1, h - 2 * m.DimHalfA2);
+    QVERIFY(std::fabs(m.DimTimeRoom - room) < 1e-9);
+    QVERIFY(std::fabs(m.DimTimeScale - 2 * room / (5 * std::numbers::sqrt2)) < 1e-9);
+
+    if (m.DimHalfA1 < 1)
+        return;
+    // Each cross: the left and upper ends are painted, line-to leaves the right and lower ends.
+    const QRgb area = bare(rig.colors.ColorArea);
+    const int nearLeft = nearestPixel(m.NearX - m.DimHalfA1);
+    const int nearRight = nearestPixel(m.NearX + m.DimHalfA1);
+    QCOMPARE(at(target, nearLeft, m.NearY), bare(rig.colors.ColorAxes1));
+    QCOMPARE(at(target, nearRight - 1, m.NearY), bare(rig.colors.ColorAxes1));
+    QCOMPARE(at(target, nearRight, m.NearY), area);
+    const int farLeft = nearestPixel(m.FarX - m.DimHalfA1);
+    const int farRight = nearestPixel(m.FarX + m.DimHalfA1);
+    const int farTop = nearestPixel(m.FarY - m.DimHalfA2);
+    const int farBottom = nearestPixel(m.FarY + m.DimHalfA2);
+    QCOMPARE(at(target, farLeft, m.FarY), bare(rig.colors.ColorAxes2));
+    if (farRight < w)
+        QCOMPARE(at(target, farRight, m.FarY), area);
+    QCOMPARE(at(target, m.FarX, std::max(farTop, 0)), bare(rig.colors.ColorAxes2));
+    QCOMPARE(at(target, m.FarX, farBottom - 1), bare(rig.colors.ColorAxes2));
+    QCOMPARE(at(target, m.FarX, farBottom), area);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorAxesTime)) > 100);
+}
+
+void TestDimetric::testUnsampledDrawsBackgroundOnly()
+{
+    Rig rig;
+    rig.colors.ColorArea = {1, 2, 3};
+    OffscreenTarget target({120, 80});
+    DrawDimetric(target, rig.ctx);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorArea)), 120 * 80);
+}
+
+void TestDimetric::testEqualTimesDrawAxesOnly()
+{
+    // A refused tmax stays in the model after sampling: the time span is then zero.
+    Rig rig;
+    rig.sample(1, 1, 1, 2, 0.3, 0.7, 0, 10, 0.01);
+    rig.model.tmax = rig.model.tmin;
+    distinctAxes(rig.colors);
+    OffscreenTarget target({300, 200});
+    DrawDimetric(target, rig.ctx);
+    const ModelState &m = rig.model;
+    QCOMPARE(m.DimTimeScale, 0.0);
+    QVERIFY(std::isfinite(m.DimScale) && std::isfinite(m.DimTimeRoom));
+    QCOMPARE(at(target, nearestPixel(m.NearX - m.DimHalfA1), m.NearY),
+             bare(rig.colors.ColorAxes1));
+    for (const ColorSlot &c : {rig.colors.ColorA1, rig.colors.ColorA2, rig.colors.ColorA3})
+        QCOMPARE(countColor(*target.image(), rgbOf(c)), 0);
+}
+
+void TestDimetric::testStepCountZero_data()
+{
+    QTest::addColumn<bool>("depth");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("plain: a move and an empty line") << false << 0;
+    QTest::newRow("depth: the single point is deposited") << true << 1;
+}
+
+void TestDimetric::testStepCountZero()
+{
+    QFETCH(bool, depth);
+    Rig rig;
+    rig.mode.DepthOrdered = depth;
+    rig.sample(1, 1, 1, 1, 0.5, 1.0, 0, 0.4, 1);
+    QCOMPARE(rig.model.StepCount, 0);
+    OffscreenTarget target({300, 200});
+    DrawDimetric(target, rig.ctx);
+    // a1 and a2 start on the near axes, which are drawn again over the curves; a1 + a2 does not.
+    const ModelState &m = rig.model;
+    QTEST(countColor(*target.image(), rgbOf(rig.colors.ColorA3)), "dots");
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorA1)), 0);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorA2)), 0);
+    if (depth) {
+        const int x = m.NearX - nearestPixel(m.DimA3[0][1]);
+        const int y = m.NearY - nearestPixel(m.DimA3[0][2]);
+        QCOMPARE(at(target, x, y), bare(rig.colors.ColorA3));
+    }
+}
+
+void TestDimetric::testStopDuringPlainDrawing()
+{
+    Rig rig;
+    rig.sample(1, 1, 1, 2, 0, 0, 0, 200, 0.01);
+    QCOMPARE(rig.model.StepCount, 20000);
+    rig.model.PumpMessages = true;
+    rig.pump.onPump = [&](int n) {
+        if (n == 2)
+            rig.model.StopRequested = true;
+    };
+    OffscreenTarget target({321, 202});
+    DrawDimetric(target, rig.ctx);
+    // a1 stops after point 5000; a2 and a1 + a2 each still pump at their point 0, draw their
+    // empty first line and stop.
+    QCOMPARE(rig.pump.pumps, 4);
+    QCOMPARE(target.refreshCount(), 5);
+    const QImage &image = *target.image();
+    QVERIFY(countColor(image, rgbOf(rig.colors.ColorA1)) > 0);
+    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorA2)), 0);
+    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorA3)), 0);
+    // The near cross is still drawn last.
+    const ModelState &m = rig.model;
+    QCOMPARE(at(target, nearestPixel(m.NearX - m.DimHalfA1), m.NearY),
+             bare(rig.colors.ColorAxes1));
+
+    rig.model.StopRequested = false;
+    rig.pump.onPump = nullptr;
+    DrawDimetric(target, rig.ctx);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA2)) > 0);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA3)) > 0);
+}
+
+void TestDimetric::testStopDuringPointPassStillComposesFirstColumns()
+{
+    Rig rig;
+    rig.mode.DepthOrdered = true;
+    rig.sample(1, 1, 1, 2, 0, 0, 0, 10, 0.01);
+    const ColorSlot before{200, 200, 200}, after{100, 150, 200};
+    rig.colors.ColorArea = before;
+    // Pumps: the reset pass at columns 0, 100, ..., 600, once after it, then the point pass
+    // at point 0, where the stop comes (and a colour change, read at composition time).
+    rig.pump.onPump = [&](int n) {
+        if (n == 9) {
+            rig.model.StopRequested = true;
+            rig.colors.ColorArea = after;
+        }
+    };
+    OffscreenTarget target({688, 414});
+    DrawDimetric(target, rig.ctx);
+    // The composition paints columns 1..99, then its check at column 100 ends the drawing.
+    QCOMPARE(rig.pump.pumps, 10);
+    QCOMPARE(at(target, 50, 200), bare(after));
+    QCOMPARE(at(target, 99, 200), bare(after));
+    QCOMPARE(at(target, 100, 200), bare(before));
+    QCOMPARE(at(target, 150, 200), bare(before));
+}
+
+void TestDimetric::testLargePictureDepthOrderedDrawnWhole()
+{
+    Rig rig;
+    rig.mode.DepthOrdered = true;
+    rig.sample(1, 1, 0, 1, std::numbers::pi / 2, 0, 0, 10, 0.01);
+    const ColorSlot before{200, 200, 200}, after{100, 150, 200};
+    rig.colors.ColorArea = before;
+    rig.pump.onPump = [&](int) { rig.colors.ColorArea = after; };
+    const std::uint64_t generation = rig.model.Generation;
+    const int w = 2600, h = 1700;
+    OffscreenTarget target({w, h});
+    DrawDimetric(target, rig.ctx);
+
+    QVERIFY(rig.depth.columns() >= w + 1);
+    QVERIFY(rig.depth.rows() >= h + 1);
+    QVERIFY(rig.model.Generation > generation);
+    // Composed (the colour after the first pump) up to the last column and row; column 0 and
+    // row 0 keep the background.
+    QCOMPARE(at(target, w - 1, h - 1), bare(after));
+    QCOMPARE(at(target, 1000, h - 50), bare(after));
+    QCOMPARE(at(target, 0, h - 1), bare(before));
+    // The far a1 axis reaches past column 2000; the composition paints over it.
+    const ModelState &m = rig.model;
+    QVERIFY(nearestPixel(m.FarX + m.DimHalfA1) > 2050);
+    QCOMPARE(at(target, 2050, m.FarY), bare(after));
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA1)) > 100);
+
+    // A smaller picture afterwards keeps the buffers.
+    const std::uint64_t grown = rig.model.Generation;
+    OffscreenTarget small({300, 200});
+    DrawDimetric(small, rig.ctx);
+    QCOMPARE(rig.model.Generation, grown);
+}
+
+QTEST_GUILESS_MAIN(TestDimetric)
+#include "test_dimetric.moc"

@@ -1,0 +1,215 @@
+#include "render/offscreentarget.h"
+#include "render/orthogonalrenderer.h"
+#include "render/pixelround.h"
+#include "render/testrig.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace vortella;
+using namespace vortella::test;
+
+class TestOrthogonal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testPlaneFigureIsMirrored();
+    void testFixedAndVariableScale();
+    void testZeroExtentFit_data();
+    void testZeroExtentFit();
+    void testEqualTimesDrawAxesOnly();
+    void testUnsampledDrawsBackgroundOnly();
+    void testAxesAroundCurves_data();
+    void testAxesAroundCurves();
+};
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void distinctAxes(ColorTable &c)
+{
+    c.ColorAxes1 = {10, 20, 30};
+    c.ColorAxes2 = {40, 50, 60};
+    c.ColorAxesTime = {70, 80, 90};
+}
+
+QRgb at(const OffscreenTarget &t, int x, int y)
+{
+    return t.image()->pixel(x, y);
+}
+
+bool viewFinite(const ModelState &m)
+{
+    for (const massiv *a : {&m.ViewA1, &m.ViewA2, &m.ViewA3})
+        for (const PointF3 &p : *a)
+            if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]))
+                return false;
+    for (const Point2D &p : m.OrtAxesPx)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+    return std::isfinite(m.OrtScale);
+}
+
+} // namespace
+
+void TestOrthogonal::testPlaneFigureIsMirrored()
+{
+    // At t = 0 the figure is at (a1, a2) = (0.6, 0.8); a positive a1 lies left of the centre.
+    Rig rig;
+    rig.sample(1, 1, 1, 1, std::asin(0.6), std::asin(0.8), 0, 1, 0.01);
+    rig.model.R = 1;
+    distinctAxes(rig.colors);
+    OffscreenTarget target({300, 200});
+    DrawOrthogonal(target, rig.ctx, 0, 0, true);
+    // Extents 2 x 2 into 300 x 200: fitted by the height.
+    QCOMPARE(rig.model.OrtScale, 0.95 * 200 / 2);
+    QCOMPARE(at(target, 150 - 57, 100 - 76), rgbOf(rig.colors.ColorA3));
+    QCOMPARE(at(target, 150 + 57, 100 - 76), rgbOf(rig.colors.ColorArea));
+    // Both systems project onto one cross, drawn last by the near one; the time axis is a point.
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorAxes2)), 0);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorAxesTime)), 0);
+    QCOMPARE(at(target, 150 - 95, 100), rgbOf(rig.colors.ColorAxes1));
+}
+
+void TestOrthogonal::testFixedAndVariableScale()
+{
+    // a1 axis half length 0.5, fitted scale 95: the near a1 axis runs from 150 - 47.5 (102,
+    // halves to even) to 198; at R = 2 from 55 to 245. Line-to leaves the right end unpainted.
+    Rig rig;
+    rig.sample(0.5, 1, 1, 1, 0.3, 0.9, 0, 10, 0.01);
+    rig.showCurves(false, false, false);
+    OffscreenTarget target({300, 200});
+    const QRgb axis = rgbOf(rig.colors.ColorAxes1), area = rgbOf(rig.colors.ColorArea);
+    struct Step
+    {
+        bool fixed;
+        double r;
+        double alfa;
+        double scale;
+        int left, right;  // ends of the near a1 axis when alfa is 0
+        bool fitValidAfter;
+    };
+    const Step steps[] = {
+        {true, 1, 0, 95, 102, 198, true},       // first drawing after a build fits
+        {true, 2, 0, 190, 55, 245, true},       // R = 2 doubles about the centre
+        {true, 2, kPi / 2, 190, 0, 0, true},    // turning keeps the pixel scale
+        {false, 2, 0, 190, 55, 245, false},     // switched to variable: once at the old scale
+        {false, 2, 0, 95, 102, 198, false},     // then refitted; R plays no part
+        {true, 1.5, 0, 142.5, 79, 221, true},   // back to fixed: refitted, times R
+    };
+    rig.model.FitScaleValid = false;
+    int n = 0;
+    for (const Step &s : steps) {
+        const QByteArray step = "step " + QByteArray::number(++n);
+        rig.model.R = s.r;
+        DrawOrthogonal(target, rig.ctx, s.alfa, 0, s.fixed);
+        QVERIFY2(std::fabs(rig.model.OrtScale - s.scale) < 1e-9, step);
+        QVERIFY2(rig.model.OrtBaseScale == 95, step);
+        QVERIFY2(rig.model.FitScaleValid == s.fitValidAfter, step);
+        if (s.alfa != 0)
+            continue;
+        QVERIFY2(at(target, s.left, 100) == axis, step);
+        QVERIFY2(at(target, s.left - 1, 100) == area, step);
+        QVERIFY2(at(target, s.right - 1, 100) == axis, step);
+        QVERIFY2(at(target, s.right, 100) == area, step);
+    }
+}
+
+void TestOrthogonal::testZeroExtentFit_data()
+{
+    QTest::addColumn<double>("a1");
+    QTest::addColumn<double>("a2");
+    QTest::addColumn<double>("scale");
+    // 300 x 200 picture, both angles 0.
+    QTest::newRow("no height: fitted by the width") << 1.0 << 0.0 << 0.95 * 300 / 2;
+    QTest::newRow("no width: fitted by the height") << 0.0 << 1.0 << 0.95 * 200 / 2;
+    QTest::newRow("neither: the old scale stays") << 0.0 << 0.0 << 7.0;
+}
+
+void TestOrthogonal::testZeroExtentFit()
+{
+    QFETCH(double, a1);
+    QFETCH(double, a2);
+    Rig rig;
+    rig.sample(a1, a2, 1, 2, 0.3, 0.4, 0, 10, 0.01);
+    rig.model.R = 1;
+    rig.model.OrtScale = rig.model.OrtBaseScale = 7;
+    OffscreenTarget target({300, 200});
+    DrawOrthogonal(target, rig.ctx, 0, 0, true);
+    QTEST(rig.model.OrtScale, "scale");
+    QVERIFY(viewFinite(rig.model));
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorArea)) > 300 * 200 / 2);
+}
+
+void TestOrthogonal::testEqualTimesDrawAxesOnly()
+{
+    // A refused tmax left in the model: the time factor would divide by zero.
+    Rig rig;
+    rig.sample(1, 1, 1, 2, 0.3, 0.4, 0, 10, 0.01);
+    rig.model.tmax = rig.model.tmin;
+    rig.model.R = 1;
+    distinctAxes(rig.colors);
+    OffscreenTarget target({300, 200});
+    DrawOrthogonal(target, rig.ctx, kPi / 4, kPi / 4, true);
+    QVERIFY(viewFinite(rig.model));
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorAxes1)) > 50);
+    for (const ColorSlot &c : {rig.colors.ColorA1, rig.colors.ColorA2, rig.colors.ColorA3})
+        QCOMPARE(countColor(*target.image(), rgbOf(c)), 0);
+}
+
+void TestOrthogonal::testUnsampledDrawsBackgroundOnly()
+{
+    Rig rig;
+    rig.model.StepCount = -1;
+    rig.colors.ColorArea = {1, 2, 3};
+    OffscreenTarget target({120, 80});
+    DrawOrthogonal(target, rig.ctx, 0.5, 0.5, true);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorArea)), 120 * 80);
+}
+
+void TestOrthogonal::testAxesAroundCurves_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("nearOnTop");  // the near a1 axis over the a1 curve
+    QTest::addColumn<bool>("farShown");
+
+    // With both angles 0 the a1 curve lies on the near a1 axis.
+    QTest::newRow("plain: near system again over the curves") << "plain" << 0.0 << true << false;
+    QTest::newRow("depth: near system restored") << "depth" << 0.0 << true << false;
+    QTest::newRow("oscilloscope: no second near system") << "oscilloscope" << 0.0 << false << false;
+    QTest::newRow("plain: far system stays visible") << "plain" << kPi / 4 << true << true;
+    QTest::newRow("depth: composition covers the far system") << "depth" << kPi / 4 << true << false;
+}
+
+void TestOrthogonal::testAxesAroundCurves()
+{
+    QFETCH(QString, mode);
+    QFETCH(double, angle);
+    QFETCH(bool, nearOnTop);
+    QFETCH(bool, farShown);
+    Rig rig;
+    rig.sample(1, 1, 1, 1, 0.3, 0, 0, 7, 0.01);
+    rig.model.R = 1;
+    rig.mode.DepthOrdered = mode == "depth";
+    rig.mode.Oscilloscope = mode == "oscilloscope";
+    rig.mode.LineWidth = 3;
+    distinctAxes(rig.colors);
+    OffscreenTarget target({300, 200});
+    DrawOrthogonal(target, rig.ctx, angle, angle, true);
+    const QImage &image = *target.image();
+    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorAxes2)) > 0, farShown);
+    if (angle != 0)
+        return;
+    QCOMPARE(image.pixel(160, 100), rgbOf(nearOnTop ? rig.colors.ColorAxes1 : rig.colors.ColorA1));
+    // Just off the axis row the a1 curve shows (plain lines are 3 pixels wide).
+    if (mode != "depth")
+        QCOMPARE(image.pixel(160, 101), rgbOf(rig.colors.ColorA1));
+}
+
+QTEST_GUILESS_MAIN(TestOrthogonal)
+#include "test_orthogonal.moc"

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/modelstate.h"
+#include "model/sampling.h"
+#include "platform/core/messagepump.h"
+#include "render/depthbuffers.h"
+#include "render/drawcontext.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include <QImage>
+#include <QList>
+
+#include <functional>
+
+namespace vortella::test {
+
+// Counts pumps and sleeps; onPump(n) runs as the handlers of the n-th pump would.
+class ScriptPump : public MessagePump
+{
+public:
+    void pump() override
+    {
+        ++pumps;
+        if (onPump)
+            onPump(pumps);
+    }
+    void sleepMs(int milliseconds) override { sleeps << milliseconds; }
+
+    int pumps = 0;
+    QList<int> sleeps;
+    std::function<void(int)> onPump;
+};
+
+// The single instances a drawing reads, as the application owner holds them.
+struct Rig
+{
+    ModelState model;
+    DrawingMode mode;
+    ColorTable colors;
+    CurveSwitches curves;
+    DepthBuffers depth;
+    ScriptPump pump;
+    DrawContext ctx{model, mode, colors, curves, depth, pump};
+
+    void sample(double a1, double a2, double w1, double w2, double fi1, double fi2, double tmin,
+                double tmax, double step)
+    {
+        model.A1 = a1;
+        model.A2 = a2;
+        model.w1 = w1;
+        model.w2 = w2;
+        model.fi1 = fi1;
+        model.fi2 = fi2;
+        model.tmin = tmin;
+        model.tmax = tmax;
+        model.Step = step;
+        SampleCurves(model);
+    }
+
+    // All twelve arrays sized to stepCount + 1 zero points, for hand-made curves.
+    void sizeArrays(int stepCount)
+    {
+        model.StepCount = stepCount;
+        for (massiv *a : {&model.CurveA1, &model.CurveA2, &model.CurveA3, &model.DimA1,
+                          &model.DimA2, &model.DimA3, &model.OrtA1, &model.OrtA2, &model.OrtA3,
+                          &model.ViewA1, &model.ViewA2, &model.ViewA3})
+            a->assign(static_cast<size_t>(stepCount) + 1, PointF3{});
+    }
+
+    void showCurves(bool a1, bool a2, bool a3)
+    {
+        curves.ShowA1 = a1;
+        curves.ShowA2 = a2;
+        curves.ShowA3 = a3;
+    }
+};
+
+inline QRgb rgbOf(const ColorSlot &s)
+{
+    return drawingColor(s);
+}
+
+inline int countColor(const QImage &image, QRgb color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == (color | 0xff000000u);
+    return n;
+}
+
+} // namespace vortella::test
