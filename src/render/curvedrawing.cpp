@@ -35,9 +35,8 @@ struct Pixel
 Pixel dimetricPixel(const PointF3 &p, long double q, std::int32_t nearX, std::int32_t nearY)
 {
     const long double xq = static_cast<long double>(p[0]) * q;
-    const long double x = nearX - nearestEven(static_cast<long double>(p[1]) - xq);
-    const long double y = nearY - nearestEven(xq + static_cast<long double>(p[2]));
-    return {pixelCoord(x), pixelCoord(y)};
+    return {pixelCoord(nearX - nearestWhole(static_cast<long double>(p[1]) - xq)),
+            pixelCoord(nearY - nearestWhole(xq + static_cast<long double>(p[2])))};
 }
 
 } // namespace

@@ -33,7 +33,7 @@ QRgb meanColor(std::initializer_list<const ColorSlot *> mixed)
     }
     const long double n = static_cast<long double>(mixed.size());
     const auto low = [n](long double sum) {
-        return static_cast<std::uint32_t>(static_cast<std::int64_t>(nearestEven(sum / n)) & 0xff);
+        return static_cast<std::uint32_t>(nearestWhole(sum / n) & 0xff);
     };
     return qRgb(low(r), low(g), low(b));
 }
@@ -135,9 +135,9 @@ void DepthPass::compose()
     }
 }
 
-// Rows of the image are written directly: within a block of at most 100 columns the cells of
-// one row lie a column apart, and the few hundred cache lines of a block stay in the cache
-// while its rows are walked.
+// The image rows are written directly. The cells of one column lie together, those of one row
+// a column apart; so the block is walked in bands of 16 rows, column by column, each column of
+// a band being one cache line per buffer.
 void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x1)
 {
     // Column W and row H lie outside the bitmap.
@@ -146,34 +146,41 @@ void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x
     if (x0 > x1)
         return;
     constexpr float E = DepthBuffers::Empty;
-    const std::size_t stride = static_cast<std::size_t>(m_buffers.rows());
-    const std::size_t first = m_buffers.cell(x0, 0);
-    const float *b1 = m_buffers.curve(0) + first;
-    const float *b2 = m_buffers.curve(1) + first;
-    const float *b3 = m_buffers.curve(2) + first;
-    for (std::int32_t y = 1; y <= y1; ++y) {
-        QRgb *row = m_canvas.scanLine(y);
-        std::size_t i = static_cast<std::size_t>(y);
-        for (std::int32_t x = x0; x <= x1; ++x, i += stride) {
-            const float d1 = b1[i], d2 = b2[i], d3 = b3[i];
-            // Every rule that holds paints the pixel, so the last one that holds decides. Only
-            // one pair can be equal unless all three are, so the mixes exclude each other.
-            QRgb c = row[x];
-            if (d1 < d2 && d1 < d3)
-                c = p.a1;
-            else if (d2 < d1 && d2 < d3)
-                c = p.a2;
-            else if (d3 < d1 && d3 < d2)
-                c = p.a3;
-            if (d1 == d2 && d2 == d3)
-                c = d1 == E ? p.area : p.mix123;
-            else if (d1 == d2 && d1 != E)
-                c = p.mix12;
-            else if (d2 == d3 && d2 != E)
-                c = p.mix23;
-            else if (d1 == d3 && d1 != E)
-                c = p.mix13;
-            row[x] = c;
+    constexpr std::int32_t band = 16;
+    const float *b1 = m_buffers.curve(0), *b2 = m_buffers.curve(1), *b3 = m_buffers.curve(2);
+    QRgb *rows[band];
+    for (std::int32_t top = 1; top <= y1; top += band) {
+        const std::int32_t count = std::min(band, y1 - top + 1);
+        for (std::int32_t r = 0; r < count; ++r)
+            rows[r] = m_canvas.scanLine(top + r);
+        for (std::int32_t x = x0; x <= x1; ++x) {
+            const std::size_t first = m_buffers.cell(x, top);
+            // The next band of this column is wanted a hundred columns later: ask for it now.
+            __builtin_prefetch(b1 + first + band);
+            __builtin_prefetch(b2 + first + band);
+            __builtin_prefetch(b3 + first + band);
+            for (std::int32_t r = 0; r < count; ++r) {
+                const float d1 = b1[first + r], d2 = b2[first + r], d3 = b3[first + r];
+                // Every rule that holds paints the pixel, so the last one that holds decides.
+                // Only one pair can be equal unless all three are: the mixes exclude each other.
+                // Some rule holds for every cell, as no cell is ever NaN.
+                QRgb c = p.area;
+                if (d1 < d2 && d1 < d3)
+                    c = p.a1;
+                else if (d2 < d1 && d2 < d3)
+                    c = p.a2;
+                else if (d3 < d1 && d3 < d2)
+                    c = p.a3;
+                if (d1 == d2 && d2 == d3)
+                    c = d1 == E ? p.area : p.mix123;
+                else if (d1 == d2 && d1 != E)
+                    c = p.mix12;
+                else if (d2 == d3 && d2 != E)
+                    c = p.mix23;
+                else if (d1 == d3 && d1 != E)
+                    c = p.mix13;
+                rows[r][x] = c;
+            }
         }
     }
 }

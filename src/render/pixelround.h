@@ -5,30 +5,40 @@
 
 namespace vortella {
 
-// Nearest integer, halves to the even neighbour, in extended precision. The program never
-// leaves the round-to-nearest mode (see roundHalfEven); rint then compiles to one instruction,
-// which the per-point loops need.
-inline long double nearestEven(long double x)
+// Pixel coordinates are held at +-2^30: far outside any bitmap, and the canvas's line
+// arithmetic stays exact for them.
+constexpr std::int32_t kFarPixel = 1 << 30;
+
+// nearest(x) as a whole number, halves to even, in extended precision; held at +-2^62 (NaN
+// goes low). The program never leaves the round-to-nearest mode (see roundHalfEven), so on
+// x87 one integer store does it; a cast would switch the FPU's rounding mode twice per point,
+// which costs more than the rest of the point's drawing.
+inline std::int64_t nearestWhole(long double x)
 {
-    return std::rint(x);
+    constexpr long double far = 4611686018427387904.0L;  // 2^62
+    if (!(x > -far))
+        return -(std::int64_t(1) << 62);
+    if (!(x < far))
+        return std::int64_t(1) << 62;
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    std::int64_t r;
+    asm("fistpll %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+#else
+    return std::llrint(x);
+#endif
 }
 
-// A whole pixel coordinate as an int. Values far outside any picture are held at +-2^30, which
-// keeps the canvas's line arithmetic exact and leaves them outside every bitmap.
-inline std::int32_t pixelCoord(long double whole)
+inline std::int32_t pixelCoord(std::int64_t whole)
 {
-    constexpr long double far = 1073741824.0L;
-    if (!(whole > -far))
-        return -1073741824;
-    if (!(whole < far))
-        return 1073741824;
-    return static_cast<std::int32_t>(whole);
+    return static_cast<std::int32_t>(whole < -kFarPixel ? -kFarPixel
+                                                        : (whole > kFarPixel ? kFarPixel : whole));
 }
 
 // nearest(x) as a pixel coordinate.
 inline std::int32_t nearestPixel(long double x)
 {
-    return pixelCoord(nearestEven(x));
+    return pixelCoord(nearestWhole(x));
 }
 
 } // namespace vortella

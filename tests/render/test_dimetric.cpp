@@ -25,6 +25,8 @@ private slots:
     void testStopDuringPlainDrawing();
     void testStopDuringPointPassStillComposesFirstColumns();
     void testLargePictureDepthOrderedDrawnWhole();
+    void testNegativeTimeRoom_data();
+    void testNegativeTimeRoom();
 };
 
 namespace {
@@ -266,6 +268,31 @@ void TestDimetric::testLargePictureDepthOrderedDrawnWhole()
     OffscreenTarget small({300, 200});
     DrawDimetric(small, rig.ctx);
     QCOMPARE(rig.model.Generation, grown);
+}
+
+void TestDimetric::testNegativeTimeRoom_data()
+{
+    QTest::addColumn<bool>("depth");
+    QTest::newRow("plain: the canvas clips") << false;
+    QTest::newRow("depth: points outside the picture are skipped") << true;
+}
+
+void TestDimetric::testNegativeTimeRoom()
+{
+    // A wide, low picture with a short time axis and nearly equal amplitudes: the far origin
+    // lies below and left of the near one, and much of the figure outside the picture.
+    QFETCH(bool, depth);
+    Rig rig;
+    rig.mode.DepthOrdered = depth;
+    rig.mode.TripleWidth = true;
+    rig.mode.DimTimeCoef = 0.1f;
+    rig.sample(1, 0.99, 1, 2, 0.3, 0.4, 0, 10, 0.01);
+    OffscreenTarget target({2000, 300});
+    DrawDimetric(target, rig.ctx);
+    const ModelState &m = rig.model;
+    QVERIFY(m.DimTimeRoom < 0);
+    QVERIFY(m.FarX < m.NearX && m.FarY > m.NearY);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA3)) > 100);
 }
 
 QTEST_GUILESS_MAIN(TestDimetric)

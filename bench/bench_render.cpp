@@ -1,0 +1,118 @@
+#include "model/modelstate.h"
+#include "model/sampling.h"
+#include "platform/core/messagepump.h"
+#include "render/canvas.h"
+#include "render/depthbuffers.h"
+#include "render/depthpass.h"
+#include "render/dimetricrenderer.h"
+#include "render/drawcontext.h"
+#include "render/offscreentarget.h"
+#include "render/orthogonalrenderer.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+
+using namespace vortella;
+
+namespace {
+
+// The main window's pictures: dimetric Image1 and orthogonal Image2.
+const QSize kDimetricSize(321, 202);
+const QSize kOrthogonalSize(297, 139);
+
+// The single instances as the application owner holds them, with the start-up inputs
+// (w1 10,1, w2 10 rad/s, 50 periods of the slower oscillation) at the given step count.
+struct Scene
+{
+    ModelState model;
+    DrawingMode mode;
+    ColorTable colors;
+    CurveSwitches curves;
+    DepthBuffers depth;
+    NullPump pump;
+    DrawContext ctx{model, mode, colors, curves, depth, pump};
+
+    explicit Scene(int steps)
+    {
+        model.A1 = 1;
+        model.A2 = 1;
+        model.w1 = 10.1;
+        model.w2 = 10;
+        model.Period = 2 * std::numbers::pi / 10.1;
+        model.tmin = 0;
+        model.tmax = 50 * model.Period;
+        model.Step = model.tmax / steps;
+        model.Alfa = model.Beta = std::numbers::pi / 4;
+        model.R = 1;
+        model.PumpMessages = true;
+    }
+};
+
+// What the build button costs: sample, dimetric picture, sample again, orthogonal picture.
+void BM_FullBuild(benchmark::State &state)
+{
+    Scene s(static_cast<int>(state.range(0)));
+    OffscreenTarget image1(kDimetricSize), image2(kOrthogonalSize);
+    for (auto _ : state) {
+        SampleCurves(s.model);
+        DrawDimetric(image1, s.ctx);
+        s.model.FitScaleValid = false;
+        SampleCurves(s.model);
+        DrawOrthogonal(image2, s.ctx, s.model.Alfa, s.model.Beta, true);
+        benchmark::DoNotOptimize(image2.image()->constBits());
+    }
+    state.counters["points"] = s.model.StepCount + 1;
+}
+
+// What a scroll bar move costs: the orthogonal picture again from the sampled arrays.
+void BM_OrthogonalRedraw(benchmark::State &state)
+{
+    Scene s(static_cast<int>(state.range(0)));
+    s.mode.DepthOrdered = state.range(1) != 0;
+    OffscreenTarget image2(kOrthogonalSize);
+    SampleCurves(s.model);
+    DrawOrthogonal(image2, s.ctx, s.model.Alfa, s.model.Beta, true);
+    double alfa = s.model.Alfa;
+    for (auto _ : state) {
+        alfa += 0.01;
+        DrawOrthogonal(image2, s.ctx, alfa, s.model.Beta, true);
+        benchmark::DoNotOptimize(image2.image()->constBits());
+    }
+    state.counters["points"] = s.model.StepCount + 1;
+}
+
+// The composition pass of the depth-ordered drawing over a 2000 x 1500 picture, with the
+// three curves of a full-screen orthogonal picture in the buffers.
+void BM_DepthComposition(benchmark::State &state)
+{
+    Scene s(5000);
+    s.mode.DepthOrdered = true;
+    const QSize size(2000, 1500);
+    OffscreenTarget target(size);
+    SampleCurves(s.model);
+    DrawOrthogonal(target, s.ctx, s.model.Alfa, s.model.Beta, true);
+    Canvas canvas(size);
+    DepthPass pass(canvas, s.ctx, size.width(), size.height());
+    for (auto _ : state) {
+        pass.compose();
+        benchmark::DoNotOptimize(canvas.scanLine(0));
+    }
+    state.counters["pixels"] = double(size.width()) * size.height();
+}
+
+} // namespace
+
+BENCHMARK(BM_FullBuild)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrthogonalRedraw)
+    ->ArgNames({"steps", "depth"})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Args({600000, 0})
+    ->Args({600000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DepthComposition)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
