@@ -24,24 +24,28 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const mas
         if (!curveShown(ctx.curves, c))
             continue;
         const massiv &p = *curves[c];
-        QRgb color = drawingColor(curveColor(ctx.colors, c));
-        // Segment k runs from point k - 1, which the previous segment ended at.
+        // Segment k runs from point k - 1, where the previous segment ended unless a handler
+        // drew into the arrays meanwhile: colour and start are read again after each pump.
+        QRgb color = 0;
         std::int32_t fromX = 0, fromY = 0;
-        if (n >= 1) {
-            fromX = nearestPixel(cx - p[0][0]);
-            fromY = nearestPixel(cy - p[0][1]);
-        }
+        const auto reread = [&](std::int32_t k) {
+            color = drawingColor(curveColor(ctx.colors, c));
+            fromX = nearestPixel(cx - p[static_cast<std::size_t>(k - 1)][0]);
+            fromY = nearestPixel(cy - p[static_cast<std::size_t>(k - 1)][1]);
+        };
+        if (n >= 1)
+            reread(1);
         for (std::int32_t k = 1; k <= n; ++k) {
             if (k % 5000 == 0 && m.PumpMessages) {
                 if (!run.pump() || m.StopRequested)
                     return;
-                color = drawingColor(curveColor(ctx.colors, c));
+                reread(k);
             }
             if (c == 2 && ctx.mode.Stepwise) {
                 if (!run.pump())
                     return;
                 ctx.pump.sleepMs(ctx.mode.StepDelay);
-                color = drawingColor(curveColor(ctx.colors, c));
+                reread(k);
             }
             const PointF3 &to = p[static_cast<std::size_t>(k)];
             const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
