@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb and saves a picture of its main window into
-# docs/screenshots/main-window.png.
+# Starts the real program under Xvfb and saves pictures of its main window into docs/screenshots:
+# main-window.png as it starts, main-window-built.png after "Построить изображение" was pressed
+# with the start-up values.
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,16 +23,23 @@ if [ "${1:-}" = "--inside" ]; then
     /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF}
     END {printf "%dx%d+%d+%d", w, h, x, y}')
-  import -window root -crop "$geometry" +repage "$out"
-  echo "saved $out ($geometry)"
+  import -window root -crop "$geometry" +repage "$out/main-window.png"
+  echo "saved $out/main-window.png ($geometry)"
+
+  # The build button: 165 x 33 at (98, 486) of the client area, below the menu bar.
+  menu=$(( $(echo "$geometry" | cut -dx -f2 | cut -d+ -f1) - 535 ))
+  xdotool mousemove --window "$id" $((98 + 82)) $((menu + 486 + 16)) click 1
+  sleep 3
+  import -window root -crop "$geometry" +repage "$out/main-window-built.png"
+  echo "saved $out/main-window-built.png"
   exit 0
 fi
 
-tools=(xvfb xauth imagemagick x11-utils fonts-dejavu-core)
+tools=(xvfb xauth imagemagick x11-utils xdotool fonts-dejavu-core)
 if [ -x "$top/scripts/deps.sh" ]; then
   "$top/scripts/deps.sh" "${tools[@]}"
 elif ! command -v xvfb-run >/dev/null || ! command -v import >/dev/null \
-     || ! command -v xwininfo >/dev/null; then
+     || ! command -v xwininfo >/dev/null || ! command -v xdotool >/dev/null; then
   if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${tools[@]}"
@@ -47,7 +55,7 @@ fi
 program="$build/src/vortella"
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 
-out="$top/docs/screenshots/main-window.png"
-mkdir -p "$(dirname "$out")"
+out="$top/docs/screenshots"
+mkdir -p "$out"
 
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" --inside "$program" "$out"

@@ -4,6 +4,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/systemlocale.h"
+#include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
@@ -33,6 +34,9 @@ public:
     ColorTable &colors() { return m_colors; }
     KeyboardLayouts &keyboard() { return m_keyboard; }
     CurveSwitches &curves() { return m_curves; }
+    DepthBuffers &depthBuffers() { return m_depth; }
+    // The single instances as the renderers read them.
+    DrawContext &drawContext() { return m_drawContext; }
     Dialogs &dialogs() { return m_dialogs; }
     MessagePump &pump() { return m_pump; }
 
@@ -50,6 +54,8 @@ private:
     ColorTable m_colors;
     KeyboardLayouts m_keyboard;
     CurveSwitches m_curves;
+    DepthBuffers m_depth;
+    DrawContext m_drawContext{m_model, m_drawingMode, m_colors, m_curves, m_depth, m_pump};
     QString m_helpFile;
     std::unique_ptr<TForm1> m_form1;
 };

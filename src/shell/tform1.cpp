@@ -6,6 +6,7 @@
 #include "platform/widgets/imagecontrol.h"
 #include "shell/appowner.h"
 #include "shell/editfield.h"
+#include "shell/core/buildcycle.h"
 #include "shell/radiogroup.h"
 
 #include <QApplication>
@@ -278,6 +279,13 @@ void TForm1::connectHandlers()
     connect(m_checkBoxes[6], &QCheckBox::toggled, this, &TForm1::CheckBox6Click);
     connect(m_radioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
 
+    connect(scrollBar(1), &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(scrollBar(2), &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(scrollBar(3), &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    connect(m_edits[17], &QLineEdit::textChanged, this, &TForm1::Edit17Change);
+    connect(m_edits[18], &QLineEdit::textChanged, this, &TForm1::Edit18Change);
+    connect(m_edits[19], &QLineEdit::textChanged, this, &TForm1::Edit19Change);
+
     connect(m_edits[1], &EditField::clicked, this, &TForm1::Edit1Click);
     connect(m_edits[2], &EditField::clicked, this, &TForm1::Edit2Click);
     connect(m_edits[3], &EditField::clicked, this, &TForm1::Edit3Click);
@@ -411,16 +419,19 @@ void TForm1::Button1Click()
 
 void TForm1::buildCycle()
 {
-    ModelState &m = m_owner.model();
-    m.StopRequested = false;
-    m.PumpMessages = true;
+    BuildCycle(*this, m_owner.drawContext(), m_owner.dialogs()).run();
+}
 
+void TForm1::showStopButton()
+{
     button(1)->setEnabled(false);
     button(1)->hide();
     button(2)->setEnabled(true);
     button(2)->show();
-    m_owner.pump().pump();
+}
 
+void TForm1::validateInputs()
+{
     ValidateA1();
     ValidateA2();
     ValidateW1();
@@ -430,18 +441,58 @@ void TForm1::buildCycle()
     ValidateTmin();
     ValidateTmax();
     ValidateStep();
-
-    SampleCurves(m);
-    m_owner.pump().pump();
-
-    drawPictures();
-    RestoreBuildButtons();
 }
 
-void TForm1::drawPictures()
+void TForm1::setWaiting(Picture picture, bool waiting)
 {
-    // The renderers join here: waiting captions, the dimetric picture, the view controls,
-    // the oscilloscope questions, the second sampling and the orthogonal picture.
+    QLabel *caption = label(picture == Picture::Dimetric ? 34 : 33);
+    QPalette p = caption->palette();
+    p.setColor(QPalette::WindowText, waiting ? QColor(Qt::red) : QColor(Qt::black));
+    caption->setPalette(p);
+    if (waiting)
+        caption->setText(QStringLiteral("Подождите, пожалуйста!"));
+    else if (picture == Picture::Dimetric)
+        caption->setText(QStringLiteral("Диметрическая проекция"));
+    else
+        caption->setText(QStringLiteral("Ортогональная проекция"));
+}
+
+void TForm1::enableViewControls()
+{
+    scrollBar(1)->setEnabled(true);
+    scrollBar(3)->setEnabled(true);
+    for (int n : {28, 31, 30, 32})
+        label(n)->setEnabled(true);
+    setFieldOpen(edit(18), true);
+    setFieldOpen(edit(17), true);
+    if (fixedScale()) {
+        scrollBar(2)->setEnabled(true);
+        label(29)->setEnabled(true);
+        setFieldOpen(edit(19), true);
+    }
+}
+
+void TForm1::setAngleFields(const QString &beta, const QString &alfa)
+{
+    edit(17)->setText(beta);
+    edit(18)->setText(alfa);
+}
+
+void TForm1::setStepInPeriods(const QString &text)
+{
+    edit(16)->setText(text);
+}
+
+bool TForm1::fixedScale() const
+{
+    return m_radioGroup1->itemIndex() == 0;
+}
+
+PictureTarget &TForm1::picture(Picture picture)
+{
+    if (picture == Picture::Dimetric)
+        return *m_image1;
+    return *m_image2;
 }
 
 void TForm1::Button2Click()

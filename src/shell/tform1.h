@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/buildhost.h"
+
 #include <QColor>
 #include <QMainWindow>
 
@@ -25,7 +27,7 @@ class RadioGroup;
 // The main window: the model's inputs, the two pictures and the view controls. Every control
 // carries its name as objectName (Edit1, Label33, CheckBox4, ScrollBar1, Button1, Panel1,
 // Image1, RadioGroup1, menu items N1, About1, N2, About2).
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public BuildHost
 {
     Q_OBJECT
 
@@ -92,6 +94,26 @@ public:
     // Scale mode: "Фиксированный" (0) opens the scale controls, "Переменный" (1) greys them.
     void RadioGroup1Click();
 
+    // View controls of the orthogonal picture: the scroll bars store the angle or scale and
+    // redraw; the fields move their scroll bars.
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void Edit17Change();
+    void Edit18Change();
+    void Edit19Change();
+
+    // What the build cycle asks of the window.
+    void showStopButton() override;
+    void restoreBuildButtons() override { RestoreBuildButtons(); }
+    void validateInputs() override;
+    void setWaiting(Picture picture, bool waiting) override;
+    void enableViewControls() override;
+    void setAngleFields(const QString &beta, const QString &alfa) override;
+    void setStepInPeriods(const QString &text) override;
+    bool fixedScale() const override;
+    PictureTarget &picture(Picture picture) override;
+
     // A click into an input field selects its whole text, so typing replaces it.
     void Edit1Click();
     void Edit2Click();
@@ -113,9 +135,6 @@ private:
     void connectHandlers();
     void FormCreate();
 
-    // The pictures of a build (waiting captions, both renderers, the view controls and the
-    // oscilloscope questions); runs after the first sampling.
-    void drawPictures();
     void buildCycle();
 
     [[noreturn]] void refuse(QLineEdit *field, const QString &message);
@@ -131,6 +150,14 @@ private:
                           QLineEdit *otherPartner);
     void timeChanged(QLineEdit *source, QLineEdit *partner);
     void emptySecondsFields();
+
+    // The scroll bar pattern: flag, field, value, step warning, redraw.
+    void viewScrolled(bool &flag, QLineEdit *field, const QString &shown, double &target,
+                      double value, const QString &warningHeading);
+    // The field pattern: read the typed value, store it, move the scroll bar.
+    void viewFieldChanged(QLineEdit *field, QScrollBar *bar, double &target, double factor,
+                          int top, bool inverted, int scale);
+    void redrawOrthogonal();
 
     AppOwner &m_owner;
 

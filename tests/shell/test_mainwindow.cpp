@@ -377,24 +377,30 @@ void TestMainWindow::testClickSelectsAll_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<bool>("selects");
-    for (int n : {1, 2, 3, 5, 7, 9, 12, 14, 16, 17, 18, 19})
-        QTest::addRow("Edit%d", n) << n << true;
+    QTest::addColumn<QString>("text");  // one the field keeps as typed
+    for (int n : {1, 2, 3, 5, 7, 9, 12, 14, 16})
+        QTest::addRow("Edit%d", n) << n << true << QStringLiteral("12,5");
+    // The view fields rewrite their text from the scroll bar's position.
+    QTest::addRow("Edit17") << 17 << true << QStringLiteral("125");
+    QTest::addRow("Edit18") << 18 << true << QStringLiteral("125");
+    QTest::addRow("Edit19") << 19 << true << QStringLiteral("1,25");
     // The fields of the other unit have no such handler.
     for (int n : {4, 13})
-        QTest::addRow("Edit%d", n) << n << false;
+        QTest::addRow("Edit%d", n) << n << false << QStringLiteral("12,5");
 }
 
 void TestMainWindow::testClickSelectsAll()
 {
     QFETCH(int, field);
     QFETCH(bool, selects);
+    QFETCH(QString, text);
 
     QLineEdit *e = f->form->edit(field);
     f->form->setFieldOpen(e, true);  // the view fields and partners are closed at start-up
-    e->setText(QStringLiteral("12,5"));
+    e->setText(text);
     e->deselect();
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
-    QCOMPARE(e->selectedText(), selects ? QStringLiteral("12,5") : QString());
+    QCOMPARE(e->selectedText(), selects ? text : QString());
 }
 
 void TestMainWindow::testStopButton()

@@ -1,0 +1,111 @@
+#include "shell/core/buildcycle.h"
+
+#include "model/modelstate.h"
+#include "model/sampling.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/messagepump.h"
+#include "render/dimetricrenderer.h"
+#include "render/drawcontext.h"
+#include "render/orthogonalrenderer.h"
+#include "settings/core/drawingmode.h"
+#include "shell/core/buildhost.h"
+
+#include <numbers>
+
+namespace vortella {
+
+namespace {
+
+constexpr double kDefaultAngle = std::numbers::pi / 4;  // 45 degrees
+constexpr double kDefaultScale = 1;
+// With the oscilloscope on, a step below this many periods makes the trace crawl; the
+// question proposes the larger one.
+constexpr double kOscilloscopeStepThreshold = 0.004;
+constexpr double kOscilloscopeStep = 0.008;
+
+} // namespace
+
+const QString BuildCycle::kOscilloscopeOnQuestion =
+    QStringLiteral("Включен режим эмуляции осциллографа. Задать alfa = 0, beta = 0?");
+const QString BuildCycle::kOscilloscopeOffQuestion =
+    QStringLiteral("Режим эмуляции осциллографа выключен. Задать alfa = 45, beta = 45?");
+const QString BuildCycle::kOscilloscopeStepQuestion = QStringLiteral(
+    "При построениях в режиме эмуляции осциллографа, (который сейчас включен), \r"
+    "желательно увеличить шаг по оси времени\r\r"
+    "Чтобы увеличить шаг до 0.008 пер., нажмите \"Yes\"");
+
+void BuildCycle::run()
+{
+    ModelState &m = m_ctx.model;
+    MessagePump &pump = m_ctx.pump;
+
+    m.StopRequested = false;
+    m.PumpMessages = true;
+    m_host.showStopButton();
+    pump.pump();
+
+    m_host.validateInputs();
+
+    SampleCurves(m);
+    pump.pump();
+
+    m_host.setWaiting(BuildHost::Picture::Dimetric, true);
+    pump.pump();
+    DrawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
+    m_host.setWaiting(BuildHost::Picture::Dimetric, false);
+    pump.pump();
+
+    m_host.enableViewControls();
+    m.FitScaleValid = false;
+    if (!m.AlfaSet)
+        m.Alfa = kDefaultAngle;
+    if (!m.BetaSet)
+        m.Beta = kDefaultAngle;
+    if (!m.RSet)
+        m.R = kDefaultScale;
+
+    askOscilloscopeQuestions();
+
+    SampleCurves(m);
+    m_host.setWaiting(BuildHost::Picture::Orthogonal, true);
+    pump.pump();
+    DrawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
+                   m_host.fixedScale());
+    m_host.setWaiting(BuildHost::Picture::Orthogonal, false);
+
+    m_host.restoreBuildButtons();
+}
+
+void BuildCycle::askOscilloscopeQuestions()
+{
+    ModelState &m = m_ctx.model;
+    // The switch is read anew for each question: a handler run while a box was open may have
+    // changed it.
+    if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0)) {
+        if (m_dialogs.ask(kOscilloscopeOnQuestion)) {
+            m.Alfa = 0;
+            m.Beta = 0;
+            m.AlfaSet = true;
+            m.BetaSet = true;
+            m_host.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
+        }
+    }
+    if (!m_ctx.mode.Oscilloscope && m.Alfa == 0 && m.Beta == 0) {
+        if (m_dialogs.ask(kOscilloscopeOffQuestion)) {
+            m.Alfa = kDefaultAngle;
+            m.Beta = kDefaultAngle;
+            m.AlfaSet = true;
+            m.BetaSet = true;
+            m_host.setAngleFields(QStringLiteral("45"), QStringLiteral("45"));
+        }
+    }
+    if (m_ctx.mode.Oscilloscope && kOscilloscopeStepThreshold * m.Period > m.Step) {
+        if (m_dialogs.ask(kOscilloscopeStepQuestion)) {
+            m_host.setStepInPeriods(QStringLiteral("0,008"));
+            m.Step = kOscilloscopeStep * m.Period;
+            m_ctx.pump.pump();
+        }
+    }
+}
+
+} // namespace vortella

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace vortella {
+
+class BuildHost;
+class Dialogs;
+struct DrawContext;
+
+// The build: validate every input, sample, draw the dimetric picture, open the view controls,
+// settle the angles and the scale, ask the oscilloscope questions, sample again and draw the
+// orthogonal picture. The stop button only sets StopRequested: the drawings end early and the
+// cycle runs on to its end. Throws InputError on refused input or a failed sampling.
+class BuildCycle
+{
+public:
+    static const QString kOscilloscopeOnQuestion;
+    static const QString kOscilloscopeOffQuestion;
+    static const QString kOscilloscopeStepQuestion;
+
+    BuildCycle(BuildHost &host, DrawContext &ctx, Dialogs &dialogs)
+        : m_host(host), m_ctx(ctx), m_dialogs(dialogs)
+    {
+    }
+
+    void run();
+
+private:
+    void askOscilloscopeQuestions();
+
+    BuildHost &m_host;
+    DrawContext &m_ctx;
+    Dialogs &m_dialogs;
+};
+
+} // namespace vortella

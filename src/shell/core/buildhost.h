@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace vortella {
+
+class PictureTarget;
+
+// What the build cycle asks of the window it runs for: the main window, or the command-line
+// renderer, which has fields but no widgets.
+class BuildHost
+{
+public:
+    enum class Picture { Dimetric, Orthogonal };
+
+    virtual ~BuildHost() = default;
+
+    // The stop button in place of the build button while the cycle runs, and back.
+    virtual void showStopButton() = 0;
+    virtual void restoreBuildButtons() = 0;
+    // Reads every input field into the model; throws InputError on a refusal (which has
+    // restored the build buttons already).
+    virtual void validateInputs() = 0;
+    // The caption under a picture: red "Подождите, пожалуйста!" while it is drawn.
+    virtual void setWaiting(Picture picture, bool waiting) = 0;
+    // The angle controls, and the scale controls in the fixed scale mode, open after a build.
+    virtual void enableViewControls() = 0;
+    // Texts the oscilloscope questions put into the angle fields (Edit17 Beta, Edit18 Alfa)
+    // and the step field in periods (Edit16); a window runs their change handlers.
+    virtual void setAngleFields(const QString &beta, const QString &alfa) = 0;
+    virtual void setStepInPeriods(const QString &text) = 0;
+    // The scale switch: "Фиксированный" or "Переменный".
+    virtual bool fixedScale() const = 0;
+    virtual PictureTarget &picture(Picture picture) = 0;
+};
+
+} // namespace vortella
