@@ -41,7 +41,8 @@ long double sinExtended(long double x)
 {
     if (!(std::fabs(x) < kLimit))
         return sinl(x);
-    const long double k = std::nearbyintl(x * kTwoOverPi);
+    // rintl, not nearbyintl: the latter saves and restores the whole FPU environment.
+    const long double k = std::rint(x * kTwoOverPi);
     const long double r = ((x - k * kPio2a) - k * kPio2b) - k * kPio2c;
     switch (static_cast<long long>(k) & 3) {
     case 0: return sinSmall(r);
