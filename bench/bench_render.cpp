@@ -11,6 +11,8 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
+#include "startupinputs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <numbers>
@@ -37,14 +39,7 @@ struct Scene
 
     explicit Scene(int steps)
     {
-        model.A1 = 1;
-        model.A2 = 1;
-        model.w1 = 10.1;
-        model.w2 = 10;
-        model.Period = 2 * std::numbers::pi / 10.1;
-        model.tmin = 0;
-        model.tmax = 50 * model.Period;
-        model.Step = model.tmax / steps;
+        setStartupInputs(model, steps);
         model.Alfa = model.Beta = std::numbers::pi / 4;
         model.R = 1;
         model.PumpMessages = true;

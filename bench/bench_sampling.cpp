@@ -1,27 +1,12 @@
 #include "model/sampling.h"
+#include "startupinputs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <numbers>
 
 using namespace vortella;
 
 namespace {
-
-// The start-up inputs: w1 10,1, w2 10 rad/s, 50 periods of the slower oscillation.
-ModelState startupModel(int steps)
-{
-    ModelState s;
-    s.A1 = 1;
-    s.A2 = 1;
-    s.w1 = 10.1;
-    s.w2 = 10;
-    s.Period = 2 * std::numbers::pi / 10.1;
-    s.tmin = 0;
-    s.tmax = 50 * s.Period;
-    s.Step = s.tmax / steps;
-    return s;
-}
 
 size_t arrayBytes(const ModelState &s)
 {
@@ -34,7 +19,8 @@ size_t arrayBytes(const ModelState &s)
 
 void BM_SampleCurves(benchmark::State &state)
 {
-    ModelState s = startupModel(static_cast<int>(state.range(0)));
+    ModelState s;
+    setStartupInputs(s, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         SampleCurves(s);
         benchmark::DoNotOptimize(s.CurveA3.data());
