@@ -37,14 +37,6 @@ const QString kScaleHeading = QStringLiteral(
 // The unit is written with a Latin "c", as the program has always shown it.
 const QString kSecondsOpen = QStringLiteral(" cек (");
 
-// The field's number as typed: blanks around it make it unreadable here.
-std::optional<long double> readUntrimmed(const QString &text)
-{
-    if (trimBlanks(text) != text)
-        return std::nullopt;
-    return readNumber(text);
-}
-
 } // namespace
 
 void TForm1::ScrollBar1Change()
@@ -132,7 +124,7 @@ void TForm1::Edit19Change()
 void TForm1::viewFieldChanged(QLineEdit *field, QScrollBar *bar, double &target, double factor,
                               int top, bool inverted, int scale)
 {
-    const auto value = readUntrimmed(field->text());
+    const auto value = readNumberAsTyped(field->text());
     if (!value) {
         beep();
         field->setText(QString());

@@ -69,6 +69,9 @@ void TestNumbers::testReadNumber()
     QCOMPARE(r.has_value(), ok);
     if (ok)
         QCOMPARE(static_cast<double>(*r), value);
+    // Read as typed, a blank around the number makes it unreadable.
+    const bool trimmed = trimBlanks(text) == text;
+    QCOMPARE(readNumberAsTyped(text).has_value(), ok && trimmed);
 }
 
 void TestNumbers::testReadInteger_data()

@@ -98,6 +98,13 @@ std::optional<long double> readNumber(const QString &text)
     return value;
 }
 
+std::optional<long double> readNumberAsTyped(const QString &text)
+{
+    if (trimBlanks(text).size() != text.size())
+        return std::nullopt;
+    return readNumber(text);
+}
+
 std::optional<std::int32_t> readInteger(const QString &text, IntegerBlanks blanks)
 {
     QString s;

@@ -17,6 +17,10 @@ QString trimBlanks(const QString &text);
 // or overflows extended precision.
 std::optional<long double> readNumber(const QString &text);
 
+// The same number read as typed, without trimming: a blank or control character around it
+// makes the text unreadable.
+std::optional<long double> readNumberAsTyped(const QString &text);
+
 enum class IntegerBlanks {
     Trim,               // leading and trailing blanks and control characters are removed
     SkipLeadingOnly,    // leading blanks are skipped, a trailing blank makes the text unreadable
