@@ -1,0 +1,77 @@
+// Sampling when the memory for the arrays cannot be had. A process of its own, since it
+// limits its own address space.
+
+#include "model/sampling.h"
+#include "platform/core/inputerror.h"
+
+#include <QtTest>
+
+#include <sys/resource.h>
+
+using namespace vortella;
+
+class TestSamplingMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testArraysThatCannotBeAllocated();
+};
+
+void TestSamplingMemory::testArraysThatCannotBeAllocated()
+{
+    ModelState s;
+    s.A1 = s.A2 = 1;
+    s.w1 = 10.1;
+    s.w2 = 10;
+    s.tmin = 0;
+    s.tmax = 1;
+    s.Step = 0.25;
+    SampleCurves(s);
+    QVERIFY(s.pointsReady());
+
+    // 15 million points want 2.2 GB, 180 MB an array: more than the address space left us
+    // below, or, under AddressSanitizer (whose own reservations an address-space limit would
+    // break), more than its largest allocation (the test's ASAN_OPTIONS set 100 MB).
+#if !defined(__SANITIZE_ADDRESS__)
+    rlimit limit{};
+    QVERIFY(getrlimit(RLIMIT_AS, &limit) == 0);
+    const rlimit saved = limit;
+    FILE *statm = fopen("/proc/self/statm", "r");
+    QVERIFY(statm);
+    unsigned long pages = 0;  // the address space in use now
+    QVERIFY(fscanf(statm, "%lu", &pages) == 1);
+    fclose(statm);
+    limit.rlim_cur = pages * 4096UL + (256UL << 20);
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_cur > limit.rlim_max)
+        QSKIP("the address space cannot be limited here");
+    QVERIFY(setrlimit(RLIMIT_AS, &limit) == 0);
+#endif
+
+    s.tmax = 15'000'000;
+    s.Step = 1;
+    QString message;
+    try {
+        SampleCurves(s);
+    } catch (const InputError &e) {
+        message = e.message();
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    setrlimit(RLIMIT_AS, &saved);
+#endif
+
+    QVERIFY2(message.startsWith(QStringLiteral("Внимание! Недостаточно памяти")), qPrintable(message));
+    QCOMPARE(s.StepCount, -1);
+    QVERIFY(s.CurveA1.empty() && s.DimA1.empty() && s.OrtA1.empty() && s.ViewA3.empty());
+    QVERIFY(!s.pointsReady());
+    QVERIFY(!s.DataReady);
+
+    // A later sampling that fits works again.
+    s.tmax = 10;
+    SampleCurves(s);
+    QVERIFY(s.pointsReady());
+    QCOMPARE(s.StepCount, 10);
+}
+
+QTEST_GUILESS_MAIN(TestSamplingMemory)
+#include "test_samplingmemory.moc"
