@@ -2,15 +2,20 @@
 
 #include "model/sampling.h"
 #include "platform/core/systemlocale.h"
+#include "platform/widgets/beep.h"
 #include "platform/widgets/handlerguard.h"
 #include "platform/widgets/imagecontrol.h"
 #include "shell/appowner.h"
 #include "shell/editfield.h"
 #include "shell/core/buildcycle.h"
+#include "shell/core/inputfields.h"
+#include "shell/core/inputvalidation.h"
+#include "shell/core/viewfields.h"
 #include "shell/radiogroup.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,9 +37,73 @@ constexpr int kFieldHeight = 21;
 constexpr int kFieldWidth = 86;
 constexpr int kViewFieldWidth = 40;
 
+// Edit<field> and ScrollBar<bar> of a view control.
+struct ViewWidgets
+{
+    int field;
+    int bar;
+};
+
+ViewWidgets viewWidgets(ViewControl control)
+{
+    switch (control) {
+    case ViewControl::Alfa:
+        return {18, 1};
+    case ViewControl::Beta:
+        return {17, 3};
+    case ViewControl::Scale:
+        break;
+    }
+    return {19, 2};
+}
+
 } // namespace
 
-TForm1::TForm1(AppOwner &owner, QWidget *parent) : QMainWindow(parent), m_owner(owner)
+// The window's widgets as the shared input and view rules see them. Setting a text or a
+// scroll bar position runs the control's handler through its signal, as typing would.
+class TForm1::Fields : public InputFields, public ViewControlsHost
+{
+public:
+    explicit Fields(TForm1 &form) : m_form(form) {}
+
+    QString text(int field) const override { return m_form.edit(field)->text(); }
+    void setText(int field, const QString &text) override { m_form.edit(field)->setText(text); }
+    void focus(int field) override { m_form.edit(field)->setFocus(); }
+    bool circular() const override { return m_form.checkBox(1)->isChecked(); }
+    bool radians() const override { return m_form.checkBox(2)->isChecked(); }
+    bool periods() const override { return m_form.checkBox(3)->isChecked(); }
+    void beep() override { vortella::beep(); }
+    void showCredit(const QString &label34, const QString &label33) override
+    {
+        m_form.label(34)->setText(label34);
+        m_form.label(33)->setText(label33);
+    }
+    void restoreBuildButtons() override { m_form.RestoreBuildButtons(); }
+
+    QString viewText(ViewControl control) const override
+    {
+        return m_form.edit(viewWidgets(control).field)->text();
+    }
+    void setViewText(ViewControl control, const QString &text) override
+    {
+        m_form.edit(viewWidgets(control).field)->setText(text);
+    }
+    void setBarPosition(ViewControl control, int position) override
+    {
+        m_form.scrollBar(viewWidgets(control).bar)->setValue(position);
+    }
+
+private:
+    TForm1 &m_form;
+};
+
+TForm1::TForm1(AppOwner &owner, QWidget *parent)
+    : QMainWindow(parent),
+      m_owner(owner),
+      m_fields(std::make_unique<Fields>(*this)),
+      m_validation(std::make_unique<InputValidation>(*m_fields, owner.model(), owner.dialogs(),
+                                                     owner.pump())),
+      m_viewFields(std::make_unique<ViewFields>(*m_fields, owner.model()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vortella - Сложение гармонических колебаний в пространстве"));
@@ -210,22 +279,29 @@ void TForm1::createControls()
         m_scrollBars[static_cast<size_t>(n)] = s;
         return s;
     };
-    scroll(3, Qt::Vertical, 360, 315, rightX + 301, 232, 17, 141);
-    scroll(2, Qt::Vertical, 200, 100, rightX + 322, 232, 17, 141);
-    scroll(1, Qt::Horizontal, 360, 45, rightX, 375, 299, 17)->setPageStep(10);
+    auto viewScroll = [&](ViewControl c, Qt::Orientation o, int x, int y, int w, int h) {
+        return scroll(viewWidgets(c).bar, o, ViewFields::barMaximum(c), ViewFields::barStart(c), x, y,
+                      w, h);
+    };
+    viewScroll(ViewControl::Beta, Qt::Vertical, rightX + 301, 232, 17, 141);
+    viewScroll(ViewControl::Scale, Qt::Vertical, rightX + 322, 232, 17, 141);
+    viewScroll(ViewControl::Alfa, Qt::Horizontal, rightX, 375, 299, 17)->setPageStep(10);
     QLabel *caption2 = label(client, 33, QStringLiteral("Ортогональная проекция"), rightX, 394);
     caption2->setGeometry(rightX, 394, 299, 16);
     caption2->setAlignment(Qt::AlignCenter);
 
     constexpr int viewY = 414;
     label(client, 28, QStringLiteral("Alfa = "), rightX, viewY + 3);
-    field(client, 18, QStringLiteral("45"), rightX + 40, viewY, kViewFieldWidth);
+    field(client, 18, ViewFields::startText(ViewControl::Alfa), rightX + 40, viewY,
+          kViewFieldWidth);
     label(client, 31, QStringLiteral("град."), rightX + 84, viewY + 3);
     label(client, 30, QStringLiteral("Beta ="), rightX + 130, viewY + 3);
-    field(client, 17, QStringLiteral("45"), rightX + 170, viewY, kViewFieldWidth);
+    field(client, 17, ViewFields::startText(ViewControl::Beta), rightX + 170, viewY,
+          kViewFieldWidth);
     label(client, 32, QStringLiteral("град."), rightX + 214, viewY + 3);
     label(client, 29, QStringLiteral("R ="), rightX + 262, viewY + 3);
-    field(client, 19, QStringLiteral("1"), rightX + 286, viewY, kViewFieldWidth);
+    field(client, 19, ViewFields::startText(ViewControl::Scale), rightX + 286, viewY,
+          kViewFieldWidth);
 
     QGroupBox *g7 = group(client, 7, QStringLiteral("Параметры вывода:"), rightX, 442, 339, 88);
     QGroupBox *g8 = group(g7, 8, QStringLiteral("Показать:"), 8, 16, 160, 66);
@@ -428,19 +504,6 @@ void TForm1::showStopButton()
     button(1)->hide();
     button(2)->setEnabled(true);
     button(2)->show();
-}
-
-void TForm1::validateInputs()
-{
-    ValidateA1();
-    ValidateA2();
-    ValidateW1();
-    ValidateW2();
-    ValidateFi1();
-    ValidateFi2();
-    ValidateTmin();
-    ValidateTmax();
-    ValidateStep();
 }
 
 void TForm1::setWaiting(Picture picture, bool waiting)

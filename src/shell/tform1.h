@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -22,7 +23,10 @@ namespace vortella {
 class AppOwner;
 class EditField;
 class ImageControl;
+class InputValidation;
 class RadioGroup;
+class ViewFields;
+enum class ViewControl;
 
 // The main window: the model's inputs, the two pictures and the view controls. Every control
 // carries its name as objectName (Edit1, Label33, CheckBox4, ScrollBar1, Button1, Panel1,
@@ -63,7 +67,8 @@ public:
     void RestoreBuildButtons();
 
     // Validation of the inputs into the model, in the order the build calls them. Each either
-    // stores its parameter or restores the build buttons and throws InputError.
+    // stores its parameter or restores the build buttons and throws InputError (the rules
+    // live in InputValidation, which the command-line renderer shares).
     void ValidateA1();
     void ValidateA2();
     void ValidateW1();
@@ -129,19 +134,13 @@ public:
     void Edit19Click();
 
 private:
-    struct FieldCheck;
+    class Fields;
 
     void createControls();
     void connectHandlers();
     void FormCreate();
 
     void buildCycle();
-
-    [[noreturn]] void refuse(QLineEdit *field, const QString &message);
-    void acceptField(const FieldCheck &check, double &target);
-    void acceptPhase(int degreesField, int radiansField, const QString &emptyMessage,
-                     const QString &radiansRange, const QString &degreesRange, double &target);
-    void askToReducePoints();
 
     void switchUnits(bool firstChosen, std::initializer_list<int> firstFields,
                      std::initializer_list<int> firstLabels, std::initializer_list<int> secondFields,
@@ -151,15 +150,14 @@ private:
     void timeChanged(QLineEdit *source, QLineEdit *partner);
     void emptySecondsFields();
 
-    // The scroll bar pattern: flag, field, value, step warning, redraw.
-    void viewScrolled(bool &flag, QLineEdit *field, const QString &shown, double &target,
-                      double value, const QString &warningHeading);
-    // The field pattern: read the typed value, store it, move the scroll bar.
-    void viewFieldChanged(QLineEdit *field, QScrollBar *bar, double &target, double factor,
-                          int top, bool inverted, int scale);
+    // The scroll bar pattern: flag, field, value (ViewFields), then step warning and redraw.
+    void viewScrolled(ViewControl control, QScrollBar *bar, const QString &warningHeading);
     void redrawOrthogonal();
 
     AppOwner &m_owner;
+    std::unique_ptr<Fields> m_fields;
+    std::unique_ptr<InputValidation> m_validation;
+    std::unique_ptr<ViewFields> m_viewFields;
 
     std::array<EditField *, 20> m_edits{};
     std::array<QLabel *, 35> m_labels{};

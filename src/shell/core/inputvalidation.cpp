@@ -1,0 +1,298 @@
+#include "shell/core/inputvalidation.h"
+
+#include "model/modelstate.h"
+#include "model/sampling.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/inputerror.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/numberformat.h"
+#include "platform/core/numberreader.h"
+#include "platform/core/rounding.h"
+#include "shell/core/inputfields.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace vortella {
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kAmplitudeLimit = 1'000'000'000;
+constexpr double kFrequencyLimit = 1'000'000;
+constexpr double kPhaseLimit = 1'000'000'000;
+constexpr double kTimeLimit = 1'000'000'000;
+// Above this many steps the build asks to reduce them to kReducedStepCount.
+constexpr long double kQuestionStepCount = 600'000;
+constexpr long double kReducedStepCount = 500'000;
+
+const QString kAmplitudeRange = QStringLiteral(
+    "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от -1000 000 000 до "
+    "1000 000 000!");
+const QString kFrequencyRange =
+    QStringLiteral("Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
+const QString kFrequencyRangeMisspelt =
+    QStringLiteral("Внмание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
+const QString kPhaseRangeRadians = QStringLiteral(
+    "Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до "
+    "+1000 000 000 радиан!");
+const QString kPhaseRangeRadiansMisspelt = QStringLiteral(
+    "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до "
+    "+1000 000 000 радиан!");
+const QString kPhaseRangeDegrees = QStringLiteral(
+    "Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
+    "+1000 000 000 град.!");
+const QString kPhaseRangeDegreesMisspelt = QStringLiteral(
+    "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
+    "+1000 000 000 град.!");
+
+// The number-format message quotes the field's text as typed; the amplitude fields put two
+// blanks around it, the others one.
+QString numberMessage(const QString &text, bool wideBlanks)
+{
+    const QString gap = wideBlanks ? QStringLiteral("  ") : QStringLiteral(" ");
+    return QStringLiteral("Внимание! Ошибка ввода числа:") + gap + text + gap
+           + QStringLiteral("Попробуйте использовать\rв качестве разделителя целой и дробной "
+                            "части запятую");
+}
+
+} // namespace
+
+// One input field, the unit its number is given in and what is accepted.
+struct InputValidation::FieldCheck
+{
+    int field;
+    long double factor;     // typed number -> internal unit
+    double low;
+    double high;
+    bool lowOpen;           // the low bound itself is refused
+    bool rangeOnTyped;      // the range applies to the typed number, not the stored one
+    bool amplitude;         // wider number message; the field is emptied on a range failure
+    QString emptyMessage;
+    QString rangeMessage;
+};
+
+void InputValidation::refuse(int field, const QString &message)
+{
+    m_fields.focus(field);
+    m_fields.restoreBuildButtons();
+    throw InputError(message);
+}
+
+void InputValidation::acceptField(const FieldCheck &check, double &target)
+{
+    const QString text = m_fields.text(check.field);
+    if (text.isEmpty())
+        refuse(check.field, check.emptyMessage);
+    const std::optional<long double> typed = readNumber(text);
+    if (!typed)
+        refuse(check.field, numberMessage(text, check.amplitude));
+    // Stored at once: a refusal below leaves it in the model until the next build.
+    target = static_cast<double>(*typed * check.factor);
+
+    const long double tested = check.rangeOnTyped ? *typed : static_cast<long double>(target);
+    const bool aboveLow = check.lowOpen ? tested > check.low : tested >= check.low;
+    if (!(aboveLow && tested <= check.high)) {  // NaN is refused too
+        if (check.amplitude)
+            m_fields.setText(check.field, QString());
+        refuse(check.field, check.rangeMessage);
+    }
+}
+
+QString InputValidation::creditLine()
+{
+    return QStringLiteral("коллективом Vortella");
+}
+
+void InputValidation::ValidateA1()
+{
+    if (m_fields.text(1) == QLatin1String("Vortella")) {
+        m_fields.beep();
+        m_fields.showCredit(QStringLiteral("Программа написана"), creditLine());
+        m_fields.setText(1, QStringLiteral("1"));
+    }
+    acceptField({1, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
+                 QStringLiteral("Внимание! Необходимо ввести данные в поле\rАмплитуда А1 = !"),
+                 kAmplitudeRange},
+                m_model.A1);
+}
+
+void InputValidation::ValidateA2()
+{
+    ModelState &m = m_model;
+    acceptField({2, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
+                 QStringLiteral("Внимание! Необходимо ввести данные в поле\rАмплитуда А2 = !"),
+                 kAmplitudeRange},
+                m.A2);
+    if (m.A1 == 0 && m.A2 == 0) {
+        m_fields.restoreBuildButtons();
+        throw InputError(QStringLiteral(
+            "Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!"));
+    }
+}
+
+void InputValidation::ValidateW1()
+{
+    if (m_fields.circular())
+        acceptField({3, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота w1 = \"!"),
+                     kFrequencyRange},
+                    m_model.w1);
+    else
+        acceptField({4, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота f1 = \"!"),
+                     kFrequencyRangeMisspelt},
+                    m_model.w1);
+}
+
+void InputValidation::ValidateW2()
+{
+    ModelState &m = m_model;
+    const bool circular = m_fields.circular();
+    if (circular)
+        acceptField({5, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота w2 = \"!"),
+                     kFrequencyRange},
+                    m.w2);
+    else
+        acceptField({6, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота f2 = \"!"),
+                     kFrequencyRange},
+                    m.w2);
+
+    // A frequency of 0 has no period: the time unit and the time axis would be infinite.
+    if (m.w1 == 0)
+        refuse(circular ? 3 : 4,
+               circular ? QStringLiteral("Внимание! Частота w1 не должна быть равна нулю!")
+                        : QStringLiteral("Внимание! Частота f1 не должна быть равна нулю!"));
+    if (m.w2 == 0)
+        refuse(circular ? 5 : 6,
+               circular ? QStringLiteral("Внимание! Частота w2 не должна быть равна нулю!")
+                        : QStringLiteral("Внимание! Частота f2 не должна быть равна нулю!"));
+
+    // The build's time unit: the period of the smaller signed frequency (equal ones take w1).
+    m.Period = m.w1 > m.w2 ? kTwoPi / std::fabs(m.w2) : kTwoPi / std::fabs(m.w1);
+}
+
+// The phases share their rule; only the texts differ (each keeps its own misspelling).
+void InputValidation::acceptPhase(int degreesField, int radiansField,
+                                  const QString &emptyMessage, const QString &radiansRange,
+                                  const QString &degreesRange, double &target)
+{
+    if (m_fields.radians())
+        acceptField({radiansField, 1, -kPhaseLimit, kPhaseLimit, false, false, false,
+                     emptyMessage, radiansRange},
+                    target);
+    else
+        acceptField({degreesField, kDegree, -kPhaseLimit, kPhaseLimit, false, true, false,
+                     emptyMessage, degreesRange},
+                    target);
+}
+
+void InputValidation::ValidateFi1()
+{
+    acceptPhase(7, 8,
+                QStringLiteral("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi1 = \"!"),
+                kPhaseRangeRadiansMisspelt, kPhaseRangeDegrees, m_model.fi1);
+}
+
+void InputValidation::ValidateFi2()
+{
+    acceptPhase(9, 10,
+                QStringLiteral("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi2 = \"!"),
+                kPhaseRangeRadians, kPhaseRangeDegreesMisspelt, m_model.fi2);
+}
+
+void InputValidation::ValidateTmin()
+{
+    ModelState &m = m_model;
+    const QString range =
+        QStringLiteral("Внмание! tmin может изменяется в пределах: от 0 до 1000 000 000 !");
+    if (m_fields.periods())
+        acceptField({12, m.Period, 0, kTimeLimit, false, false, false,
+                     QStringLiteral("Внимание! Время tmin = ?\""), range},
+                    m.tmin);
+    else
+        acceptField({11, 1, 0, kTimeLimit, false, false, false,
+                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Время tmin = \"!"),
+                     range},
+                    m.tmin);
+}
+
+void InputValidation::ValidateTmax()
+{
+    ModelState &m = m_model;
+    const QString empty =
+        QStringLiteral("Внимание! Необходимо ввести данные в поле \"Время tmax = \"!");
+    if (m_fields.periods())
+        acceptField({14, m.Period, 0, kTimeLimit, false, false, false, empty,
+                     QStringLiteral("Внмание! tmax может изменяется в пределах: от 0 до "
+                                    "1000 000 000 !")},
+                    m.tmax);
+    else
+        acceptField({13, 1, 0, kTimeLimit, false, false, false, empty,
+                     QStringLiteral("Внимание! tmax может изменяется в пределах: от 0 до "
+                                    "1000 000 000 !")},
+                    m.tmax);
+}
+
+void InputValidation::ValidateStep()
+{
+    ModelState &m = m_model;
+    const bool periods = m_fields.periods();
+    const int field = periods ? 16 : 15;
+    acceptField({field, periods ? m.Period : 1.0, 0, m.Period / 4, true, false, false,
+                 QStringLiteral("Внимание! Необходимо ввести данные в поле \"Шаг = \"!"),
+                 QStringLiteral("Внимание! Шаг должен быть больше нуля, но не превышать "
+                                "значение четверти периода")},
+                m.Step);
+
+    // The time axis needs a positive length: the step count and the renderers divide by it.
+    if (!(m.tmax > m.tmin))
+        refuse(periods ? 14 : 13,
+               QStringLiteral("Внимание! Время tmax должно быть больше времени tmin!"));
+
+    askToReducePoints();
+
+    if (!stepCountFor(m.tmin, m.tmax, m.Step))
+        refuse(field, QStringLiteral("Внимание! Количество расчетных точек не должно превышать "
+                                     "%1!\rУвеличьте шаг или уменьшите интервал времени.")
+                          .arg(formatNumber(kMaxStepCount)));
+}
+
+void InputValidation::validateAll()
+{
+    ValidateA1();
+    ValidateA2();
+    ValidateW1();
+    ValidateW2();
+    ValidateFi1();
+    ValidateFi2();
+    ValidateTmin();
+    ValidateTmax();
+    ValidateStep();
+}
+
+void InputValidation::askToReducePoints()
+{
+    ModelState &m = m_model;
+    const long double span = static_cast<long double>(m.tmax) - m.tmin;
+    if (!(span / kQuestionStepCount > m.Step))
+        return;
+    const QString question =
+        QStringLiteral("Количество расчетных точек = (t кон.- tнач.)/шаг =")
+        + formatNumber(roundToDecimals(span / m.Step, 3)) + QStringLiteral("\r\r")
+        + QStringLiteral("Для выполнения расчета потребуется более 10 минут и выделение памяти "
+                         "более 1,5 Гбт.")
+        + QStringLiteral("\r\r")
+        + QStringLiteral("Чтобы уменьшить количество расчетных точек до 500 000, нажмите \"Yes\"");
+    if (!m_dialogs.ask(question))
+        return;
+    m_fields.setText(16, formatNumber(span / (kReducedStepCount * m.Period)));
+    m.Step = static_cast<double>(span / kReducedStepCount);
+    m_pump.pump();
+}
+
+} // namespace vortella

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace vortella {
+
+class Dialogs;
+class InputFields;
+class MessagePump;
+struct ModelState;
+
+// Reads the model inputs into ModelState in internal units (radians per second, radians,
+// seconds), in the order the build calls the routines: ValidateW2 sets the Period that the
+// three time routines use. Each routine stores its parameter or restores the build buttons,
+// focuses the field and throws InputError with the Russian message.
+class InputValidation
+{
+public:
+    InputValidation(InputFields &fields, ModelState &model, Dialogs &dialogs, MessagePump &pump)
+        : m_fields(fields), m_model(model), m_dialogs(dialogs), m_pump(pump)
+    {
+    }
+
+    // The author credit that the keyword "Vortella" in Edit1 shows beneath the pictures.
+    static QString creditLine();
+
+    void ValidateA1();
+    void ValidateA2();
+    void ValidateW1();
+    void ValidateW2();
+    void ValidateFi1();
+    void ValidateFi2();
+    void ValidateTmin();
+    void ValidateTmax();
+    void ValidateStep();
+    // All nine in the build's order.
+    void validateAll();
+
+private:
+    struct FieldCheck;
+
+    [[noreturn]] void refuse(int field, const QString &message);
+    void acceptField(const FieldCheck &check, double &target);
+    void acceptPhase(int degreesField, int radiansField, const QString &emptyMessage,
+                     const QString &radiansRange, const QString &degreesRange, double &target);
+    void askToReducePoints();
+
+    InputFields &m_fields;
+    ModelState &m_model;
+    Dialogs &m_dialogs;
+    MessagePump &m_pump;
+};
+
+} // namespace vortella
