@@ -10,6 +10,7 @@
 #include "shell/core/buildcycle.h"
 #include "shell/core/inputfields.h"
 #include "shell/core/inputvalidation.h"
+#include "shell/core/unitfields.h"
 #include "shell/core/viewfields.h"
 #include "shell/radiogroup.h"
 
@@ -37,24 +38,18 @@ constexpr int kFieldHeight = 21;
 constexpr int kFieldWidth = 86;
 constexpr int kViewFieldWidth = 40;
 
-// Edit<field> and ScrollBar<bar> of a view control.
-struct ViewWidgets
-{
-    int field;
-    int bar;
-};
-
-ViewWidgets viewWidgets(ViewControl control)
+// ScrollBar<n> of a view control.
+int viewBar(ViewControl control)
 {
     switch (control) {
     case ViewControl::Alfa:
-        return {18, 1};
+        return 1;
     case ViewControl::Beta:
-        return {17, 3};
+        return 3;
     case ViewControl::Scale:
         break;
     }
-    return {19, 2};
+    return 2;
 }
 
 } // namespace
@@ -68,6 +63,12 @@ public:
 
     QString text(int field) const override { return m_form.edit(field)->text(); }
     void setText(int field, const QString &text) override { m_form.edit(field)->setText(text); }
+    // A value longer than its field would otherwise show only its end.
+    void showDerived(int field, const QString &text) override
+    {
+        m_form.edit(field)->setText(text);
+        m_form.edit(field)->setCursorPosition(0);
+    }
     void focus(int field) override { m_form.edit(field)->setFocus(); }
     bool circular() const override { return m_form.checkBox(1)->isChecked(); }
     bool radians() const override { return m_form.checkBox(2)->isChecked(); }
@@ -80,18 +81,13 @@ public:
     }
     void restoreBuildButtons() override { m_form.RestoreBuildButtons(); }
 
-    QString viewText(ViewControl control) const override
-    {
-        return m_form.edit(viewWidgets(control).field)->text();
-    }
-    void setViewText(ViewControl control, const QString &text) override
-    {
-        m_form.edit(viewWidgets(control).field)->setText(text);
-    }
     void setBarPosition(ViewControl control, int position) override
     {
-        m_form.scrollBar(viewWidgets(control).bar)->setValue(position);
+        m_form.scrollBar(viewBar(control))->setValue(position);
     }
+    void rebuild() override { m_form.Button1Click(); }
+    bool fixedScale() const override { return m_form.fixedScale(); }
+    PictureTarget &orthogonalPicture() override { return *m_form.m_image2; }
 
 private:
     TForm1 &m_form;
@@ -103,7 +99,9 @@ TForm1::TForm1(AppOwner &owner, QWidget *parent)
       m_fields(std::make_unique<Fields>(*this)),
       m_validation(std::make_unique<InputValidation>(*m_fields, owner.model(), owner.dialogs(),
                                                      owner.pump())),
-      m_viewFields(std::make_unique<ViewFields>(*m_fields, owner.model()))
+      m_unitFields(std::make_unique<UnitFields>(*m_fields, owner.model())),
+      m_viewFields(std::make_unique<ViewFields>(*m_fields, *m_fields, owner.drawContext(),
+                                                owner.dialogs()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vortella - Сложение гармонических колебаний в пространстве"));
@@ -280,7 +278,7 @@ void TForm1::createControls()
         return s;
     };
     auto viewScroll = [&](ViewControl c, Qt::Orientation o, int x, int y, int w, int h) {
-        return scroll(viewWidgets(c).bar, o, ViewFields::barMaximum(c), ViewFields::barStart(c), x, y,
+        return scroll(viewBar(c), o, ViewFields::barMaximum(c), ViewFields::barStart(c), x, y,
                       w, h);
     };
     viewScroll(ViewControl::Beta, Qt::Vertical, rightX + 301, 232, 17, 141);
@@ -292,16 +290,17 @@ void TForm1::createControls()
 
     constexpr int viewY = 414;
     label(client, 28, QStringLiteral("Alfa = "), rightX, viewY + 3);
-    field(client, 18, ViewFields::startText(ViewControl::Alfa), rightX + 40, viewY,
-          kViewFieldWidth);
+    auto viewField = [&](ViewControl c, int x) {
+        field(client, ViewFields::fieldOf(c), ViewFields::startText(c), x, viewY,
+              kViewFieldWidth);
+    };
+    viewField(ViewControl::Alfa, rightX + 40);
     label(client, 31, QStringLiteral("град."), rightX + 84, viewY + 3);
     label(client, 30, QStringLiteral("Beta ="), rightX + 130, viewY + 3);
-    field(client, 17, ViewFields::startText(ViewControl::Beta), rightX + 170, viewY,
-          kViewFieldWidth);
+    viewField(ViewControl::Beta, rightX + 170);
     label(client, 32, QStringLiteral("град."), rightX + 214, viewY + 3);
     label(client, 29, QStringLiteral("R ="), rightX + 262, viewY + 3);
-    field(client, 19, ViewFields::startText(ViewControl::Scale), rightX + 286, viewY,
-          kViewFieldWidth);
+    viewField(ViewControl::Scale, rightX + 286);
 
     QGroupBox *g7 = group(client, 7, QStringLiteral("Параметры вывода:"), rightX, 442, 339, 88);
     QGroupBox *g8 = group(g7, 8, QStringLiteral("Показать:"), 8, 16, 160, 66);
@@ -387,15 +386,8 @@ void TForm1::FormCreate()
     kb.activate(m.RussianLayout);
     setThreadLocaleRussian();
 
-    edit(1)->setText(QStringLiteral("1"));
-    edit(2)->setText(QStringLiteral("1"));
-    edit(3)->setText(QStringLiteral("10,1"));
-    edit(5)->setText(QStringLiteral("10"));
-    edit(7)->setText(QStringLiteral("0"));
-    edit(9)->setText(QStringLiteral("0"));
-    edit(12)->setText(QStringLiteral("0"));
-    edit(14)->setText(QStringLiteral("50"));
-    edit(16)->setText(QStringLiteral("0,01"));
+    for (const auto &[field, text] : UnitFields::startTexts())
+        edit(field)->setText(text);
 
     // Setting a text already ran its handler when the text changed; run all of them once
     // more, so every read-only field and the period follow the texts above.

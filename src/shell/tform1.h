@@ -25,6 +25,7 @@ class EditField;
 class ImageControl;
 class InputValidation;
 class RadioGroup;
+class UnitFields;
 class ViewFields;
 enum class ViewControl;
 
@@ -145,18 +146,14 @@ private:
     void switchUnits(bool firstChosen, std::initializer_list<int> firstFields,
                      std::initializer_list<int> firstLabels, std::initializer_list<int> secondFields,
                      std::initializer_list<int> secondLabels);
-    void frequencyChanged(QLineEdit *own, QLineEdit *ownPartner, QLineEdit *other,
-                          QLineEdit *otherPartner);
-    void timeChanged(QLineEdit *source, QLineEdit *partner);
-    void emptySecondsFields();
 
-    // The scroll bar pattern: flag, field, value (ViewFields), then step warning and redraw.
-    void viewScrolled(ViewControl control, QScrollBar *bar, const QString &warningHeading);
-    void redrawOrthogonal();
+    // A scroll bar's handler, guarded: ViewFields stores, shows and redraws.
+    void viewScrolled(ViewControl control, QScrollBar *bar);
 
     AppOwner &m_owner;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<InputValidation> m_validation;
+    std::unique_ptr<UnitFields> m_unitFields;
     std::unique_ptr<ViewFields> m_viewFields;
 
     std::array<EditField *, 20> m_edits{};

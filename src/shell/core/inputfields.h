@@ -17,6 +17,8 @@ public:
     virtual QString text(int field) const = 0;
     // Sets the text of Edit<field>; a window runs the field's change handler.
     virtual void setText(int field, const QString &text) = 0;
+    // Sets a derived value into a read-only field, shown from its first character.
+    virtual void showDerived(int field, const QString &text) = 0;
     // Puts the focus into Edit<field> before a refusal.
     virtual void focus(int field) = 0;
 

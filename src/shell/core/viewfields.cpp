@@ -1,9 +1,15 @@
 #include "shell/core/viewfields.h"
 
 #include "model/modelstate.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/messagepump.h"
 #include "platform/core/numberformat.h"
 #include "platform/core/numberreader.h"
 #include "platform/core/rounding.h"
+#include "render/drawcontext.h"
+#include "render/orthogonalrenderer.h"
+#include "settings/core/drawingmode.h"
+#include "shell/core/inputfields.h"
 
 #include <numbers>
 
@@ -12,6 +18,17 @@ namespace vortella {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
+// Beyond this many steps a redraw is too slow to follow the scroll bar.
+constexpr double kSmoothSteps = 5000;
+
+const QString kRotationHeading = QStringLiteral(
+    "Динамическое отображение вращения графика затруднено из-за большого количества\r"
+    "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
+const QString kScaleHeading = QStringLiteral(
+    "Динамическое изменение масштаба графика затруднено из-за большого количества\r"
+    "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
+// The unit is written with a Latin "c", as the program has always shown it.
+const QString kSecondsOpen = QStringLiteral(" cек (");
 
 // How a field's number maps onto its scroll bar: the bar runs 0..top*scale, inverted for the
 // vertical ones, whose position grows downwards.
@@ -57,6 +74,19 @@ Target targetOf(ModelState &m, ViewControl control)
 
 } // namespace
 
+int ViewFields::fieldOf(ViewControl control)
+{
+    switch (control) {
+    case ViewControl::Alfa:
+        return 18;
+    case ViewControl::Beta:
+        return 17;
+    case ViewControl::Scale:
+        break;
+    }
+    return 19;
+}
+
 int ViewFields::barMaximum(ViewControl control)
 {
     const FieldRule rule = ruleOf(control);
@@ -83,18 +113,19 @@ QString ViewFields::startText(ViewControl control)
 
 void ViewFields::fieldChanged(ViewControl control)
 {
+    const int field = fieldOf(control);
     const FieldRule rule = ruleOf(control);
-    const auto value = readNumberAsTyped(m_host.viewText(control));
+    const auto value = readNumberAsTyped(m_fields.text(field));
     if (!value) {
-        m_host.beep();
-        m_host.setViewText(control, QString());
+        m_fields.beep();
+        m_fields.setText(field, QString());
         return;
     }
-    targetOf(m_model, control).value = static_cast<double>(*value * rule.factor);
+    targetOf(m_ctx.model, control).value = static_cast<double>(*value * rule.factor);
     const int full = rule.top * rule.scale;
     if (*value >= rule.top) {
         m_host.setBarPosition(control, rule.inverted ? 0 : full);
-        m_host.setViewText(control, QString::number(rule.top));
+        m_fields.setText(field, QString::number(rule.top));
     } else if (*value == 0) {
         m_host.setBarPosition(control, rule.inverted ? full : 0);
     } else if (*value > 0) {
@@ -125,10 +156,44 @@ void ViewFields::barMoved(ViewControl control, int position)
         break;
     }
     }
-    const Target target = targetOf(m_model, control);
+    ModelState &m = m_ctx.model;
+    const Target target = targetOf(m, control);
     target.set = true;
-    m_host.setViewText(control, shown);
+    m_fields.setText(fieldOf(control), shown);
     target.value = value;
+
+    if (m_ctx.mode.Oscilloscope)
+        return;
+    // Nothing to redraw before the first sampling (the scale controls can be opened by the
+    // scale switch before any build).
+    if (!m.DataReady)
+        return;
+
+    const double span = m.tmax - m.tmin;
+    if (span / (kSmoothSteps + 1) > m.Step) {
+        const QString inPeriods = formatNumber(span / (kSmoothSteps * m.Period));
+        const QString text =
+            (control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
+            + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + kSecondsOpen + inPeriods
+            + QStringLiteral(" периода)") + QStringLiteral("\r\r")
+            + QStringLiteral("Указать другой шаг?");
+        if (m_dialogs.ask(text)) {
+            m_fields.setText(16, inPeriods);
+            m.Step = span / kSmoothSteps;
+            m_ctx.pump.pump();
+            m_host.rebuild();
+        }
+    }
+    redrawOrthogonal();
+}
+
+void ViewFields::redrawOrthogonal()
+{
+    ModelState &m = m_ctx.model;
+    if (!m.DataReady)
+        return;
+    m.StopRequested = false;
+    DrawOrthogonal(m_host.orthogonalPicture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
 }
 
 } // namespace vortella

@@ -4,7 +4,10 @@
 
 namespace vortella {
 
-struct ModelState;
+class Dialogs;
+class InputFields;
+class PictureTarget;
+struct DrawContext;
 
 // The view controls under the orthogonal picture, each a field and its scroll bar.
 enum class ViewControl {
@@ -13,44 +16,57 @@ enum class ViewControl {
     Scale,  // Edit19 and the vertical ScrollBar2, R in hundredths, top position 200
 };
 
-// What the view rules ask of the window they run for. A window's field and scroll bar run
-// their handlers when their text or position changes; a host without widgets calls
-// ViewFields::fieldChanged and ViewFields::barMoved itself in the same cases.
+// What the view rules ask of the window beyond its fields.
 class ViewControlsHost
 {
 public:
     virtual ~ViewControlsHost() = default;
-    virtual QString viewText(ViewControl control) const = 0;
-    virtual void setViewText(ViewControl control, const QString &text) = 0;
+    // Moves the scroll bar; when its position changes, the bar's handler runs
+    // (ViewFields::barMoved), as it does in a window.
     virtual void setBarPosition(ViewControl control, int position) = 0;
-    virtual void beep() = 0;
+    // The build button's click, run from inside a scroll bar's handler; a refusal shows its
+    // message and ends only that build.
+    virtual void rebuild() = 0;
+    // The scale switch: "Фиксированный" or "Переменный".
+    virtual bool fixedScale() const = 0;
+    virtual PictureTarget &orthogonalPicture() = 0;
 };
 
 // The rules of the three fields and their scroll bars: a typed value moves the scroll bar,
-// and a scroll bar that moves marks its value as the user's (AlfaSet, BetaSet, RSet) so the
-// build keeps it instead of the default.
+// and a scroll bar that moves marks its value as the user's (AlfaSet, BetaSet, RSet), so the
+// build keeps it instead of the default, and redraws the orthogonal picture.
 class ViewFields
 {
 public:
-    // A scroll bar runs from 0 to barMaximum; the window starts it at barStart and its field
-    // with startText.
+    // Edit<fieldOf> is the control's field. Its scroll bar runs from 0 to barMaximum; the
+    // window starts it at barStart and the field with startText.
+    static int fieldOf(ViewControl control);
     static int barMaximum(ViewControl control);
     static int barStart(ViewControl control);
     static QString startText(ViewControl control);
 
-    ViewFields(ViewControlsHost &host, ModelState &model) : m_host(host), m_model(model) {}
+    ViewFields(InputFields &fields, ViewControlsHost &host, DrawContext &ctx, Dialogs &dialogs)
+        : m_fields(fields), m_host(host), m_ctx(ctx), m_dialogs(dialogs)
+    {
+    }
 
     // The field's change handler: stores the typed value and moves the scroll bar to it (the
     // top value at most; a negative value stays unshown). An unreadable text beeps and empties
     // the field.
     void fieldChanged(ViewControl control);
-    // The scroll bar's handler up to its redraw: the value becomes the user's, the field
-    // shows it and the model takes it.
+    // The scroll bar's handler: the value becomes the user's, the field shows it and the model
+    // takes it. With the oscilloscope off and curves sampled it then redraws the orthogonal
+    // picture, first offering a larger step when there are too many points to follow the bar
+    // (Yes builds anew with it). Throws what the redraw or that build throws.
     void barMoved(ViewControl control, int position);
+    // Draws the orthogonal picture anew from the arrays already sampled.
+    void redrawOrthogonal();
 
 private:
+    InputFields &m_fields;
     ViewControlsHost &m_host;
-    ModelState &m_model;
+    DrawContext &m_ctx;
+    Dialogs &m_dialogs;
 };
 
 } // namespace vortella
