@@ -9,6 +9,8 @@ struct DrawingMode;
 struct ColorTable;
 class DepthBuffers;
 class MessagePump;
+class Dialogs;
+class ViewControlsLock;
 
 // Which curves are shown: the main window's check boxes "a1(t)", "a2(t)", "a1(t) + a2(t)",
 // mirrored here the moment they are clicked, so the renderers read a record, not a widget.
@@ -28,6 +30,11 @@ struct DrawContext
     const CurveSwitches &curves;
     DepthBuffers &depth;
     MessagePump &pump;
+    // Message boxes a drawing shows; none when null.
+    Dialogs *dialogs = nullptr;
+    // The main window's view controls, which the oscilloscope emulation locks while it runs;
+    // nothing to lock when null.
+    ViewControlsLock *viewControls = nullptr;
 };
 
 } // namespace vortella

@@ -5,6 +5,7 @@
 #include "render/canvas.h"
 #include "render/dimetricrenderer.h"
 #include "render/ortcurvedrawing.h"
+#include "render/oscilloscope.h"
 #include "render/pixelround.h"
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
@@ -70,6 +71,17 @@ void nearSystem(Canvas &canvas, const ModelState &m, const ColorTable &colors, s
 
 } // namespace
 
+void DrawOrtAxes(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
+                 std::int32_t H)
+{
+    canvas.setPenColor(drawingColor(colors.ColorAxesTime));
+    line(canvas, m, W, H, 4, 9);
+    canvas.setPenColor(drawingColor(colors.ColorAxes2));
+    line(canvas, m, W, H, 5, 6);
+    line(canvas, m, W, H, 7, 8);
+    nearSystem(canvas, m, colors, W, H);
+}
+
 void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
                     bool fixedScale)
 {
@@ -130,19 +142,12 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
 
     PaintBackground(*canvas, colors, W, H);
     canvas->setPenWidth(1);
-    canvas->setPenColor(drawingColor(colors.ColorAxesTime));
-    line(*canvas, m, W, H, 4, 9);
-    canvas->setPenColor(drawingColor(colors.ColorAxes2));
-    line(*canvas, m, W, H, 5, 6);
-    line(*canvas, m, W, H, 7, 8);
-    nearSystem(*canvas, m, colors, W, H);
+    DrawOrtAxes(*canvas, m, colors, W, H);
 
     if (curves) {
         if (mode.Oscilloscope) {
-            // DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H) goes here: the
-            // oscilloscope emulation repaints screen and axes on every frame. Until it exists
-            // the curves are drawn as in the plain mode.
-            DrawOrtCurves(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+            // The emulation repaints screen and axes on every frame.
+            DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
         } else if (mode.DepthOrdered) {
             DrawOrtCurvesDepth(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/canvas.h"
 #include "render/drawcontext.h"
 #include "render/picturetarget.h"
 
@@ -16,5 +17,10 @@ namespace vortella {
 // when tmin equals tmax. A zero extent fits by the other one; both zero keep the old scale.
 void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
                     bool fixedScale);
+
+// The time axis (OrtAxesPx 4 to 9) in ColorAxesTime, the far system (5-6, 7-8) in ColorAxes2
+// and the near system (0-1, 2-3) in ColorAxes1, with the pen width already set.
+void DrawOrtAxes(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
+                 std::int32_t H);
 
 } // namespace vortella

@@ -6,11 +6,15 @@ namespace vortella {
 
 AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : m_dialogs(dialogs), m_pump(pump) {}
 
-AppOwner::~AppOwner() = default;
+AppOwner::~AppOwner()
+{
+    m_drawContext.viewControls = nullptr;
+}
 
 void AppOwner::createWindows()
 {
     m_form1 = std::make_unique<TForm1>(*this);
+    m_drawContext.viewControls = m_form1.get();
 }
 
 } // namespace vortella

@@ -55,7 +55,8 @@ private:
     KeyboardLayouts m_keyboard;
     CurveSwitches m_curves;
     DepthBuffers m_depth;
-    DrawContext m_drawContext{m_model, m_drawingMode, m_colors, m_curves, m_depth, m_pump};
+    DrawContext m_drawContext{m_model, m_drawingMode, m_colors, m_curves, m_depth, m_pump,
+                              &m_dialogs};
     QString m_helpFile;
     std::unique_ptr<TForm1> m_form1;
 };

@@ -527,6 +527,26 @@ void TForm1::enableViewControls()
     }
 }
 
+void TForm1::setViewControlsEnabled(bool enabled)
+{
+    scrollBar(1)->setEnabled(enabled);
+    scrollBar(3)->setEnabled(enabled);
+    if (!enabled) {
+        // Locked fields keep their colour.
+        scrollBar(2)->setEnabled(false);
+        for (int n : {17, 18, 19})
+            edit(n)->setEnabled(false);
+        return;
+    }
+    setFieldOpen(edit(17), true);
+    setFieldOpen(edit(18), true);
+    // In the variable scale mode R has no effect: the scale controls stay grey.
+    const bool fixed = fixedScale();
+    scrollBar(2)->setEnabled(fixed);
+    label(29)->setEnabled(fixed);
+    setFieldOpen(edit(19), fixed);
+}
+
 void TForm1::setAngleFields(const QString &beta, const QString &alfa)
 {
     edit(17)->setText(beta);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/viewcontrolslock.h"
 #include "shell/core/buildhost.h"
 
 #include <QColor>
@@ -32,7 +33,7 @@ enum class ViewControl;
 // The main window: the model's inputs, the two pictures and the view controls. Every control
 // carries its name as objectName (Edit1, Label33, CheckBox4, ScrollBar1, Button1, Panel1,
 // Image1, RadioGroup1, menu items N1, About1, N2, About2).
-class TForm1 : public QMainWindow, public BuildHost
+class TForm1 : public QMainWindow, public BuildHost, public ViewControlsLock
 {
     Q_OBJECT
 
@@ -119,6 +120,10 @@ public:
     void setStepInPeriods(const QString &text) override;
     bool fixedScale() const override;
     PictureTarget &picture(Picture picture) override;
+
+    // The lock of the oscilloscope emulation: ScrollBar1..3 and Edit17..19. Opening them again
+    // leaves the scale controls as the scale switch wants them.
+    void setViewControlsEnabled(bool enabled) override;
 
     // A click into an input field selects its whole text, so typing replaces it.
     void Edit1Click();

@@ -181,7 +181,6 @@ void TestOrthogonal::testAxesAroundCurves_data()
     // With both angles 0 the a1 curve lies on the near a1 axis.
     QTest::newRow("plain: near system again over the curves") << "plain" << 0.0 << true << false;
     QTest::newRow("depth: near system restored") << "depth" << 0.0 << true << false;
-    QTest::newRow("oscilloscope: no second near system") << "oscilloscope" << 0.0 << false << false;
     QTest::newRow("plain: far system stays visible") << "plain" << kPi / 4 << true << true;
     QTest::newRow("depth: composition covers the far system") << "depth" << kPi / 4 << true << false;
 }

@@ -69,6 +69,14 @@ private slots:
 
 private:
     void build() { f->form->Button1Click(); }
+    // The oscilloscope emulation runs a frame per sample; the stop ends it after the first.
+    void stopOrthogonalAtOnce()
+    {
+        f->pump.hook = [this] {
+            if (f->form->label(33)->text() == QStringLiteral("Подождите, пожалуйста!"))
+                f->form->Button2Click();
+        };
+    }
 
     std::unique_ptr<FormFixture> f;
 };
@@ -134,6 +142,7 @@ void TestBuildCycle::testVariableScaleKeepsScaleControlsClosed()
 void TestBuildCycle::testOscilloscopeQuestions()
 {
     f->owner.drawingMode().Oscilloscope = true;
+    stopOrthogonalAtOnce();
     f->dialogs.queueAnswer(true);   // alfa = beta = 0?
     f->dialogs.queueAnswer(false);  // the step is fine (0,01 periods is above 0,004)
     build();
@@ -174,6 +183,7 @@ void TestBuildCycle::testOscilloscopeStepQuestion()
     QFETCH(QString, step);
     QFETCH(int, count);
     f->owner.drawingMode().Oscilloscope = true;
+    stopOrthogonalAtOnce();
     f->setTexts({QStringLiteral("16=0,001")});
     f->dialogs.queueAnswer(false);  // keep the angles
     f->dialogs.queueAnswer(yes);

@@ -1,0 +1,161 @@
+#include "render/oscilloscope.h"
+
+#include "model/modelstate.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/numberformat.h"
+#include "platform/core/rounding.h"
+#include "render/dimetricrenderer.h"
+#include "render/drawrun.h"
+#include "render/orthogonalrenderer.h"
+#include "render/pixelround.h"
+#include "render/viewcontrolslock.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include <algorithm>
+
+namespace vortella {
+
+namespace {
+
+using LD = long double;
+
+constexpr int kAxesPenWidth = 2;
+constexpr int kFramePenWidth = 6;
+// Besides the pump after every frame, one more before every this many frames.
+constexpr std::int64_t kExtraPumpFrames = 100;
+
+const QString kAfterglowTooLong = QStringLiteral(
+    "Время \"послесвечения\" не должно превышать периода отображения: tmax - tmin = ");
+
+// Locks the main window's view controls for the run when OscLocksViewControls is set, and
+// opens them again on every way out. The flag is read at both ends: a parameter sweep that
+// starts or stops meanwhile takes the controls over.
+class ViewControlsHold
+{
+public:
+    explicit ViewControlsHold(DrawContext &ctx) : m_ctx(ctx) { set(false); }
+    ~ViewControlsHold() { set(true); }
+    ViewControlsHold(const ViewControlsHold &) = delete;
+    ViewControlsHold &operator=(const ViewControlsHold &) = delete;
+
+private:
+    void set(bool enabled)
+    {
+        if (m_ctx.viewControls && m_ctx.model.OscLocksViewControls)
+            m_ctx.viewControls->setViewControlsEnabled(enabled);
+    }
+
+    DrawContext &m_ctx;
+};
+
+// Cells of a sixth of the shorter side from the centre outwards, then the thick frame.
+void drawGrid(Canvas &canvas, const ColorTable &colors, std::int32_t W, std::int32_t H)
+{
+    canvas.setPenWidth(1);
+    canvas.setPenColor(drawingColor(colors.ColorGrid));
+    const LD c = static_cast<LD>(std::min(W, H)) / 6;
+    const LD cx = W / 2.0L, cy = H / 2.0L;
+    // An empty picture has no cells (the line counts would never end).
+    if (c > 0) {
+        for (std::int64_t k = 0; k * c <= H; ++k)
+            for (const LD y : {cy - k * c, cy + k * c}) {
+                canvas.moveTo(0, nearestPixel(y));
+                canvas.lineTo(W, nearestPixel(y));
+            }
+        for (std::int64_t k = 0; k * c <= W; ++k)
+            for (const LD x : {cx - k * c, cx + k * c}) {
+                canvas.moveTo(nearestPixel(x), 0);
+                canvas.lineTo(nearestPixel(x), H);
+            }
+    }
+    canvas.setPenWidth(kFramePenWidth);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(W, 0);
+    canvas.lineTo(W, H);
+    canvas.lineTo(0, H);
+    canvas.lineTo(0, 0);
+}
+
+// Segment j of trailLength: from the screen colour (j = 0) to the head colour, per component
+// on the full integers of the slots, the low 8 bits taken only of the result. A trail of one
+// segment (trailLength 0) is all head.
+QRgb trailColor(const ColorSlot &area, const ColorSlot &head, std::int64_t j, double trailLength)
+{
+    if (trailLength == 0)
+        return drawingColor(head);
+    const auto component = [&](std::int32_t a, std::int32_t b) {
+        const LD diff = static_cast<LD>(std::int64_t(a) - std::int64_t(b));
+        const LD shift = roundHalfEven(diff * static_cast<LD>(j) / trailLength);
+        // Between a and b, so it fits the slot's type.
+        return static_cast<std::int32_t>(std::int64_t(a) - static_cast<std::int64_t>(shift));
+    };
+    return drawingColor(ColorSlot{component(area.R, head.R), component(area.G, head.G),
+                                  component(area.B, head.B)});
+}
+
+// Segments f .. f + trailLength along p, the oldest first. Only segments that end at a sample
+// are drawn: a trail that grew during the run (a new afterglow or step set by a nested handler)
+// would otherwise run past the last one.
+void drawTrail(Canvas &canvas, const ColorTable &colors, const massiv &p, std::int64_t f,
+               double trailLength, std::int32_t last, std::int32_t W, std::int32_t H)
+{
+    const LD cx = W / 2.0L, cy = H / 2.0L;
+    for (std::int64_t j = 0; j <= trailLength && f + j < last; ++j) {
+        const PointF3 &from = p[static_cast<std::size_t>(f + j)];
+        const PointF3 &to = p[static_cast<std::size_t>(f + j + 1)];
+        canvas.setPenColor(trailColor(colors.ColorArea, colors.ColorA3, j, trailLength));
+        canvas.moveTo(nearestPixel(cx - from[0]), nearestPixel(cy - from[1]));
+        canvas.lineTo(nearestPixel(cx - to[0]), nearestPixel(cy - to[1]));
+    }
+}
+
+} // namespace
+
+void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv & /*ViewA1*/,
+                      const massiv & /*ViewA2*/, const massiv &ViewA3, std::int32_t W,
+                      std::int32_t H)
+{
+    ModelState &m = ctx.model;
+    const DrawingMode &mode = ctx.mode;
+    const ColorTable &colors = ctx.colors;
+    // The last sample; the arrays are not replaced while the generation holds.
+    const std::int32_t last = m.StepCount;
+    if (!m.pointsReady() || last < 0 || ViewA3.size() <= static_cast<std::size_t>(last))
+        return;
+
+    ViewControlsHold hold(ctx);
+    DrawRun run(canvas, ctx);
+    for (std::int64_t f = 0;; ++f) {
+        if (f % kExtraPumpFrames == 0 && !run.pump())
+            return;
+
+        PaintBackground(canvas, colors, W, H);
+        if (m.Alfa == 0 && m.Beta == 0 && mode.ShowGrid)
+            drawGrid(canvas, colors, W, H);
+        canvas.setPenWidth(kAxesPenWidth);
+        DrawOrtAxes(canvas, m, colors, W, H);
+
+        // Settings and model values are read anew each frame: a handler may have changed them.
+        canvas.setPenWidth(mode.DotDiameter);
+        m.TrailLength = static_cast<double>(
+            roundHalfEven(static_cast<LD>(m.Period) / m.Step * mode.AfterglowTime) - 1);
+        const double trailLength = m.TrailLength;
+        if (trailLength >= last) {
+            canvas.present();
+            if (ctx.dialogs)
+                ctx.dialogs->message(
+                    kAfterglowTooLong
+                    + formatNumber((static_cast<LD>(m.tmax) - m.tmin) / m.Period));
+        } else {
+            drawTrail(canvas, colors, ViewA3, f, trailLength, last, W, H);
+        }
+
+        if (!run.pump())
+            return;
+        if (!(f + 1 <= last - trailLength - 1) || m.StopRequested)
+            return;
+    }
+}
+
+} // namespace vortella

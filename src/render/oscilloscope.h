@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/massiv.h"
+#include "render/canvas.h"
+#include "render/drawcontext.h"
+
+#include <cstdint>
+
+namespace vortella {
+
+// The oscilloscope emulation of the orthogonal picture: frame after frame the screen (grid and
+// a thick frame at Alfa = Beta = 0 with ShowGrid), the axes of OrtAxesPx and a trail of
+// TrailLength + 1 segments along ViewA3 (pixel offsets as in the plain drawing) whose head moves
+// one sample per frame in ColorA3 and whose tail fades into ColorArea. TrailLength =
+// nearest(Period / Step * AfterglowTime) - 1 is recomputed every frame and kept in the model.
+// Messages run after every frame and also before every 100th; the run ends when the head
+// reaches the last sample, on a stop found after a frame, or when a nested handler re-sampled.
+// A trail as long as the figure shows a message box and draws the first frame only.
+// With OscLocksViewControls set, the view controls are locked while it runs.
+// ViewA1 and ViewA2 are not drawn.
+void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv &ViewA1,
+                      const massiv &ViewA2, const massiv &ViewA3, std::int32_t W,
+                      std::int32_t H);
+
+} // namespace vortella
