@@ -26,6 +26,7 @@ class TestOscilloscope : public QObject
 private slots:
     void testGrid_data();
     void testGrid();
+    void testGridOnAnEmptyPicture();
     void testTrailLengthAndFrames_data();
     void testTrailLengthAndFrames();
     void testTrailAsLongAsTheFigure_data();
@@ -155,6 +156,16 @@ void TestOscilloscope::testGrid()
     for (const QPoint p : {QPoint(10, 1), QPoint(10, 2), QPoint(1, 10), QPoint(2, 10),
                            QPoint(10, H - 2), QPoint(W - 2, 10)})
         QCOMPARE(canvas.pixel(p.x(), p.y()), framed ? grid : area);
+}
+
+void TestOscilloscope::testGridOnAnEmptyPicture()
+{
+    // A window shrunk to no width: cells of 0 pixels would make the line count endless.
+    Scope s(10, 0.25, 0.25);
+    s.rig.mode.ShowGrid = true;
+    Canvas canvas({0, 20});
+    s.draw(canvas);
+    QCOMPARE(s.rig.pump.pumps, 10 + 1);
 }
 
 void TestOscilloscope::testTrailLengthAndFrames_data()
