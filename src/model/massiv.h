@@ -5,6 +5,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace vortella {
 
 // One sampled point: [0] time offset (seconds, possibly scaled), [1] a1 component,
@@ -25,15 +29,36 @@ struct PointAllocator
     {
     }
 
+    // A large array lies on 2 MB boundaries and asks for huge pages: first touching 4 KB
+    // pages one fault at a time costs more than sampling into them.
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    static constexpr std::size_t kHugeFrom = kHugePage;
+
     T *allocate(std::size_t n)
     {
         if (n > static_cast<std::size_t>(-1) / sizeof(T))
             throw std::bad_alloc();
-        if (void *p = ::operator new(n * sizeof(T), std::nothrow))
-            return static_cast<T *>(p);
-        throw std::bad_alloc();
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < kHugeFrom) {
+            if (void *p = ::operator new(bytes, std::nothrow))
+                return static_cast<T *>(p);
+            throw std::bad_alloc();
+        }
+        void *p = ::operator new(bytes, std::align_val_t{kHugePage}, std::nothrow);
+        if (!p)
+            throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);  // a hint; no matter if refused
+#endif
+        return static_cast<T *>(p);
     }
-    void deallocate(T *p, std::size_t) noexcept { ::operator delete(p); }
+    void deallocate(T *p, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) < kHugeFrom)
+            ::operator delete(p);
+        else
+            ::operator delete(p, std::align_val_t{kHugePage});
+    }
 
     template<class U>
     bool operator==(const PointAllocator<U> &) const noexcept

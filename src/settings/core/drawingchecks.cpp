@@ -1,0 +1,153 @@
+#include "settings/core/drawingchecks.h"
+
+#include "platform/core/inputerror.h"
+#include "platform/core/numberreader.h"
+#include "settings/core/drawingmode.h"
+
+#include <optional>
+
+namespace vortella {
+
+namespace {
+
+const QString kThicknessEmpty = QStringLiteral("Внимание! Необходимо указать толщину линий!");
+const QString kThicknessRange =
+    QStringLiteral("Внимание! Толщина линии должна находиться в пределах: от 1 до 50!");
+const QString kCoefficientEmpty =
+    QStringLiteral("Внимание! Необходимо указать коэффициент масштабирования!");
+const QString kCoefficientRange =
+    QStringLiteral("Внимание! Значение должно находиться в пределах: от 0.1 до 50!");
+
+// Quotes the field's text as typed; the whole-number fields add a hint (the delay field,
+// also whole-number, never had it).
+QString numberMessage(const QString &text, bool wholeNumberHint)
+{
+    QString message = QStringLiteral("Внимание! Ошибка ввода числа: ") + text
+                      + QStringLiteral(" Попробуйте использовать\rв качестве разделителя целой "
+                                       "и дробной части запятую.");
+    if (wholeNumberHint)
+        message += QStringLiteral("\rВозможно, вы ввели не целое число");
+    return message;
+}
+
+} // namespace
+
+QString DrawingChecks::startText(int field)
+{
+    switch (field) {
+    case LineWidthField:
+        return QStringLiteral("1");
+    case DimTimeCoefField:
+    case DotDiameterField:
+        return QStringLiteral("3");
+    case OrtTimeCoefField:
+        return QStringLiteral("4");
+    case AfterglowTimeField:
+        return QStringLiteral("0,75");
+    default:
+        return QStringLiteral("0");
+    }
+}
+
+void DrawingChecks::refuse(int field, const QString &message)
+{
+    m_fields.focus(field);
+    throw InputError(message);
+}
+
+// An exactly empty text is refused; a text of blanks goes on to the conversion.
+QString DrawingChecks::textOf(int field, const QString &emptyMessage)
+{
+    QString text = m_fields.text(field);
+    if (text.isEmpty())
+        refuse(field, emptyMessage);
+    return text;
+}
+
+int DrawingChecks::acceptInteger(int field, const QString &emptyMessage, bool wholeNumberHint,
+                                 int low, int high, const QString &rangeMessage)
+{
+    const QString text = textOf(field, emptyMessage);
+    const std::optional<std::int32_t> value = readInteger(text);
+    if (!value)
+        refuse(field, numberMessage(text, wholeNumberHint));
+    if (*value < low || *value > high)
+        refuse(field, rangeMessage);
+    return *value;
+}
+
+// The coefficients are held in single precision and tested as held: 0,1 passes, since the
+// single nearest 0.1 lies just above it.
+float DrawingChecks::acceptCoefficient(int field)
+{
+    const QString text = textOf(field, kCoefficientEmpty);
+    const std::optional<long double> value = readNumber(text);
+    if (!value)
+        refuse(field, numberMessage(text, false));
+    const float held = static_cast<float>(*value);
+    if (!(held >= 0.1L && held <= 50))
+        refuse(field, kCoefficientRange);
+    return held;
+}
+
+void DrawingChecks::ValidateLineWidth()
+{
+    m_mode.LineWidth =
+        acceptInteger(LineWidthField, kThicknessEmpty, true, 1, 50, kThicknessRange);
+}
+
+// The dot is drawn with a pen of that width, hence the line-thickness texts.
+void DrawingChecks::ValidateDotDiameter()
+{
+    m_mode.DotDiameter =
+        acceptInteger(DotDiameterField, kThicknessEmpty, true, 1, 50, kThicknessRange);
+}
+
+void DrawingChecks::ValidateDimTimeCoef()
+{
+    m_mode.DimTimeCoef = acceptCoefficient(DimTimeCoefField);
+}
+
+void DrawingChecks::ValidateOrtTimeCoef()
+{
+    m_mode.OrtTimeCoef = acceptCoefficient(OrtTimeCoefField);
+}
+
+void DrawingChecks::ValidateStepDelay()
+{
+    m_mode.StepDelay = acceptInteger(
+        StepDelayField,
+        QStringLiteral("Внимание! Необходимо указать время задержки при рисовании!"), false, 0,
+        100,
+        QStringLiteral(
+            "Внимание! Значение должно быть целым числом и находиться в пределах: от 0 до 100!"));
+}
+
+void DrawingChecks::ValidateAfterglowTime()
+{
+    const QString text = textOf(
+        AfterglowTimeField,
+        QStringLiteral("Внимание! Необходимо время \"послесвечения люминофора\"!"));
+    const std::optional<long double> value = readNumber(text);
+    if (!value)
+        refuse(AfterglowTimeField, numberMessage(text, false));
+    const double time = static_cast<double>(*value);
+    if (!(time > 0 && time <= 10))
+        refuse(AfterglowTimeField,
+               QStringLiteral("Внимание! Значение времени \"послесвечения\" должно находиться в "
+                              "пределах (0;10]!"));
+    m_mode.AfterglowTime = time;
+}
+
+void DrawingChecks::validateAll()
+{
+    if (!m_mode.DepthOrdered)
+        ValidateLineWidth();
+    ValidateDotDiameter();
+    ValidateDimTimeCoef();
+    ValidateOrtTimeCoef();
+    ValidateStepDelay();
+    ValidateAfterglowTime();
+}
+
+} // namespace vortella

@@ -1,0 +1,106 @@
+#include "shell/render/renderform.h"
+
+#include "model/modelstate.h"
+#include "platform/widgets/handlerguard.h"  // widget-free: the guard every handler runs in
+#include "render/drawcontext.h"
+#include "shell/core/buildcycle.h"
+
+#include <algorithm>
+
+namespace vortella {
+
+namespace {
+
+constexpr ViewControl kViewControls[] = {ViewControl::Alfa, ViewControl::Beta,
+                                         ViewControl::Scale};
+
+} // namespace
+
+RenderForm::RenderForm(DrawContext &ctx, Dialogs &dialogs, QSize dimetricSize,
+                       QSize orthogonalSize)
+    : m_ctx(ctx),
+      m_dialogs(dialogs),
+      m_validation(*this, ctx.model, dialogs, ctx.pump),
+      m_unitFields(*this, ctx.model),
+      m_viewFields(*this, *this, ctx, dialogs),
+      m_dimetric(dimetricSize),
+      m_orthogonal(orthogonalSize)
+{
+    // The window's start: view fields and scroll bars at their places, no handler run.
+    for (ViewControl c : kViewControls) {
+        m_texts[static_cast<size_t>(ViewFields::fieldOf(c))] = ViewFields::startText(c);
+        m_bars[static_cast<size_t>(c)] = ViewFields::barStart(c);
+    }
+    // Then the inputs, and every unit handler once more, as the window's creation does.
+    for (const auto &[field, text] : UnitFields::startTexts())
+        setText(field, text);
+    for (int field : {3, 5, 7, 9, 12, 14, 16})
+        m_unitFields.fieldChanged(field);
+    ModelState &m = ctx.model;
+    m.AlfaSet = false;
+    m.BetaSet = false;
+    m.RSet = false;
+}
+
+void RenderForm::setUnits(bool circular, bool radians, bool periods)
+{
+    m_circular = circular;
+    m_radians = radians;
+    m_periods = periods;
+}
+
+OffscreenTarget &RenderForm::target(Picture picture)
+{
+    return picture == Picture::Dimetric ? m_dimetric : m_orthogonal;
+}
+
+QString RenderForm::text(int field) const
+{
+    return m_texts.at(static_cast<size_t>(field));
+}
+
+// Like a field's change event, the handler runs only when the text really changes.
+void RenderForm::setText(int field, const QString &text)
+{
+    QString &held = m_texts.at(static_cast<size_t>(field));
+    if (held == text)
+        return;
+    held = text;
+    if (m_unitFields.fieldChanged(field))
+        return;
+    for (ViewControl c : kViewControls) {
+        if (ViewFields::fieldOf(c) == field)
+            m_viewFields.fieldChanged(c);
+    }
+}
+
+void RenderForm::setAngleFields(const QString &beta, const QString &alfa)
+{
+    setText(ViewFields::fieldOf(ViewControl::Beta), beta);
+    setText(ViewFields::fieldOf(ViewControl::Alfa), alfa);
+}
+
+// A scroll bar keeps its position within its range and runs its handler on a change.
+void RenderForm::setBarPosition(ViewControl control, int position)
+{
+    const int clamped = std::clamp(position, 0, ViewFields::barMaximum(control));
+    int &held = m_bars[static_cast<size_t>(control)];
+    if (held == clamped)
+        return;
+    held = clamped;
+    runGuarded(m_dialogs, [&] { m_viewFields.barMoved(control, clamped); });
+}
+
+void RenderForm::build()
+{
+    BuildCycle(*this, m_ctx, m_dialogs).run();
+}
+
+// A build started from inside a handler shows its refusal as the window's guard would, and
+// the handler goes on.
+void RenderForm::rebuild()
+{
+    runGuarded(m_dialogs, [&] { build(); });
+}
+
+} // namespace vortella

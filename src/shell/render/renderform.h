@@ -1,0 +1,83 @@
+#pragma once
+
+#include "render/offscreentarget.h"
+#include "shell/core/buildhost.h"
+#include "shell/core/inputfields.h"
+#include "shell/core/inputvalidation.h"
+#include "shell/core/unitfields.h"
+#include "shell/core/viewfields.h"
+
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+namespace vortella {
+
+class Dialogs;
+struct DrawContext;
+
+// The main window without widgets: its field texts, unit switches, scroll bar positions and
+// scale switch, with the window's own rules behind them (InputValidation, UnitFields,
+// ViewFields) and its build (BuildCycle) drawing into two offscreen pictures. A text or a
+// position that changes runs the handler the window's control would run.
+class RenderForm : public BuildHost, public InputFields, public ViewControlsHost
+{
+public:
+    RenderForm(DrawContext &ctx, Dialogs &dialogs, QSize dimetricSize, QSize orthogonalSize);
+
+    // The unit switches CheckBox1 "круговая", CheckBox2 "в радианах", CheckBox3 "в периодах".
+    void setUnits(bool circular, bool radians, bool periods);
+    // RadioGroup1: "Фиксированный" (true) or "Переменный".
+    void setFixedScale(bool fixed) { m_fixedScale = fixed; }
+
+    // The build button's click. Throws InputError on refused input (or a failed sampling).
+    void build();
+
+    OffscreenTarget &target(Picture picture);
+
+    // InputFields
+    QString text(int field) const override;
+    void setText(int field, const QString &text) override;
+    void showDerived(int field, const QString &text) override { setText(field, text); }
+    void focus(int) override {}
+    bool circular() const override { return m_circular; }
+    bool radians() const override { return m_radians; }
+    bool periods() const override { return m_periods; }
+    void beep() override {}
+    void showCredit(const QString &, const QString &) override {}
+    void restoreBuildButtons() override {}
+
+    // BuildHost
+    void showStopButton() override {}
+    void validateInputs() override { m_validation.validateAll(); }
+    void setWaiting(Picture, bool) override {}
+    void enableViewControls() override {}
+    void setAngleFields(const QString &beta, const QString &alfa) override;
+    void setStepInPeriods(const QString &text) override { setText(16, text); }
+    bool fixedScale() const override { return m_fixedScale; }
+    PictureTarget &picture(Picture picture) override { return target(picture); }
+
+    // ViewControlsHost
+    void setBarPosition(ViewControl control, int position) override;
+    void rebuild() override;
+    PictureTarget &orthogonalPicture() override { return m_orthogonal; }
+
+private:
+    DrawContext &m_ctx;
+    Dialogs &m_dialogs;
+    InputValidation m_validation;
+    UnitFields m_unitFields;
+    ViewFields m_viewFields;
+    OffscreenTarget m_dimetric;
+    OffscreenTarget m_orthogonal;
+
+    std::array<QString, 20> m_texts;  // Edit1..Edit19
+    std::array<int, 3> m_bars;        // by ViewControl
+    bool m_circular = true;
+    bool m_radians = false;
+    bool m_periods = true;
+    bool m_fixedScale = true;
+};
+
+} // namespace vortella

@@ -1,0 +1,204 @@
+// vortella-render: draws one of the program's pictures from parameters into a BMP or PNG file,
+// through the main window's own rules and build, without a display.
+
+#include "model/modelstate.h"
+#include "platform/core/inputerror.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/scripteddialogs.h"
+#include "render/depthbuffers.h"
+#include "render/drawcontext.h"
+#include "settings/core/colorfile.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingchecks.h"
+#include "settings/core/drawingmode.h"
+#include "shell/render/renderform.h"
+#include "shell/render/renderoptions.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <map>
+
+using namespace vortella;
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+constexpr int kRefused = 2;
+
+// The program's messages keep "\r" for a line break; a terminal wants "\n".
+void printError(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fputs(lines.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// The settings window's number fields, holding the options or the window's start texts.
+class OptionDrawingFields : public DrawingFields
+{
+public:
+    explicit OptionDrawingFields(const RenderOptions &o)
+    {
+        auto put = [this](int field, const std::optional<QString> &given) {
+            m_texts[field] = given ? *given : DrawingChecks::startText(field);
+        };
+        put(DrawingChecks::LineWidthField, o.lineWidth);
+        put(DrawingChecks::DimTimeCoefField, o.dimCoef);
+        put(DrawingChecks::OrtTimeCoefField, o.ortCoef);
+        put(DrawingChecks::StepDelayField, std::nullopt);
+        put(DrawingChecks::AfterglowTimeField, o.afterglow);
+        put(DrawingChecks::DotDiameterField, o.dot);
+    }
+    QString text(int field) const override { return m_texts.at(field); }
+    void focus(int) override {}
+
+private:
+    std::map<int, QString> m_texts;
+};
+
+// The settings window's check boxes, then its close sequence.
+void applyDrawingSettings(const RenderOptions &o, DrawingMode &mode)
+{
+    mode.DepthOrdered = o.depth;
+    mode.DoubleWidth = o.doubleWidth;
+    mode.TripleWidth = o.tripleWidth;
+    mode.Oscilloscope = o.oscilloscope;
+    mode.ShowGrid = o.grid;
+    OptionDrawingFields fields(o);
+    DrawingChecks(fields, mode).validateAll();
+}
+
+// The main window's fields as a user fills them: unit switches, the inputs in the chosen
+// units, the scale switch, then the view fields. A view field that cannot read its text beeps
+// and empties itself in the window; here that refuses the command line.
+void fillForm(const RenderOptions &o, RenderForm &form)
+{
+    form.setUnits(!o.hertz, o.radians, !o.seconds);
+    const std::pair<const char *, int> inputs[] = {
+        {"a1", 1},
+        {"a2", 2},
+        {"w1", o.hertz ? 4 : 3},
+        {"w2", o.hertz ? 6 : 5},
+        {"fi1", o.radians ? 8 : 7},
+        {"fi2", o.radians ? 10 : 9},
+        {"tmin", o.seconds ? 11 : 12},
+        {"tmax", o.seconds ? 13 : 14},
+        {"step", o.seconds ? 15 : 16},
+    };
+    for (const auto &[name, field] : inputs) {
+        const auto given = o.inputs.find(QString::fromLatin1(name));
+        if (given != o.inputs.end())
+            form.setText(field, given->second);
+    }
+    form.setFixedScale(!o.variableScale);
+
+    const std::tuple<const char *, ViewControl, const std::optional<QString> &> views[] = {
+        {"alfa", ViewControl::Alfa, o.alfa},
+        {"beta", ViewControl::Beta, o.beta},
+        {"r", ViewControl::Scale, o.r},
+    };
+    for (const auto &[name, control, given] : views) {
+        if (!given)
+            continue;
+        const int field = ViewFields::fieldOf(control);
+        form.setText(field, *given);
+        if (form.text(field).isEmpty())
+            throw UsageError(QStringLiteral("--%1 takes a number with a decimal comma, not \"%2\"")
+                                 .arg(QLatin1String(name), *given));
+    }
+}
+
+int run(const RenderOptions &o)
+{
+    ModelState model;
+    DrawingMode mode;
+    ColorTable colors;
+    CurveSwitches curves;
+    DepthBuffers depth;
+    NullPump pump;  // nothing to show between frames
+    ScriptedDialogs dialogs(o.yes);
+    DrawContext ctx{model, mode, colors, curves, depth, pump};
+
+    if (o.colors) {
+        // The program reads a missing file as all defaults; a named file that is not there is
+        // more likely a typing error.
+        if (!QFileInfo(*o.colors).isFile()) {
+            printError(QStringLiteral("vortella-render: no colours file %1").arg(*o.colors));
+            return kRefused;
+        }
+        colors = ColorFile(*o.colors).load();
+    }
+    curves.ShowA1 = !o.hideA1;
+    curves.ShowA2 = !o.hideA2;
+    curves.ShowA3 = !o.hideSum;
+
+    // The picture not asked for still gets drawn by the build, into one pixel.
+    const bool dimetric = o.view == RenderOptions::View::Dimetric;
+    const QSize size = o.pictureSize();
+    RenderForm form(ctx, dialogs, dimetric ? size : QSize(1, 1), dimetric ? QSize(1, 1) : size);
+    try {
+        applyDrawingSettings(o, mode);
+        fillForm(o, form);
+        form.build();
+    } catch (const InputError &e) {
+        printError(e.message());
+        return kRefused;
+    }
+    // Notices the build showed on the way (a drawing's own message box).
+    for (const QString &message : dialogs.messages())
+        printError(message);
+
+    const auto &image =
+        form.target(dimetric ? BuildHost::Picture::Dimetric : BuildHost::Picture::Orthogonal)
+            .image();
+    const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
+    if (!image || !image->save(o.output, format)) {
+        printError(QStringLiteral("vortella-render: cannot write %1").arg(o.output));
+        return kNotWritten;
+    }
+    return kWritten;
+}
+
+// The offscreen platform complains about a missing runtime folder, which a command that only
+// writes one file never uses; its standard error is kept for the program's own messages.
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // No display needed: Qt's offscreen platform, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QGuiApplication app(argc, argv);
+
+    RenderOptions options;
+    try {
+        options = parseRenderOptions(app.arguments().mid(1));
+    } catch (const UsageError &e) {
+        printError(QStringLiteral("vortella-render: %1\nTry 'vortella-render --help'.")
+                       .arg(QString::fromStdString(e.what())));
+        return kRefused;
+    }
+    if (options.help) {
+        std::fputs(renderUsage().toUtf8().constData(), stdout);
+        return kWritten;
+    }
+    try {
+        return run(options);
+    } catch (const UsageError &e) {
+        printError(QStringLiteral("vortella-render: %1").arg(QString::fromStdString(e.what())));
+        return kRefused;
+    }
+}

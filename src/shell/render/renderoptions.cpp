@@ -1,0 +1,210 @@
+#include "shell/render/renderoptions.h"
+
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
+namespace vortella {
+
+namespace {
+
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8000;
+
+// The main window's pictures.
+const QSize kDimetricSize(321, 202);
+const QSize kOrthogonalSize(297, 139);
+
+const std::set<QString> kInputOptions = {QStringLiteral("a1"),   QStringLiteral("a2"),
+                                         QStringLiteral("w1"),   QStringLiteral("w2"),
+                                         QStringLiteral("fi1"),  QStringLiteral("fi2"),
+                                         QStringLiteral("tmin"), QStringLiteral("tmax"),
+                                         QStringLiteral("step")};
+
+// Options whose text is kept as typed, and switches.
+const std::map<QString, std::optional<QString> RenderOptions::*> kTextOptions = {
+    {QStringLiteral("alfa"), &RenderOptions::alfa},
+    {QStringLiteral("beta"), &RenderOptions::beta},
+    {QStringLiteral("r"), &RenderOptions::r},
+    {QStringLiteral("line-width"), &RenderOptions::lineWidth},
+    {QStringLiteral("afterglow"), &RenderOptions::afterglow},
+    {QStringLiteral("dot"), &RenderOptions::dot},
+    {QStringLiteral("dim-coef"), &RenderOptions::dimCoef},
+    {QStringLiteral("ort-coef"), &RenderOptions::ortCoef},
+    {QStringLiteral("colors"), &RenderOptions::colors},
+};
+const std::map<QString, bool RenderOptions::*> kFlags = {
+    {QStringLiteral("hertz"), &RenderOptions::hertz},
+    {QStringLiteral("radians"), &RenderOptions::radians},
+    {QStringLiteral("seconds"), &RenderOptions::seconds},
+    {QStringLiteral("variable-scale"), &RenderOptions::variableScale},
+    {QStringLiteral("depth"), &RenderOptions::depth},
+    {QStringLiteral("double-width"), &RenderOptions::doubleWidth},
+    {QStringLiteral("triple-width"), &RenderOptions::tripleWidth},
+    {QStringLiteral("oscilloscope"), &RenderOptions::oscilloscope},
+    {QStringLiteral("grid"), &RenderOptions::grid},
+    {QStringLiteral("yes"), &RenderOptions::yes},
+    {QStringLiteral("help"), &RenderOptions::help},
+};
+
+QSize readSize(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (match.hasMatch()) {
+        const int w = match.captured(1).toInt(), h = match.captured(2).toInt();
+        if (w >= kMinSide && w <= kMaxSide && h >= kMinSide && h <= kMaxSide)
+            return QSize(w, h);
+    }
+    throw UsageError(QStringLiteral("--size takes WxH in pixels, each from %1 to %2, not \"%3\"")
+                         .arg(kMinSide)
+                         .arg(kMaxSide)
+                         .arg(text));
+}
+
+} // namespace
+
+QSize RenderOptions::pictureSize() const
+{
+    if (size)
+        return *size;
+    return view == View::Dimetric ? kDimetricSize : kOrthogonalSize;
+}
+
+RenderOptions parseRenderOptions(const QStringList &arguments)
+{
+    RenderOptions o;
+    QStringList outputs;
+    bool optionsEnded = false;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            outputs.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == QLatin1String("-h")) {
+            o.help = true;
+            continue;
+        }
+        if (!argument.startsWith(QLatin1String("--")))
+            throw UsageError(QStringLiteral("unknown option %1").arg(argument));
+
+        QString name = argument.mid(2);
+        std::optional<QString> inlineValue;
+        if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq >= 0) {
+            inlineValue = name.mid(eq + 1);
+            name = name.left(eq);
+        }
+        // The next argument is the value even when it begins with a minus: --fi1 -30.
+        auto value = [&]() -> QString {
+            if (inlineValue)
+                return *inlineValue;
+            if (i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
+            return arguments[++i];
+        };
+
+        if (kInputOptions.count(name)) {
+            o.inputs[name] = value();
+        } else if (name == QLatin1String("view")) {
+            const QString v = value();
+            if (v == QLatin1String("dimetric"))
+                o.view = RenderOptions::View::Dimetric;
+            else if (v == QLatin1String("orthogonal"))
+                o.view = RenderOptions::View::Orthogonal;
+            else
+                throw UsageError(
+                    QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
+        } else if (name == QLatin1String("size")) {
+            o.size = readSize(value());
+        } else if (name == QLatin1String("hide")) {
+            const QString v = value();
+            if (v == QLatin1String("a1"))
+                o.hideA1 = true;
+            else if (v == QLatin1String("a2"))
+                o.hideA2 = true;
+            else if (v == QLatin1String("sum"))
+                o.hideSum = true;
+            else
+                throw UsageError(QStringLiteral("--hide takes a1, a2 or sum, not \"%1\"").arg(v));
+        } else if (const auto text = kTextOptions.find(name); text != kTextOptions.end()) {
+            o.*(text->second) = value();
+        } else if (const auto on = kFlags.find(name); on != kFlags.end()) {
+            if (inlineValue)
+                throw UsageError(QStringLiteral("--%1 takes no value").arg(name));
+            o.*(on->second) = true;
+        } else {
+            throw UsageError(QStringLiteral("unknown option --%1").arg(name));
+        }
+    }
+
+    if (o.help)
+        return o;
+    // The settings window never lets both be ticked: ticking one clears the other.
+    if (o.doubleWidth && o.tripleWidth)
+        throw UsageError(QStringLiteral("--double-width and --triple-width exclude each other"));
+    if (outputs.isEmpty())
+        throw UsageError(QStringLiteral("no OUTPUT file given"));
+    if (outputs.size() > 1)
+        throw UsageError(QStringLiteral("one OUTPUT file only, not %1").arg(outputs.join(QLatin1Char(' '))));
+    o.output = outputs.first();
+    if (o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        o.format = RenderOptions::Format::Bmp;
+    else if (o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        o.format = RenderOptions::Format::Png;
+    else
+        throw UsageError(
+            QStringLiteral("OUTPUT must end in .bmp or .png: %1").arg(o.output));
+    return o;
+}
+
+QString renderUsage()
+{
+    return QStringLiteral(
+        "Usage: vortella-render [OPTIONS] OUTPUT\n"
+        "Draws one of Vortella's pictures into OUTPUT (.bmp or .png) without a window.\n"
+        "Numbers are typed as in the main window, with a decimal comma: 10,1.\n"
+        "\n"
+        "Picture:\n"
+        "  --view dimetric|orthogonal  which picture (orthogonal)\n"
+        "  --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,\n"
+        "                              297x139 orthogonal, as in the main window)\n"
+        "Oscillations a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):\n"
+        "  --a1 A --a2 A               amplitudes (1 and 1)\n"
+        "  --w1 W --w2 W               circular frequencies (10,1 and 10)\n"
+        "  --hertz                     ... given as frequencies in hertz instead\n"
+        "  --fi1 F --fi2 F             initial phases in degrees (0 and 0)\n"
+        "  --radians                   ... given in radians instead\n"
+        "  --tmin T --tmax T --step S  time span and step in periods (0, 50, 0,01)\n"
+        "  --seconds                   ... given in seconds instead\n"
+        "Orthogonal view:\n"
+        "  --alfa DEG --beta DEG       view angles (45 and 45)\n"
+        "  --r R                       scale factor, 0 to 2 (1)\n"
+        "  --variable-scale            scale \"Переменный\" instead of \"Фиксированный\"\n"
+        "  --hide a1|a2|sum            leave a curve out (repeatable)\n"
+        "Drawing settings:\n"
+        "  --depth                     depth-ordered drawing\n"
+        "  --line-width N              line width, 1 to 50 (1), without --depth\n"
+        "  --double-width              twice as thick, with --depth\n"
+        "  --triple-width              three times as thick, with --depth\n"
+        "  --oscilloscope              oscilloscope emulation (its last frame)\n"
+        "  --grid                      the oscilloscope's grid (at Alfa = Beta = 0)\n"
+        "  --afterglow T               afterglow in periods, above 0 to 10 (0,75)\n"
+        "  --dot N                     trace width of the oscilloscope, 1 to 50 (3)\n"
+        "  --dim-coef C --ort-coef C   time-axis coefficients, 0,1 to 50 (3 and 4)\n"
+        "  --colors FILE               colours from a Vortella.ini-style settings file\n"
+        "Other:\n"
+        "  --yes                       answer Yes to every question of the build (else No)\n"
+        "  --help                      this text\n"
+        "\n"
+        "Exit status: 0 the file was written; 1 it could not be written; 2 an input or the\n"
+        "command line was refused (the message on standard error, nothing written).\n");
+}
+
+} // namespace vortella

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace vortella {
+
+// A command line that cannot be carried out as written (unknown option, missing or malformed
+// value); the text says what is wrong, in the command's own words.
+class UsageError : public std::runtime_error
+{
+public:
+    explicit UsageError(const QString &text) : std::runtime_error(text.toStdString()) {}
+};
+
+// What vortella-render was asked for. Texts stay as typed: the main window's rules read them.
+struct RenderOptions
+{
+    enum class View { Dimetric, Orthogonal };
+    enum class Format { Bmp, Png };
+
+    bool help = false;
+    QString output;
+    Format format = Format::Png;
+    View view = View::Orthogonal;
+    std::optional<QSize> size;  // the main window's picture when not given
+
+    // Model inputs by option name without dashes ("a1", "w1", "tmin" ...), as typed.
+    std::map<QString, QString> inputs;
+    bool hertz = false;
+    bool radians = false;
+    bool seconds = false;
+
+    // The view fields Alfa, Beta and R, as typed.
+    std::optional<QString> alfa, beta, r;
+    bool variableScale = false;
+    bool hideA1 = false, hideA2 = false, hideSum = false;
+
+    // Drawing settings; the numbers as typed.
+    bool depth = false, doubleWidth = false, tripleWidth = false, oscilloscope = false,
+         grid = false;
+    std::optional<QString> lineWidth, afterglow, dot, dimCoef, ortCoef;
+
+    std::optional<QString> colors;
+    bool yes = false;
+
+    // The picture size of the chosen view.
+    QSize pictureSize() const;
+};
+
+// Reads the arguments after the program name; throws UsageError.
+RenderOptions parseRenderOptions(const QStringList &arguments);
+
+// The text --help prints.
+QString renderUsage();
+
+} // namespace vortella
