@@ -5,6 +5,7 @@
 #include "platform/core/rounding.h"
 
 #include <cmath>
+#include <exception>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -54,6 +55,63 @@ void samplePoints(ModelState &s, size_t from, size_t to, double t0)
     }
 }
 
+bool worthTwoCores(size_t points)
+{
+    return points >= kParallelPoints && std::thread::hardware_concurrency() > 1;
+}
+
+// Runs first(), and second() on another core when there is one, and waits for both. An
+// exception of either is thrown here, after both have ended.
+template<class First, class Second>
+void inParallel(bool parallel, First first, Second second)
+{
+    std::exception_ptr secondFailed;
+    std::thread other;
+    if (parallel) {
+        try {
+            other = std::thread([&] {
+                try {
+                    second();
+                } catch (...) {
+                    secondFailed = std::current_exception();
+                }
+            });
+        } catch (const std::system_error &) {
+            // no thread to be had: the same work in turn below
+        }
+    }
+    std::exception_ptr firstFailed;
+    try {
+        first();
+    } catch (...) {
+        firstFailed = std::current_exception();
+    }
+    if (other.joinable())
+        other.join();
+    else if (!firstFailed)
+        second();
+    if (firstFailed)
+        std::rethrow_exception(firstFailed);
+    if (secondFailed)
+        std::rethrow_exception(secondFailed);
+}
+
+// Sizes the twelve arrays to n zero points, half of them on a second core: the first touch of
+// fresh memory costs more than the sampling that follows.
+void sizeArrays(ModelState &s, size_t n)
+{
+    inParallel(
+        worthTwoCores(n),
+        [&] {
+            for (massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3})
+                a->resize(n);
+        },
+        [&] {
+            for (massiv *a : {&s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3})
+                a->resize(n);
+        });
+}
+
 } // namespace
 
 std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step)
@@ -81,9 +139,7 @@ void SampleCurves(ModelState &s)
     const size_t n = static_cast<size_t>(s.StepCount) + 1;
 
     try {
-        for (massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
-                          &s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3})
-            a->resize(n);
+        sizeArrays(s, n);
     } catch (const std::bad_alloc &) {
         refuse(s,
                QStringLiteral("Внимание! Недостаточно памяти для %1 расчетных точек.\r"
@@ -95,21 +151,13 @@ void SampleCurves(ModelState &s)
     // The running time is a serial sum, but it is cheap; the sines are not. The upper part of
     // the points is sampled on a second core from the time the sum reaches there, so every
     // point gets exactly the value a single pass would give it.
-    const size_t split = n >= kParallelPoints && std::thread::hardware_concurrency() > 1 ? n / 2 : n;
+    const size_t split = worthTwoCores(n) ? n / 2 : n;
     double tSplit = s.tmin;
     for (size_t i = 0; i < split; ++i)
         tSplit += s.Step;
-    std::thread upper;
-    if (split < n) {
-        try {
-            upper = std::thread([&s, split, n, tSplit] { samplePoints(s, split, n, tSplit); });
-        } catch (const std::system_error &) {
-            samplePoints(s, split, n, tSplit);  // no thread to be had: the same work in turn
-        }
-    }
-    samplePoints(s, 0, split, s.tmin);
-    if (upper.joinable())
-        upper.join();
+    inParallel(
+        split < n, [&] { samplePoints(s, 0, split, s.tmin); },
+        [&] { samplePoints(s, split, n, tSplit); });
 
     double t = tSplit;
     for (size_t i = split; i < n; ++i)

@@ -10,6 +10,9 @@
 #include "settings/core/drawingmode.h"
 #include "shell/core/buildhost.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 namespace vortella {
@@ -22,6 +25,23 @@ constexpr double kDefaultScale = 1;
 // question proposes the larger one.
 constexpr double kOscilloscopeStepThreshold = 0.004;
 constexpr double kOscilloscopeStep = 0.008;
+
+// What a sampling's arrays follow from, bit for bit (0 and -0 sample differently), and the
+// generation it left.
+struct SampledFrom
+{
+    std::array<std::uint64_t, 9> inputs;
+    std::uint64_t Generation;
+    bool operator==(const SampledFrom &) const = default;
+};
+
+SampledFrom sampledFrom(const ModelState &m)
+{
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return {{bits(m.A1), bits(m.A2), bits(m.w1), bits(m.w2), bits(m.fi1), bits(m.fi2),
+             bits(m.tmin), bits(m.tmax), bits(m.Step)},
+            m.Generation};
+}
 
 } // namespace
 
@@ -47,11 +67,13 @@ void BuildCycle::run()
     m_host.validateInputs();
 
     SampleCurves(m);
+    const SampledFrom first = sampledFrom(m);
     pump.pump();
 
     m_host.setWaiting(BuildHost::Picture::Dimetric, true);
     pump.pump();
-    DrawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
+    if (m_host.showsPicture(BuildHost::Picture::Dimetric))
+        DrawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
     m_host.setWaiting(BuildHost::Picture::Dimetric, false);
     pump.pump();
 
@@ -66,11 +88,17 @@ void BuildCycle::run()
 
     askOscilloscopeQuestions();
 
-    SampleCurves(m);
+    // The questions may have changed the step (or a nested build the arrays); a picture
+    // that is not shown needs no sampling either.
+    const bool orthogonal = m_host.showsPicture(BuildHost::Picture::Orthogonal);
+    if (orthogonal
+        && !(m_host.skipsRepeatedSampling() && m.pointsReady() && sampledFrom(m) == first))
+        SampleCurves(m);
     m_host.setWaiting(BuildHost::Picture::Orthogonal, true);
     pump.pump();
-    DrawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
-                   m_host.fixedScale());
+    if (orthogonal)
+        DrawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
+                       m_host.fixedScale());
     m_host.setWaiting(BuildHost::Picture::Orthogonal, false);
 
     m_host.restoreBuildButtons();

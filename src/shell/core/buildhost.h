@@ -32,6 +32,14 @@ public:
     // The scale switch: "Фиксированный" or "Переменный".
     virtual bool fixedScale() const = 0;
     virtual PictureTarget &picture(Picture picture) = 0;
+    // Whether the cycle may leave out its second sampling when it would only repeat the
+    // first: the same inputs and nothing sampled in between give the same arrays to the last
+    // bit. The window samples twice, as it always has; a host that only wants the pictures
+    // may say yes.
+    virtual bool skipsRepeatedSampling() const { return false; }
+    // Whether a picture is shown at all. One that is not is not drawn; the other picture's
+    // pixels do not depend on it.
+    virtual bool showsPicture(Picture) const { return true; }
 };
 
 } // namespace vortella

@@ -16,15 +16,15 @@ constexpr ViewControl kViewControls[] = {ViewControl::Alfa, ViewControl::Beta,
 
 } // namespace
 
-RenderForm::RenderForm(DrawContext &ctx, Dialogs &dialogs, QSize dimetricSize,
-                       QSize orthogonalSize)
+RenderForm::RenderForm(DrawContext &ctx, Dialogs &dialogs, Picture shown, QSize size)
     : m_ctx(ctx),
       m_dialogs(dialogs),
+      m_shown(shown),
       m_validation(*this, ctx.model, dialogs, ctx.pump),
       m_unitFields(*this, ctx.model),
       m_viewFields(*this, *this, ctx, dialogs),
-      m_dimetric(dimetricSize),
-      m_orthogonal(orthogonalSize)
+      m_dimetric(shown == Picture::Dimetric ? size : QSize(1, 1)),
+      m_orthogonal(shown == Picture::Orthogonal ? size : QSize(1, 1))
 {
     // The window's start: view fields and scroll bars at their places, no handler run.
     for (ViewControl c : kViewControls) {

@@ -24,7 +24,9 @@ struct DrawContext;
 class RenderForm : public BuildHost, public InputFields, public ViewControlsHost
 {
 public:
-    RenderForm(DrawContext &ctx, Dialogs &dialogs, QSize dimetricSize, QSize orthogonalSize);
+    // The picture asked for has the given size; the other one is left undrawn where the build
+    // allows it, in a picture of one pixel where a handler draws it all the same.
+    RenderForm(DrawContext &ctx, Dialogs &dialogs, Picture shown, QSize size);
 
     // The unit switches CheckBox1 "круговая", CheckBox2 "в радианах", CheckBox3 "в периодах".
     void setUnits(bool circular, bool radians, bool periods);
@@ -57,6 +59,9 @@ public:
     void setStepInPeriods(const QString &text) override { setText(16, text); }
     bool fixedScale() const override { return m_fixedScale; }
     PictureTarget &picture(Picture picture) override { return target(picture); }
+    // Only the pictures count here, not the window's timing.
+    bool skipsRepeatedSampling() const override { return true; }
+    bool showsPicture(Picture picture) const override { return picture == m_shown; }
 
     // ViewControlsHost
     void setBarPosition(ViewControl control, int position) override;
@@ -66,6 +71,7 @@ public:
 private:
     DrawContext &m_ctx;
     Dialogs &m_dialogs;
+    Picture m_shown;
     InputValidation m_validation;
     UnitFields m_unitFields;
     ViewFields m_viewFields;

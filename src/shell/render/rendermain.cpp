@@ -122,7 +122,7 @@ int run(const RenderOptions &o)
     DepthBuffers depth;
     NullPump pump;  // nothing to show between frames
     ScriptedDialogs dialogs(o.yes);
-    DrawContext ctx{model, mode, colors, curves, depth, pump};
+    DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
 
     if (o.colors) {
         // The program reads a missing file as all defaults; a named file that is not there is
@@ -137,10 +137,10 @@ int run(const RenderOptions &o)
     curves.ShowA2 = !o.hideA2;
     curves.ShowA3 = !o.hideSum;
 
-    // The picture not asked for still gets drawn by the build, into one pixel.
-    const bool dimetric = o.view == RenderOptions::View::Dimetric;
-    const QSize size = o.pictureSize();
-    RenderForm form(ctx, dialogs, dimetric ? size : QSize(1, 1), dimetric ? QSize(1, 1) : size);
+    const BuildHost::Picture shown = o.view == RenderOptions::View::Dimetric
+                                         ? BuildHost::Picture::Dimetric
+                                         : BuildHost::Picture::Orthogonal;
+    RenderForm form(ctx, dialogs, shown, o.pictureSize());
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
@@ -153,9 +153,7 @@ int run(const RenderOptions &o)
     for (const QString &message : dialogs.messages())
         printError(message);
 
-    const auto &image =
-        form.target(dimetric ? BuildHost::Picture::Dimetric : BuildHost::Picture::Orthogonal)
-            .image();
+    const auto &image = form.target(shown).image();
     const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
     if (!image || !image->save(o.output, format)) {
         printError(QStringLiteral("vortella-render: cannot write %1").arg(o.output));
