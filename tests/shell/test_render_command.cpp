@@ -179,7 +179,7 @@ void TestRenderCommand::testSamePixelsAsWindow()
         } else if (a == "--dot") {
             mode.DotDiameter = next.toInt();
         } else if (a == "--afterglow") {
-            mode.AfterglowTime = 0.5;
+            mode.AfterglowTime = QString(next).replace(',', '.').toDouble();
         } else if (a == "--yes") {
             f.dialogs.setDefaultAnswer(true);
         } else if (a == "--hide") {
