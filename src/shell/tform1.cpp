@@ -38,20 +38,6 @@ constexpr int kFieldHeight = 21;
 constexpr int kFieldWidth = 86;
 constexpr int kViewFieldWidth = 40;
 
-// ScrollBar<n> of a view control.
-int viewBar(ViewControl control)
-{
-    switch (control) {
-    case ViewControl::Alfa:
-        return 1;
-    case ViewControl::Beta:
-        return 3;
-    case ViewControl::Scale:
-        break;
-    }
-    return 2;
-}
-
 } // namespace
 
 // The window's widgets as the shared input and view rules see them. Setting a text or a
@@ -83,7 +69,7 @@ public:
 
     void setBarPosition(ViewControl control, int position) override
     {
-        m_form.scrollBar(viewBar(control))->setValue(position);
+        m_form.scrollBar(ViewFields::barOf(control))->setValue(position);
     }
     void rebuild() override { m_form.Button1Click(); }
     bool fixedScale() const override { return m_form.fixedScale(); }
@@ -278,8 +264,8 @@ void TForm1::createControls()
         return s;
     };
     auto viewScroll = [&](ViewControl c, Qt::Orientation o, int x, int y, int w, int h) {
-        return scroll(viewBar(c), o, ViewFields::barMaximum(c), ViewFields::barStart(c), x, y,
-                      w, h);
+        return scroll(ViewFields::barOf(c), o, ViewFields::barMaximum(c), ViewFields::barStart(c),
+                      x, y, w, h);
     };
     viewScroll(ViewControl::Beta, Qt::Vertical, rightX + 301, 232, 17, 141);
     viewScroll(ViewControl::Scale, Qt::Vertical, rightX + 322, 232, 17, 141);

@@ -53,6 +53,26 @@ FieldRule ruleOf(ViewControl control)
     return {1, 2, true, 100};
 }
 
+// Edit<field> and ScrollBar<bar> of the main window.
+struct Widgets
+{
+    int field;
+    int bar;
+};
+
+Widgets widgetsOf(ViewControl control)
+{
+    switch (control) {
+    case ViewControl::Alfa:
+        return {18, 1};
+    case ViewControl::Beta:
+        return {17, 3};
+    case ViewControl::Scale:
+        break;
+    }
+    return {19, 2};
+}
+
 struct Target
 {
     double &value;
@@ -76,15 +96,12 @@ Target targetOf(ModelState &m, ViewControl control)
 
 int ViewFields::fieldOf(ViewControl control)
 {
-    switch (control) {
-    case ViewControl::Alfa:
-        return 18;
-    case ViewControl::Beta:
-        return 17;
-    case ViewControl::Scale:
-        break;
-    }
-    return 19;
+    return widgetsOf(control).field;
+}
+
+int ViewFields::barOf(ViewControl control)
+{
+    return widgetsOf(control).bar;
 }
 
 int ViewFields::barMaximum(ViewControl control)

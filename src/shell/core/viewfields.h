@@ -38,9 +38,10 @@ public:
 class ViewFields
 {
 public:
-    // Edit<fieldOf> is the control's field. Its scroll bar runs from 0 to barMaximum; the
-    // window starts it at barStart and the field with startText.
+    // Edit<fieldOf> is the control's field and ScrollBar<barOf> its scroll bar, which runs
+    // from 0 to barMaximum; the window starts it at barStart and the field with startText.
     static int fieldOf(ViewControl control);
+    static int barOf(ViewControl control);
     static int barMaximum(ViewControl control);
     static int barStart(ViewControl control);
     static QString startText(ViewControl control);
