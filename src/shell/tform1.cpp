@@ -3,7 +3,7 @@
 #include "model/sampling.h"
 #include "platform/core/systemlocale.h"
 #include "platform/widgets/beep.h"
-#include "platform/widgets/handlerguard.h"
+#include "platform/core/handlerguard.h"
 #include "platform/widgets/imagecontrol.h"
 #include "shell/appowner.h"
 #include "shell/editfield.h"

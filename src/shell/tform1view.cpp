@@ -4,7 +4,7 @@
 
 #include "shell/tform1.h"
 
-#include "platform/widgets/handlerguard.h"
+#include "platform/core/handlerguard.h"
 #include "shell/appowner.h"
 #include "shell/core/viewfields.h"
 

@@ -1,7 +1,7 @@
 #include "shell/render/renderform.h"
 
 #include "model/modelstate.h"
-#include "platform/widgets/handlerguard.h"  // widget-free: the guard every handler runs in
+#include "platform/core/handlerguard.h"
 #include "render/drawcontext.h"
 #include "shell/core/buildcycle.h"
 
