@@ -7,7 +7,6 @@ namespace vortella {
 
 void QtMessagePump::pump()
 {
-    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
