@@ -1,6 +1,6 @@
 #include "render/canvas.h"
 
-#include "render/picturetarget.h"
+#include "platform/core/picturetarget.h"
 
 #include <algorithm>
 #include <cstdint>

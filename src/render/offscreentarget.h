@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/picturetarget.h"
+#include "platform/core/picturetarget.h"
 
 namespace vortella {
 

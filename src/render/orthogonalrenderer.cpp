@@ -3,7 +3,7 @@
 #include "model/modelstate.h"
 #include "model/projection.h"
 #include "render/canvas.h"
-#include "render/dimetricrenderer.h"
+#include "render/picture.h"
 #include "render/ortcurvedrawing.h"
 #include "render/oscilloscope.h"
 #include "render/pixelround.h"

@@ -2,7 +2,7 @@
 
 #include "render/canvas.h"
 #include "render/drawcontext.h"
-#include "render/picturetarget.h"
+#include "platform/core/picturetarget.h"
 
 namespace vortella {
 

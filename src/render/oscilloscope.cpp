@@ -4,7 +4,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/numberformat.h"
 #include "platform/core/rounding.h"
-#include "render/dimetricrenderer.h"
+#include "render/picture.h"
 #include "render/drawrun.h"
 #include "render/orthogonalrenderer.h"
 #include "render/pixelround.h"

@@ -1,5 +1,5 @@
 #include "render/canvas.h"
-#include "render/picturetarget.h"
+#include "platform/core/picturetarget.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "shell/render/renderoptions.h"
+#include "cli/renderoptions.h"
 
 #include <QRegularExpression>
 

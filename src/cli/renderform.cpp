@@ -1,4 +1,4 @@
-#include "shell/render/renderform.h"
+#include "cli/renderform.h"
 
 #include "model/modelstate.h"
 #include "platform/core/handlerguard.h"

@@ -11,8 +11,8 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingchecks.h"
 #include "settings/core/drawingmode.h"
-#include "shell/render/renderform.h"
-#include "shell/render/renderoptions.h"
+#include "cli/renderform.h"
+#include "cli/renderoptions.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // vortella-render run as a process: its options, refusals, files and exit codes, and the same
 // pixels as the main window's pictures for the same inputs.
 
-#include "formfixture.h"
+#include "shell/formfixture.h"
 
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/colorfile.h"
