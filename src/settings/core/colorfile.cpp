@@ -28,7 +28,7 @@ ColorTable ColorFile::load() const
     return table;
 }
 
-bool ColorFile::save(const ColorTable &table) const
+bool ColorFile::save(const ColorTable &table, QString *reason) const
 {
     IniFile ini(m_path);
     for (int i = 0; i < ColorTable::SlotCount; ++i) {
@@ -39,7 +39,10 @@ bool ColorFile::save(const ColorTable &table) const
         ini.writeInteger(section, QStringLiteral("G"), c.G);
         ini.writeInteger(section, QStringLiteral("B"), c.B);
     }
-    return ini.save();
+    const bool ok = ini.save();
+    if (!ok && reason)
+        *reason = QStringLiteral("файл не удалось записать");
+    return ok;
 }
 
 } // namespace vortella

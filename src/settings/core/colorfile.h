@@ -12,6 +12,9 @@ class ColorFile
 public:
     explicit ColorFile(QString path) : m_path(std::move(path)) {}
 
+    // A colour file is a few hundred bytes; anything larger is not read as settings.
+    static constexpr qint64 kMaxFileBytes = qint64{1} << 20;
+
     // "Vortella.ini" in the folder of the running executable.
     static QString defaultPath();
 
@@ -22,8 +25,8 @@ public:
     ColorTable load() const;
 
     // Writes all 24 values slot by slot, R, G, B, keeping the rest of the file; false when the
-    // file could not be written.
-    bool save(const ColorTable &table) const;
+    // file could not be written, with the reason in *reason when asked for.
+    bool save(const ColorTable &table, QString *reason = nullptr) const;
 
 private:
     QString m_path;
