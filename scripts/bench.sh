@@ -3,9 +3,15 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
-cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DVORTELLA_TESTS=OFF -DVORTELLA_BENCH=ON
-cmake --build "$top/build/release" -j"$(nproc)"
-for b in "$top"/build/release/bench/bench_*; do
-  [ -x "$b" ] || continue
-  "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+build="$top/build/bench"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELLA_TESTS=OFF -DVORTELLA_BENCH=ON
+cmake --build "$build" -j"$(nproc)"
+# Every benchmark program (the build folder also holds directories named bench_*_autogen).
+status=0
+for b in "$build"/bench/bench_*; do
+  [ -f "$b" ] && [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" \
+    | grep -E '^(Benchmark|-{10,}|.*_median )' || status=1
 done
+exit $status

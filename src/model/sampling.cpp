@@ -2,10 +2,13 @@
 
 #include "model/extendedsine.h"
 #include "platform/core/inputerror.h"
+#include "platform/core/numberformat.h"
 #include "platform/core/rounding.h"
+#include "platform/core/systemmemory.h"
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -118,9 +121,31 @@ std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step)
 {
     const long double ratio = (static_cast<long double>(tmax) - tmin) / step;
     const auto count = roundToInt32(ratio);
-    if (!count || *count < 0 || *count > kMaxStepCount)
+    if (!count || *count < 0)
         return std::nullopt;
     return count;
+}
+
+bool arraysFitInMemory(const ModelState &s, long double points)
+{
+    const auto available = availableMemoryBytes();
+    if (!available)
+        return true;
+    long double wanted = 0;
+    for (const massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
+                            &s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3}) {
+        const long double held = static_cast<long double>(a->capacity());
+        if (points > held)
+            wanted += (points - held) * sizeof(PointF3);
+    }
+    return wanted <= static_cast<long double>(*available);
+}
+
+QString notEnoughMemoryMessage(long double points)
+{
+    return QStringLiteral("Внимание! Недостаточно памяти для %1 расчетных точек.\r"
+                          "Уменьшите интервал времени или увеличьте шаг.")
+        .arg(formatNumber(points));
 }
 
 void SampleCurves(ModelState &s)
@@ -128,24 +153,27 @@ void SampleCurves(ModelState &s)
     ++s.Generation;
     releaseAll(s, false);
 
+    const long double ratio = (static_cast<long double>(s.tmax) - s.tmin) / s.Step;
     const auto count = stepCountFor(s.tmin, s.tmax, s.Step);
+    if (!count && ratio > 0 && std::isfinite(ratio))  // more steps than a 32-bit count holds
+        refuse(s, notEnoughMemoryMessage(roundHalfEven(ratio) + 1), true);
     if (!count)
         refuse(s,
                QStringLiteral("Внимание! Количество расчетных точек должно быть от 0 до %1.\r"
                               "Проверьте значения tmin, tmax и шага.")
-                   .arg(kMaxStepCount),
+                   .arg(std::numeric_limits<std::int32_t>::max()),
                false);
     s.StepCount = *count;
     const size_t n = static_cast<size_t>(s.StepCount) + 1;
 
+    // Memory is handed out when first touched: arrays beyond what the system can give would
+    // get the program killed half way through sampling, so they are refused before.
+    if (!arraysFitInMemory(s, static_cast<long double>(n)))
+        refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
     try {
         sizeArrays(s, n);
     } catch (const std::bad_alloc &) {
-        refuse(s,
-               QStringLiteral("Внимание! Недостаточно памяти для %1 расчетных точек.\r"
-                              "Уменьшите интервал времени или увеличьте шаг.")
-                   .arg(n),
-               true);
+        refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
     }
 
     // The running time is a serial sum, but it is cheap; the sines are not. The upper part of

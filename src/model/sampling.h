@@ -2,22 +2,28 @@
 
 #include "model/modelstate.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 
 namespace vortella {
 
-// The largest number of steps the program samples: twelve arrays of twelve bytes a point
-// make about 2.9 GB at this count, well beyond any picture's use.
-constexpr std::int32_t kMaxStepCount = 20'000'000;
-
 // (tmax - tmin) / Step in extended precision, rounded half to even; no value when the result
-// is not a finite count from 0 to kMaxStepCount.
+// is not a finite count from 0 to the largest 32-bit integer.
 std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step);
+
+// Whether the twelve arrays of `points` points each fit into the memory the system can give
+// now, counting the room the arrays hold already. True when the system does not tell.
+bool arraysFitInMemory(const ModelState &state, long double points);
+
+// The refusal for a count of points whose arrays cannot be had (or counted).
+QString notEnoughMemoryMessage(long double points);
 
 // Sizes the twelve arrays to StepCount + 1 zero points and samples a1(t), a2(t) and the
 // spatial figure into CurveA1..CurveA3 with a running-sum time. Throws InputError (the arrays
 // then empty, StepCount -1, DataReady false) when the count is impossible or the memory
-// cannot be had; no renderer draws from partly sized arrays.
+// cannot be had, checked before allocating; no renderer draws from partly sized arrays.
 void SampleCurves(ModelState &state);
 
 } // namespace vortella

@@ -138,7 +138,7 @@ void TestSampling::testRefusedCounts_data()
     QTest::addColumn<double>("step");
     QTest::newRow("tmax below tmin") << 10.0 << 1.0 << 0.5;
     QTest::newRow("beyond 32 bits") << 0.0 << 1e9 << 1e-3;
-    QTest::newRow("beyond the array limit") << 0.0 << double(kMaxStepCount) + 1 << 1.0;
+    QTest::newRow("one beyond 32 bits") << 0.0 << 2147483648.0 << 1.0;
     QTest::newRow("zero step") << 0.0 << 1.0 << 0.0;
     QTest::newRow("nan") << 0.0 << std::numeric_limits<double>::quiet_NaN() << 1.0;
 }

@@ -3,6 +3,7 @@
 
 #include "model/sampling.h"
 #include "platform/core/inputerror.h"
+#include "platform/core/systemmemory.h"
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@ class TestSamplingMemory : public QObject
 
 private slots:
     void testArraysThatCannotBeAllocated();
+    void testArraysBeyondAvailableMemory();
 };
 
 void TestSamplingMemory::testArraysThatCannotBeAllocated()
@@ -71,6 +73,47 @@ void TestSamplingMemory::testArraysThatCannotBeAllocated()
     SampleCurves(s);
     QVERIFY(s.pointsReady());
     QCOMPARE(s.StepCount, 10);
+}
+
+void TestSamplingMemory::testArraysBeyondAvailableMemory()
+{
+    ModelState s;
+    s.A1 = s.A2 = 1;
+    s.w1 = s.w2 = 1;
+    s.tmin = 0;
+    s.tmax = 999;
+    s.Step = 1;
+    SampleCurves(s);  // 1 000 points held: 144 000 bytes in the twelve arrays
+
+    // 2 000 points want 144 000 bytes more than the arrays hold already.
+    s.tmax = 1999;
+    setAvailableMemoryForTesting(143'999);
+    QString message;
+    try {
+        SampleCurves(s);
+    } catch (const InputError &e) {
+        message = e.message();
+    }
+    QCOMPARE(message, QStringLiteral("Внимание! Недостаточно памяти для 2000 расчетных точек.\r"
+                                     "Уменьшите интервал времени или увеличьте шаг."));
+    QCOMPARE(s.StepCount, -1);
+    QVERIFY(!s.pointsReady() && !s.DataReady);
+
+    // The refusal released the arrays: now all 2 000 points count. Enough for them builds.
+    setAvailableMemoryForTesting(288'000);
+    SampleCurves(s);
+    setAvailableMemoryForTesting(std::nullopt);
+    QCOMPARE(s.StepCount, 1999);
+    QVERIFY(s.pointsReady());
+
+    // More steps than a 32-bit count holds: the same refusal, whatever the memory.
+    s.tmax = 3e9;
+    try {
+        SampleCurves(s);
+        QFAIL("sampled 3e9 steps");
+    } catch (const InputError &e) {
+        QVERIFY(e.message().startsWith(QStringLiteral("Внимание! Недостаточно памяти для 3000000001 ")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSamplingMemory)

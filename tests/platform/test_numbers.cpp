@@ -57,6 +57,10 @@ void TestNumbers::testReadNumber_data()
     QTest::newRow("nan") << "nan" << false << 0.0;
     QTest::newRow("hex") << "0x10" << false << 0.0;
     QTest::newRow("overflow") << "1E5000" << false << 0.0;
+    QTest::newRow("overflows a double") << "1E400" << false << 0.0;
+    QTest::newRow("overflows a double, negative") << "-1E400" << false << 0.0;
+    QTest::newRow("largest double") << "1,7976931348623157E308" << true << 1.7976931348623157e308;
+    QTest::newRow("rounds up past the largest double") << "1,7976931348623159E308" << false << 0.0;
     QTest::newRow("double sign") << "--1" << false << 0.0;
 }
 

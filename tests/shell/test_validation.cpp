@@ -3,6 +3,7 @@
 #include "formfixture.h"
 
 #include "platform/core/inputerror.h"
+#include "platform/core/systemmemory.h"
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
 #include "shell/editfield.h"
@@ -55,6 +56,7 @@ private slots:
     void testPeriodOfTheBuild();
     void testPointCountYes();
     void testPointCountNo();
+    void testPointCountBeyondMemory();
     void testPointCountBoundaryAsksNothing();
     void testFailureAfterSwapRestoresButtons();
     void testRealQuestionBox();
@@ -246,11 +248,29 @@ void TestValidation::testRefusal_data()
         << int(Seconds) << QStringList{"11=5", "13=5"} << 13 << kTmaxAfterTmin << false;
     QTest::newRow("tmax below tmin with a refused step: the step first")
         << 0 << QStringList{"12=10", "14=5", "16=0,3"} << 16 << kStepRange << false;
-    QTest::newRow("more steps than the arrays hold (question answered No)")
+    QTest::newRow("more steps than a 32-bit count (question answered No)")
         << int(Seconds) << QStringList{"13=1000000000", "15=0,1"} << 15
-        << QStringLiteral("Внимание! Количество расчетных точек не должно превышать 20000000!\r"
-                          "Увеличьте шаг или уменьшите интервал времени.")
+        << QStringLiteral("Внимание! Недостаточно памяти для 10000000001 расчетных точек.\r"
+                          "Уменьшите интервал времени или увеличьте шаг.")
         << false;
+
+    // A text that overflows a double cannot be read: the number message, the text kept.
+    QTest::newRow("A1 1E400") << 0 << QStringList{"1=1E400"} << 1 << numberMessage("1E400", true)
+                              << false;
+    QTest::newRow("A2 -1E400") << 0 << QStringList{"2=-1E400"} << 2
+                               << numberMessage("-1E400", true) << false;
+    QTest::newRow("w1 1E400") << 0 << QStringList{"3=1E400"} << 3 << numberMessage("1E400", false)
+                              << false;
+    QTest::newRow("fi2 -1E400 radians") << int(Radians) << QStringList{"10=-1E400"} << 10
+                                        << numberMessage("-1E400", false) << false;
+    QTest::newRow("tmax 1E400 seconds") << int(Seconds) << QStringList{"13=1E400"} << 13
+                                        << numberMessage("1E400", false) << false;
+    QTest::newRow("step 1E400 periods") << 0 << QStringList{"16=1E400"} << 16
+                                        << numberMessage("1E400", false) << false;
+    // A frequency that reads as a double but converts beyond one keeps the range message.
+    QTest::newRow("f1 1E308 Hz")
+        << int(Hertz) << QStringList{"4=1E308"} << 4
+        << QStringLiteral("Внмание! Частота изменяется в пределах: от -1000 000 до 1000 000!") << false;
 }
 
 void TestValidation::testRefusal()
@@ -417,6 +437,32 @@ void TestValidation::testPointCountYes()
     QCOMPARE(f->model().Step, 0.4);  // above Period/4, and not tested again
     QCOMPARE(f->model().StepCount, 500'000);
     QVERIFY(f->idleButtons());
+}
+
+void TestValidation::testPointCountBeyondMemory()
+{
+    // 200 001 points want 28,8 MB for the twelve arrays; the system gives 20 MB.
+    setAvailableMemoryForTesting(20'000'000);
+    f->setUnits(Hertz | Seconds);
+    f->setTexts(kOneHertzSeconds + QStringList{"13=50000", "15=0,25"});
+    const auto generation = f->model().Generation;
+    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    setAvailableMemoryForTesting(std::nullopt);
+
+    QCOMPARE(f->dialogs.messages(),
+             QStringList{QStringLiteral("Внимание! Недостаточно памяти для 200001 расчетных точек.\r"
+                                        "Уменьшите интервал времени или увеличьте шаг.")});
+    QCOMPARE(f->form->focusWidget(), f->form->edit(15));
+    QVERIFY(f->idleButtons());
+    QCOMPARE(f->model().Generation, generation);
+
+    // The same build fits when the system gives enough.
+    f->dialogs.clear();
+    setAvailableMemoryForTesting(40'000'000);
+    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    setAvailableMemoryForTesting(std::nullopt);
+    QVERIFY(f->dialogs.messages().isEmpty());
+    QCOMPARE(f->model().StepCount, 200000);
 }
 
 void TestValidation::testPointCountNo()

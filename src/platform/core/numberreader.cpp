@@ -92,6 +92,10 @@ std::optional<long double> readNumber(const QString &text)
         return std::nullopt;
     if (std::isinf(value) || std::isnan(value))
         return std::nullopt;
+    // Every value the program keeps is a double: a number that overflows a double cannot be
+    // read, as with a reader of doubles, even though extended precision would hold it.
+    if (std::isinf(static_cast<double>(value)))
+        return std::nullopt;
     // A number too small for extended precision reads as 0, as a user would expect.
     if (errno == ERANGE && std::fabs(value) > std::numeric_limits<long double>::min())
         return std::nullopt;

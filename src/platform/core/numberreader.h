@@ -14,7 +14,7 @@ QString trimBlanks(const QString &text);
 
 // Decimal number: optional sign, digits with at most one comma, optional exponent introduced
 // by E or e with an optional sign. The text is trimmed first. No value when it cannot be read
-// or overflows extended precision.
+// or overflows a double; a number too small for a double reads as 0 or a denormal.
 std::optional<long double> readNumber(const QString &text);
 
 // The same number read as typed, without trimming: a blank or control character around it

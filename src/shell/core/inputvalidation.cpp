@@ -256,10 +256,12 @@ void InputValidation::ValidateStep()
 
     askToReducePoints();
 
-    if (!stepCountFor(m.tmin, m.tmax, m.Step))
-        refuse(field, QStringLiteral("Внимание! Количество расчетных точек не должно превышать "
-                                     "%1!\rУвеличьте шаг или уменьшите интервал времени.")
-                          .arg(formatNumber(kMaxStepCount)));
+    // Large counts are built as asked, as far as the memory the system can give reaches.
+    const auto count = stepCountFor(m.tmin, m.tmax, m.Step);
+    const long double points =
+        roundHalfEven((static_cast<long double>(m.tmax) - m.tmin) / m.Step) + 1;
+    if (!count || !arraysFitInMemory(m, points))
+        refuse(field, notEnoughMemoryMessage(points));
 }
 
 void InputValidation::validateAll()
