@@ -112,7 +112,7 @@ private slots:
         QTest::addColumn<bool>("browser");
         QTest::addColumn<QStringList>("requests");
         QTest::addColumn<QString>("message");
-        const QString start = QStringLiteral("start xchm file:{chm}#xchm:/newitem2.htm");
+        const QString start = QStringLiteral("start xchm file:{chm}#xchm:/newitem2.html");
         const QString open = QStringLiteral("open {chm}");
         const QString browse = QStringLiteral("browse {pages}/newitem2.htm");
         const QString cannot = QStringLiteral("Внимание! Не удалось открыть файл справки\r{chm}\r"

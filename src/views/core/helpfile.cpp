@@ -18,10 +18,13 @@ QString openHelp(Desktop &desktop, const QString &programDir, const QString &fil
 
     if (haveChm) {
         // xchm opens a page when given "file:PATH#xchm:/PAGE"; a '#' in the path itself would
-        // be taken for that mark, so such a file is opened at its start page.
+        // be taken for that mark, so such a file is opened at its start page. xchm shows an
+        // ".htm" page as plain source on Debian (its MIME lookup does not give text/html),
+        // so it is sent to the page's ".html" twin, which the help file holds as well.
+        const QString xchmPage = page.endsWith(QStringLiteral(".htm")) ? page + u'l' : page;
         const QString target = chm.contains(u'#')
                                    ? chm
-                                   : QStringLiteral("file:%1#xchm:/%2").arg(chm, page);
+                                   : QStringLiteral("file:%1#xchm:/%2").arg(chm, xchmPage);
         if (desktop.startProgram(QStringLiteral("xchm"), {target}))
             return {};
         if (desktop.openFile(chm))

@@ -7,7 +7,8 @@ namespace vortella {
 class Desktop;
 
 // The help: a compiled HTML help file beside the program, its pages also as plain HTML in
-// the folder "help" beside it.
+// the folder "help" beside it. Each page is there as ".html"; the contents page, the one the
+// menu opens, also under its ".htm" name.
 inline constexpr char16_t kHelpFileName[] = u"vortella.chm";
 inline constexpr char16_t kHelpContentsPage[] = u"newitem2.htm";
 inline constexpr char16_t kHelpPagesFolder[] = u"help";
