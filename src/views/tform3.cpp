@@ -33,6 +33,8 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     move(kDesignLeft, kDesignTop);
 
     // Tahoma where the desktop has it, otherwise the condensed DejaVu as in the main window.
