@@ -2,6 +2,7 @@
 
 #include "shell/tform1.h"
 
+#include "platform/core/handlerguard.h"
 #include "shell/appowner.h"
 #include "views/core/helpfile.h"
 #include "views/tform3.h"
@@ -12,12 +13,14 @@ namespace vortella {
 
 void TForm1::N2Click()
 {
-    // The help is looked up beside the program, never in the current directory.
-    const QString problem =
-        openHelp(m_owner.desktop(), QCoreApplication::applicationDirPath(),
-                 QString::fromUtf16(kHelpFileName), QString::fromUtf16(kHelpContentsPage));
-    if (!problem.isEmpty())
-        m_owner.dialogs().message(problem);
+    runGuarded(m_owner.dialogs(), [this] {
+        // The help is looked up beside the program, never in the current directory.
+        const QString problem =
+            openHelp(m_owner.desktop(), QCoreApplication::applicationDirPath(),
+                     QString::fromUtf16(kHelpFileName), QString::fromUtf16(kHelpContentsPage));
+        if (!problem.isEmpty())
+            m_owner.dialogs().message(problem);
+    });
 }
 
 void TForm1::About2Click()
