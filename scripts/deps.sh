@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libsimpleini-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  fp-utils xchm
   "$@"
 )
 

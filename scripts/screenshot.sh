@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and saves pictures of its main window into docs/screenshots:
 # main-window.png as it starts, main-window-built.png after "Построить изображение" was pressed
-# with the start-up values.
+# with the start-up values, about-window.png (menu "About") and help-viewer.png (menu "Справка",
+# the help in xchm at its contents page).
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,10 +33,35 @@ if [ "${1:-}" = "--inside" ]; then
   sleep 3
   import -window root -crop "$geometry" +repage "$out/main-window-built.png"
   echo "saved $out/main-window-built.png"
+
+  # The menu items stand in the bar: "Справка" about 175 pixels in, "About" about 220.
+  xdotool mousemove --window "$id" 220 8 click 1
+  sleep 1
+  about=$(xwininfo -root -tree | grep -F '"About Vortella"' | awk '{print $1}' | head -n1 || true)
+  if [ -n "$about" ]; then
+    import -window "$about" "$out/about-window.png"
+    echo "saved $out/about-window.png"
+  fi
+  # The help opens in xchm at its contents page; give its window room before the picture.
+  xdotool mousemove --window "$id" 175 8 click 1
+  for _ in $(seq 1 50); do
+    viewer=$(xdotool search --onlyvisible --classname xchm 2>/dev/null | head -n1 || true)
+    [ -n "$viewer" ] && break
+    sleep 0.2
+  done
+  if [ -n "$viewer" ]; then
+    xdotool windowsize "$viewer" 900 640 windowmove "$viewer" 20 20 mousemove 1020 760
+    sleep 2
+    import -window "$viewer" "$out/help-viewer.png"
+    echo "saved $out/help-viewer.png"
+    kill "$(xdotool getwindowpid "$viewer")" 2>/dev/null || true
+  else
+    echo "the help viewer did not appear" >&2
+  fi
   exit 0
 fi
 
-tools=(xvfb xauth imagemagick x11-utils xdotool fonts-dejavu-core)
+tools=(xvfb xauth imagemagick x11-utils xdotool fonts-dejavu-core xchm)
 if [ -x "$top/scripts/deps.sh" ]; then
   "$top/scripts/deps.sh" "${tools[@]}"
 elif ! command -v xvfb-run >/dev/null || ! command -v import >/dev/null \

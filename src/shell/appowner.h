@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/modelstate.h"
+#include "platform/core/desktop.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/systemlocale.h"
@@ -14,6 +15,7 @@
 namespace vortella {
 
 class TForm1;
+class TForm3;
 
 // Holds the program's single instances for the whole run and hands references to the
 // windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
@@ -41,6 +43,11 @@ public:
     MessagePump &pump() { return m_pump; }
 
     TForm1 *form1() const { return m_form1.get(); }
+    TForm3 *form3() const { return m_form3.get(); }
+
+    // Viewers, the desktop's handlers and the browser; tests put a scripted one in place.
+    Desktop &desktop() { return *m_desktop; }
+    void setDesktop(Desktop &desktop) { m_desktop = &desktop; }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
@@ -58,7 +65,10 @@ private:
     DrawContext m_drawContext{m_model, m_drawingMode, m_colors, m_curves, m_depth, m_pump,
                               &m_dialogs};
     QString m_helpFile;
+    SystemDesktop m_systemDesktop;
+    Desktop *m_desktop = &m_systemDesktop;
     std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm3> m_form3;
 };
 
 } // namespace vortella

@@ -359,6 +359,9 @@ void TForm1::connectHandlers()
     connect(m_edits[17], &EditField::clicked, this, &TForm1::Edit17Click);
     connect(m_edits[18], &EditField::clicked, this, &TForm1::Edit18Click);
     connect(m_edits[19], &EditField::clicked, this, &TForm1::Edit19Click);
+
+    connect(m_menuHelp, &QAction::triggered, this, &TForm1::N2Click);
+    connect(m_menuAbout, &QAction::triggered, this, &TForm1::About2Click);
 }
 
 void TForm1::FormCreate()

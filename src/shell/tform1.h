@@ -139,6 +139,10 @@ public:
     void Edit18Click();
     void Edit19Click();
 
+    // Menu: "Справка" opens the help file beside the program; "About" shows the About window.
+    void N2Click();
+    void About2Click();
+
 private:
     class Fields;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace vortella {
+
+// The key of the About window's stored credit lines.
+inline constexpr std::uint32_t CreditsKey = 0x56A7E11Au;
+
+// The seven stored lines, in the window's order (made by tools/credits from credits.txt).
+extern const std::array<const char *, 7> StoredCredits;
+
+// The chaining word the encoder starts line i from; any value would do, a fixed one keeps
+// the stored lines reproducible.
+std::uint32_t creditsChainWord(int line);
+
+// The seven lines as the window shows them.
+QStringList creditLines();
+
+} // namespace vortella

@@ -1,0 +1,82 @@
+#include "views/tform3.h"
+
+#include "views/core/credits.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+namespace vortella {
+
+namespace {
+
+// Design-time geometry (pixels).
+constexpr int kClientWidth = 291;
+constexpr int kClientHeight = 155;
+constexpr int kDesignLeft = 371;
+constexpr int kDesignTop = 259;
+constexpr int kLabelWidth = 300;
+constexpr int kLabelHeight = 21;
+
+// Lines 1-3 right of the picture, 4-7 below it, 21 pixels apart.
+constexpr std::array<QPoint, 7> kCreditPositions = {
+    QPoint(90, 7), QPoint(90, 28), QPoint(90, 49), QPoint(10, 70),
+    QPoint(10, 91), QPoint(10, 112), QPoint(10, 133)};
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Form3"));
+    // Only the close button: no minimise or maximise box, no resizing.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    move(kDesignLeft, kDesignTop);
+
+    // Tahoma where the desktop has it, otherwise the condensed DejaVu as in the main window.
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    m_image1 = new QLabel(this);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(8, 8, 65, 51);
+    m_image1->setPixmap(QPixmap(QStringLiteral(":/views/about.bmp")));
+
+    FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+QPoint TForm3::creditPosition(int line)
+{
+    return kCreditPositions.at(size_t(line - 1));
+}
+
+void TForm3::FormCreate()
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(212, 208, 200));
+    setPalette(pal);
+
+    const QStringList lines = creditLines();
+    for (int line = 1; line <= 7; ++line) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(line));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(QRect(creditPosition(line), QSize(kLabelWidth, kLabelHeight)));
+        label->setText(lines.value(line - 1));
+        label->setVisible(true);
+        label->setEnabled(true);
+        m_labels[size_t(line - 1)] = label;
+    }
+}
+
+} // namespace vortella
