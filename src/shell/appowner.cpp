@@ -1,6 +1,7 @@
 #include "shell/appowner.h"
 
 #include "shell/tform1.h"
+#include "views/tform2.h"
 
 namespace vortella {
 
@@ -15,6 +16,7 @@ void AppOwner::createWindows()
 {
     m_form1 = std::make_unique<TForm1>(*this);
     m_drawContext.viewControls = m_form1.get();
+    m_form2 = std::make_unique<TForm2>(*this);
 }
 
 } // namespace vortella

@@ -14,6 +14,7 @@
 namespace vortella {
 
 class TForm1;
+class TForm2;
 
 // Holds the program's single instances for the whole run and hands references to the
 // windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
@@ -41,6 +42,7 @@ public:
     MessagePump &pump() { return m_pump; }
 
     TForm1 *form1() const { return m_form1.get(); }
+    TForm2 *form2() const { return m_form2.get(); }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
@@ -59,6 +61,7 @@ private:
                               &m_dialogs};
     QString m_helpFile;
     std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;  // the enlarged view, hidden until a picture is clicked
 };
 
 } // namespace vortella
