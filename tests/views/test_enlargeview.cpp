@@ -60,6 +60,7 @@ private slots:
     void testOpenDrawsOnceAfterInterval_data();
     void testOpenDrawsOnceAfterInterval();
     void testResizeSeriesGivesOneDrawing();
+    void testPictureFitsEachSize();
     void testMinimumSize_data();
     void testMinimumSize();
     void testButtonLayout_data();
@@ -223,6 +224,40 @@ void TestEnlargeView::testResizeSeriesGivesOneDrawing()
     QCOMPARE(view->image1()->shownImage()->size(), QSize(777, 465));
     QTest::qWait(400);  // no second drawing follows
     QCOMPARE(drawn.count(), 1);
+}
+
+// The columns of the picture that hold anything but the white background.
+static int drawnWidth(const QImage &image)
+{
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last - first + 1;
+}
+
+void TestEnlargeView::testPictureFitsEachSize()
+{
+    build();
+    const double mainBaseScale = f->model().OrtBaseScale;
+    QVERIFY(f->model().FitScaleValid);
+    clickPicture(true);
+    view->resize(400, 335);
+    QCoreApplication::processEvents();
+    view->Timer1Timer();
+    const int small = drawnWidth(*view->image1()->shownImage());
+    view->resize(800, 635);
+    QCoreApplication::processEvents();
+    view->Timer1Timer();
+    const int large = drawnWidth(*view->image1()->shownImage());
+    // Twice the picture, twice the figure (give or take a pixel of rounding and line ends).
+    QVERIFY2(std::abs(large - 2 * small) <= 3, qPrintable(QStringLiteral("%1 %2").arg(small).arg(large)));
+    // The main window keeps its own fit: cleared by the click, its base scale untouched.
+    QVERIFY(!f->model().FitScaleValid);
+    QCOMPARE(f->model().OrtBaseScale, mainBaseScale);
 }
 
 void TestEnlargeView::testMinimumSize_data()

@@ -52,7 +52,19 @@ void EnlargeRedraw::run()
         m_host.setCaption(enlarge::windowCaption(true, m_ctx.mode.Oscilloscope, m.Alfa, m.Beta));
         drawWaiting([&] {
             m.StopRequested = false;
+            // The picture fits this window's size (times R with the fixed scale) at every
+            // redraw; the main window's fit stays as it was, so neither picture inherits a
+            // scale made for the other's size.
+            const bool mainFitValid = m.FitScaleValid;
+            const double mainBaseScale = m.OrtBaseScale;
+            const auto generation = m.Generation;
+            m.FitScaleValid = false;
             DrawOrthogonal(m_host.picture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
+            // A build run nested inside the drawing has set the main window's fit anew.
+            if (m.Generation == generation) {
+                m.FitScaleValid = mainFitValid;
+                m.OrtBaseScale = mainBaseScale;
+            }
         });
     }
     // Read again: a handler run during the drawing above may have switched the picture.
