@@ -523,7 +523,9 @@ void TestEnlargeView::testCopyToClipboard()
     openAndDraw(false);
     f->dialogs.clear();
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(view->image1(), Qt::LeftButton, {}, QPoint(10, 10));
+    // Through the window, as the window system delivers a click: press and release.
+    QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {},
+                      view->image1()->mapTo(view, QPoint(10, 10)));
     QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("Изображение скопировано в буфер!")});
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(rgb32(copied), rgb32(*view->image1()->shownImage()));
