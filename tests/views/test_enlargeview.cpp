@@ -21,6 +21,9 @@
 
 #include <numbers>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace vortella;
 using namespace vortella::testing;
 
@@ -75,6 +78,7 @@ private slots:
     void testSaveCancelled();
     void testSaveFailureIsReported_data();
     void testSaveFailureIsReported();
+    void testFailedSaveKeepsOldFile();
     void testReplacingChangedName();
     void testCopyToClipboard();
     void testNothingBeforeFirstPicture();
@@ -475,6 +479,41 @@ void TestEnlargeView::testSaveFailureIsReported()
     QVERIFY2(message.startsWith(prefix), qPrintable(message));
     QVERIFY2(message.size() > prefix.size(), "the reason is named");
     QVERIFY(!QFileInfo(dir.filePath(written)).isFile());
+}
+
+// A write that fails halfway (here: the process may not write files beyond 4 KB) leaves the
+// file that was there before as it was.
+void TestEnlargeView::testFailedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.bmp"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    build();
+    openAndDraw(true);
+    f->dialogs.clear();
+    names.answer = path;
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    view->Button1Click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(f->dialogs.messages().size(), 1);
+    QVERIFY2(f->dialogs.messages().at(0).startsWith(saveFailedMessage(path, QString())),
+             qPrintable(f->dialogs.messages().at(0)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plot.bmp")});
 }
 
 void TestEnlargeView::testReplacingChangedName()
