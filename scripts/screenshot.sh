@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and saves pictures of its main window into docs/screenshots:
 # main-window.png as it starts, main-window-built.png after "Построить изображение" was pressed
-# with the start-up values, about-window.png (menu "About") and help-viewer.png (menu "Справка",
-# the help in xchm at its contents page).
+# with the start-up values, enlarged-view.png after a click on the orthogonal picture and a
+# resize of the enlarged view to 1200 x 800, about-window.png (menu "About") and help-viewer.png
+# (menu "Справка", the help in xchm at its contents page).
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,6 +35,24 @@ if [ "${1:-}" = "--inside" ]; then
   import -window root -crop "$geometry" +repage "$out/main-window-built.png"
   echo "saved $out/main-window-built.png"
 
+  # The orthogonal picture (297 x 139 at (363, 233) of the client area) opens the enlarged
+  # view; resized to 1200 x 800, it redraws one second after the last resize.
+  xdotool mousemove --window "$id" $((363 + 148)) $((menu + 233 + 69)) click 1
+  for _ in $(seq 1 50); do
+    view=$(xwininfo -root -tree 2>/dev/null | grep -F '"Ортогональная проекция"' | awk '{print $1}' | head -n1 || true)
+    [ -n "$view" ] && break
+    sleep 0.1
+  done
+  [ -n "$view" ] || { echo "the enlarged view did not appear" >&2; exit 1; }
+  for size in "900 600" "1100 700" "1200 800"; do
+    xdotool windowsize "$view" $size
+    sleep 0.2
+  done
+  sleep 4
+  import -window "$view" "$out/enlarged-view.png"
+  echo "saved $out/enlarged-view.png"
+  xdotool windowclose "$view" 2>/dev/null || xdotool windowunmap "$view" || true
+  sleep 0.5
   # The menu items stand in the bar: "Справка" about 175 pixels in, "About" about 220.
   xdotool mousemove --window "$id" 220 8 click 1
   sleep 1
@@ -84,4 +103,4 @@ program="$build/src/vortella"
 out="$top/docs/screenshots"
 mkdir -p "$out"
 
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" --inside "$program" "$out"
+xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" --inside "$program" "$out"

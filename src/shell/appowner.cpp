@@ -1,6 +1,7 @@
 #include "shell/appowner.h"
 
 #include "shell/tform1.h"
+#include "views/tform2.h"
 #include "views/tform3.h"
 
 namespace vortella {
@@ -16,6 +17,7 @@ void AppOwner::createWindows()
 {
     m_form1 = std::make_unique<TForm1>(*this);
     m_drawContext.viewControls = m_form1.get();
+    m_form2 = std::make_unique<TForm2>(*this);
     // About, hidden until its menu item shows it.
     m_form3 = std::make_unique<TForm3>();
 }

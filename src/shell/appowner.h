@@ -15,6 +15,7 @@
 namespace vortella {
 
 class TForm1;
+class TForm2;
 class TForm3;
 
 // Holds the program's single instances for the whole run and hands references to the
@@ -43,6 +44,7 @@ public:
     MessagePump &pump() { return m_pump; }
 
     TForm1 *form1() const { return m_form1.get(); }
+    TForm2 *form2() const { return m_form2.get(); }
     TForm3 *form3() const { return m_form3.get(); }
 
     // Viewers, the desktop's handlers and the browser; tests put a scripted one in place.
@@ -68,6 +70,7 @@ private:
     SystemDesktop m_systemDesktop;
     Desktop *m_desktop = &m_systemDesktop;
     std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;  // the enlarged view, hidden until a picture is clicked
     std::unique_ptr<TForm3> m_form3;
 };
 

@@ -347,6 +347,9 @@ void TForm1::connectHandlers()
     connect(m_edits[18], &QLineEdit::textChanged, this, &TForm1::Edit18Change);
     connect(m_edits[19], &QLineEdit::textChanged, this, &TForm1::Edit19Change);
 
+    connect(m_image1, &ImageControl::clicked, this, &TForm1::Image1Click);
+    connect(m_image2, &ImageControl::clicked, this, &TForm1::Image2Click);
+
     connect(m_edits[1], &EditField::clicked, this, &TForm1::Edit1Click);
     connect(m_edits[2], &EditField::clicked, this, &TForm1::Edit2Click);
     connect(m_edits[3], &EditField::clicked, this, &TForm1::Edit3Click);

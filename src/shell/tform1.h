@@ -125,6 +125,11 @@ public:
     // leaves the scale controls as the scale switch wants them.
     void setViewControlsEnabled(bool enabled) override;
 
+    // A click on a picture opens it in the enlarged view window: Image1 the dimetric one,
+    // Image2 the orthogonal one.
+    void Image1Click();
+    void Image2Click();
+
     // A click into an input field selects its whole text, so typing replaces it.
     void Edit1Click();
     void Edit2Click();
@@ -151,6 +156,7 @@ private:
     void FormCreate();
 
     void buildCycle();
+    void openEnlarged(bool orthogonal);
 
     void switchUnits(bool firstChosen, std::initializer_list<int> firstFields,
                      std::initializer_list<int> firstLabels, std::initializer_list<int> secondFields,

@@ -1,0 +1,103 @@
+// One redraw of the enlarged view: the timer tick's whole sequence over a picture of the
+// window's size, from arrays sampled at the opening.
+
+#include "model/modelstate.h"
+#include "model/sampling.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/scripteddialogs.h"
+#include "render/depthbuffers.h"
+#include "render/drawcontext.h"
+#include "render/offscreentarget.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+#include "views/core/enlargeredraw.h"
+
+#include "startupinputs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+
+using namespace vortella;
+
+namespace {
+
+constexpr int kPanelHeight = 35;  // the save button's panel under the picture
+
+// The window without widgets: its picture is an offscreen target of the client size.
+class BenchHost : public EnlargeHost
+{
+public:
+    explicit BenchHost(QSize picture) : m_picture(picture) {}
+
+    QSize windowSize() const override
+    {
+        return m_picture.clientSize() + QSize(0, kPanelHeight);
+    }
+    void setWindowSize(QSize) override {}
+    int panelWidth() const override { return m_picture.clientSize().width(); }
+    int buttonWidth() const override { return m_buttonWidth; }
+    void placeButton(int width, int) override { m_buttonWidth = width; }
+    QString buttonCaption() const override { return m_caption; }
+    void setButtonCaption(const QString &caption) override { m_caption = caption; }
+    void setCaption(const QString &) override {}
+    PictureTarget &picture() override { return m_picture; }
+    bool fixedScale() const override { return true; }
+
+    const OffscreenTarget &target() const { return m_picture; }
+
+private:
+    OffscreenTarget m_picture;
+    int m_buttonWidth = 143;
+    QString m_caption;
+};
+
+enum View { OrthogonalPlain, OrthogonalDepth, DimetricPlain };
+
+// Arguments: view, picture width, height, steps.
+void BM_EnlargedRedraw(benchmark::State &state)
+{
+    ModelState model;
+    DrawingMode mode;
+    ColorTable colors;
+    CurveSwitches curves;
+    DepthBuffers depth;
+    NullPump pump;
+    ScriptedDialogs dialogs;
+    DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
+
+    const auto view = static_cast<View>(state.range(0));
+    setStartupInputs(model, static_cast<int>(state.range(3)));
+    model.Alfa = model.Beta = std::numbers::pi / 4;
+    model.R = 1;
+    model.PumpMessages = true;
+    mode.DepthOrdered = view == OrthogonalDepth;
+    model.EnlargeOrthogonal = view != DimetricPlain;
+    model.EnlargeDimetric = view == DimetricPlain;
+    SampleCurves(model);
+
+    BenchHost host(QSize(static_cast<int>(state.range(1)), static_cast<int>(state.range(2))));
+    EnlargeRedraw redraw(host, ctx, dialogs);
+    redraw.run();  // the first drawing fits the scale and grows the depth buffers
+    for (auto _ : state) {
+        redraw.run();
+        benchmark::DoNotOptimize(host.target().image()->constBits());
+    }
+    if (!dialogs.messages().isEmpty())
+        state.SkipWithError("the redraw showed a message");
+    state.counters["points"] = model.StepCount + 1;
+}
+
+} // namespace
+
+BENCHMARK(BM_EnlargedRedraw)
+    ->ArgNames({"view", "w", "h", "steps"})
+    ->Args({OrthogonalPlain, 1920, 1080, 600000})
+    ->Args({OrthogonalDepth, 1920, 1080, 600000})
+    ->Args({DimetricPlain, 1920, 1080, 600000})
+    ->Args({OrthogonalPlain, 3840, 2100, 600000})
+    ->Args({OrthogonalDepth, 3840, 2100, 600000})
+    ->Args({DimetricPlain, 3840, 2100, 600000})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,77 @@
+#include "views/core/enlargeredraw.h"
+
+#include "model/modelstate.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/picturetarget.h"
+#include "render/dimetricrenderer.h"
+#include "render/drawcontext.h"
+#include "render/orthogonalrenderer.h"
+#include "settings/core/drawingmode.h"
+#include "views/core/enlargerules.h"
+
+namespace vortella {
+
+template<class Draw>
+void EnlargeRedraw::drawWaiting(Draw &&draw)
+{
+    const QString caption = m_host.buttonCaption();
+    m_host.setButtonCaption(enlarge::kWaitCaption);
+    const QSize size = m_host.picture().clientSize();
+    try {
+        draw();
+    } catch (...) {
+        m_host.setButtonCaption(caption);
+        throw;
+    }
+    m_host.setButtonCaption(caption);
+    m_ctx.model.StopRequested = true;
+    m_host.drawn(size);
+}
+
+void EnlargeRedraw::run()
+{
+    ModelState &m = m_ctx.model;
+    m.StopRequested = false;
+
+    if (enlarge::belowMinimumSize(m_host.windowSize())) {
+        m_host.setWindowSize(QSize(enlarge::kResetSize, enlarge::kResetSize));
+        m_dialogs.message(enlarge::kMinimumSizeMessage);
+    }
+
+    const enlarge::ButtonLayout b =
+        enlarge::saveButtonLayout(m_host.panelWidth(), m_host.buttonWidth());
+    m_host.placeButton(b.width, b.left);
+    m_host.setButtonCaption(b.caption);
+
+    if (!m.DataReady) {
+        m_dialogs.message(enlarge::kNoDataMessage);
+        return;
+    }
+
+    if (m.EnlargeOrthogonal) {
+        m_host.setCaption(enlarge::windowCaption(true, m_ctx.mode.Oscilloscope, m.Alfa, m.Beta));
+        drawWaiting([&] {
+            m.StopRequested = false;
+            // The picture fits this window's size (times R with the fixed scale) at every
+            // redraw; the main window's fit stays as it was, so neither picture inherits a
+            // scale made for the other's size.
+            const bool mainFitValid = m.FitScaleValid;
+            const double mainBaseScale = m.OrtBaseScale;
+            const auto generation = m.Generation;
+            m.FitScaleValid = false;
+            DrawOrthogonal(m_host.picture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
+            // A build run nested inside the drawing has set the main window's fit anew.
+            if (m.Generation == generation) {
+                m.FitScaleValid = mainFitValid;
+                m.OrtBaseScale = mainBaseScale;
+            }
+        });
+    }
+    // Read again: a handler run during the drawing above may have switched the picture.
+    if (m.EnlargeDimetric) {
+        m_host.setCaption(enlarge::kDimetricCaption);
+        drawWaiting([&] { DrawDimetric(m_host.picture(), m_ctx); });
+    }
+}
+
+} // namespace vortella

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace vortella {
+
+class Dialogs;
+class PictureTarget;
+struct DrawContext;
+
+// What the redraw asks of the enlarged view window.
+class EnlargeHost
+{
+public:
+    virtual ~EnlargeHost() = default;
+    virtual QSize windowSize() const = 0;
+    virtual void setWindowSize(QSize size) = 0;
+    virtual int panelWidth() const = 0;
+    virtual int buttonWidth() const = 0;
+    virtual void placeButton(int width, int left) = 0;
+    virtual QString buttonCaption() const = 0;
+    virtual void setButtonCaption(const QString &caption) = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    virtual PictureTarget &picture() = 0;
+    // The main window's scale switch "Фиксированный", which the orthogonal picture follows.
+    virtual bool fixedScale() const = 0;
+    // A drawing has ended (finished or stopped) at the given picture size.
+    virtual void drawn(QSize pictureSize) { (void)pictureSize; }
+};
+
+// One tick of the redraw timer, after the timer was switched off: keep the window above its
+// smallest size, lay out the save button, refuse without data, set the caption and draw the
+// chosen picture at the picture's full size, with "Подождите, пожалуйста!" on the button
+// meanwhile. The drawings pump messages: anything may run nested, this included.
+class EnlargeRedraw
+{
+public:
+    EnlargeRedraw(EnlargeHost &host, DrawContext &ctx, Dialogs &dialogs)
+        : m_host(host), m_ctx(ctx), m_dialogs(dialogs)
+    {
+    }
+
+    void run();
+
+private:
+    // Draws with the wait caption on the button, then restores its caption and stops loops.
+    template<class Draw>
+    void drawWaiting(Draw &&draw);
+
+    EnlargeHost &m_host;
+    DrawContext &m_ctx;
+    Dialogs &m_dialogs;
+};
+
+} // namespace vortella

@@ -1,0 +1,63 @@
+#include "views/core/picturesave.h"
+
+#include "platform/core/dialogs.h"
+#include "views/core/enlargerules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vortella {
+
+QString writeBmp(const QImage &image, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // Qt writes an RGB888 image as 24 bits a pixel, the format every painting program reads.
+    if (!image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP")) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("ошибка записи изображения");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+QString replaceQuestion(const QString &path)
+{
+    return QStringLiteral("Файл %1 уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(path));
+}
+
+QString saveFailedMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось сохранить изображение в файл %1:\r%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &names,
+                 Dialogs &dialogs)
+{
+    if (!picture || picture->isNull()) {
+        dialogs.message(enlarge::kNoPictureMessage);
+        return;
+    }
+    // The dialog runs its own event loop, in which a redraw may replace the window's picture;
+    // the one the user asked to save is held here.
+    const std::shared_ptr<const QImage> held = picture;
+    const QString chosen = names.saveFileName(enlarge::kSaveFilter);
+    if (chosen.isEmpty())
+        return;
+    const QString path = enlarge::bmpFileName(chosen);
+    // The dialog confirmed the name it showed, not the one the extension rule made of it.
+    if (path != chosen && QFileInfo::exists(path) && !dialogs.ask(replaceQuestion(path)))
+        return;
+    const QString reason = writeBmp(*held, path);
+    if (!reason.isEmpty())
+        dialogs.message(saveFailedMessage(path, reason));
+}
+
+} // namespace vortella

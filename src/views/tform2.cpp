@@ -1,0 +1,214 @@
+#include "views/tform2.h"
+
+#include "model/modelstate.h"
+#include "platform/core/handlerguard.h"
+#include "platform/widgets/imagecontrol.h"
+#include "shell/appowner.h"
+#include "shell/tform1.h"
+#include "views/core/enlargerules.h"
+#include "views/core/picturesave.h"
+#include "views/qtsavenamedialog.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vortella {
+
+namespace {
+
+// Design geometry in pixels: the client area holds the picture (688 × 414) above the panel.
+constexpr int kClientWidth = 688;
+constexpr int kClientHeight = 449;
+constexpr int kLeft = 219;
+constexpr int kTop = 193;
+constexpr int kPanelHeight = 35;
+const QRect kButtonDesign(292, 4, 143, 29);
+constexpr int kTimerInterval = 1000;  // ms
+
+} // namespace
+
+TForm2::TForm2(AppOwner &owner, QWidget *parent)
+    : QWidget(parent, Qt::Window),
+      m_owner(owner),
+      m_realSaveDialog(std::make_unique<QtSaveNameDialog>(this)),
+      m_saveDialog(m_realSaveDialog.get())
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSize(8);
+    setFont(font);
+
+    m_image1 = new ImageControl(this);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_panel1 = new QFrame(this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setFrameShape(QFrame::NoFrame);
+    m_panel1->setFixedHeight(kPanelHeight);
+    m_button1 = new QPushButton(enlarge::kSaveCaption, m_panel1);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setGeometry(kButtonDesign);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The window's own minimum-size rule applies, not the layout's.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(m_image1, 1);
+    layout->addWidget(m_panel1);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(kTimerInterval);
+
+    connect(m_timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    connect(m_image1, &ImageControl::clicked, this, &TForm2::Image1Click);
+    connect(m_button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    setMinimumSize(1, 1);
+    resize(kClientWidth, kClientHeight);
+    move(kLeft, kTop);
+    FormCreate();
+}
+
+TForm2::~TForm2()
+{
+    m_timer1->stop();
+}
+
+void TForm2::setTimerInterval(int milliseconds)
+{
+    m_timer1->setInterval(milliseconds);
+}
+
+void TForm2::setSaveDialog(SaveNameDialog *dialog)
+{
+    m_saveDialog = dialog ? dialog : m_realSaveDialog.get();
+}
+
+void TForm2::FormCreate()
+{
+    m_timer1->stop();
+    m_owner.model().StopRequested = true;
+}
+
+void TForm2::FormClose()
+{
+    // The drawing under way ends at its next check; a restarted timer still draws once.
+    m_owner.model().StopRequested = true;
+}
+
+void TForm2::FormResize()
+{
+    m_owner.model().StopRequested = true;
+    m_timer1->stop();
+    m_timer1->start();
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();  // hidden, never destroyed
+}
+
+void TForm2::Timer1Timer()
+{
+    // Every tick is one redraw.
+    m_timer1->stop();
+    runGuarded(m_owner.dialogs(),
+               [this] { EnlargeRedraw(*this, m_owner.drawContext(), m_owner.dialogs()).run(); });
+}
+
+void TForm2::Image1Click()
+{
+    runGuarded(m_owner.dialogs(), [this] {
+        const std::shared_ptr<const QImage> picture = m_image1->shownImage();
+        if (!picture || picture->isNull()) {
+            m_owner.dialogs().message(enlarge::kNoPictureMessage);
+            return;
+        }
+        QGuiApplication::clipboard()->setImage(*picture);
+        m_owner.dialogs().message(enlarge::kCopiedMessage);
+    });
+}
+
+void TForm2::Button1Click()
+{
+    runGuarded(m_owner.dialogs(),
+               [this] { savePicture(m_image1->shownImage(), *m_saveDialog, m_owner.dialogs()); });
+}
+
+// ---- What the redraw asks of the window -----------------------------------------------------
+
+QSize TForm2::windowSize() const
+{
+    return size();
+}
+
+void TForm2::setWindowSize(QSize size)
+{
+    resize(size);
+}
+
+int TForm2::panelWidth() const
+{
+    return m_panel1->width();
+}
+
+int TForm2::buttonWidth() const
+{
+    return m_button1->width();
+}
+
+void TForm2::placeButton(int width, int left)
+{
+    m_button1->setGeometry(left, m_button1->y(), width, m_button1->height());
+}
+
+QString TForm2::buttonCaption() const
+{
+    return m_button1->text();
+}
+
+void TForm2::setButtonCaption(const QString &caption)
+{
+    m_button1->setText(caption);
+}
+
+void TForm2::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+PictureTarget &TForm2::picture()
+{
+    return *m_image1;
+}
+
+bool TForm2::fixedScale() const
+{
+    const TForm1 *main = m_owner.form1();
+    return !main || main->fixedScale();
+}
+
+void TForm2::drawn(QSize pictureSize)
+{
+    emit drawingEnded(pictureSize);
+}
+
+} // namespace vortella

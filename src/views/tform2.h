@@ -1,0 +1,82 @@
+#pragma once
+
+#include "views/core/enlargeredraw.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QFrame;
+class QPushButton;
+class QTimer;
+
+namespace vortella {
+
+class AppOwner;
+class ImageControl;
+class SaveNameDialog;
+
+// The enlarged view: one of the main window's pictures drawn afresh at this window's size,
+// one timer interval after the last resize. A click on the picture copies it to the
+// clipboard, the button saves it as a BMP file. Created hidden at start-up and kept until the
+// program ends; closing only hides it. Controls carry their names as objectName (Image1,
+// Panel1, Button1, Timer1).
+class TForm2 : public QWidget, private EnlargeHost
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(AppOwner &owner, QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    ImageControl *image1() const { return m_image1; }
+    QFrame *panel1() const { return m_panel1; }
+    QPushButton *button1() const { return m_button1; }
+    QTimer *timer1() const { return m_timer1; }
+
+    // Timer1's interval in milliseconds (1000 as designed); tests shorten it.
+    void setTimerInterval(int milliseconds);
+    // Where the save button asks for a name; null gives Qt's save dialog again.
+    void setSaveDialog(SaveNameDialog *dialog);
+
+    // Stops the drawing under way and starts the timer afresh: a series of resizes gives one
+    // drawing, one interval after the last. The main window also calls it on opening.
+    void FormResize();
+    void Timer1Timer();
+    void Image1Click();
+    void Button1Click();
+
+signals:
+    // A drawing has ended, finished or stopped, for a picture of the given size.
+    void drawingEnded(QSize pictureSize);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+
+    QSize windowSize() const override;
+    void setWindowSize(QSize size) override;
+    int panelWidth() const override;
+    int buttonWidth() const override;
+    void placeButton(int width, int left) override;
+    QString buttonCaption() const override;
+    void setButtonCaption(const QString &caption) override;
+    void setCaption(const QString &caption) override;
+    PictureTarget &picture() override;
+    bool fixedScale() const override;
+    void drawn(QSize pictureSize) override;
+
+    AppOwner &m_owner;
+    ImageControl *m_image1 = nullptr;
+    QFrame *m_panel1 = nullptr;
+    QPushButton *m_button1 = nullptr;
+    QTimer *m_timer1 = nullptr;
+    std::unique_ptr<SaveNameDialog> m_realSaveDialog;
+    SaveNameDialog *m_saveDialog = nullptr;
+};
+
+} // namespace vortella

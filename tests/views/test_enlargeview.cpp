@@ -1,0 +1,660 @@
+// The enlarged view window through the real windows: opening from the main window's pictures,
+// the delayed redraw, the minimum size, the save button's layout and captions, saving and
+// copying, and handlers run nested inside its drawing.
+
+#include "shell/formfixture.h"
+
+#include "platform/widgets/imagecontrol.h"
+#include "settings/core/drawingmode.h"
+#include "views/core/enlargerules.h"
+#include "views/core/picturesave.h"
+#include "views/tform2.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <numbers>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace vortella;
+using namespace vortella::testing;
+
+namespace {
+
+// Answers the save dialog from a script and records that it was asked.
+class ScriptedSaveName : public SaveNameDialog
+{
+public:
+    QString saveFileName(const QString &filter) override
+    {
+        filters.append(filter);
+        return answer;
+    }
+    QString answer;
+    QStringList filters;
+};
+
+// The image as 32-bit pixels, for pixel-equal comparisons across formats.
+QImage rgb32(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestEnlargeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void testCreatedHidden();
+    void testBeforeFirstBuild();
+    void testOpenDrawsOnceAfterInterval_data();
+    void testOpenDrawsOnceAfterInterval();
+    void testResizeSeriesGivesOneDrawing();
+    void testPictureFitsEachSize();
+    void testMinimumSize_data();
+    void testMinimumSize();
+    void testButtonLayout_data();
+    void testButtonLayout();
+    void testWideningRestoresFullCaption();
+    void testCaptions_data();
+    void testCaptions();
+    void testButtonCaptionDuringDrawing_data();
+    void testButtonCaptionDuringDrawing();
+    void testSaveNames_data();
+    void testSaveNames();
+    void testSaveCancelled();
+    void testSaveFailureIsReported_data();
+    void testSaveFailureIsReported();
+    void testFailedSaveKeepsOldFile();
+    void testReplacingChangedName();
+    void testCopyToClipboard();
+    void testNothingBeforeFirstPicture();
+    void testNestedTick();
+    void testResizeDuringDrawing();
+    void testCloseDuringDrawing();
+    void testMainBuildDuringDrawing();
+
+private:
+    // A build with the start-up values but the given step in periods (the default 0,01 gives
+    // 5000 steps; a drawing pumps every 5000 points).
+    void build(const QString &step = QStringLiteral("0,1"));
+    // Clicks a picture of the main window, as the user does.
+    void clickPicture(bool orthogonal);
+    // Clicks and draws at once, without waiting for the timer.
+    void openAndDraw(bool orthogonal);
+    // Arms the pump to run body once, from inside the next drawing's first pump.
+    void onceInsideDrawing(std::function<void()> body);
+
+    std::unique_ptr<FormFixture> f;
+    TForm2 *view = nullptr;
+    ScriptedSaveName names;
+};
+
+void TestEnlargeView::init()
+{
+    f = std::make_unique<FormFixture>();
+    view = f->owner.form2();
+    view->setTimerInterval(30);
+    view->setSaveDialog(&names);
+    names = ScriptedSaveName();
+}
+
+void TestEnlargeView::cleanup()
+{
+    f->pump.hook = nullptr;
+    f.reset();
+    view = nullptr;
+}
+
+void TestEnlargeView::build(const QString &step)
+{
+    f->setTexts({QStringLiteral("16=") + step});
+    f->form->Button1Click();
+    QVERIFY(f->model().DataReady);
+    f->dialogs.clear();
+}
+
+void TestEnlargeView::clickPicture(bool orthogonal)
+{
+    QWidget *picture = orthogonal ? f->form->image2() : f->form->image1();
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+}
+
+void TestEnlargeView::openAndDraw(bool orthogonal)
+{
+    clickPicture(orthogonal);
+    QVERIFY(view->timer1()->isActive());
+    view->Timer1Timer();
+}
+
+void TestEnlargeView::onceInsideDrawing(std::function<void()> body)
+{
+    auto fired = std::make_shared<bool>(false);
+    f->pump.hook = [fired, body = std::move(body)] {
+        if (*fired)
+            return;
+        *fired = true;
+        body();
+    };
+}
+
+void TestEnlargeView::testCreatedHidden()
+{
+    QVERIFY(view->isHidden());
+    QCOMPARE(view->windowTitle(), QStringLiteral("Form2"));
+    QVERIFY(!view->timer1()->isActive());
+    QVERIFY(f->model().StopRequested);
+    QCOMPARE(view->size(), QSize(688, 449));
+    QCOMPARE(view->pos(), QPoint(219, 193));
+    view->show();
+    QCOMPARE(view->image1()->size(), QSize(688, 414));
+    QCOMPARE(view->panel1()->height(), 35);
+    QCOMPARE(view->button1()->text(), QStringLiteral("Сохранить изображение"));
+}
+
+void TestEnlargeView::testBeforeFirstBuild()
+{
+    clickPicture(false);
+    clickPicture(true);
+    QCOMPARE(f->dialogs.messages(), QStringList(2, enlarge::kNoDataMessage));
+    QVERIFY(view->isHidden());
+    QVERIFY(!view->timer1()->isActive());
+    QVERIFY(!f->model().EnlargeDimetric && !f->model().EnlargeOrthogonal);
+}
+
+void TestEnlargeView::testOpenDrawsOnceAfterInterval_data()
+{
+    QTest::addColumn<bool>("orthogonal");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("dimetric") << false << QStringLiteral("Диметрическая проекция");
+    QTest::newRow("orthogonal") << true << QStringLiteral("Ортогональная проекция");
+}
+
+void TestEnlargeView::testOpenDrawsOnceAfterInterval()
+{
+    QFETCH(bool, orthogonal);
+    QFETCH(QString, caption);
+    build();
+    f->form->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
+    view->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
+    f->model().FitScaleValid = true;
+    QSignalSpy drawn(view, &TForm2::drawingEnded);
+
+    clickPicture(orthogonal);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->windowTitle(), caption);
+    QCOMPARE(f->model().EnlargeOrthogonal, orthogonal);
+    QCOMPARE(f->model().EnlargeDimetric, !orthogonal);
+    QCOMPARE(f->model().FitScaleValid, !orthogonal);
+    QVERIFY(!view->image1()->shownImage());  // the old picture is gone at once
+    QVERIFY(view->timer1()->isActive());
+    QCOMPARE(drawn.count(), 0);
+
+    QTRY_COMPARE(drawn.count(), 1);
+    QCOMPARE(drawn.at(0).at(0).toSize(), view->image1()->size());
+    QCOMPARE(view->image1()->shownImage()->size(), view->image1()->size());
+    QVERIFY(!view->timer1()->isActive());
+    QCOMPARE(view->windowTitle(), caption);
+    QVERIFY(f->dialogs.messages().isEmpty());
+}
+
+void TestEnlargeView::testResizeSeriesGivesOneDrawing()
+{
+    build();
+    view->setTimerInterval(200);
+    clickPicture(true);
+    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    for (int w : {300, 420, 510, 640, 777}) {
+        view->resize(w, 500);
+        QCoreApplication::processEvents();
+        QVERIFY(view->timer1()->isActive());
+    }
+    QCOMPARE(drawn.count(), 0);
+    QTRY_COMPARE(drawn.count(), 1);
+    QCOMPARE(drawn.at(0).at(0).toSize(), QSize(777, 465));
+    QCOMPARE(view->image1()->shownImage()->size(), QSize(777, 465));
+    QTest::qWait(400);  // no second drawing follows
+    QCOMPARE(drawn.count(), 1);
+}
+
+// The columns of the picture that hold anything but the white background.
+static int drawnWidth(const QImage &image)
+{
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last - first + 1;
+}
+
+void TestEnlargeView::testPictureFitsEachSize()
+{
+    build();
+    const double mainBaseScale = f->model().OrtBaseScale;
+    QVERIFY(f->model().FitScaleValid);
+    clickPicture(true);
+    view->resize(400, 335);
+    QCoreApplication::processEvents();
+    view->Timer1Timer();
+    const int small = drawnWidth(*view->image1()->shownImage());
+    view->resize(800, 635);
+    QCoreApplication::processEvents();
+    view->Timer1Timer();
+    const int large = drawnWidth(*view->image1()->shownImage());
+    // Twice the picture, twice the figure (give or take a pixel of rounding and line ends).
+    QVERIFY2(std::abs(large - 2 * small) <= 3, qPrintable(QStringLiteral("%1 %2").arg(small).arg(large)));
+    // The main window keeps its own fit: cleared by the click, its base scale untouched.
+    QVERIFY(!f->model().FitScaleValid);
+    QCOMPARE(f->model().OrtBaseScale, mainBaseScale);
+}
+
+void TestEnlargeView::testMinimumSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("after");
+    QTest::newRow("narrow") << QSize(99, 300) << QSize(110, 110);
+    QTest::newRow("low") << QSize(300, 99) << QSize(110, 110);
+    QTest::newRow("both") << QSize(40, 40) << QSize(110, 110);
+    QTest::newRow("at the limit") << QSize(100, 100) << QSize(100, 100);
+}
+
+void TestEnlargeView::testMinimumSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, after);
+    build();
+    openAndDraw(true);
+    f->dialogs.clear();
+    view->resize(size);
+    QCoreApplication::processEvents();
+    view->Timer1Timer();
+    QCOMPARE(view->size(), after);
+    const bool reset = after != size;
+    QCOMPARE(f->dialogs.messages(),
+             reset ? QStringList{enlarge::kMinimumSizeMessage} : QStringList());
+    // Setting the size is a resize too: another drawing follows one interval later.
+    QCOMPARE(view->timer1()->isActive(), reset);
+}
+
+void TestEnlargeView::testButtonLayout_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("left");
+    const QString full = QStringLiteral("Сохранить изображение");
+    const QString narrow = QStringLiteral("Save");
+    QTest::newRow("100") << 100 << 100 << narrow << 0;
+    QTest::newRow("150") << 150 << 150 << narrow << 0;
+    QTest::newRow("168") << 168 << 168 << narrow << 0;
+    QTest::newRow("169") << 169 << 169 << full << 0;  // 84.5 and 84.5 both round to 84
+    QTest::newRow("171") << 171 << 169 << full << 2;  // 85.5 -> 86, 84.5 -> 84
+    QTest::newRow("300") << 300 << 169 << full << 66;
+    QTest::newRow("301") << 301 << 169 << full << 66;  // 150.5 -> 150
+}
+
+void TestEnlargeView::testButtonLayout()
+{
+    QFETCH(int, panel);
+    QFETCH(int, width);
+    QFETCH(QString, caption);
+    QFETCH(int, left);
+    view->show();
+    view->resize(panel, 300);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->panel1()->width(), panel);
+    view->Timer1Timer();  // before a build: lays out the button, then refuses
+    QCOMPARE(f->dialogs.messages(), QStringList{enlarge::kNoDataMessage});
+    QCOMPARE(view->button1()->width(), width);
+    QCOMPARE(view->button1()->text(), caption);
+    QCOMPARE(view->button1()->x(), left);
+}
+
+void TestEnlargeView::testWideningRestoresFullCaption()
+{
+    view->show();
+    for (auto [panel, caption] : {std::pair{150, QStringLiteral("Save")},
+                                  std::pair{140, QStringLiteral("Save")},
+                                  std::pair{400, QStringLiteral("Сохранить изображение")}}) {
+        view->resize(panel, 300);
+        QCoreApplication::processEvents();
+        view->Timer1Timer();
+        QCOMPARE(view->button1()->text(), caption);
+    }
+    QCOMPARE(view->button1()->width(), 169);
+    QCOMPARE(view->button1()->x(), 116);
+}
+
+void TestEnlargeView::testCaptions_data()
+{
+    QTest::addColumn<bool>("orthogonal");
+    QTest::addColumn<bool>("oscilloscope");
+    QTest::addColumn<double>("alfa");
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<QString>("caption");
+    const QString ort = QStringLiteral("Ортогональная проекция");
+    const QString osc = QStringLiteral("Режим эмуляции осциллографа");
+    QTest::newRow("dimetric, oscilloscope")
+        << false << true << 0.0 << 0.0 << QStringLiteral("Диметрическая проекция");
+    QTest::newRow("orthogonal") << true << false << 0.0 << 0.0 << ort;
+    QTest::newRow("oscilloscope, angles 0") << true << true << 0.0 << 0.0 << osc;
+    QTest::newRow("oscilloscope, alfa off 0") << true << true << 1e-300 << 0.0 << ort;
+    QTest::newRow("oscilloscope, beta off 0") << true << true << 0.0 << std::numbers::pi / 4 << ort;
+}
+
+void TestEnlargeView::testCaptions()
+{
+    QFETCH(bool, orthogonal);
+    QFETCH(bool, oscilloscope);
+    QFETCH(double, alfa);
+    QFETCH(double, beta);
+    QFETCH(QString, caption);
+    build();
+    clickPicture(orthogonal);
+    f->owner.drawingMode().Oscilloscope = oscilloscope;
+    f->model().Alfa = alfa;
+    f->model().Beta = beta;
+    view->setWindowTitle(QString());
+    view->Timer1Timer();
+    QCOMPARE(view->windowTitle(), caption);
+}
+
+void TestEnlargeView::testButtonCaptionDuringDrawing_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("full") << 600 << QStringLiteral("Сохранить изображение");
+    QTest::newRow("narrow") << 150 << QStringLiteral("Save");
+}
+
+void TestEnlargeView::testButtonCaptionDuringDrawing()
+{
+    QFETCH(int, width);
+    QFETCH(QString, caption);
+    build(QStringLiteral("0,005"));  // 10 000 steps: the drawing pumps
+    clickPicture(false);
+    view->resize(width, 300);
+    QCoreApplication::processEvents();
+    QString during;
+    onceInsideDrawing([&] { during = view->button1()->text(); });
+    view->Timer1Timer();
+    QCOMPARE(during, QStringLiteral("Подождите, пожалуйста!"));
+    QCOMPARE(view->button1()->text(), caption);
+    QVERIFY(f->model().StopRequested);
+}
+
+void TestEnlargeView::testSaveNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "plot" << "plot.bmp";
+    QTest::newRow("png") << "plot.png" << "plot.bmp";
+    QTest::newRow("upper-case bmp") << "plot.BMP" << "plot.bmp";
+    QTest::newRow("two dots") << "plot.v2.png" << "plot.v2.bmp";
+    QTest::newRow("dots in the folder") << "run.1/plot" << "run.1/plot.bmp";
+    QTest::newRow("trailing dot") << "plot." << "plot.bmp";
+}
+
+void TestEnlargeView::testSaveNames()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("run.1")));
+    build();
+    openAndDraw(true);
+    f->dialogs.clear();
+    names.answer = dir.filePath(chosen);
+
+    QTest::mouseClick(view->button1(), Qt::LeftButton);
+    QCOMPARE(names.filters, QStringList{QStringLiteral("Bitmaps (*.bmp)")});
+    QVERIFY(f->dialogs.messages().isEmpty());
+    QVERIFY(f->dialogs.questions().isEmpty());
+    const QString path = dir.filePath(written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(30);
+    QCOMPARE(header.left(2), QByteArray("BM"));
+    QCOMPARE(int(header.at(28)), 24);  // bits a pixel
+    file.close();
+    const QImage back(path);
+    QCOMPARE(back.size(), view->image1()->size());
+    QCOMPARE(rgb32(back), rgb32(*view->image1()->shownImage()));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestEnlargeView::testSaveCancelled()
+{
+    QTemporaryDir dir;
+    build();
+    openAndDraw(false);
+    f->dialogs.clear();
+    names.answer = QString();
+    view->Button1Click();
+    QCOMPARE(names.filters.size(), 1);
+    QVERIFY(f->dialogs.messages().isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestEnlargeView::testSaveFailureIsReported_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a folder of that name") << "taken.png" << "taken.bmp";
+    QTest::newRow("no such folder") << "missing/plot" << "missing/plot.bmp";
+}
+
+void TestEnlargeView::testSaveFailureIsReported()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.bmp")));
+    build();
+    openAndDraw(true);
+    f->dialogs.clear();
+    f->dialogs.setDefaultAnswer(true);
+    names.answer = dir.filePath(chosen);
+    view->Button1Click();
+    QCOMPARE(f->dialogs.messages().size(), 1);
+    const QString message = f->dialogs.messages().at(0);
+    const QString prefix =
+        QStringLiteral("Не удалось сохранить изображение в файл %1:\r").arg(dir.filePath(written));
+    QVERIFY2(message.startsWith(prefix), qPrintable(message));
+    QVERIFY2(message.size() > prefix.size(), "the reason is named");
+    QVERIFY(!QFileInfo(dir.filePath(written)).isFile());
+}
+
+// A write that fails halfway (here: the process may not write files beyond 4 KB) leaves the
+// file that was there before as it was.
+void TestEnlargeView::testFailedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.bmp"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    build();
+    openAndDraw(true);
+    f->dialogs.clear();
+    names.answer = path;
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    view->Button1Click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(f->dialogs.messages().size(), 1);
+    QVERIFY2(f->dialogs.messages().at(0).startsWith(saveFailedMessage(path, QString())),
+             qPrintable(f->dialogs.messages().at(0)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plot.bmp")});
+}
+
+void TestEnlargeView::testReplacingChangedName()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.bmp"));
+    const auto writeOld = [&] {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old");
+    };
+    const auto contents = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    build();
+    openAndDraw(true);
+    writeOld();
+
+    // A name the dialog never showed: asked first, and No keeps the file.
+    f->dialogs.clear();
+    f->dialogs.queueAnswer(false);
+    names.answer = dir.filePath(QStringLiteral("plot.png"));
+    view->Button1Click();
+    QCOMPARE(f->dialogs.questions(), QStringList{replaceQuestion(path)});
+    QCOMPARE(contents(), QByteArray("old"));
+
+    f->dialogs.clear();
+    f->dialogs.queueAnswer(true);
+    view->Button1Click();
+    QCOMPARE(f->dialogs.questions().size(), 1);
+    QCOMPARE(rgb32(QImage(path)), rgb32(*view->image1()->shownImage()));
+
+    // The name the dialog confirmed itself is replaced without a second question.
+    writeOld();
+    f->dialogs.clear();
+    names.answer = path;
+    view->Button1Click();
+    QVERIFY(f->dialogs.questions().isEmpty());
+    QCOMPARE(rgb32(QImage(path)), rgb32(*view->image1()->shownImage()));
+}
+
+void TestEnlargeView::testCopyToClipboard()
+{
+    build();
+    openAndDraw(false);
+    f->dialogs.clear();
+    QGuiApplication::clipboard()->clear();
+    // Through the window, as the window system delivers a click: press and release.
+    QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {},
+                      view->image1()->mapTo(view, QPoint(10, 10)));
+    QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("Изображение скопировано в буфер!")});
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(rgb32(copied), rgb32(*view->image1()->shownImage()));
+}
+
+void TestEnlargeView::testNothingBeforeFirstPicture()
+{
+    QTemporaryDir dir;
+    build();
+    clickPicture(true);  // opened, the timer not yet run
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    names.answer = dir.filePath(QStringLiteral("plot"));
+    view->Image1Click();
+    view->Button1Click();
+    QCOMPARE(f->dialogs.messages(), QStringList(2, enlarge::kNoPictureMessage));
+    QVERIFY(names.filters.isEmpty());  // the dialog was not even shown
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+// ---- Handlers nested inside a drawing (run under AddressSanitizer) ---------------------------
+
+void TestEnlargeView::testNestedTick()
+{
+    build(QStringLiteral("0,005"));
+    clickPicture(true);
+    f->owner.drawingMode().DepthOrdered = true;
+    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    onceInsideDrawing([&] { view->Timer1Timer(); });
+    view->Timer1Timer();
+    QCOMPARE(drawn.count(), 2);
+    QCOMPARE(view->button1()->text(), QStringLiteral("Сохранить изображение"));
+    QCOMPARE(view->image1()->shownImage()->size(), view->image1()->size());
+    QVERIFY(f->dialogs.messages().isEmpty());
+}
+
+void TestEnlargeView::testResizeDuringDrawing()
+{
+    build(QStringLiteral("0,005"));
+    clickPicture(false);
+    view->timer1()->stop();
+    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    onceInsideDrawing([&] { view->resize(500, 400); });
+    view->Timer1Timer();
+    QCOMPARE(drawn.count(), 1);  // ended early, at the old size
+    QVERIFY(f->model().StopRequested);
+    QVERIFY(view->timer1()->isActive());
+    QTRY_COMPARE(drawn.count(), 2);
+    QCOMPARE(drawn.at(1).at(0).toSize(), QSize(500, 365));
+    QCOMPARE(view->button1()->text(), QStringLiteral("Сохранить изображение"));
+}
+
+void TestEnlargeView::testCloseDuringDrawing()
+{
+    build(QStringLiteral("0,005"));
+    clickPicture(true);
+    view->timer1()->stop();
+    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    onceInsideDrawing([&] {
+        view->resize(400, 300);  // restarts the timer just before the close
+        view->close();
+    });
+    view->Timer1Timer();
+    QVERIFY(view->isHidden());
+    QCOMPARE(drawn.count(), 1);
+    // The restarted timer still draws once into the hidden window.
+    QTRY_COMPARE(drawn.count(), 2);
+    QCOMPARE(view->image1()->shownImage()->size(), QSize(400, 265));
+}
+
+void TestEnlargeView::testMainBuildDuringDrawing()
+{
+    build(QStringLiteral("0,005"));
+    clickPicture(true);
+    view->timer1()->stop();
+    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    // A build with another step resizes every array the enlarged drawing is reading.
+    onceInsideDrawing([&] {
+        f->setTexts({QStringLiteral("16=0,0025")});
+        f->form->Button1Click();
+    });
+    view->Timer1Timer();
+    QCOMPARE(drawn.count(), 1);
+    QCOMPARE(f->model().StepCount, 20000);
+    QVERIFY(f->dialogs.messages().isEmpty());
+    QVERIFY(f->idleButtons());
+    // The enlarged picture can be drawn again from the new arrays.
+    view->Timer1Timer();
+    QCOMPARE(drawn.count(), 2);
+}
+
+QTEST_MAIN(TestEnlargeView)
+#include "test_enlargeview.moc"
