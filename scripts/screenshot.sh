@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and saves pictures of its main window into docs/screenshots:
 # main-window.png as it starts, main-window-built.png after "Построить изображение" was pressed
-# with the start-up values.
+# with the start-up values, settings-modes.png, settings-colors.png and settings-time-scale.png
+# the three pages of the settings window.
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +33,29 @@ if [ "${1:-}" = "--inside" ]; then
   sleep 3
   import -window root -crop "$geometry" +repage "$out/main-window-built.png"
   echo "saved $out/main-window-built.png"
+
+  # The menu item "Настройки" (first in the bar) opens the settings window; one picture per page,
+  # the pages chosen by a click on their tabs.
+  xdotool mousemove --window "$id" 30 $((menu / 2)) click 1
+  settings=""
+  for _ in $(seq 1 50); do
+    settings=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - Настройки"' | awk '{print $1}' | head -n1 || true)
+    [ -n "$settings" ] && break
+    sleep 0.1
+  done
+  [ -n "$settings" ] || { echo "the settings window did not appear" >&2; exit 1; }
+  sleep 1
+  sgeometry=$(xwininfo -id "$settings" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF}
+    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  for page in "modes 50" "colors 150" "time-scale 250"; do
+    set -- $page
+    xdotool mousemove --window "$settings" "$2" 12 click 1
+    sleep 0.5
+    import -window root -crop "$sgeometry" +repage "$out/settings-$1.png"
+    echo "saved $out/settings-$1.png"
+  done
   exit 0
 fi
 

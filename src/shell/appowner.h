@@ -14,6 +14,7 @@
 namespace vortella {
 
 class TForm1;
+class TForm4;
 
 // Holds the program's single instances for the whole run and hands references to the
 // windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
@@ -41,6 +42,12 @@ public:
     MessagePump &pump() { return m_pump; }
 
     TForm1 *form1() const { return m_form1.get(); }
+    TForm4 *form4() const { return m_form4.get(); }
+
+    // The colours' settings file; "Vortella.ini" beside the executable unless a test sets
+    // another before the windows are created.
+    const QString &settingsPath() const { return m_settingsPath; }
+    void setSettingsPath(const QString &path) { m_settingsPath = path; }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
@@ -58,7 +65,9 @@ private:
     DrawContext m_drawContext{m_model, m_drawingMode, m_colors, m_curves, m_depth, m_pump,
                               &m_dialogs};
     QString m_helpFile;
+    QString m_settingsPath;
     std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm4> m_form4;
 };
 
 } // namespace vortella

@@ -5,6 +5,7 @@
 #include "platform/widgets/beep.h"
 #include "platform/core/handlerguard.h"
 #include "platform/widgets/imagecontrol.h"
+#include "settings/tform4.h"
 #include "shell/appowner.h"
 #include "shell/editfield.h"
 #include "shell/core/buildcycle.h"
@@ -359,6 +360,8 @@ void TForm1::connectHandlers()
     connect(m_edits[17], &EditField::clicked, this, &TForm1::Edit17Click);
     connect(m_edits[18], &EditField::clicked, this, &TForm1::Edit18Click);
     connect(m_edits[19], &EditField::clicked, this, &TForm1::Edit19Click);
+
+    connect(m_menuSettings, &QAction::triggered, this, &TForm1::N1Click);
 }
 
 void TForm1::FormCreate()
@@ -400,6 +403,12 @@ void TForm1::FormCreate()
         label(n)->setEnabled(false);
     for (int n : {18, 17, 19})
         setFieldOpen(edit(n), false);
+}
+
+void TForm1::N1Click()
+{
+    if (TForm4 *settings = m_owner.form4())
+        settings->showSettings();
 }
 
 QLineEdit *TForm1::edit(int n) const
