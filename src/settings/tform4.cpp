@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace vortella {
@@ -306,6 +307,13 @@ bool TForm4::colorsSaved() const
 void TForm4::showSettings()
 {
     applyDepthArrangement();
+    // The first showing places the window in the middle of the screen; later ones keep
+    // wherever the user moved it.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
     show();
     raise();
     activateWindow();

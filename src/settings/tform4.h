@@ -108,6 +108,7 @@ private:
     ColorChooser *m_chooser = nullptr;
     // The colour dialog opens with the colour last chosen in it.
     QColor m_lastChosen = Qt::black;
+    bool m_placed = false;
 
     QTabWidget *m_pageControl = nullptr;
     std::array<QCheckBox *, 7> m_checkBoxes{};

@@ -5,6 +5,7 @@
 #include "shell/formfixture.h"
 
 #include "platform/widgets/imagecontrol.h"
+#include "platform/widgets/messageboxdialogs.h"
 #include "render/dimetricrenderer.h"
 #include "render/offscreentarget.h"
 #include "settings/core/colorchooser.h"
@@ -12,6 +13,10 @@
 #include "settings/tform4.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -165,6 +170,7 @@ private slots:
     void testCancelAndDialogColour();
     void testDefaultsButton();
     void testUnwritableFile();
+    void testRealDialogs();
 
     void testSwitchDuringDrawing();
     void testPicturesShowChanges();
@@ -786,6 +792,48 @@ void TestSettingsWindow::testUnwritableFile()
     s.dialogs.queueAnswer(false);
     QVERIFY(s.close());
     QCOMPARE(s.dialogs.questions().size(), 2);
+}
+
+void TestSettingsWindow::testRealDialogs()
+{
+    QTemporaryDir dir;
+    MessageBoxDialogs dialogs;
+    EventPump pump;
+    AppOwner owner(dialogs, pump);
+    owner.setSettingsPath(dir.filePath(QStringLiteral("Vortella.ini")));
+    owner.createWindows();
+    TForm4 *w = owner.form4();
+    w->showSettings();
+
+    // Qt's own colour dialog, opened black; the user takes a colour and confirms.
+    QColor opened;
+    bool ownDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        opened = d->currentColor();
+        ownDialog = d->testOption(QColorDialog::DontUseNativeDialog);
+        d->setCurrentColor(QColor(10, 20, 30));
+        d->accept();
+    });
+    QTest::mouseClick(w->panel(7), Qt::LeftButton);
+    QCOMPARE(opened, QColor(Qt::black));
+    QVERIFY(ownDialog);
+    QCOMPARE(owner.colors().ColorArea, (ColorSlot{10, 20, 30}));
+
+    // The colour question at the close, answered Yes in the box.
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        asked = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    w->button(7)->click();
+    QCOMPARE(asked, kColorQuestion);
+    QVERIFY(!w->isVisible());
+    QVERIFY(w->colorsSaved());
+    QVERIFY(readFile(owner.settingsPath()).contains("[ColorArea]\nR=10\nG=20\nB=30\n"));
 }
 
 // The switches and colours as the pictures show them -----------------------------------------
