@@ -259,9 +259,12 @@ void TForm4::connectHandlers()
     connect(m_buttons[1], &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(m_buttons[2], &QPushButton::clicked, this, &TForm4::Button2Click);
 
-    for (int n = 1; n <= 6; ++n)
-        connect(m_edits[static_cast<size_t>(n)], &EditField::clicked, this,
-                [this, n] { EditClick(n); });
+    connect(m_edits[1], &EditField::clicked, this, &TForm4::Edit1Click);
+    connect(m_edits[2], &EditField::clicked, this, &TForm4::Edit2Click);
+    connect(m_edits[3], &EditField::clicked, this, &TForm4::Edit3Click);
+    connect(m_edits[4], &EditField::clicked, this, &TForm4::Edit4Click);
+    connect(m_edits[5], &EditField::clicked, this, &TForm4::Edit5Click);
+    connect(m_edits[6], &EditField::clicked, this, &TForm4::Edit6Click);
 }
 
 void TForm4::FormCreate()
@@ -374,10 +377,12 @@ void TForm4::Button7Click()
     close();
 }
 
-void TForm4::EditClick(int n)
-{
-    edit(n)->selectAll();
-}
+void TForm4::Edit1Click() { edit(1)->selectAll(); }
+void TForm4::Edit2Click() { edit(2)->selectAll(); }
+void TForm4::Edit3Click() { edit(3)->selectAll(); }
+void TForm4::Edit4Click() { edit(4)->selectAll(); }
+void TForm4::Edit5Click() { edit(5)->selectAll(); }
+void TForm4::Edit6Click() { edit(6)->selectAll(); }
 
 void TForm4::showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix)
 {

@@ -75,7 +75,13 @@ public:
     void Panel1Click(ColorTable::Slot slot);
     void Button1Click();
     void Button2Click();
-    void EditClick(int n);
+    // A click into a number field selects its whole text, so typing replaces it.
+    void Edit1Click();
+    void Edit2Click();
+    void Edit3Click();
+    void Edit4Click();
+    void Edit5Click();
+    void Edit6Click();
 
     // The close sequence: the checks in their order, then the colour question. False keeps the
     // window open (a refused field has the focus and its message was shown).

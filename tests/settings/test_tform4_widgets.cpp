@@ -503,7 +503,7 @@ void TestSettingsWindow::testClickSelectsAll()
 {
     Settings s;
     s.open();
-    for (int n : {1, 4, 5, 6}) {
+    for (int n : {1, 2, 3, 4, 5, 6}) {
         QLineEdit *e = s.form->edit(n);
         e->deselect();
         QTest::mouseClick(e, Qt::LeftButton);
