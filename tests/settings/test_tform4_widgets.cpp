@@ -6,8 +6,7 @@
 
 #include "platform/widgets/imagecontrol.h"
 #include "platform/widgets/messageboxdialogs.h"
-#include "render/dimetricrenderer.h"
-#include "render/offscreentarget.h"
+#include "render/depthbuffers.h"
 #include "settings/core/colorchooser.h"
 #include "settings/core/drawingmode.h"
 #include "settings/tform4.h"
@@ -840,34 +839,37 @@ void TestSettingsWindow::testRealDialogs()
 
 void TestSettingsWindow::testSwitchDuringDrawing()
 {
-    // Depth-ordered dimetric drawings of the start-up curves: thin, thick from the start, and
-    // one where "втрое" is ticked in the window while the drawing runs.
-    auto draw = [](bool tripleFromStart, bool tickDuring) {
+    // Depth-ordered builds of the start-up curves: thin, thick from the start, and one where
+    // "втрое" is ticked in the settings window at the first message pump after the dimetric
+    // drawing began to deposit a1(t), so the rest of that curve is drawn thick.
+    auto build = [](bool tripleFromStart, bool tickDuring) {
         Settings s;
-        s.owner->form1()->Button1Click();
         s.open();
         s.form->checkBox(1)->click();
         if (tripleFromStart)
             s.form->checkBox(5)->click();
-        int pumps = 0;
+        DepthBuffers &depth = s.owner->depthBuffers();
+        bool ticked = !tickDuring;
         s.pump.hook = [&] {
-            if (tickDuring && ++pumps == 8)
+            const float *a1 = depth.curve(0);
+            if (ticked || !a1)
+                return;
+            for (std::int32_t x = 0; x <= 321 && !ticked; ++x)
+                for (std::int32_t y = 0; y <= 202 && !ticked; ++y)
+                    ticked = a1[depth.cell(x, y)] != DepthBuffers::Empty;
+            if (ticked)
                 QTest::mouseClick(s.form->label(16), Qt::LeftButton);
         };
-        s.owner->model().PumpMessages = true;
-        OffscreenTarget target(QSize(321, 202));
-        DrawDimetric(target, s.owner->drawContext());
+        s.owner->form1()->Button1Click();
         s.pump.hook = nullptr;
-        return target.image()->copy();
+        return s.owner->form1()->image1()->shownImage()->copy();
     };
-    const QImage thin = draw(false, false);
-    const QImage thick = draw(true, false);
-    const QImage changed = draw(false, true);
     const QRgb red = qRgb(255, 0, 0);
-    const int thinRed = countPixels(thin, red), thickRed = countPixels(thick, red);
-    const int changedRed = countPixels(changed, red);
-    QVERIFY2(thinRed < changedRed && changedRed < thickRed,
-             qPrintable(QStringLiteral("%1 %2 %3").arg(thinRed).arg(changedRed).arg(thickRed)));
+    const int thin = countPixels(build(false, false), red);
+    const int thick = countPixels(build(true, false), red);
+    const int changed = countPixels(build(false, true), red);
+    QVERIFY2(thin < changed && changed < thick,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(thin).arg(changed).arg(thick)));
 }
 
 void TestSettingsWindow::testPicturesShowChanges()
