@@ -154,6 +154,7 @@ void TForm4::createModePage(QWidget *page)
         auto *c = named(m_checkBoxes, new QCheckBox(parent), "CheckBox", n);
         c->setGeometry(x, y, 16, 16);
         QLabel *l = label(parent, labelN, text, x + 19, y + 1, w);
+        c->setAccessibleName(text);
         l->installEventFilter(this);
         l->setProperty("checkBox", n);
         return c;
