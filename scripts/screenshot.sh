@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and saves pictures of its main window into docs/screenshots:
 # main-window.png as it starts, main-window-built.png after "Построить изображение" was pressed
-# with the start-up values, enlarged-view.png after a click on the orthogonal picture and a
-# resize of the enlarged view to 1200 x 800, about-window.png (menu "About") and help-viewer.png
-# (menu "Справка", the help in xchm at its contents page).
+# with the start-up values, settings-modes.png, settings-colors.png and settings-time-scale.png
+# (the three pages of the settings window), enlarged-view.png after a click on the orthogonal
+# picture and a resize of the enlarged view to 1200 x 800, about-window.png (menu "About") and
+# help-viewer.png (menu "Справка", the help in xchm at its contents page).
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,6 +36,30 @@ if [ "${1:-}" = "--inside" ]; then
   import -window root -crop "$geometry" +repage "$out/main-window-built.png"
   echo "saved $out/main-window-built.png"
 
+  # The menu item "Настройки" (first in the bar) opens the settings window; one picture per page,
+  # the pages chosen by a click on their tabs.
+  xdotool mousemove --window "$id" 30 $((menu / 2)) click 1
+  settings=""
+  for _ in $(seq 1 50); do
+    settings=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - Настройки"' | awk '{print $1}' | head -n1 || true)
+    [ -n "$settings" ] && break
+    sleep 0.1
+  done
+  [ -n "$settings" ] || { echo "the settings window did not appear" >&2; exit 1; }
+  sleep 1
+  sgeometry=$(xwininfo -id "$settings" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF}
+    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  for page in "modes 50" "colors 150" "time-scale 250"; do
+    set -- $page
+    xdotool mousemove --window "$settings" "$2" 12 click 1
+    sleep 0.5
+    import -window root -crop "$sgeometry" +repage "$out/settings-$1.png"
+    echo "saved $out/settings-$1.png"
+  done
+  xdotool windowclose "$settings" 2>/dev/null || xdotool windowunmap "$settings" || true
+  sleep 0.5
   # The orthogonal picture (297 x 139 at (363, 233) of the client area) opens the enlarged
   # view; resized to 1200 x 800, it redraws one second after the last resize.
   xdotool mousemove --window "$id" $((363 + 148)) $((menu + 233 + 69)) click 1

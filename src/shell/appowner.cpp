@@ -1,12 +1,17 @@
 #include "shell/appowner.h"
 
+#include "settings/core/colorfile.h"
+#include "settings/tform4.h"
 #include "shell/tform1.h"
 #include "views/tform2.h"
 #include "views/tform3.h"
 
 namespace vortella {
 
-AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : m_dialogs(dialogs), m_pump(pump) {}
+AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
+    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(ColorFile::defaultPath())
+{
+}
 
 AppOwner::~AppOwner()
 {
@@ -20,6 +25,8 @@ void AppOwner::createWindows()
     m_form2 = std::make_unique<TForm2>(*this);
     // About, hidden until its menu item shows it.
     m_form3 = std::make_unique<TForm3>();
+    // The settings window gives DrawingMode its values and loads the colours.
+    m_form4 = std::make_unique<TForm4>(*this);
 }
 
 } // namespace vortella

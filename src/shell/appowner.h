@@ -17,6 +17,7 @@ namespace vortella {
 class TForm1;
 class TForm2;
 class TForm3;
+class TForm4;
 
 // Holds the program's single instances for the whole run and hands references to the
 // windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
@@ -50,6 +51,12 @@ public:
     // Viewers, the desktop's handlers and the browser; tests put a scripted one in place.
     Desktop &desktop() { return *m_desktop; }
     void setDesktop(Desktop &desktop) { m_desktop = &desktop; }
+    TForm4 *form4() const { return m_form4.get(); }
+
+    // The colours' settings file; "Vortella.ini" beside the executable unless a test sets
+    // another before the windows are created.
+    const QString &settingsPath() const { return m_settingsPath; }
+    void setSettingsPath(const QString &path) { m_settingsPath = path; }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
@@ -72,6 +79,9 @@ private:
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;  // the enlarged view, hidden until a picture is clicked
     std::unique_ptr<TForm3> m_form3;
+    QString m_settingsPath;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm4> m_form4;
 };
 
 } // namespace vortella

@@ -5,6 +5,7 @@
 #include "platform/widgets/beep.h"
 #include "platform/core/handlerguard.h"
 #include "platform/widgets/imagecontrol.h"
+#include "settings/tform4.h"
 #include "shell/appowner.h"
 #include "shell/editfield.h"
 #include "shell/core/buildcycle.h"
@@ -365,6 +366,7 @@ void TForm1::connectHandlers()
 
     connect(m_menuHelp, &QAction::triggered, this, &TForm1::N2Click);
     connect(m_menuAbout, &QAction::triggered, this, &TForm1::About2Click);
+    connect(m_menuSettings, &QAction::triggered, this, &TForm1::N1Click);
 }
 
 void TForm1::FormCreate()
@@ -406,6 +408,12 @@ void TForm1::FormCreate()
         label(n)->setEnabled(false);
     for (int n : {18, 17, 19})
         setFieldOpen(edit(n), false);
+}
+
+void TForm1::N1Click()
+{
+    if (TForm4 *settings = m_owner.form4())
+        settings->showSettings();
 }
 
 QLineEdit *TForm1::edit(int n) const

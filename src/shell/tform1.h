@@ -129,6 +129,8 @@ public:
     // Image2 the orthogonal one.
     void Image1Click();
     void Image2Click();
+    // The menu item "Настройки": the settings window, not modal.
+    void N1Click();
 
     // A click into an input field selects its whole text, so typing replaces it.
     void Edit1Click();

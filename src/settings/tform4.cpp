@@ -1,0 +1,468 @@
+#include "settings/tform4.h"
+
+#include "platform/core/handlerguard.h"
+#include "settings/core/colorsettings.h"
+#include "settings/core/deptharrangement.h"
+#include "settings/core/drawingchecks.h"
+#include "settings/core/drawingmode.h"
+#include "settings/qtcolorchooser.h"
+#include "shell/appowner.h"
+#include "shell/editfield.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace vortella {
+
+namespace {
+
+// Design-time geometry (pixels).
+constexpr int kClientWidth = 575;
+constexpr int kClientHeight = 408;
+constexpr int kFieldHeight = 21;
+
+constexpr std::array<int, ColorTable::SlotCount> kPanels = {1, 2, 3, 4, 5, 6, 7, 13};
+constexpr std::array<int, ColorTable::SlotCount> kLabels = {1, 2, 3, 4, 5, 6, 7, 19};
+
+} // namespace
+
+// The number fields as the close sequence's checks see them. A refused field may lie on a page
+// that is not shown: its page comes to the front so the focus can reach it.
+class TForm4::Fields : public DrawingFields
+{
+public:
+    explicit Fields(TForm4 &form) : m_form(form) {}
+
+    QString text(int field) const override { return m_form.edit(field)->text(); }
+    void focus(int field) override
+    {
+        QLineEdit *e = m_form.edit(field);
+        QTabWidget *pages = m_form.m_pageControl;
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->widget(i)->isAncestorOf(e))
+                pages->setCurrentIndex(i);
+        }
+        e->setFocus();
+    }
+
+private:
+    TForm4 &m_form;
+};
+
+TForm4::TForm4(AppOwner &owner, QWidget *parent)
+    : QWidget(parent),
+      m_owner(owner),
+      m_fields(std::make_unique<Fields>(*this)),
+      m_checks(std::make_unique<DrawingChecks>(*m_fields, owner.drawingMode())),
+      m_colors(std::make_unique<ColorSettings>(owner.colors(), owner.dialogs(),
+                                               owner.settingsPath())),
+      m_qtChooser(std::make_unique<QtColorChooser>(this)),
+      m_chooser(m_qtChooser.get())
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Vortella - Настройки"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The main window's face: Tahoma where the desktop has it, else DejaVu's condensed face.
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSize(8);
+    setFont(font);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::createControls()
+{
+    m_pageControl = new QTabWidget(this);
+    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    m_pageControl->setGeometry(0, 0, kClientWidth, kClientHeight);
+    auto page = [this](const char *name, const QString &title) {
+        auto *p = new QWidget;
+        p->setObjectName(QString::fromLatin1(name));
+        m_pageControl->addTab(p, title);
+        return p;
+    };
+    createModePage(page("TabSheet1", QStringLiteral("Режим построений")));
+    createColorPage(page("TabSheet2", QStringLiteral("Цвета")));
+    createScalePage(page("TabSheet4", QStringLiteral("Масштаб оси времени")));
+    m_pageControl->setCurrentIndex(0);
+}
+
+namespace {
+
+// Builders that register each control under its name in the window's arrays.
+template<class T, size_t N>
+T *named(std::array<T *, N> &registry, T *control, const char *kind, int n)
+{
+    control->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n));
+    registry[static_cast<size_t>(n)] = control;
+    return control;
+}
+
+} // namespace
+
+// A fixed picture of w x h pixels, built into the program, in a lowered panel.
+void TForm4::addIllustration(QWidget *parent, int panelN, int imageN, int x, int y, int w, int h)
+{
+    auto *frame = named(m_panels, new QFrame(parent), "Panel", panelN);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(x, y, w + 2, h + 2);
+    auto *img = named(m_images, new QLabel(frame), "Image", imageN);
+    img->setGeometry(1, 1, w, h);
+    img->setPixmap(QPixmap(QStringLiteral(":/settings/image%1.jpg").arg(imageN)));
+}
+
+void TForm4::createModePage(QWidget *page)
+{
+    auto group = [this](QWidget *parent, int n, int x, int y, int w, int h) {
+        auto *box = named(m_groupBoxes, new QGroupBox(parent), "GroupBox", n);
+        box->setGeometry(x, y, w, h);
+        return box;
+    };
+    auto label = [this](QWidget *parent, int n, const QString &text, int x, int y, int w = 0) {
+        auto *l = named(m_labels, new QLabel(text, parent), "Label", n);
+        l->move(x, y);
+        if (w > 0) {
+            l->setWordWrap(true);
+            l->setFixedWidth(w);
+        }
+        l->adjustSize();
+        return l;
+    };
+    // A check box without a caption; the label beside it carries the text and a click on the
+    // label ticks it, as a caption would.
+    auto check = [this, &label](QWidget *parent, int n, int labelN, const QString &text, int x,
+                                int y, int w = 0) {
+        auto *c = named(m_checkBoxes, new QCheckBox(parent), "CheckBox", n);
+        c->setGeometry(x, y, 16, 16);
+        QLabel *l = label(parent, labelN, text, x + 19, y + 1, w);
+        c->setAccessibleName(text);
+        l->installEventFilter(this);
+        l->setProperty("checkBox", n);
+        return c;
+    };
+    auto field = [this](QWidget *parent, int n, int x, int y, int w) {
+        auto *e = named(m_edits, new EditField(parent), "Edit", n);
+        e->setGeometry(x, y, w, kFieldHeight);
+        return e;
+    };
+    QGroupBox *g2 = group(page, 2, 4, 2, 340, 180);
+    check(g2, 1, 8, QStringLiteral("учитывать взаимное расположение точек по \"глубине\""), 8,
+          10);
+    label(g2, 10, QStringLiteral("Укажите толщину линий (целое число от 1 до 50):"), 8, 36);
+    field(g2, 1, 270, 32, 50);
+    label(g2, 18, QStringLiteral("Увеличить толщину линий:"), 8, 36);
+    check(g2, 2, 9, QStringLiteral("вдвое"), 160, 35);
+    check(g2, 5, 16, QStringLiteral("втрое"), 230, 35);
+    addIllustration(g2, 8, 2, 21, 61, 296, 111);
+
+    QGroupBox *g3 = group(page, 3, 4, 186, 340, 180);
+    check(g3, 3, 13, QStringLiteral("пошаговое построение a1(t) + a2(t)"), 8, 10);
+    label(g3, 15, QStringLiteral("Задержка при построении (0, 1, 2, ..., 100)"), 8, 36);
+    field(g3, 4, 270, 32, 50);
+    addIllustration(g3, 9, 3, 21, 61, 296, 111);
+
+    QGroupBox *g4 = group(page, 4, 350, 2, 211, 324);
+    check(g4, 4, 14, QStringLiteral("эмуляция работы осциллографа"), 8, 10, 180);
+    check(g4, 6, 20, QStringLiteral("показать сетку"), 8, 32);
+    label(g4, 17, QStringLiteral("Время \"послесвечения\""), 8, 60);
+    field(g4, 5, 150, 56, 50);
+    label(g4, 21, QStringLiteral("Диаметр \"точки\""), 8, 88);
+    field(g4, 6, 150, 84, 50);
+    addIllustration(g4, 10, 4, 4, 116, 201, 201);
+
+    auto *ok = named(m_buttons, new QPushButton(QStringLiteral("Ok"), page), "Button", 7);
+    ok->setGeometry(486, 338, 75, 25);
+}
+
+void TForm4::createColorPage(QWidget *page)
+{
+    auto slotRow = [this, page](ColorTable::Slot slot, int x, int y) {
+        auto *p = named(m_panels, new QFrame(page), "Panel", panelOf(slot));
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p->setGeometry(x, y, 20, 20);
+        p->setAutoFillBackground(true);
+        p->setCursor(Qt::PointingHandCursor);
+        p->installEventFilter(this);
+        auto *l = named(m_labels, new QLabel(page), "Label", labelOf(slot));
+        l->move(x + 28, y + 3);
+    };
+    slotRow(ColorTable::A1, 10, 12);
+    slotRow(ColorTable::A2, 10, 40);
+    slotRow(ColorTable::A3, 10, 68);
+    slotRow(ColorTable::Axes1, 276, 12);
+    slotRow(ColorTable::Axes2, 276, 40);
+    slotRow(ColorTable::AxesTime, 276, 68);
+    slotRow(ColorTable::Area, 276, 96);
+    slotRow(ColorTable::Grid, 276, 124);
+
+    auto *defaults = named(m_buttons, new QPushButton(QStringLiteral("Цвета по умолчанию"), page),
+                           "Button", 1);
+    defaults->setGeometry(10, 108, 150, 25);
+    auto *save =
+        named(m_buttons, new QPushButton(QStringLiteral("Сохранить цвета"), page), "Button", 2);
+    save->setGeometry(166, 108, 100, 25);
+
+    addIllustration(page, 11, 5, 8, 150, 547, 219);
+}
+
+void TForm4::createScalePage(QWidget *page)
+{
+    auto *g1 = named(m_groupBoxes,
+                     new QGroupBox(QStringLiteral("Укажите коэффициенты масштабирования:"), page),
+                     "GroupBox", 1);
+    g1->setGeometry(8, 4, 549, 100);
+    auto row = [this, g1](int labelN, const QString &text, int editN, int y) {
+        auto *l = named(m_labels, new QLabel(text, g1), "Label", labelN);
+        l->move(16, y + 3);
+        l->adjustSize();
+        auto *e = named(m_edits, new EditField(g1), "Edit", editN);
+        e->setGeometry(200, y, 60, kFieldHeight);
+    };
+    row(11, QStringLiteral("для диметрической проекции"), 2, 30);
+    row(12, QStringLiteral("для ортогональной проекции"), 3, 62);
+
+    auto *ok = named(m_buttons, new QPushButton(QStringLiteral("Ok"), page), "Button", 8);
+    ok->setGeometry(482, 114, 75, 25);
+
+    addIllustration(page, 12, 6, 8, 150, 547, 219);
+}
+
+void TForm4::connectHandlers()
+{
+    // A check box's click event also runs when the program ticks it.
+    for (int n : {1, 3, 4, 6})
+        connect(m_checkBoxes[static_cast<size_t>(n)], &QCheckBox::toggled, this,
+                &TForm4::CheckBox1Click);
+    connect(m_checkBoxes[2], &QCheckBox::toggled, this, &TForm4::CheckBox2Click);
+    connect(m_checkBoxes[5], &QCheckBox::toggled, this, &TForm4::CheckBox5Click);
+
+    connect(m_buttons[7], &QPushButton::clicked, this, &TForm4::Button7Click);
+    connect(m_buttons[8], &QPushButton::clicked, this, &TForm4::Button7Click);
+    connect(m_buttons[1], &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(m_buttons[2], &QPushButton::clicked, this, &TForm4::Button2Click);
+
+    connect(m_edits[1], &EditField::clicked, this, &TForm4::Edit1Click);
+    connect(m_edits[2], &EditField::clicked, this, &TForm4::Edit2Click);
+    connect(m_edits[3], &EditField::clicked, this, &TForm4::Edit3Click);
+    connect(m_edits[4], &EditField::clicked, this, &TForm4::Edit4Click);
+    connect(m_edits[5], &EditField::clicked, this, &TForm4::Edit5Click);
+    connect(m_edits[6], &EditField::clicked, this, &TForm4::Edit6Click);
+}
+
+void TForm4::FormCreate()
+{
+    DrawingMode &mode = m_owner.drawingMode();
+    mode.LineWidth = 1;
+    mode.DimTimeCoef = 3;
+    mode.OrtTimeCoef = 4;
+    mode.AfterglowTime = 0.75;
+    mode.DotDiameter = 3;
+    for (int n = 1; n <= 6; ++n)
+        edit(n)->setText(DrawingChecks::startText(n));
+    mirrorSwitches();
+    applyDepthArrangement();
+
+    m_colors->ColorsSaved = true;
+    m_colors->LoadColors();
+    for (int s = 0; s < ColorTable::SlotCount; ++s)
+        showSlot(static_cast<ColorTable::Slot>(s), ColorSettings::Prefix::Load);
+}
+
+QCheckBox *TForm4::checkBox(int n) const { return m_checkBoxes.at(static_cast<size_t>(n)); }
+QLineEdit *TForm4::edit(int n) const { return m_edits.at(static_cast<size_t>(n)); }
+QLabel *TForm4::label(int n) const { return m_labels.at(static_cast<size_t>(n)); }
+QGroupBox *TForm4::groupBox(int n) const { return m_groupBoxes.at(static_cast<size_t>(n)); }
+QPushButton *TForm4::button(int n) const { return m_buttons.at(static_cast<size_t>(n)); }
+QFrame *TForm4::panel(int n) const { return m_panels.at(static_cast<size_t>(n)); }
+QLabel *TForm4::image(int n) const { return m_images.at(static_cast<size_t>(n)); }
+
+int TForm4::panelOf(ColorTable::Slot slot) { return kPanels.at(static_cast<size_t>(slot)); }
+int TForm4::labelOf(ColorTable::Slot slot) { return kLabels.at(static_cast<size_t>(slot)); }
+
+void TForm4::setColorChooser(ColorChooser *chooser)
+{
+    m_chooser = chooser ? chooser : m_qtChooser.get();
+}
+
+bool TForm4::colorsSaved() const
+{
+    return m_colors->ColorsSaved;
+}
+
+void TForm4::showSettings()
+{
+    applyDepthArrangement();
+    // The first showing places the window in the middle of the screen; later ones keep
+    // wherever the user moved it.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm4::setDepthOrdered(bool depthOrdered)
+{
+    checkBox(1)->setChecked(depthOrdered);
+}
+
+// The readers (the renderers, also inside a drawing under way) read the record, so every
+// tick is copied there the moment it changes.
+void TForm4::mirrorSwitches()
+{
+    DrawingMode &mode = m_owner.drawingMode();
+    mode.DepthOrdered = checkBox(1)->isChecked();
+    mode.DoubleWidth = checkBox(2)->isChecked();
+    mode.Stepwise = checkBox(3)->isChecked();
+    mode.Oscilloscope = checkBox(4)->isChecked();
+    mode.TripleWidth = checkBox(5)->isChecked();
+    mode.ShowGrid = checkBox(6)->isChecked();
+}
+
+void TForm4::applyDepthArrangement()
+{
+    for (const ControlLook &look : depthArrangement(m_owner.drawingMode().DepthOrdered)) {
+        auto *w = findChild<QWidget *>(look.name);
+        if (look.visible)
+            w->setVisible(*look.visible);
+        if (look.enabled)
+            w->setEnabled(*look.enabled);
+    }
+}
+
+void TForm4::CheckBox1Click()
+{
+    mirrorSwitches();
+    applyDepthArrangement();
+}
+
+// "вдвое" and "втрое" exclude each other; both may be clear.
+void TForm4::CheckBox2Click()
+{
+    if (checkBox(2)->isChecked())
+        checkBox(5)->setChecked(false);
+    mirrorSwitches();
+}
+
+void TForm4::CheckBox5Click()
+{
+    if (checkBox(5)->isChecked())
+        checkBox(2)->setChecked(false);
+    mirrorSwitches();
+}
+
+void TForm4::Button7Click()
+{
+    close();
+}
+
+void TForm4::Edit1Click() { edit(1)->selectAll(); }
+void TForm4::Edit2Click() { edit(2)->selectAll(); }
+void TForm4::Edit3Click() { edit(3)->selectAll(); }
+void TForm4::Edit4Click() { edit(4)->selectAll(); }
+void TForm4::Edit5Click() { edit(5)->selectAll(); }
+void TForm4::Edit6Click() { edit(6)->selectAll(); }
+
+void TForm4::showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix)
+{
+    const ColorSlot &c = m_colors->table().slot(slot);
+    QFrame *p = panel(panelOf(slot));
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(drawingColor(c)));
+    p->setPalette(pal);
+    QLabel *l = label(labelOf(slot));
+    l->setText(ColorSettings::caption(slot, prefix, c));
+    l->adjustSize();
+}
+
+void TForm4::Panel1Click(ColorTable::Slot slot)
+{
+    const std::optional<QColor> chosen = m_chooser->choose(m_lastChosen);
+    if (!chosen)
+        return;
+    m_lastChosen = *chosen;
+    m_colors->choose(slot, *chosen);
+    showSlot(slot, ColorSettings::Prefix::Choice);
+}
+
+void TForm4::Button1Click()
+{
+    if (!m_owner.dialogs().ask(
+            QStringLiteral("Вы уверены, что хотите загрузить цвета по умолчанию?")))
+        return;
+    m_colors->resetToDefaults();
+    for (int s = 0; s < ColorTable::SlotCount; ++s)
+        showSlot(static_cast<ColorTable::Slot>(s),
+                 ColorSettings::Prefix::Defaults);
+}
+
+void TForm4::Button2Click()
+{
+    button(2)->setEnabled(false);
+    m_colors->SaveColors();
+    button(2)->setEnabled(true);
+}
+
+bool TForm4::FormClose()
+{
+    if (!runGuarded(m_owner.dialogs(), [this] { m_checks->validateAll(); }))
+        return false;
+    return m_colors->askAtClose();
+}
+
+void TForm4::closeEvent(QCloseEvent *event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm4::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *w = static_cast<QWidget *>(watched);
+        const auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint())) {
+            for (int s = 0; s < ColorTable::SlotCount; ++s) {
+                const auto slot = static_cast<ColorTable::Slot>(s);
+                if (watched == panel(panelOf(slot))) {
+                    Panel1Click(slot);
+                    return true;
+                }
+            }
+            const QVariant n = w->property("checkBox");
+            if (n.isValid()) {
+                QCheckBox *c = checkBox(n.toInt());
+                if (c->isEnabled() && w->isEnabled())
+                    c->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vortella

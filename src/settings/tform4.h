@@ -1,0 +1,129 @@
+#pragma once
+
+#include "settings/core/colorsettings.h"
+#include "settings/core/colortable.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vortella {
+
+class AppOwner;
+class ColorChooser;
+class DrawingChecks;
+class EditField;
+
+// The settings window: drawing modes, colours and the time-axis scale. Created hidden once at
+// start-up and shown without being modal; closing runs the checks and the colour question and
+// hides it. Every control carries its name as objectName (CheckBox1, Edit4, Label19, Panel13,
+// Image5, Button7, PageControl1, TabSheet2).
+//
+// The six check boxes are the drawing switches: a click (or a tick set by the program) is
+// mirrored into DrawingMode at once, so a drawing under way sees it. The numbers reach
+// DrawingMode only through the close sequence.
+class TForm4 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm4(AppOwner &owner, QWidget *parent = nullptr);
+    ~TForm4() override;
+
+    QCheckBox *checkBox(int n) const;
+    QLineEdit *edit(int n) const;
+    QLabel *label(int n) const;
+    QGroupBox *groupBox(int n) const;
+    QPushButton *button(int n) const;
+    QFrame *panel(int n) const;
+    QLabel *image(int n) const;
+    QTabWidget *pageControl() const { return m_pageControl; }
+
+    // The colour panel of a slot: Panel1..Panel7, Panel13.
+    static int panelOf(ColorTable::Slot slot);
+    static int labelOf(ColorTable::Slot slot);
+
+    // The colour dialog the panels run; Qt's own dialog unless a test replaces it. The window
+    // does not take ownership.
+    void setColorChooser(ColorChooser *chooser);
+
+    const ColorSettings &colorSettings() const { return *m_colors; }
+    bool colorsSaved() const;
+
+    // The menu item "Настройки": shows the window, not modal, with the depth arrangement in
+    // force; a window already open comes forward.
+    void showSettings();
+
+    // Sets DepthOrdered from outside the window, through its check box, as a click would.
+    void setDepthOrdered(bool depthOrdered);
+
+    // Handlers, named after their controls.
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox5Click();
+    void Button7Click();
+    void Panel1Click(ColorTable::Slot slot);
+    void Button1Click();
+    void Button2Click();
+    // A click into a number field selects its whole text, so typing replaces it.
+    void Edit1Click();
+    void Edit2Click();
+    void Edit3Click();
+    void Edit4Click();
+    void Edit5Click();
+    void Edit6Click();
+
+    // The close sequence: the checks in their order, then the colour question. False keeps the
+    // window open (a refused field has the focus and its message was shown).
+    bool FormClose();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Fields;
+
+    void createControls();
+    void createModePage(QWidget *page);
+    void createColorPage(QWidget *page);
+    void createScalePage(QWidget *page);
+    void addIllustration(QWidget *parent, int panelN, int imageN, int x, int y, int w, int h);
+    void connectHandlers();
+    void FormCreate();
+
+    void applyDepthArrangement();
+    void mirrorSwitches();
+    void showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix);
+
+    AppOwner &m_owner;
+    std::unique_ptr<Fields> m_fields;
+    std::unique_ptr<DrawingChecks> m_checks;
+    std::unique_ptr<ColorSettings> m_colors;
+    std::unique_ptr<ColorChooser> m_qtChooser;
+    ColorChooser *m_chooser = nullptr;
+    // The colour dialog opens with the colour last chosen in it.
+    QColor m_lastChosen = Qt::black;
+    bool m_placed = false;
+
+    QTabWidget *m_pageControl = nullptr;
+    std::array<QCheckBox *, 7> m_checkBoxes{};
+    std::array<EditField *, 7> m_edits{};
+    std::array<QLabel *, 22> m_labels{};
+    std::array<QGroupBox *, 5> m_groupBoxes{};
+    std::array<QPushButton *, 9> m_buttons{};
+    std::array<QFrame *, 14> m_panels{};
+    std::array<QLabel *, 7> m_images{};
+};
+
+} // namespace vortella
