@@ -76,11 +76,10 @@ private:
     QString m_helpFile;
     SystemDesktop m_systemDesktop;
     Desktop *m_desktop = &m_systemDesktop;
+    QString m_settingsPath;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;  // the enlarged view, hidden until a picture is clicked
     std::unique_ptr<TForm3> m_form3;
-    QString m_settingsPath;
-    std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm4> m_form4;
 };
 
