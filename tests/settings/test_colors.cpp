@@ -201,6 +201,11 @@ void TestColors::testSave_data()
         << "; c\r\n[ColorA1]\r\nR=300\r\nG=1\r\nB=2\r\n" + appended(kSaved, 1, "\r\n");
     QTest::newRow("CR only kept and used")
         << QByteArray("[ColorA1]\rR=5\r") << "[ColorA1]\rR=300\rG=1\rB=2\r" + appended(kSaved, 1, "\r");
+    QTest::newRow("lone CR at the end stays a line end of its own")
+        << QByteArray("[Other]\n[\r") << "[Other]\n[\r\r\n" + appended(kSaved, 0).mid(1);
+    QTest::newRow("blank LF line after new keys in a CR file stays")
+        << QByteArray("[ColorA1]\rR=5\n\n")
+        << "[ColorA1]\rR=300\nG=1\rB=2\r\n\n" + appended(kSaved, 1, "\r").mid(1);
     QTest::newRow("lone [ first")
         << QByteArray("[\n[ColorA1]\nR=5\n") << "[\n[ColorA1]\nR=300\nG=1\nB=2\n" + appended(kSaved, 1);
     QTest::newRow("byte-order mark first")

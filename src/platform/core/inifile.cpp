@@ -298,6 +298,11 @@ void IniFile::writeIntegers(const std::vector<Key> &keys, const std::vector<std:
             appended.push_back(i);
         }
     }
+    // New lines must not join a lone "\r" and a "\n" around them into one line end.
+    for (Edit &e : edits) {
+        if (e.insertion && e.text.endsWith('\r') && e.at < m_text.size() && m_text[e.at] == '\n')
+            e.text += '\n';
+    }
     // A replacement can end where an insertion starts (an empty value on a last line
     // without its end): the replacement goes first.
     std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
@@ -325,7 +330,7 @@ void IniFile::writeIntegers(const std::vector<Key> &keys, const std::vector<std:
             if (!out.endsWith('\n') && !out.endsWith('\r'))
                 out += eol;
             if (!lastLineIsBlank(out))
-                out += eol;
+                out += out.endsWith('\r') && eol.startsWith('\n') ? QByteArray("\r\n") : eol;
         }
         out += '[' + name.section + ']' + eol;
         for (size_t j = k; j < appended.size(); ++j) {
