@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace vortella;
 
 // Reading and writing files: statuses, whole-or-nothing saves and the reasons of failures.
@@ -19,6 +23,7 @@ private slots:
     void testSaveFails_data();
     void testSaveFails();
     void testSaveReplacesWhole();
+    void testFailedWriteKeepsOldFile();
 
 private:
     static QByteArray readAll(const QString &path);
@@ -80,6 +85,7 @@ void TestIniFile::testSaveFails_data()
     QTest::newRow("folder is a file") << "under-file" << "%1/plain — не папка";
     QTest::newRow("device of that name") << "device" << "это не обычный файл";
     QTest::newRow("/proc") << "proc" << "в папке /proc не удалось создать временный файл";
+    QTest::newRow("read-only folder") << "read-only" << "нет прав на запись в папку %1";
 }
 
 void TestIniFile::testSaveFails()
@@ -99,6 +105,12 @@ void TestIniFile::testSaveFails()
         QVERIFY(QFile::link("/dev/full", path));
     } else if (setup == "proc") {
         path = "/proc/Vortella.ini";
+        if (geteuid() != 0)
+            reason = "нет прав на запись в папку /proc";
+    } else if (setup == "read-only") {
+        if (geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     IniFile ini;
     ini.writeInteger("a", "k", 1);
@@ -125,6 +137,33 @@ void TestIniFile::testSaveReplacesWhole()
     QVERIFY2(ini.save(path, &why), qPrintable(why));
     QCOMPARE(readAll(path), QByteArray(";\n\n[a]\nk=-7\n"));
     QCOMPARE(QFile::permissions(path), before);   // kept through the rename
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vortella.ini"});
+}
+
+void TestIniFile::testFailedWriteKeepsOldFile()
+{
+    // A file size limit makes the write fail half way, for root too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Vortella.ini");
+    const QByteArray old = "; old\n[a]\nk=1\n";
+    writeAll(path, old);
+    IniFile ini(old + QByteArray(100000, ';'));
+    ini.writeInteger("a", "k", 2);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 50000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString why;
+    const bool ok = ini.save(path, &why);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QVERIFY(!ok);
+    QCOMPARE(why, QStringLiteral("превышен допустимый размер файла"));
+    QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vortella.ini"});
 }
 

@@ -185,7 +185,20 @@ bool lastLineIsBlank(const QByteArray &t)
     return true;
 }
 
-QString cannotWrite(int error, const QString &folder)
+QString cannotWrite(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("на диске не хватает места");
+    case EFBIG:
+        return QStringLiteral("превышен допустимый размер файла");
+    default:
+        return QStringLiteral("ошибка записи на диск");
+    }
+}
+
+QString cannotCreate(int error, const QString &folder)
 {
     switch (error) {
     case EACCES:
@@ -195,7 +208,7 @@ QString cannotWrite(int error, const QString &folder)
         return QStringLiteral("папка %1 доступна только для чтения").arg(folder);
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("на диске не хватает места");
+        return cannotWrite(error);
     default:
         return QStringLiteral("в папке %1 не удалось создать временный файл").arg(folder);
     }
@@ -390,23 +403,21 @@ bool IniFile::save(const QString &path, QString *reason) const
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        why = cannotWrite(errno, folder);
+        why = cannotCreate(errno, folder);
         return false;
     }
     errno = 0;
     if (file.write(m_text) != m_text.size()) {
         const int error = errno;
         file.cancelWriting();
-        why = error == ENOSPC || error == EDQUOT ? QStringLiteral("на диске не хватает места")
-                                                 : QStringLiteral("ошибка записи на диск");
+        why = cannotWrite(error);
         return false;
     }
     errno = 0;
     if (!file.commit()) {
-        const int error = errno;
-        why = error == ENOSPC || error == EDQUOT
-                  ? QStringLiteral("на диске не хватает места")
-                  : QStringLiteral("новое содержимое не удалось записать на место старого");
+        why = file.error() == QFileDevice::RenameError
+                  ? QStringLiteral("новый файл не удалось поставить на место старого")
+                  : cannotWrite(errno);
         return false;
     }
     return true;
