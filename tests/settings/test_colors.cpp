@@ -168,8 +168,9 @@ void TestColors::testLoad_data()
         << tableWith({{T::A1, {1, 4, 0}}});
     QTest::newRow("comments and keys outside sections")
         << QByteArray("R=1\n[ColorA1]\n;R=1\n#G=1\n") << T{};
-    QTest::newRow("binary") << QByteArray("\0\xff[ColorA1]\0\nR\0=1\n[ColorA2]\nB=\0" "5\n", 31)
-                            << T{};
+    QTest::newRow("binary, control bytes trimmed")
+        << QByteArray("\0\xff[ColorA1]\0\nR\0=1\n[ColorA2]\nB=\0" "5\n", 33)
+        << tableWith({{T::A2, {0, 255, 5}}});
 }
 
 void TestColors::testLoad()
