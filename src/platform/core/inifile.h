@@ -21,8 +21,8 @@ namespace vortella {
 //
 // Writing replaces the value of that first occurrence where it stands; a missing key goes
 // after the last key of the section's first occurrence, a missing section to the end of the
-// text. New lines end like the text's first line (a new text with "\n"); no byte-order mark
-// is ever added.
+// text. New lines end like the text's first line (a new text with "\n"), without joining a
+// lone "\r" or "\n" next to them into one "\r\n"; no byte-order mark is ever added.
 class IniFile
 {
 public:
