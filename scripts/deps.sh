@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev qt6-translations-l10n
-  libsimpleini-dev libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   fp-utils xchm
   "$@"

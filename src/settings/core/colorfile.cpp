@@ -7,6 +7,50 @@
 
 namespace vortella {
 
+namespace {
+
+// The 24 keys in slot order, R, G, B.
+const std::vector<IniFile::Key> &allKeys()
+{
+    static const std::vector<IniFile::Key> keys = [] {
+        std::vector<IniFile::Key> k;
+        for (int i = 0; i < ColorTable::SlotCount; ++i) {
+            const QString section = ColorTable::slotName(static_cast<ColorTable::Slot>(i));
+            for (const char *component : {"R", "G", "B"})
+                k.push_back({section, QString::fromLatin1(component)});
+        }
+        return k;
+    }();
+    return keys;
+}
+
+std::int32_t ColorSlot::*const kComponents[3] = {&ColorSlot::R, &ColorSlot::G, &ColorSlot::B};
+
+ColorTable readTable(const IniFile &ini)
+{
+    const std::vector<std::optional<std::int32_t>> values = ini.readIntegers(allKeys());
+    ColorTable table;
+    for (int i = 0; i < ColorTable::SlotCount; ++i) {
+        const auto s = static_cast<ColorTable::Slot>(i);
+        const ColorSlot def = ColorTable::defaultOf(s);
+        for (int k = 0; k < 3; ++k)
+            table.slot(s).*kComponents[k] = values[3 * i + k].value_or(def.*kComponents[k]);
+    }
+    return table;
+}
+
+void writeTable(IniFile &ini, const ColorTable &table)
+{
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < ColorTable::SlotCount; ++i) {
+        for (int k = 0; k < 3; ++k)
+            values.push_back(table.slot(static_cast<ColorTable::Slot>(i)).*kComponents[k]);
+    }
+    ini.writeIntegers(allKeys(), values);
+}
+
+} // namespace
+
 QString ColorFile::defaultPath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vortella.ini"));
@@ -14,35 +58,73 @@ QString ColorFile::defaultPath()
 
 ColorTable ColorFile::load() const
 {
-    const IniFile ini(m_path);
-    ColorTable table;
-    for (int i = 0; i < ColorTable::SlotCount; ++i) {
-        const auto s = static_cast<ColorTable::Slot>(i);
-        const QString section = ColorTable::slotName(s);
-        const ColorSlot def = ColorTable::defaultOf(s);
-        ColorSlot &c = table.slot(s);
-        c.R = ini.readInteger(section, QStringLiteral("R"), def.R);
-        c.G = ini.readInteger(section, QStringLiteral("G"), def.G);
-        c.B = ini.readInteger(section, QStringLiteral("B"), def.B);
+    return load(nullptr);
+}
+
+ColorTable ColorFile::load(LoadStatus *status) const
+{
+    IniFile::ReadStatus read;
+    const IniFile ini = IniFile::read(m_path, kMaxFileBytes, &read);
+    if (status) {
+        switch (read) {
+        case IniFile::ReadStatus::Read: *status = LoadStatus::Read; break;
+        case IniFile::ReadStatus::Missing: *status = LoadStatus::Missing; break;
+        case IniFile::ReadStatus::TooLarge: *status = LoadStatus::TooLarge; break;
+        case IniFile::ReadStatus::NotAFile:
+        case IniFile::ReadStatus::Unreadable: *status = LoadStatus::Unreadable; break;
+        }
     }
-    return table;
+    return readTable(ini);   // empty unless read: all defaults
 }
 
 bool ColorFile::save(const ColorTable &table, QString *reason) const
 {
-    IniFile ini(m_path);
-    for (int i = 0; i < ColorTable::SlotCount; ++i) {
-        const auto s = static_cast<ColorTable::Slot>(i);
-        const QString section = ColorTable::slotName(s);
-        const ColorSlot &c = table.slot(s);
-        ini.writeInteger(section, QStringLiteral("R"), c.R);
-        ini.writeInteger(section, QStringLiteral("G"), c.G);
-        ini.writeInteger(section, QStringLiteral("B"), c.B);
+    QString dummy;
+    QString &why = reason ? *reason : dummy;
+    // The rest of an existing file must survive, so a file that cannot be read is not
+    // overwritten.
+    IniFile::ReadStatus read;
+    IniFile ini = IniFile::read(m_path, kMaxFileBytes, &read);
+    switch (read) {
+    case IniFile::ReadStatus::Read:
+    case IniFile::ReadStatus::Missing:
+        break;
+    case IniFile::ReadStatus::TooLarge:
+        why = QStringLiteral("файл больше %1 МБ, это не файл настроек, и он оставлен как есть")
+                  .arg(kMaxFileBytes >> 20);
+        return false;
+    case IniFile::ReadStatus::NotAFile:
+        return ini.save(m_path, &why);   // gives the reason: a folder or a device stands there
+    case IniFile::ReadStatus::Unreadable:
+        why = QStringLiteral("файл нельзя прочитать (нет доступа), а перезапись стёрла бы его содержимое");
+        return false;
     }
-    const bool ok = ini.save();
-    if (!ok && reason)
-        *reason = QStringLiteral("файл не удалось записать");
-    return ok;
+    writeTable(ini, table);
+    // A file grown past the limit would not be read back.
+    if (ini.text().size() > kMaxFileBytes) {
+        why = QStringLiteral("файл стал бы больше %1 МБ, это не файл настроек, и он оставлен как есть")
+                  .arg(kMaxFileBytes >> 20);
+        return false;
+    }
+    return ini.save(m_path, &why);
+}
+
+QString ColorFile::failureMessage(const QString &reason) const
+{
+    return QStringLiteral("Не удалось записать файл %1: %2.")
+        .arg(QDir::toNativeSeparators(m_path), reason);
+}
+
+ColorTable ColorFile::parse(const QByteArray &text)
+{
+    return readTable(IniFile(text));
+}
+
+QByteArray ColorFile::merge(const QByteArray &text, const ColorTable &table)
+{
+    IniFile ini(text);
+    writeTable(ini, table);
+    return ini.text();
 }
 
 } // namespace vortella

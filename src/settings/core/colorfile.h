@@ -2,6 +2,7 @@
 
 #include "settings/core/colortable.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace vortella {
@@ -20,13 +21,31 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Every component read on its own; a missing file, section or key, or a value that is not
-    // an integer, gives that component's default.
-    ColorTable load() const;
+    enum class LoadStatus {
+        Read,
+        Missing,     // no file: all defaults, which is no error
+        TooLarge,    // larger than kMaxFileBytes: not read, and never overwritten by a save
+        Unreadable,  // no permission, a directory or device of that name, a read error
+    };
 
-    // Writes all 24 values slot by slot, R, G, B, keeping the rest of the file; false when the
-    // file could not be written, with the reason in *reason when asked for.
+    // Every component read on its own; a missing file, section or key, or a value that is not
+    // an integer, gives that component's default. A file that cannot be read as settings
+    // gives all defaults.
+    ColorTable load() const;
+    // The same, saying what became of the file.
+    ColorTable load(LoadStatus *status) const;
+
+    // Writes all 24 values slot by slot, R, G, B, keeping the rest of the file, whole or not
+    // at all; false when the file could not be written, with the cause in *reason when asked
+    // for: a Russian clause that fits after "Не удалось записать файл <path>: ".
     bool save(const ColorTable &table, QString *reason = nullptr) const;
+
+    // The message for a failed save: "Не удалось записать файл <path>: <reason>."
+    QString failureMessage(const QString &reason) const;
+
+    // The same rules on texts rather than files.
+    static ColorTable parse(const QByteArray &text);
+    static QByteArray merge(const QByteArray &text, const ColorTable &table);
 
 private:
     QString m_path;
