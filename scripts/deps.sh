@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libsimpleini-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  # Wine's Tahoma, the windows' font (loaded at start-up; DejaVu stands in without it).
+  fonts-wine
+  # Qt's CMake files look for it (else configuring says "Could NOT find XKB").
+  libxkbcommon-dev
   "$@"
 )
 

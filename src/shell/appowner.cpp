@@ -1,10 +1,15 @@
 #include "shell/appowner.h"
 
+#include "platform/widgets/applicationsetup.h"
 #include "shell/tform1.h"
 
 namespace vortella {
 
-AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : m_dialogs(dialogs), m_pump(pump) {}
+AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : m_dialogs(dialogs), m_pump(pump)
+{
+    // Before any window: their font and the Russian standard buttons.
+    setUpApplication();
+}
 
 AppOwner::~AppOwner()
 {
