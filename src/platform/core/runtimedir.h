@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -7,10 +8,11 @@
 namespace vortella {
 
 // Qt keeps per-user runtime files under XDG_RUNTIME_DIR, which a login session provides. Started
-// without one (as root from a shell, in a container), Qt warns on standard error and falls back
-// to a predictable folder under /tmp. Created before the application object, this gives the
-// process a private folder of its own (mode 0700, a random name) in that case and removes it
-// at exit; a set XDG_RUNTIME_DIR is left alone.
+// without one (as root from a shell, in a container), Qt warns on standard error at every start.
+// Created before the application object, this names a private folder for it then: the user's
+// own folder under the temporary folder (created with mode 0700, and taken again only while it
+// is still a real folder of this user's, mode 0700), else a fresh one with a random name,
+// removed at exit. A set XDG_RUNTIME_DIR is left alone.
 class RuntimeDir
 {
 public:
@@ -18,12 +20,16 @@ public:
     RuntimeDir(const RuntimeDir &) = delete;
     RuntimeDir &operator=(const RuntimeDir &) = delete;
 
-    // The folder this object made, or empty when the environment named one already or none
+    // The folder this object named, or empty when the environment named one already or none
     // could be made.
-    QString createdPath() const;
+    const QString &path() const { return m_path; }
+
+    // The folder a user gets when XDG_RUNTIME_DIR is unset, before any fallback.
+    static QString ownPath();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    std::unique_ptr<QTemporaryDir> m_fresh;
 };
 
 } // namespace vortella
