@@ -9,6 +9,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   fp-utils xchm
+  # Wine's Tahoma, the windows' font (loaded at start-up; DejaVu stands in without it).
+  fonts-wine
+  # Qt's CMake files look for it (else configuring says "Could NOT find XKB").
+  libxkbcommon-dev
   "$@"
 )
 

@@ -1,5 +1,6 @@
 #include "shell/appowner.h"
 
+#include "platform/widgets/applicationsetup.h"
 #include "settings/core/colorfile.h"
 #include "settings/tform4.h"
 #include "shell/tform1.h"
@@ -11,6 +12,8 @@ namespace vortella {
 AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
     : m_dialogs(dialogs), m_pump(pump), m_settingsPath(ColorFile::defaultPath())
 {
+    // Before any window: their font and the Russian standard buttons.
+    setUpApplication();
 }
 
 AppOwner::~AppOwner()

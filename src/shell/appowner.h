@@ -5,6 +5,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/systemlocale.h"
+#include "platform/widgets/pressendingdialogs.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "settings/core/colortable.h"
@@ -63,7 +64,8 @@ public:
     void setHelpFile(const QString &name) { m_helpFile = name; }
 
 private:
-    Dialogs &m_dialogs;
+    // The given boxes, each opened only after the mouse press in progress has ended.
+    PressEndingDialogs m_dialogs;
     MessagePump &m_pump;
     ModelState m_model;
     DrawingMode m_drawingMode;

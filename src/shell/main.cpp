@@ -1,3 +1,4 @@
+#include "platform/core/runtimedir.h"
 #include "platform/core/systemlocale.h"
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
@@ -5,16 +6,14 @@
 #include "shell/tform1.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QScreen>
 
 int main(int argc, char *argv[])
 {
     vortella::setThreadLocaleRussian();
+    const vortella::RuntimeDir runtimeDir;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortella"));
-    vortella::installRussianTranslation();
 
     vortella::MessageBoxDialogs dialogs;
     vortella::QtMessagePump pump;

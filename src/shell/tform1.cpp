@@ -37,6 +37,9 @@ constexpr int kClientWidth = 706;
 constexpr int kClientHeight = 535;
 constexpr int kFieldHeight = 21;
 constexpr int kFieldWidth = 86;
+// The other unit's fields show converted values of up to fourteen characters
+// ("3110,487775831"), whole in Tahoma and in the DejaVu fallback.
+constexpr int kOtherFieldWidth = 92;
 constexpr int kViewFieldWidth = 40;
 
 } // namespace
@@ -95,8 +98,9 @@ TForm1::TForm1(AppOwner &owner, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    // Tahoma where the desktop has it; elsewhere DejaVu, whose condensed face comes closest to
-    // Tahoma's width and carries the Cyrillic glyphs.
+    // Tahoma, which start-up loads from Wine's fonts where the desktop has none; without it
+    // DejaVu, whose condensed face comes closest to Tahoma's width and carries the Cyrillic
+    // glyphs.
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
                       QStringLiteral("DejaVu Sans")});
@@ -160,7 +164,8 @@ void TForm1::createControls()
         return c;
     };
     // One line of a unit pair: name, field, unit; then the other unit's field and unit.
-    constexpr int nameX = 8, fieldX = 50, unitX = 139, otherFieldX = 218, otherUnitX = 307;
+    constexpr int nameX = 8, fieldX = 50, unitX = 139, otherFieldX = 216,
+                  otherUnitX = otherFieldX + kOtherFieldWidth + 3;
     auto pairRow = [&](QWidget *parent, int y, int nameLabel, const QString &name, int ownEdit,
                        const QString &ownText, int ownUnit, const QString &ownUnitText) {
         if (nameLabel)
@@ -172,7 +177,7 @@ void TForm1::createControls()
                         int unit, const QString &unitText) {
         if (nameLabel)
             label(parent, nameLabel, name, otherFieldX - 28, y + 3);
-        field(parent, edit, QString(), otherFieldX, y);
+        field(parent, edit, QString(), otherFieldX, y, kOtherFieldWidth);
         label(parent, unit, unitText, otherUnitX, y + 3);
     };
 
@@ -187,7 +192,7 @@ void TForm1::createControls()
     label(g3, 3, QStringLiteral("A1 ="), nameX, 22);
     field(g3, 1, QStringLiteral("10"), fieldX, 19);
     label(g3, 4, QStringLiteral("A2 ="), otherFieldX - 28, 22);
-    field(g3, 2, QStringLiteral("10"), otherFieldX, 19);
+    field(g3, 2, QStringLiteral("10"), otherFieldX, 19, kOtherFieldWidth);
 
     QGroupBox *g4 = group(g2, 4, QStringLiteral("Частота:"), 8, 72, 334, 98);
     check(g4, 1, QStringLiteral("круговая"), nameX, 17, true);

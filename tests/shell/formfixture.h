@@ -7,6 +7,8 @@
 #include "platform/core/inputerror.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/scripteddialogs.h"
+#include "platform/widgets/messageboxdialogs.h"
+#include "platform/widgets/qtmessagepump.h"
 #include "shell/appowner.h"
 #include "shell/tform1.h"
 
@@ -97,6 +99,23 @@ struct FormFixture
     {
         return form->button(1)->isEnabled() && !form->button(1)->isHidden()
                && !form->button(2)->isEnabled() && form->button(2)->isHidden();
+    }
+};
+
+// A real main window that shows real boxes and pumps real messages.
+struct RealBoxFixture
+{
+    MessageBoxDialogs dialogs;
+    QtMessagePump pump;
+    AppOwner owner{dialogs, pump};
+    TForm1 *form = nullptr;
+
+    RealBoxFixture()
+    {
+        owner.createWindows();
+        form = owner.form1();
+        dialogs.setParent(form);
+        form->show();
     }
 };
 

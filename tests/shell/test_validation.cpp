@@ -516,13 +516,8 @@ void TestValidation::testFailureAfterSwapRestoresButtons()
 void TestValidation::testRealQuestionBox()
 {
     // The owner here shows real boxes; a timer answers the question by its Russian button.
-    MessageBoxDialogs dialogs;
-    QtMessagePump pump;
-    AppOwner owner(dialogs, pump);
-    owner.createWindows();
-    TForm1 *form = owner.form1();
-    dialogs.setParent(form);
-    form->show();
+    RealBoxFixture real;
+    TForm1 *form = real.form;
     form->checkBox(1)->setChecked(false);
     form->checkBox(3)->setChecked(false);
     setTexts(form, kOneHertzSeconds + QStringList{"13=200000", "15=0,25"});
@@ -544,7 +539,7 @@ void TestValidation::testRealQuestionBox()
     QCOMPARE(yesText, QStringLiteral("Да"));
     QVERIFY(boxText.startsWith(QStringLiteral("Количество расчетных точек = (t кон.- tнач.)/шаг =800000\n\n")));
     QCOMPARE(form->edit(16)->text(), QStringLiteral("0,4"));
-    QCOMPARE(owner.model().Step, 0.4);
+    QCOMPARE(real.owner.model().Step, 0.4);
 }
 
 QTEST_MAIN(TestValidation)

@@ -1,11 +1,54 @@
 #include "platform/widgets/messageboxdialogs.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace vortella {
+
+namespace {
+
+// The widest box QMessageBox makes, however long its text: the screen's width on a screen up
+// to 1024 pixels wide, else the screen less 480 pixels but not above 1000.
+int widestBox(const QWidget &box)
+{
+    const QScreen *screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+}
+
+// QMessageBox wraps a text wider than half the screen (500 pixels at most) into lines of its
+// own choosing. The program's texts carry their own line breaks, so the text gets the width
+// of its longest line, as far as the widest box leaves room for it; only a longer line wraps.
+void fitWidthToLines(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int longest = 0;
+    for (const QString &line : box.text().split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    // Beside the text: the margins, and the icon with its spacing.
+    const QMargins margins = box.layout()->contentsMargins();
+    int beside = margins.left() + margins.right();
+    if (const auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        beside += icon->sizeHint().width()
+                  + box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box);
+    // A character's width to spare, as the label lays its text out by other rules.
+    const int wanted = longest + metrics.averageCharWidth();
+    label->setMinimumWidth(std::min(wanted, widestBox(box) - beside));
+}
+
+} // namespace
 
 QString MessageBoxDialogs::displayText(const QString &text)
 {
@@ -20,6 +63,9 @@ void MessageBoxDialogs::message(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), displayText(text),
                     QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
+    // In Cyrillic letters, as «Да» and «Нет» of the questions; Qt's translation keeps "OK".
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    fitWidthToLines(box);
     box.exec();
 }
 
@@ -29,6 +75,7 @@ bool MessageBoxDialogs::ask(const QString &text)
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
+    fitWidthToLines(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,0 +1,41 @@
+#include "platform/widgets/applicationsetup.h"
+
+#include "platform/widgets/messageboxdialogs.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QString>
+
+namespace vortella {
+
+namespace {
+
+constexpr const char *kWineFonts[] = {"/usr/share/wine/fonts/tahoma.ttf",
+                                      "/usr/share/wine/fonts/tahomabd.ttf"};
+
+bool hasTahoma()
+{
+    return QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool loadTahoma()
+{
+    if (hasTahoma())
+        return true;
+    for (const char *path : kWineFonts) {
+        const QString file = QString::fromLatin1(path);
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
+    }
+    return hasTahoma();
+}
+
+void setUpApplication()
+{
+    installRussianTranslation();
+    loadTahoma();
+}
+
+} // namespace vortella

@@ -1,0 +1,137 @@
+// The main window's font: Tahoma where Wine's copy is installed, DejaVu where it is not, and in
+// either no caption or field text cut off.
+
+#include "formfixture.h"
+
+#include "platform/widgets/applicationsetup.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtTest>
+
+using namespace vortella;
+using namespace vortella::testing;
+
+namespace {
+
+const QString kWineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
+// Whether a field shows its whole text without scrolling it: the ink of the text fits the
+// room QLineEdit gives it, the style's contents rectangle less the text margins and two pixels
+// each side.
+bool showsWholeText(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+            .marginsRemoved(field->textMargins());
+    const QRect ink = QFontMetrics(field->font()).tightBoundingRect(field->text());
+    return ink.right() < contents.width() - 2 * 2;
+}
+
+// The names of the visible captions and fields of the window that do not show their whole
+// text, or stand out of their group or over a neighbour.
+QStringList cutTexts(const QWidget *window)
+{
+    QStringList cut;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const bool field = qobject_cast<const QLineEdit *>(w);
+        const bool caption =
+            qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w);
+        if (!field && !caption)
+            continue;
+        bool whole = field ? showsWholeText(static_cast<const QLineEdit *>(w))
+                           : w->width() >= w->sizeHint().width()
+                                 && w->height() >= w->fontMetrics().height();
+        whole = whole && w->parentWidget()->rect().contains(w->geometry());
+        const auto siblings = w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *other : siblings)
+            if (other != w && other->isVisible() && other->geometry().intersects(w->geometry()))
+                whole = false;
+        if (!whole)
+            cut << w->objectName();
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testTahomaWhenInstalled();
+    void testNothingCut_data();
+    void testNothingCut();
+};
+
+void TestFonts::testTahomaWhenInstalled()
+{
+    if (!QFile::exists(kWineTahoma))
+        QSKIP("fonts-wine is not installed");
+    FormFixture f;
+    for (const QWidget *w : {static_cast<QWidget *>(f.form->edit(13)),
+                             static_cast<QWidget *>(f.form->label(33)),
+                             static_cast<QWidget *>(f.form->groupBox(2))}) {
+        const QFontInfo shown(w->font());
+        QCOMPARE(shown.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(shown.pointSize(), 8);
+    }
+}
+
+void TestFonts::testNothingCut_data()
+{
+    QTest::addColumn<bool>("tahoma");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QStringList>("texts");
+
+    for (bool tahoma : {true, false}) {
+        const QByteArray font = tahoma ? "Tahoma" : "DejaVu";
+        QTest::newRow(font + ", start-up") << tahoma << 0 << QStringList();
+        // The seconds of 5000 periods: "3110,487775831".
+        QTest::newRow(font + ", tmax 5000 periods") << tahoma << 0 << QStringList{"14=5000"};
+        QTest::newRow(font + ", other units")
+            << tahoma << (Hertz | Radians | Seconds) << QStringList{"13=5000"};
+    }
+}
+
+void TestFonts::testNothingCut()
+{
+    QFETCH(bool, tahoma);
+    QFETCH(int, units);
+    QFETCH(QStringList, texts);
+
+    if (tahoma && !QFile::exists(kWineTahoma))
+        QSKIP("fonts-wine is not installed");
+    ScriptedDialogs dialogs;
+    EventPump pump;
+    AppOwner owner(dialogs, pump);
+    // Without the fonts start-up loaded, the window falls back as on a system without Tahoma.
+    if (!tahoma)
+        QFontDatabase::removeAllApplicationFonts();
+    owner.createWindows();
+    TForm1 *form = owner.form1();
+    form->show();
+    QCOMPARE(QFontInfo(form->font()).family() == QStringLiteral("Tahoma"), tahoma);
+
+    form->checkBox(1)->setChecked(!(units & Hertz));
+    form->checkBox(2)->setChecked(units & Radians);
+    form->checkBox(3)->setChecked(!(units & Seconds));
+    setTexts(form, texts);
+    const QStringList cut = cutTexts(form);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(TestFonts)
+#include "test_fonts.moc"
