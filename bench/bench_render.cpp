@@ -98,6 +98,22 @@ void BM_DepthComposition(benchmark::State &state)
     state.counters["pixels"] = double(size.width()) * size.height();
 }
 
+// The oscilloscope picture of vortella-render: the emulation's every frame, or its last frame
+// drawn at once (the same pixels), on the main window's picture.
+void BM_OscilloscopePicture(benchmark::State &state)
+{
+    Scene s(static_cast<int>(state.range(0)));
+    s.mode.Oscilloscope = true;
+    s.ctx.finalFramesOnly = state.range(1) != 0;
+    OffscreenTarget image2(kOrthogonalSize);
+    SampleCurves(s.model);
+    for (auto _ : state) {
+        DrawOrthogonal(image2, s.ctx, s.model.Alfa, s.model.Beta, true);
+        benchmark::DoNotOptimize(image2.image()->constBits());
+    }
+    state.counters["points"] = s.model.StepCount + 1;
+}
+
 } // namespace
 
 BENCHMARK(BM_FullBuild)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond);
@@ -109,5 +125,10 @@ BENCHMARK(BM_OrthogonalRedraw)
     ->Args({600000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DepthComposition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OscilloscopePicture)
+    ->ArgNames({"steps", "lastFrameOnly"})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

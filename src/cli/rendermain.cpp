@@ -11,9 +11,11 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingchecks.h"
 #include "settings/core/drawingmode.h"
+#include "cli/picturefile.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,6 +38,29 @@ void printError(const QString &text)
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     std::fputs(lines.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
+}
+
+// Why the named colours file cannot be read as settings; empty when it can. The program reads a
+// missing file as all defaults, but a named file that is not there is more likely a typing
+// error, and one it cannot read would silently give the defaults.
+QString colorsFileRefusal(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("no colours file %1").arg(path);
+    if (!info.isFile())
+        return QStringLiteral("файл цветов %1 не удаётся прочитать: это не обычный файл")
+            .arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("файл цветов %1 не удаётся прочитать: %2")
+            .arg(path, file.errorString());
+    // A colour file is a few hundred bytes; a large one would only be read whole for nothing.
+    if (file.size() > ColorFile::kMaxFileBytes)
+        return QStringLiteral("файл цветов %1 больше %2 байт: это не файл настроек")
+            .arg(path)
+            .arg(ColorFile::kMaxFileBytes);
+    return QString();
 }
 
 // The settings window's number fields, holding the options or the window's start texts.
@@ -123,12 +148,12 @@ int run(const RenderOptions &o)
     NullPump pump;  // nothing to show between frames
     ScriptedDialogs dialogs(o.yes);
     DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
+    // The file holds the last picture only.
+    ctx.finalFramesOnly = true;
 
     if (o.colors) {
-        // The program reads a missing file as all defaults; a named file that is not there is
-        // more likely a typing error.
-        if (!QFileInfo(*o.colors).isFile()) {
-            printError(QStringLiteral("vortella-render: no colours file %1").arg(*o.colors));
+        if (const QString refusal = colorsFileRefusal(*o.colors); !refusal.isEmpty()) {
+            printError(QStringLiteral("vortella-render: ") + refusal);
             return kRefused;
         }
         colors = ColorFile(*o.colors).load();
@@ -155,8 +180,10 @@ int run(const RenderOptions &o)
 
     const auto &image = form.target(shown).image();
     const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
-    if (!image || !image->save(o.output, format)) {
-        printError(QStringLiteral("vortella-render: cannot write %1").arg(o.output));
+    const QString failure = image ? writePictureFile(*image, o.output, format)
+                                  : QStringLiteral("no picture was drawn");
+    if (!failure.isEmpty()) {
+        printError(QStringLiteral("vortella-render: cannot write %1: %2").arg(o.output, failure));
         return kNotWritten;
     }
     return kWritten;

@@ -203,8 +203,9 @@ QString renderUsage()
         "  --yes                       answer Yes to every question of the build (else No)\n"
         "  --help                      this text\n"
         "\n"
-        "Exit status: 0 the file was written; 1 it could not be written; 2 an input or the\n"
-        "command line was refused (the message on standard error, nothing written).\n");
+        "Exit status: 0 the file was written; 1 it could not be written (an existing file is\n"
+        "kept as it was); 2 an input or the command line was refused (the message on standard\n"
+        "error, nothing written).\n");
 }
 
 } // namespace vortella

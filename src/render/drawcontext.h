@@ -35,6 +35,9 @@ struct DrawContext
     // The main window's view controls, which the oscilloscope emulation locks while it runs;
     // nothing to lock when null.
     ViewControlsLock *viewControls = nullptr;
+    // Nobody watches the pictures being drawn (they go to a file): the oscilloscope emulation
+    // draws only the frame it would leave.
+    bool finalFramesOnly = false;
 };
 
 } // namespace vortella

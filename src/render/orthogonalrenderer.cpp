@@ -147,7 +147,10 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     if (curves) {
         if (mode.Oscilloscope) {
             // The emulation repaints screen and axes on every frame.
-            DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+            if (ctx.finalFramesOnly)
+                DrawOscilloscopeLastFrame(*canvas, ctx, m.ViewA3, W, H);
+            else
+                DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
         } else if (mode.DepthOrdered) {
             DrawOrtCurvesDepth(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
         } else {

@@ -110,6 +110,50 @@ void drawTrail(Canvas &canvas, const ColorTable &colors, const massiv &p, std::i
     }
 }
 
+// TrailLength for the settings and model values of now.
+double trailLengthNow(const ModelState &m, const DrawingMode &mode)
+{
+    return static_cast<double>(
+        roundHalfEven(static_cast<LD>(m.Period) / m.Step * mode.AfterglowTime) - 1);
+}
+
+// Frame f: screen, grid, axes and the trail from sample f, or the notice of a trail as long as
+// the figure. Keeps the trail length in the model.
+void drawFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3, std::int64_t f,
+               std::int32_t last, std::int32_t W, std::int32_t H)
+{
+    ModelState &m = ctx.model;
+    const DrawingMode &mode = ctx.mode;
+    const ColorTable &colors = ctx.colors;
+
+    PaintBackground(canvas, colors, W, H);
+    if (m.Alfa == 0 && m.Beta == 0 && mode.ShowGrid)
+        drawGrid(canvas, colors, W, H);
+    canvas.setPenWidth(kAxesPenWidth);
+    DrawOrtAxes(canvas, m, colors, W, H);
+
+    canvas.setPenWidth(mode.DotDiameter);
+    m.TrailLength = trailLengthNow(m, mode);
+    const double trailLength = m.TrailLength;
+    if (trailLength >= last) {
+        canvas.present();
+        if (ctx.dialogs)
+            ctx.dialogs->message(kAfterglowTooLong
+                                 + formatNumber((static_cast<LD>(m.tmax) - m.tmin) / m.Period));
+    } else {
+        drawTrail(canvas, colors, ViewA3, f, trailLength, last, W, H);
+    }
+}
+
+// The arrays hold samples 0..StepCount: the last sample, or -1 when there is nothing to draw.
+std::int32_t lastSample(const ModelState &m, const massiv &ViewA3)
+{
+    const std::int32_t last = m.StepCount;
+    if (!m.pointsReady() || last < 0 || ViewA3.size() <= static_cast<std::size_t>(last))
+        return -1;
+    return last;
+}
+
 } // namespace
 
 void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv & /*ViewA1*/,
@@ -117,11 +161,9 @@ void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv & /*ViewA1*
                       std::int32_t H)
 {
     ModelState &m = ctx.model;
-    const DrawingMode &mode = ctx.mode;
-    const ColorTable &colors = ctx.colors;
-    // The last sample; the arrays are not replaced while the generation holds.
-    const std::int32_t last = m.StepCount;
-    if (!m.pointsReady() || last < 0 || ViewA3.size() <= static_cast<std::size_t>(last))
+    // The arrays are not replaced while the generation holds.
+    const std::int32_t last = lastSample(m, ViewA3);
+    if (last < 0)
         return;
 
     ViewControlsHold hold(ctx);
@@ -129,33 +171,35 @@ void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv & /*ViewA1*
     for (std::int64_t f = 0;; ++f) {
         if (f % kExtraPumpFrames == 0 && !run.pump())
             return;
-
-        PaintBackground(canvas, colors, W, H);
-        if (m.Alfa == 0 && m.Beta == 0 && mode.ShowGrid)
-            drawGrid(canvas, colors, W, H);
-        canvas.setPenWidth(kAxesPenWidth);
-        DrawOrtAxes(canvas, m, colors, W, H);
-
         // Settings and model values are read anew each frame: a handler may have changed them.
-        canvas.setPenWidth(mode.DotDiameter);
-        m.TrailLength = static_cast<double>(
-            roundHalfEven(static_cast<LD>(m.Period) / m.Step * mode.AfterglowTime) - 1);
+        drawFrame(canvas, ctx, ViewA3, f, last, W, H);
         const double trailLength = m.TrailLength;
-        if (trailLength >= last) {
-            canvas.present();
-            if (ctx.dialogs)
-                ctx.dialogs->message(
-                    kAfterglowTooLong
-                    + formatNumber((static_cast<LD>(m.tmax) - m.tmin) / m.Period));
-        } else {
-            drawTrail(canvas, colors, ViewA3, f, trailLength, last, W, H);
-        }
-
         if (!run.pump())
             return;
         if (!(f + 1 <= last - trailLength - 1) || m.StopRequested)
             return;
     }
+}
+
+void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3,
+                               std::int32_t W, std::int32_t H)
+{
+    const ModelState &m = ctx.model;
+    const std::int32_t last = lastSample(m, ViewA3);
+    if (last < 0)
+        return;
+    // Each frame repaints the whole screen, so only the last one shows. Without handlers between
+    // frames the trail length stays, and the head stops where the trail ends at the last sample:
+    // frame last - TrailLength - 1. A trail as long as the figure (or no length at all) leaves
+    // frame 0; a trail without segments runs to frame last and draws nothing there.
+    const double trailLength = trailLengthNow(m, ctx.mode);
+    std::int64_t f = 0;
+    if (trailLength < 0)
+        f = last;
+    else if (trailLength < last)
+        f = last - static_cast<std::int64_t>(trailLength) - 1;
+    drawFrame(canvas, ctx, ViewA3, f, last, W, H);
+    canvas.present();
 }
 
 } // namespace vortella

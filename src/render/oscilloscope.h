@@ -22,4 +22,10 @@ void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv &ViewA1,
                       const massiv &ViewA2, const massiv &ViewA3, std::int32_t W,
                       std::int32_t H);
 
+// The frame the emulation leaves when nothing runs between its frames (no message pump, no
+// stop), drawn at once: the same pixels, the same TrailLength and the same notice, without
+// the frames before it. For pictures nobody watches being drawn, such as a file.
+void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3,
+                               std::int32_t W, std::int32_t H);
+
 } // namespace vortella

@@ -14,6 +14,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace vortella;
 using namespace vortella::testing;
 
@@ -44,10 +51,16 @@ private slots:
     void testCommandLineErrors_data();
     void testCommandLineErrors();
     void testUnwritableOutput();
+    void testFailedWriteKeepsTheOldFile_data();
+    void testFailedWriteKeepsTheOldFile();
+    void testLinkedOutput();
+    void testColoursFileRefused_data();
+    void testColoursFileRefused();
     void testHelp();
 
 private:
-    Run render(const QStringList &arguments);
+    // childSetup runs in the started process before the program, as a shell's ulimit would.
+    Run render(const QStringList &arguments, const std::function<void()> &childSetup = {});
     // Renders into a PNG of the temporary folder and reads it back; null on any failure.
     QImage picture(const QStringList &arguments, const QString &name = QStringLiteral("p.png"));
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -61,9 +74,12 @@ void TestRenderCommand::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestRenderCommand::render(const QStringList &arguments)
+Run TestRenderCommand::render(const QStringList &arguments,
+                              const std::function<void()> &childSetup)
 {
     QProcess process;
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     // Whatever the test's environment says, the command picks its own platform.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -141,6 +157,16 @@ void TestRenderCommand::testSamePixelsAsWindow_data()
     QTest::newRow("oscilloscope, questions answered")
         << QStringList{"--oscilloscope", "--grid", "--yes", "--tmax", "2", "--step", "0,01",
                        "--dot", "2", "--afterglow", "0,5"};
+    // The command draws the emulation's last frame at once; the window runs every frame.
+    QTest::newRow("oscilloscope, trail from the second sample")
+        << QStringList{"--oscilloscope", "--grid", "--yes", "--tmax", "2", "--step", "0,01",
+                       "--afterglow", "1,99"};
+    QTest::newRow("oscilloscope, no trail")
+        << QStringList{"--oscilloscope", "--grid", "--yes", "--tmax", "2", "--step", "0,01",
+                       "--afterglow", "0,004"};
+    QTest::newRow("oscilloscope, turned, large")
+        << QStringList{"--oscilloscope", "--size", "500x400", "--tmax", "3", "--step", "0,01",
+                       "--dot", "5", "--alfa", "20"};
 }
 
 void TestRenderCommand::testSamePixelsAsWindow()
@@ -334,7 +360,150 @@ void TestRenderCommand::testUnwritableOutput()
     for (const QString &output : {path(QStringLiteral("no such folder/p.png")), taken}) {
         const Run run = render({output});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, QStringLiteral("vortella-render: cannot write %1\n").arg(output));
+        QVERIFY2(run.err.startsWith(QStringLiteral("vortella-render: cannot write %1: ").arg(output))
+                     && run.err.size() > output.size() + 33 && run.err.endsWith('\n'),
+                 qPrintable(run.err));
+    }
+}
+
+// A disk that fills up while the picture is written: the largest file the command may write is
+// cut to a limit, as a shell's "ulimit -f" does. The whole picture or nothing: the old file
+// stays byte for byte, no temporary file is left, and the exit status says so. Small pictures
+// fail only in the last buffered bytes, large ones on the way.
+void TestRenderCommand::testFailedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("limit");  // bytes
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("small png") << "p.png" << QStringList{} << 1024 << true;
+    QTest::newRow("large png") << "p.png" << QStringList{"--size", "1500x1500"} << 65536 << true;
+    QTest::newRow("bmp") << "p.bmp" << QStringList{} << 65536 << true;
+    QTest::newRow("no old file") << "p.png" << QStringList{} << 1024 << false;
+}
+
+void TestRenderCommand::testFailedWriteKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, limit);
+    QFETCH(bool, oldFile);
+    const QString output = path(name);
+    QByteArray old;
+    if (oldFile) {
+        QCOMPARE(render({"--a1", "3", output}).exitCode, 0);
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        old = file.readAll();
+    }
+
+    const Run run = render(arguments + QStringList{output}, [limit] {
+        const rlimit cut{rlim_t(limit), rlim_t(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &cut);
+        // The write fails instead of ending the program.
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("vortella-render: cannot write %1: ").arg(output)),
+             qPrintable(run.err));
+    const QStringList left = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, oldFile ? QStringList{name} : QStringList{});
+    if (oldFile) {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+}
+
+// A link is followed: the file it names gets the picture in its own folder and the link stays.
+// A link to a device has nothing to keep and no folder to rename in: the device is written,
+// and a full one is a failure, not a file put in its place.
+void TestRenderCommand::testLinkedOutput()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("elsewhere"))));
+    const QString target = path(QStringLiteral("elsewhere/target.png"));
+    const QString link = path(QStringLiteral("link.png"));
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(render({link}).exitCode, 0);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(QImage(target).size(), QSize(297, 139));
+    QCOMPARE(QDir(path(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"target.png"});
+
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(full))
+        QSKIP("no /dev/full on this system");
+    const QString toFull = path(QStringLiteral("full.png"));
+    QVERIFY(QFile::link(full, toFull));
+    const Run run = render({toFull});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("vortella-render: cannot write %1: ").arg(toFull)),
+             qPrintable(run.err));
+    QVERIFY(QFileInfo(toFull).isSymLink());
+    QVERIFY(QFileInfo::exists(full) && !QFileInfo(full).isFile());
+}
+
+// A colours file the command cannot or should not read is refused like a missing one, before
+// anything is drawn. A file at the size limit is still read.
+void TestRenderCommand::testColoursFileRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");  // after "vortella-render: "
+    const QString c = QStringLiteral("%1/c.ini");
+    QTest::newRow("larger than the limit")
+        << "large" << 2 << "файл цветов " + c + " больше 1048576 байт: это не файл настроек\n";
+    QTest::newRow("at the limit") << "limit" << 0 << QString();
+    QTest::newRow("a folder")
+        << "folder" << 2 << "файл цветов " + c + " не удаётся прочитать: это не обычный файл\n";
+    QTest::newRow("no permission")
+        << "denied" << 2 << "файл цветов " + c + " не удаётся прочитать: Permission denied\n";
+}
+
+void TestRenderCommand::testColoursFileRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString colours = path(QStringLiteral("c.ini"));
+    const QString output = path(QStringLiteral("p.png"));
+    std::function<void()> childSetup;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(colours));
+    } else {
+        QFile file(colours);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Sparse: no megabyte is really written.
+        if (kind == "large" || kind == "limit")
+            QVERIFY(file.resize(ColorFile::kMaxFileBytes + (kind == "large" ? 1 : 0)));
+        else
+            QVERIFY(file.write("[ColorArea]\nR=0\n") > 0);
+    }
+    if (kind == "denied") {
+        QVERIFY(QFile::setPermissions(colours, {}));
+        if (::geteuid() == 0) {
+            // Root reads any file: the program runs as nobody, who can reach the folder.
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner
+                                                             | QFile::ExeOwner | QFile::ExeOther));
+            childSetup = [] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(77);
+            };
+        }
+    }
+
+    const Run run = render({"--colors", colours, output}, childSetup);
+    if (run.exitCode == 77)
+        QSKIP("root privileges could not be dropped");
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(run.err, QString());
+        QVERIFY(QFile::exists(output));
+    } else {
+        QCOMPARE(run.err, "vortella-render: " + message.arg(m_dir->path()));
+        QVERIFY(!QFile::exists(output));
     }
 }
 

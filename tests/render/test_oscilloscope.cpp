@@ -40,6 +40,8 @@ private slots:
     void testAfterglowChangedDuringTheRun_data();
     void testAfterglowChangedDuringTheRun();
     void testDrawnByTheOrthogonalPicture();
+    void testLastFrameAtOnce_data();
+    void testLastFrameAtOnce();
 };
 
 namespace {
@@ -410,6 +412,81 @@ void TestOscilloscope::testDrawnByTheOrthogonalPicture()
     const int x = nearestPixel(150.0L - last[0]), y = nearestPixel(100.0L - last[1]);
     QCOMPARE(y, nearestPixel(100.0L - m.OrtAxesPx[0].y));
     QCOMPARE(image.pixel(x, y), rgbOf(rig.colors.ColorA3));
+}
+
+// The frame drawn at once is the frame the whole run leaves: pixels, trail length, notices.
+void TestOscilloscope::testLastFrameAtOnce_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("alfa");  // degrees; beta the same
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<double>("afterglow");  // periods; the step is 0,008 periods
+    QTest::addColumn<int>("dot");
+    QTest::addColumn<double>("trailLength");
+    QTest::addColumn<bool>("notice");
+
+    // 1,5 periods: 188 steps (187,5 to even).
+    QTest::newRow("grid, 94 segments") << QSize(300, 150) << 0.0 << true << 0.75 << 3 << 93.0
+                                       << false;
+    QTest::newRow("odd size, wide dot") << QSize(301, 151) << 0.0 << true << 0.2 << 9 << 24.0
+                                        << false;
+    QTest::newRow("turned: no grid") << QSize(200, 160) << 30.0 << true << 0.75 << 2 << 93.0
+                                     << false;
+    QTest::newRow("one segment") << QSize(120, 90) << 0.0 << true << 0.008 << 1 << 0.0 << false;
+    QTest::newRow("no segment") << QSize(120, 90) << 0.0 << true << 0.003 << 3 << -1.0 << false;
+    QTest::newRow("trail to the first sample")
+        << QSize(120, 90) << 0.0 << false << 1.503 << 3 << 187.0 << false;
+    QTest::newRow("trail as long as the figure")
+        << QSize(120, 90) << 0.0 << true << 1.513 << 3 << 188.0 << true;
+}
+
+void TestOscilloscope::testLastFrameAtOnce()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, alfa);
+    QFETCH(bool, grid);
+    QFETCH(double, afterglow);
+    QFETCH(int, dot);
+    QFETCH(double, trailLength);
+    QFETCH(bool, notice);
+
+    struct Drawn
+    {
+        QImage image;
+        double trailLength;
+        QStringList messages;
+        int pumps;
+    };
+    const auto draw = [&](bool lastFrameOnly) {
+        Rig rig;
+        ScriptedDialogs dialogs;
+        rig.ctx.dialogs = &dialogs;
+        rig.ctx.finalFramesOnly = lastFrameOnly;
+        const double period = 2 * std::numbers::pi / 3;
+        rig.sample(1, 0.7, 3, 6, 0.2, 1.1, 0, 1.5 * period, 0.008 * period);
+        rig.model.Period = period;
+        rig.model.R = 1;
+        rig.mode.Oscilloscope = true;
+        rig.mode.ShowGrid = grid;
+        rig.mode.AfterglowTime = afterglow;
+        rig.mode.DotDiameter = dot;
+        rig.colors.ColorArea = {250, 240, 200};
+        rig.colors.ColorA3 = {300, -20, 90};
+        rig.colors.ColorGrid = {60, 70, 80};
+        OffscreenTarget target(size);
+        const double angle = alfa * std::numbers::pi / 180;
+        DrawOrthogonal(target, rig.ctx, angle, angle, true);
+        return Drawn{*target.image(), rig.model.TrailLength, dialogs.messages(), rig.pump.pumps};
+    };
+    const Drawn run = draw(false);
+    const Drawn once = draw(true);
+
+    QCOMPARE(run.trailLength, trailLength);
+    QCOMPARE(run.messages.size(), notice ? 1 : 0);
+    QCOMPARE(once.trailLength, run.trailLength);
+    QCOMPARE(once.messages, run.messages);
+    QCOMPARE(once.image, run.image);
+    QCOMPARE(once.pumps, 0);
 }
 
 QTEST_GUILESS_MAIN(TestOscilloscope)

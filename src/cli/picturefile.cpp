@@ -1,0 +1,84 @@
+#include "cli/picturefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace vortella {
+
+namespace {
+
+// Passes the encoder's bytes on to the file and keeps the first failure. A write the file takes
+// only in part (the disk filled up on the way) is retried for the rest, which then fails with
+// the system's reason. After a failure the encoder is let finish into nothing: an encoder that
+// stops half way leaves its own buffers and messages behind.
+class CheckedOutput : public QIODevice
+{
+public:
+    explicit CheckedOutput(QFileDevice &file) : m_file(file)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    // Why a write failed; empty while none did.
+    const QString &failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        for (qint64 done = 0; m_failure.isEmpty() && done < length;) {
+            const qint64 written = m_file.write(data + done, length - done);
+            if (written <= 0)
+                m_failure = m_file.errorString();
+            else
+                done += written;
+        }
+        return length;
+    }
+
+private:
+    QFileDevice &m_file;
+    QString m_failure;
+};
+
+// Encodes into the opened file; the reason of a failure, else empty.
+QString encode(const QImage &image, QFileDevice &file, const char *format)
+{
+    CheckedOutput output(file);
+    QImageWriter writer(&output, format);
+    const bool encoded = writer.write(image);
+    if (!output.failure().isEmpty())
+        return output.failure();
+    if (!encoded)
+        return writer.errorString();
+    return QString();
+}
+
+} // namespace
+
+QString writePictureFile(const QImage &image, const QString &path, const char *format)
+{
+    // Unbuffered: every write reaches the system at once, and so does its failure.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        QFile device(path);
+        if (!device.open(mode))
+            return device.errorString();
+        return encode(image, device, format);
+    }
+
+    QSaveFile file(path);
+    if (!file.open(mode))
+        return file.errorString();
+    if (QString failure = encode(image, file, format); !failure.isEmpty()) {
+        file.cancelWriting();
+        return failure;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+} // namespace vortella

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace vortella {
+
+// Encodes the picture into the file at path in the given format ("PNG", "BMP"). Returns why
+// that failed, or an empty text when the whole file was written.
+//
+// A regular file is written whole or not at all: into a temporary file in its folder, renamed
+// over it only when every byte was written, so a full disk leaves an existing file as it was.
+// A symbolic link is followed, and the file it names is replaced in that file's own folder; the
+// link stays. A device or a pipe has no contents to keep and cannot be renamed over: it is
+// written directly, every write checked all the same.
+QString writePictureFile(const QImage &image, const QString &path, const char *format);
+
+} // namespace vortella
