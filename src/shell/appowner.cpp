@@ -1,5 +1,6 @@
 #include "shell/appowner.h"
 
+#include "animation/tform5.h"
 #include "shell/tform1.h"
 
 namespace vortella {
@@ -15,6 +16,7 @@ void AppOwner::createWindows()
 {
     m_form1 = std::make_unique<TForm1>(*this);
     m_drawContext.viewControls = m_form1.get();
+    m_form5 = std::make_unique<TForm5>(*this, *m_form1);
 }
 
 } // namespace vortella

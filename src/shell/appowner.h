@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/messagepump.h"
@@ -14,6 +15,7 @@
 namespace vortella {
 
 class TForm1;
+class TForm5;
 
 // Holds the program's single instances for the whole run and hands references to the
 // windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
@@ -35,12 +37,14 @@ public:
     KeyboardLayouts &keyboard() { return m_keyboard; }
     CurveSwitches &curves() { return m_curves; }
     DepthBuffers &depthBuffers() { return m_depth; }
+    SweepState &sweep() { return m_sweep; }
     // The single instances as the renderers read them.
     DrawContext &drawContext() { return m_drawContext; }
     Dialogs &dialogs() { return m_dialogs; }
     MessagePump &pump() { return m_pump; }
 
     TForm1 *form1() const { return m_form1.get(); }
+    TForm5 *form5() const { return m_form5.get(); }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
@@ -55,10 +59,12 @@ private:
     KeyboardLayouts m_keyboard;
     CurveSwitches m_curves;
     DepthBuffers m_depth;
+    SweepState m_sweep;
     DrawContext m_drawContext{m_model, m_drawingMode, m_colors, m_curves, m_depth, m_pump,
                               &m_dialogs};
     QString m_helpFile;
     std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm5> m_form5;
 };
 
 } // namespace vortella

@@ -125,6 +125,9 @@ public:
     // leaves the scale controls as the scale switch wants them.
     void setViewControlsEnabled(bool enabled) override;
 
+    // Menu "Анимация": the animation window, once data exist.
+    void About1Click();
+
     // A click into an input field selects its whole text, so typing replaces it.
     void Edit1Click();
     void Edit2Click();
