@@ -2,6 +2,7 @@
 // whole run over a host without widgets, as a program writing the frames into a file has it.
 
 #include "animation/core/framepacer.h"
+#include "animation/core/offscreensweephost.h"
 #include "animation/core/sweepfields.h"
 #include "animation/core/sweephost.h"
 #include "animation/core/sweeprun.h"
@@ -41,40 +42,6 @@ private slots:
 
 namespace {
 
-// Fields and pictures without widgets; every frame drawn is counted.
-class FileHost : public SweepHost
-{
-public:
-    QString fields[14];
-    bool ticked[6] = {};
-    QList<SweepLabels> shown;
-    QList<int> drawn;
-    OffscreenTarget image1{QSize(321, 202)}, image2{QSize(297, 139)};
-    bool running = false;
-
-    QString fieldText(int field) const override { return fields[field]; }
-    void setFieldText(int field, const QString &text) override { fields[field] = text; }
-    void focusField(int) override {}
-    bool rowTicked(int row) const override { return ticked[row]; }
-    void beep() override {}
-    void showCredit(const QString &, const QString &) override {}
-    void setRunning(bool on) override { running = on; }
-    void showValues(const SweepLabels &labels) override { shown << labels; }
-    void setStepInPeriods(const QString &) override {}
-    void rebuild() override {}
-    void selectVariableScale() override {}
-    bool fixedScale() const override { return false; }
-    void setAnglesToZero() override {}
-    void setViewControlsEnabled(bool) override {}
-    void setDepthOrdered(bool) override {}
-    PictureTarget &picture(Picture p) override
-    {
-        return p == Picture::Dimetric ? static_cast<PictureTarget &>(image1) : image2;
-    }
-    void clearDimetric() override {}
-    void frameDrawn(int n) override { drawn << n; }
-};
-
 struct Scene
 {
     ModelState model;
@@ -86,7 +53,8 @@ struct Scene
     ScriptedDialogs dialogs;
     DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
     SweepState sweep;
-    FileHost host;
+    OffscreenSweepHost host;
+    QList<int> drawn;
     FramePacer pacer;
 
     Scene()
@@ -99,6 +67,9 @@ struct Scene
         model.Step = model.Period / 100;
         model.Alfa = model.Beta = std::numbers::pi / 4;
         model.R = 1;
+        host.onFrame = [this](int n, const OffscreenTarget &, const OffscreenTarget &) {
+            drawn << n;
+        };
     }
     void run() { SweepRun(host, sweep, ctx, dialogs, pacer).run(); }
 };
@@ -204,12 +175,12 @@ void TestSweepRules::testRunWithoutWindows()
     s.host.fields[13] = "4";
     s.host.ticked[2] = true;
     s.run();
-    QCOMPARE(s.host.drawn, (QList<int>{0, 1, 2, 3, 4}));
-    QCOMPARE(s.host.shown.size(), 5);
-    QCOMPARE(s.host.shown[2][2], QStringLiteral("11"));
-    QCOMPARE(s.host.shown[4][6], QStringLiteral("4"));
-    QVERIFY(s.host.image1.image() && s.host.image2.image());
-    QVERIFY(!s.host.running);
+    QCOMPARE(s.drawn, (QList<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(s.host.shownValues().size(), 5);
+    QCOMPARE(s.host.shownValues()[2][2], QStringLiteral("11"));
+    QCOMPARE(s.host.shownValues()[4][6], QStringLiteral("4"));
+    QVERIFY(s.host.dimetric().image() && s.host.orthogonal().image());
+    QVERIFY(!s.host.isRunning());
     QCOMPARE(s.model.w1, 10.0);
     QCOMPARE(s.sweep.ranges[2].increment, 0.5);
     QVERIFY(s.dialogs.questions().isEmpty() && s.dialogs.messages().isEmpty());
@@ -226,11 +197,11 @@ void TestSweepRules::testIntervalExhausted()
     s.host.fields[13] = "1000000";
     s.dialogs.setDefaultAnswer(false);
     s.run();
-    QCOMPARE(s.host.drawn, (QList<int>{0, 1}));
+    QCOMPARE(s.drawn, (QList<int>{0, 1}));
     QCOMPARE(s.dialogs.messages(), QStringList{SweepRun::kIntervalExhaustedMessage});
     QCOMPARE(s.model.tmin, 9007199254740990.0);
     QCOMPARE(s.model.tmax, 9007199254740991.0);
-    QVERIFY(!s.host.running && s.model.StopRequested);
+    QVERIFY(!s.host.isRunning() && s.model.StopRequested);
 }
 
 QTEST_MAIN(TestSweepRules)
