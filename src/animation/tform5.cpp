@@ -189,8 +189,13 @@ QPushButton *TForm5::button(int n) const
 void TForm5::openFromMenu()
 {
     setWindowTitle(QStringLiteral("Vortella - Анимация"));
+    // The top edge at the top of the screen, clear of the main window's pictures as far as
+    // can be; the first opening centres it across, later ones keep where the user put it.
     const QScreen *screen = m_form1.screen();
-    move(x(), screen ? screen->geometry().top() : 0);
+    const QRect area = screen ? screen->geometry() : QRect();
+    const int left = m_placed ? x() : area.center().x() - frameGeometry().width() / 2;
+    m_placed = true;
+    move(left, area.top());
     show();
     raise();
     activateWindow();

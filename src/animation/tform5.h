@@ -106,6 +106,7 @@ private:
     SweepClock *m_clock = nullptr;
     std::function<void(bool)> m_depthOrderedSwitch;
     bool m_running = false;
+    bool m_placed = false;  // moved across once, at the first opening
 
     std::array<EditField *, 14> m_edits{};
     std::array<QLabel *, 34> m_labels{};
