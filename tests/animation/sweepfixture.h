@@ -8,6 +8,7 @@
 #include "animation/tform5.h"
 #include "shell/formfixture.h"
 
+#include <QAction>
 #include <QLabel>
 
 #include <functional>
@@ -71,7 +72,8 @@ struct SweepFixture
         form->show();
         setTexts(form, mainFields);
         form->Button1Click();
-        form->About1Click();
+        // The menu item, as the user chooses it.
+        form->findChild<QAction *>(QStringLiteral("About1"))->trigger();
         pump.hook = [this] {
             const QString frame = form5->label(33)->text();
             if (frame.isEmpty())
