@@ -3,8 +3,10 @@
 # main-window.png as it starts, main-window-built.png after "Построить изображение" was pressed
 # with the start-up values, settings-modes.png, settings-colors.png and settings-time-scale.png
 # (the three pages of the settings window), enlarged-view.png after a click on the orthogonal
-# picture and a resize of the enlarged view to 1200 x 800, about-window.png (menu "About") and
-# help-viewer.png (menu "Справка", the help in xchm at its contents page).
+# picture and a resize of the enlarged view to 1200 x 800, about-window.png (menu "About"),
+# help-viewer.png (menu "Справка", the help in xchm at its contents page), animation-window.png
+# and animation-frames.png (six frames of the main window's pictures during a run of the
+# default sweep).
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -102,6 +104,37 @@ if [ "${1:-}" = "--inside" ]; then
   else
     echo "the help viewer did not appear" >&2
   fi
+  # The animation: menu "Анимация" (at 106, 8 of the menu bar), 400 frames so the run lasts
+  # a few seconds, "Старт", then six frames of the main window's pictures while it runs. The
+  # main window goes to the lower right corner, out of the way of the animation window, which
+  # opens at the top of the screen.
+  x0=318 y0=215
+  xdotool windowmove "$id" "$x0" "$y0"
+  sleep 0.3
+  xdotool mousemove --window "$id" 106 $((menu / 2)) click 1
+  for _ in $(seq 1 50); do
+    anim=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - Анимация"' | awk '{print $1}' | head -n1 || true)
+    [ -n "$anim" ] && break
+    sleep 0.1
+  done
+  [ -n "$anim" ] || { echo "the animation window did not appear" >&2; exit 1; }
+  sleep 0.5
+  xdotool windowmove "$anim" 0 0  # to the left, clear of the pictures
+  sleep 0.3
+  # The frame count field (Edit13 at 450, 222, 154 x 21) and "Старт" (457, 260, 139 x 44).
+  xdotool mousemove --window "$anim" 527 232 click --repeat 3 1 type 400
+  import -window "$anim" "$out/animation-window.png"
+  echo "saved $out/animation-window.png"
+  xdotool mousemove --window "$anim" 527 282 click 1
+  frames=()
+  for n in 1 2 3 4 5 6; do
+    sleep 0.8
+    import -window root -crop "346x412+$((x0 + 360))+$((y0 + menu))" +repage "$out/.frame$n.png"
+    frames+=("$out/.frame$n.png")
+  done
+  montage "${frames[@]}" -tile 3x2 -geometry +3+3 -background '#d0d0d0' "$out/animation-frames.png"
+  rm -f "${frames[@]}"
+  echo "saved $out/animation-frames.png"
   exit 0
 fi
 

@@ -1,5 +1,6 @@
 #include "shell/appowner.h"
 
+#include "animation/tform5.h"
 #include "platform/widgets/applicationsetup.h"
 #include "settings/core/colorfile.h"
 #include "settings/tform4.h"
@@ -30,6 +31,11 @@ void AppOwner::createWindows()
     m_form3 = std::make_unique<TForm3>();
     // The settings window gives DrawingMode its values and loads the colours.
     m_form4 = std::make_unique<TForm4>(*this);
+    // The animation last: the sweep clears DepthOrdered through the settings window's check
+    // box, so the click's arrangement follows as it does for the user.
+    m_form5 = std::make_unique<TForm5>(*this, *m_form1);
+    TForm4 *settings = m_form4.get();
+    m_form5->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
 }
 
 } // namespace vortella

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialogs.h"
@@ -19,6 +20,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm5;
 
 // Holds the program's single instances for the whole run and hands references to the
 // windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
@@ -40,6 +42,7 @@ public:
     KeyboardLayouts &keyboard() { return m_keyboard; }
     CurveSwitches &curves() { return m_curves; }
     DepthBuffers &depthBuffers() { return m_depth; }
+    SweepState &sweep() { return m_sweep; }
     // The single instances as the renderers read them.
     DrawContext &drawContext() { return m_drawContext; }
     Dialogs &dialogs() { return m_dialogs; }
@@ -58,6 +61,7 @@ public:
     // another before the windows are created.
     const QString &settingsPath() const { return m_settingsPath; }
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
+    TForm5 *form5() const { return m_form5.get(); }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
@@ -73,6 +77,7 @@ private:
     KeyboardLayouts m_keyboard;
     CurveSwitches m_curves;
     DepthBuffers m_depth;
+    SweepState m_sweep;
     DrawContext m_drawContext{m_model, m_drawingMode, m_colors, m_curves, m_depth, m_pump,
                               &m_dialogs};
     QString m_helpFile;
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<TForm2> m_form2;  // the enlarged view, hidden until a picture is clicked
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm5> m_form5;
 };
 
 } // namespace vortella

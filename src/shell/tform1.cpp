@@ -1,5 +1,7 @@
 #include "shell/tform1.h"
 
+#include "animation/tform5.h"
+
 #include "model/sampling.h"
 #include "platform/core/systemlocale.h"
 #include "platform/widgets/beep.h"
@@ -327,6 +329,7 @@ void TForm1::connectHandlers()
 {
     connect(button(1), &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(button(2), &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(m_menuAnimation, &QAction::triggered, this, &TForm1::About1Click);
 
     // Delphi-style change events: they also run when the program sets the text.
     connect(m_edits[3], &QLineEdit::textChanged, this, &TForm1::Edit3Change);
@@ -611,6 +614,18 @@ void TForm1::RadioGroup1Click()
     scrollBar(2)->setEnabled(fixed);
     label(29)->setEnabled(fixed);
     setFieldOpen(edit(19), fixed);
+}
+
+// ---- Menu ----------------------------------------------------------------------------------
+
+void TForm1::About1Click()
+{
+    if (!m_owner.model().DataReady) {
+        m_owner.dialogs().message(QStringLiteral(
+            "Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
+        return;
+    }
+    m_owner.form5()->openFromMenu();
 }
 
 // ---- Select-all fields ----------------------------------------------------------------------

@@ -131,6 +131,8 @@ public:
     void Image2Click();
     // The menu item "Настройки": the settings window, not modal.
     void N1Click();
+    // Menu "Анимация": the animation window, once data exist.
+    void About1Click();
 
     // A click into an input field selects its whole text, so typing replaces it.
     void Edit1Click();

@@ -1,0 +1,62 @@
+#include "animation/core/framepacer.h"
+#include "animation/core/offscreensweephost.h"
+#include "animation/core/sweeprun.h"
+#include "animation/core/sweepstate.h"
+#include "model/modelstate.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/scripteddialogs.h"
+#include "render/depthbuffers.h"
+#include "render/drawcontext.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
+
+#include "startupinputs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+
+using namespace vortella;
+
+namespace {
+
+// Frames of one run in the benchmark; each iteration is a whole run of kFrames + 1 frames.
+constexpr int kFrames = 10;
+
+// A sweep run without pacing over the main window's picture sizes: the start-up inputs cut
+// into the given number of steps, w1 swept from 10 to 10,5 (the window's default row).
+void BM_SweepFrame(benchmark::State &state)
+{
+    ModelState model;
+    DrawingMode mode;
+    ColorTable colors;
+    CurveSwitches curves;
+    DepthBuffers depth;
+    NullPump pump;
+    ScriptedDialogs dialogs;  // No to the point-count question: the step stays
+    DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
+    SweepState sweep;
+    OffscreenSweepHost host;
+    FramePacer noPacing;
+    setStartupInputs(model, static_cast<int>(state.range(0)));
+    model.Alfa = model.Beta = std::numbers::pi / 4;
+    model.R = 1;
+    host.fields[5] = QStringLiteral("10");
+    host.fields[6] = QStringLiteral("10,5");
+    host.fields[13] = QString::number(kFrames);
+    host.ticked[2] = true;
+
+    for (auto _ : state) {
+        SweepRun(host, sweep, ctx, dialogs, noPacing).run();
+        benchmark::DoNotOptimize(host.orthogonal().image()->constBits());
+    }
+    // Seconds per frame.
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * (kFrames + 1),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SweepFrame)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

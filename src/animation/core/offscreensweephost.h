@@ -1,0 +1,76 @@
+#pragma once
+
+#include "animation/core/sweephost.h"
+#include "render/offscreentarget.h"
+
+#include <QList>
+
+#include <array>
+#include <functional>
+
+namespace vortella {
+
+// A sweep without windows: fields set from outside (a command line, a test), the two pictures
+// offscreen at the main window's sizes, and each drawn frame handed on, for instance to a file.
+// Whatever the windows would do besides (credit captions, scale switch, angle fields) is left
+// out; the depth-ordered switch goes to the given function.
+class OffscreenSweepHost : public SweepHost
+{
+public:
+    OffscreenSweepHost() : m_dimetric(QSize(321, 202)), m_orthogonal(QSize(297, 139)) {}
+
+    // Fields 1..13 as typed; rows 0..5 (A1 .. fi2) ticked or not.
+    std::array<QString, 14> fields;
+    std::array<bool, 6> ticked{};
+    // Called with the frame number once both pictures of a frame are drawn.
+    std::function<void(int, const OffscreenTarget &, const OffscreenTarget &)> onFrame;
+    std::function<void(bool)> onDepthOrdered;
+
+    OffscreenTarget &dimetric() { return m_dimetric; }
+    OffscreenTarget &orthogonal() { return m_orthogonal; }
+    bool isRunning() const { return m_running; }
+    const QList<SweepLabels> &shownValues() const { return m_shown; }
+
+    QString fieldText(int field) const override { return fields.at(static_cast<size_t>(field)); }
+    void setFieldText(int field, const QString &text) override
+    {
+        fields.at(static_cast<size_t>(field)) = text;
+    }
+    void focusField(int) override {}
+    bool rowTicked(int row) const override { return ticked.at(static_cast<size_t>(row)); }
+    void beep() override {}
+    void showCredit(const QString &, const QString &) override {}
+    void setRunning(bool running) override { m_running = running; }
+    void showValues(const SweepLabels &labels) override { m_shown << labels; }
+    void setStepInPeriods(const QString &) override {}
+    void rebuild() override {}
+    void selectVariableScale() override {}
+    bool fixedScale() const override { return false; }
+    void setAnglesToZero() override {}
+    void setViewControlsEnabled(bool) override {}
+    void setDepthOrdered(bool on) override
+    {
+        if (onDepthOrdered)
+            onDepthOrdered(on);
+    }
+    PictureTarget &picture(Picture p) override
+    {
+        if (p == Picture::Dimetric)
+            return m_dimetric;
+        return m_orthogonal;
+    }
+    void clearDimetric() override { m_dimetric.attach(nullptr); }
+    void frameDrawn(int n) override
+    {
+        if (onFrame)
+            onFrame(n, m_dimetric, m_orthogonal);
+    }
+
+private:
+    OffscreenTarget m_dimetric;
+    OffscreenTarget m_orthogonal;
+    bool m_running = false;
+    QList<SweepLabels> m_shown;
+};
+
+} // namespace vortella

@@ -1,0 +1,115 @@
+#include "animation/core/sweepfields.h"
+
+#include "animation/core/sweepstate.h"
+#include "model/modelstate.h"
+#include "platform/core/inputerror.h"
+#include "platform/core/numberformat.h"
+#include "platform/core/numberreader.h"
+#include "platform/core/rounding.h"
+#include "shell/core/inputvalidation.h"
+
+#include <numbers>
+
+namespace vortella::sweepfields {
+
+namespace {
+
+constexpr double kValueLimit = 1'000'000'000;
+constexpr std::int32_t kMaxFrameCount = 1'000'000;
+constexpr int kLabelDecimals = 6;
+constexpr long double kDegreesPerRadian = 180.0L / std::numbers::pi_v<long double>;
+
+// Field 1 is the start of A1, 2 its end, 3 the start of A2 and so on.
+SweepState::Range &rangeOf(SweepState &state, int field)
+{
+    return state.ranges[static_cast<size_t>((field - 1) / 2)];
+}
+
+bool isPhaseField(int field)
+{
+    return field >= 9 && field <= 12;
+}
+
+[[noreturn]] void refuse(SweepHost &host, int field, const QString &message)
+{
+    host.focusField(field);
+    throw InputError(message);
+}
+
+} // namespace
+
+const QString kEmptyFieldMessage = QStringLiteral("Внимание! Необходимо ввести данные в поле");
+
+QString numberMessage(const QString &text)
+{
+    return QStringLiteral("Внимание! Ошибка ввода числа:  ") + text
+           + QStringLiteral("  Попробуйте использовать\r"
+                            "в качестве разделителя целой и дробной части запятую");
+}
+
+QString rangeMessage(int field)
+{
+    if (field == kFrameCountField)
+        return QStringLiteral("Внимание! Значение N должно быть целым\r"
+                              "и находиться в пределах от 1 to 1000000!");
+    static const char *const names[] = {"A1", "A2", "w1", "w2", "fi1", "fi2"};
+    return QStringLiteral("Внимание! Значение %1 %2 \rдолжно находиться в пределах от "
+                          "-1000 000 000 до 1000 000 000!")
+        .arg(QLatin1String(names[(field - 1) / 2]),
+             field % 2 ? QStringLiteral("нач.") : QStringLiteral("кон."));
+}
+
+void validate(SweepHost &host, SweepState &state, int field)
+{
+    QString text = host.fieldText(field);
+    if (text.isEmpty())
+        refuse(host, field, kEmptyFieldMessage);
+    if (field == 1 && text == QLatin1String("Vortella")) {
+        host.beep();
+        host.showCredit(QStringLiteral("Программа написана"), InputValidation::creditLine());
+        text = QStringLiteral("1");
+        host.setFieldText(1, text);
+    }
+
+    bool inRange = false;
+    if (field == kFrameCountField) {
+        // Leading blanks are skipped, a trailing one makes the count unreadable.
+        const auto count = readInteger(text, IntegerBlanks::SkipLeadingOnly);
+        if (!count)
+            refuse(host, field, numberMessage(text));
+        state.FrameCount = *count;
+        inRange = *count >= 1 && *count <= kMaxFrameCount;
+    } else {
+        const auto number = readNumber(text);
+        if (!number)
+            refuse(host, field, numberMessage(text));
+        double value = static_cast<double>(*number);
+        if (isPhaseField(field))
+            value *= std::numbers::pi / 180;
+        SweepState::Range &range = rangeOf(state, field);
+        (field % 2 ? range.start : range.end) = value;
+        inRange = value >= -kValueLimit && value <= kValueLimit;
+    }
+    if (!inRange) {
+        host.setFieldText(field, QString());
+        refuse(host, field, rangeMessage(field));
+    }
+}
+
+QString valueText(double value)
+{
+    return formatNumber(roundToDecimals(value, kLabelDecimals));
+}
+
+QString phaseText(double radians)
+{
+    return formatNumber(roundToDecimals(radians * kDegreesPerRadian, kLabelDecimals));
+}
+
+SweepLabels labels(const ModelState &m, int frame)
+{
+    return {valueText(m.A1), valueText(m.A2), valueText(m.w1), valueText(m.w2),
+            phaseText(m.fi1), phaseText(m.fi2), QString::number(frame)};
+}
+
+} // namespace vortella::sweepfields

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "animation/core/sweephost.h"
+
+#include <QString>
+
+namespace vortella {
+
+struct ModelState;
+struct SweepState;
+
+// The checks of the sweep's thirteen fields and the texts its value labels show.
+namespace sweepfields {
+
+// Field 13 is the frame count; fields 1..12 are start and end of A1, A2, w1, w2, fi1, fi2.
+inline constexpr int kFrameCountField = 13;
+
+extern const QString kEmptyFieldMessage;
+// "Внимание! Ошибка ввода числа:  <text>  Попробуйте использовать\r..."
+QString numberMessage(const QString &text);
+QString rangeMessage(int field);
+
+// Reads field `field` (1..13) into the state: the number (phases typed in degrees, kept in
+// radians) or the frame count. The keyword "Vortella" in field 1 shows the credit and reads 1.
+// Throws InputError with the field's message after putting the focus into it; a value out of
+// range also clears the field.
+void validate(SweepHost &host, SweepState &state, int field);
+
+// A value as its label shows it: rounded to six decimals (halves to even), the general form
+// with the comma. Phases are shown in degrees.
+QString valueText(double value);
+QString phaseText(double radians);
+SweepLabels labels(const ModelState &model, int frame);
+
+} // namespace sweepfields
+
+} // namespace vortella

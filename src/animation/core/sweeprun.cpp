@@ -1,0 +1,232 @@
+#include "animation/core/sweeprun.h"
+
+#include "animation/core/framepacer.h"
+#include "animation/core/sweepfields.h"
+#include "animation/core/sweephost.h"
+#include "animation/core/sweepstate.h"
+#include "model/modelstate.h"
+#include "model/sampling.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/inputerror.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/numberformat.h"
+#include "platform/core/rounding.h"
+#include "render/dimetricrenderer.h"
+#include "render/drawcontext.h"
+#include "render/orthogonalrenderer.h"
+#include "settings/core/drawingmode.h"
+
+#include <cmath>
+
+namespace vortella {
+
+namespace {
+
+// The model parameter of each row, in the rows' order.
+double &parameter(ModelState &m, int row)
+{
+    double *const params[] = {&m.A1, &m.A2, &m.w1, &m.w2, &m.fi1, &m.fi2};
+    return *params[row];
+}
+
+// How far the moved interval's length may drift from the first before the run gives up.
+constexpr double kIntervalTolerance = 1e-3;
+
+} // namespace
+
+const QString SweepRun::kPointCountQuestionStart = QStringLiteral(
+    "Из-за большого количества расчетных точек построение каждого\r"
+    "из кадров будет занимать много времени.\r\r"
+    "Желательно, чтобы шаг по оси времени был не менее ");
+const QString SweepRun::kLeftPictureQuestion = QStringLiteral(
+    "Включен режим осциллографа!\r\r"
+    "Для уменьшения заметности переходов от массива к массиву\r"
+    "желательно отключить смену изображений в левом окне (диметрическая проекция)\r\r"
+    "Для отключения построения изображений в левом окне нажмите \"Yes\"");
+const QString SweepRun::kAnglesQuestion = QStringLiteral(
+    "В настройках включен режим \"Эмуляция работы осциллографа\".\r"
+    "Установить Alfa = 0, Beta = 0 ?");
+const QString SweepRun::kIntervalExhaustedMessage = QStringLiteral(
+    "Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать\r"
+    "без искажения изображения. Анимация остановлена.");
+
+QString SweepRun::pointCountQuestion(const ModelState &m)
+{
+    const double span = m.tmax - m.tmin;
+    if (!(span / (kRecommendedSteps + 1) > m.Step))
+        return QString();
+    const long double seconds =
+        roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
+    const double periods = span / (kRecommendedSteps * m.Period);
+    return kPointCountQuestionStart + formatNumber(seconds) + QStringLiteral(" cек (")
+           + formatNumber(periods) + QStringLiteral(" периода)") + QStringLiteral("\r\r")
+           + QStringLiteral("Указать другой шаг?");
+}
+
+bool SweepRun::slideTimeInterval(ModelState &m, double length)
+{
+    const double d = m.tmax - m.tmin;
+    const double tmin = m.tmin + d;
+    const double tmax = m.tmax + d;
+    const double moved = tmax - tmin;
+    if (!std::isfinite(tmin) || !std::isfinite(tmax) || !(tmin < tmax)
+        || !(std::abs(moved - length) <= length * kIntervalTolerance)
+        || !stepCountFor(tmin, tmax, m.Step))
+        return false;
+    m.tmin = tmin;
+    m.tmax = tmax;
+    return true;
+}
+
+void SweepRun::stop(SweepHost &host, ModelState &m)
+{
+    host.setRunning(false);
+    m.StopRequested = true;
+    m.OscLocksViewControls = true;
+    host.setViewControlsEnabled(true);
+}
+
+void SweepRun::restoreSavedModel(SweepState &state, ModelState &m)
+{
+    if (!state.SavedModelHeld)
+        return;
+    const SweepState::Saved &s = state.SavedModel;
+    m.A1 = s.A1;
+    m.A2 = s.A2;
+    m.w1 = s.w1;
+    m.w2 = s.w2;
+    m.fi1 = s.fi1;
+    m.fi2 = s.fi2;
+    m.tmin = s.tmin;
+    m.tmax = s.tmax;
+}
+
+void SweepRun::finish(SweepHost &host, SweepState &state, ModelState &m)
+{
+    host.setRunning(false);
+    m.StopRequested = true;
+    restoreSavedModel(state, m);
+    // Put back once: a later build of the main window owns the model from then on.
+    state.SavedModelHeld = false;
+    m.OscLocksViewControls = true;
+    host.setViewControlsEnabled(true);
+}
+
+void SweepRun::run()
+{
+    ModelState &m = m_ctx.model;
+
+    const QString question = pointCountQuestion(m);
+    if (!question.isEmpty() && m_dialogs.ask(question)) {
+        m_host.setStepInPeriods(formatNumber((m.tmax - m.tmin) / (kRecommendedSteps * m.Period)));
+        m.Step = (m.tmax - m.tmin) / kRecommendedSteps;
+        m_ctx.pump.pump();
+        m_host.rebuild();
+    }
+
+    try {
+        prepare();
+        checkFields();
+    } catch (...) {
+        stop(m_host, m);
+        throw;
+    }
+
+    const SweepState::Saved saved{m.A1, m.A2, m.w1, m.w2, m.fi1, m.fi2, m.tmin, m.tmax};
+    m_state.SavedModel = saved;
+    m_state.SavedModelHeld = true;
+
+    bool complete = false;
+    try {
+        complete = drawFrames(m_drawDimetric);
+    } catch (...) {
+        finish(m_host, m_state, m);
+        throw;
+    }
+    finish(m_host, m_state, m);
+    if (!complete)
+        m_dialogs.message(kIntervalExhaustedMessage);
+}
+
+void SweepRun::prepare()
+{
+    ModelState &m = m_ctx.model;
+    // The run lets messages run between its own steps; the drawings need not.
+    m.PumpMessages = false;
+    // The switch is read anew at each step: a handler run while a box was open may change it.
+    if (m_ctx.mode.Oscilloscope) {
+        m.OscLocksViewControls = false;
+        m_host.setViewControlsEnabled(false);
+    }
+    if (m_ctx.mode.Oscilloscope)
+        m_host.setDepthOrdered(false);
+    m_drawDimetric = !(m_ctx.mode.Oscilloscope && m_dialogs.ask(kLeftPictureQuestion));
+    m_host.selectVariableScale();
+    m.FitScaleValid = false;
+    if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0) && m_dialogs.ask(kAnglesQuestion))
+        m_host.setAnglesToZero();
+    m_host.setRunning(true);
+    m.StopRequested = false;
+}
+
+void SweepRun::checkFields()
+{
+    ModelState &m = m_ctx.model;
+    sweepfields::validate(m_host, m_state, sweepfields::kFrameCountField);
+    for (int row = 0; row < kSweepParamCount; ++row) {
+        SweepState::Range &range = m_state.ranges[static_cast<size_t>(row)];
+        if (!m_host.rowTicked(row)) {
+            range.increment = 0;
+            continue;
+        }
+        sweepfields::validate(m_host, m_state, 2 * row + 1);
+        sweepfields::validate(m_host, m_state, 2 * row + 2);
+        parameter(m, row) = range.start;
+        range.increment = (range.end - range.start) / m_state.FrameCount;
+    }
+}
+
+bool SweepRun::drawFrames(bool drawDimetric)
+{
+    ModelState &m = m_ctx.model;
+    MessagePump &pump = m_ctx.pump;
+    // The interval as the run last left it, and its length then: a build run in between may
+    // set another one, which then slides on at its own length.
+    double length = m.tmax - m.tmin;
+    double lastTmin = m.tmin, lastTmax = m.tmax;
+    for (int n = 0;;) {
+        m_pacer.frameStarted();
+        pump.pump();
+        m_host.showValues(sweepfields::labels(m, n));
+        pump.pump();
+        SampleCurves(m);
+        if (drawDimetric)
+            DrawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
+        else
+            m_host.clearDimetric();
+        pump.pump();
+        DrawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
+                       m_host.fixedScale());
+        m_host.frameDrawn(n);
+
+        for (int row = 0; row < kSweepParamCount; ++row)
+            parameter(m, row) += m_state.ranges[static_cast<size_t>(row)].increment;
+        if (m_ctx.mode.Oscilloscope) {
+            if (m.tmin != lastTmin || m.tmax != lastTmax)
+                length = m.tmax - m.tmin;
+            if (!slideTimeInterval(m, length))
+                return false;
+            lastTmin = m.tmin;
+            lastTmax = m.tmax;
+        }
+        ++n;
+        if (n == m_state.FrameCount + 1 || m.StopRequested)
+            return true;
+        // Stop pressed while the run waited ends it before another frame starts.
+        m_pacer.waitForNextFrame();
+        if (m.StopRequested)
+            return true;
+    }
+}
+
+} // namespace vortella

@@ -1,0 +1,399 @@
+#include "animation/tform5.h"
+
+#include "animation/core/framepacer.h"
+#include "animation/core/sweeprun.h"
+#include "animation/core/sweepstate.h"
+#include "animation/eventloopclock.h"
+#include "model/modelstate.h"
+#include "platform/core/handlerguard.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/imagecontrol.h"
+#include "settings/core/drawingmode.h"
+#include "shell/appowner.h"
+#include "shell/core/buildcycle.h"
+#include "shell/editfield.h"
+#include "shell/radiogroup.h"
+#include "shell/tform1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vortella {
+
+namespace {
+
+// Design-time geometry of the client area (pixels).
+constexpr int kClientWidth = 622;
+constexpr int kClientHeight = 314;
+constexpr int kRowHeight = 44;
+constexpr int kFieldHeight = 21;
+
+// Row n's controls: check box, row label, start label, end label (numbers of the labels).
+struct RowNames
+{
+    const char *title;
+    const char *name;
+    int rowLabel, startLabel, endLabel;
+};
+constexpr RowNames kRows[] = {
+    {"Амплитуда A1", "A1", 3, 1, 2},        {"Амплитуда A2", "A2", 4, 5, 6},
+    {"Частота w1", "w1", 7, 8, 9},          {"Частота w2", "w2", 10, 11, 12},
+    {"Начальная фаза fi1", "fi1", 13, 14, 15}, {"Начальная фаза fi2", "fi2", 16, 17, 18},
+};
+
+} // namespace
+
+TForm5::TForm5(AppOwner &owner, TForm1 &form1, QWidget *parent)
+    : QWidget(parent),
+      m_owner(owner),
+      m_form1(form1),
+      m_sweep(owner.sweep()),
+      m_realClock(std::make_unique<EventLoopClock>()),
+      m_clock(m_realClock.get())
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(form1.font());
+    setFixedSize(kClientWidth, kClientHeight);
+    setDepthOrderedSwitch(nullptr);
+
+    createControls();
+    FormCreate();
+    // Closing the main window ends a run under way, as closing this one does.
+    m_form1.installEventFilter(this);
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::createControls()
+{
+    auto label = [this](QWidget *parent, int n, const QString &text, int x, int y) {
+        auto *l = new QLabel(text, parent);
+        l->setObjectName(QStringLiteral("Label%1").arg(n));
+        l->move(x, y);
+        l->adjustSize();
+        m_labels[static_cast<size_t>(n)] = l;
+        return l;
+    };
+    auto edit = [this](QWidget *parent, int n, int x, int y, int w) {
+        auto *e = new EditField(parent);
+        e->setObjectName(QStringLiteral("Edit%1").arg(n));
+        e->setGeometry(x, y, w, kFieldHeight);
+        m_edits[static_cast<size_t>(n)] = e;
+        connect(e, &EditField::clicked, this, &TForm5::Edit1Click);
+        return e;
+    };
+
+    m_groupBox1 = new QGroupBox(
+        QStringLiteral("Укажите варьируемые параметры и пределы их изменения"), this);
+    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    m_groupBox1->setGeometry(8, 6, 424, 300);
+    for (int row = 0; row < kSweepParamCount; ++row) {
+        const RowNames &r = kRows[row];
+        const int y = 22 + row * kRowHeight;
+        auto *box = new QCheckBox(m_groupBox1);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(row + 1));
+        box->move(10, y);
+        m_checkBoxes[static_cast<size_t>(row + 1)] = box;
+        label(m_groupBox1, r.rowLabel, QString::fromUtf8(r.title), 30, y + 1);
+        const QString name = QString::fromLatin1(r.name);
+        label(m_groupBox1, r.startLabel, name + QStringLiteral(" нач. ="), 30, y + 20);
+        edit(m_groupBox1, 2 * row + 1, 96, y + 17, 110);
+        label(m_groupBox1, r.endLabel, name + QStringLiteral(" кон. ="), 222, y + 20);
+        edit(m_groupBox1, 2 * row + 2, 290, y + 17, 110);
+    }
+    connect(m_checkBoxes[1], &QCheckBox::toggled, this, &TForm5::CheckBox1Click);
+    connect(m_checkBoxes[2], &QCheckBox::toggled, this, &TForm5::CheckBox2Click);
+    connect(m_checkBoxes[3], &QCheckBox::toggled, this, &TForm5::CheckBox3Click);
+    connect(m_checkBoxes[4], &QCheckBox::toggled, this, &TForm5::CheckBox4Click);
+    connect(m_checkBoxes[5], &QCheckBox::toggled, this, &TForm5::CheckBox5Click);
+    connect(m_checkBoxes[6], &QCheckBox::toggled, this, &TForm5::CheckBox6Click);
+
+    m_panel1 = new QFrame(this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panel1->setGeometry(440, 12, 174, 176);
+    const char *const valueNames[] = {"A1 =", "A2 =", "w1 =", "w2 =", "fi1 =", "fi2 ="};
+    for (int i = 0; i < 6; ++i) {
+        label(m_panel1, 19 + i, QString::fromLatin1(valueNames[i]), 10, 8 + 23 * i);
+        label(m_panel1, 25 + i, QString(), 48, 8 + 23 * i)->setMinimumWidth(120);
+    }
+    label(m_panel1, 32, QStringLiteral("Кадр"), 10, 8 + 23 * 6);
+    label(m_panel1, 33, QString(), 48, 8 + 23 * 6)->setMinimumWidth(120);
+
+    m_panel2 = new QFrame(this);
+    m_panel2->setObjectName(QStringLiteral("Panel2"));
+    m_panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panel2->setGeometry(440, 194, 174, 58);
+    label(m_panel2, 31, QStringLiteral("Количество \"кадров\""), 10, 6);
+    edit(m_panel2, 13, 10, 28, 154)->setText(QStringLiteral("100"));
+
+    // "Старт" and "Стоп" share one place; one of them is shown at a time.
+    for (int n : {1, 2}) {
+        auto *b = new QPushButton(n == 1 ? QStringLiteral("Старт") : QStringLiteral("Стоп"), this);
+        b->setObjectName(QStringLiteral("Button%1").arg(n));
+        b->setGeometry(457, 260, 139, 44);
+        m_buttons[static_cast<size_t>(n)] = b;
+    }
+    connect(m_buttons[1], &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(m_buttons[2], &QPushButton::clicked, this, &TForm5::Button2Click);
+}
+
+void TForm5::FormCreate()
+{
+    setRunning(false);
+    m_panel1->setAutoFillBackground(true);
+    QPalette p = m_panel1->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    m_panel1->setPalette(p);
+    clearValueLabels();
+    // Every row's rule runs once: only the w1 row stays open.
+    for (int n : {1, 2, 4, 5, 6}) {
+        m_checkBoxes[static_cast<size_t>(n)]->setChecked(true);
+        m_checkBoxes[static_cast<size_t>(n)]->setChecked(false);
+    }
+    m_checkBoxes[3]->setChecked(true);
+    edit(5)->setText(QStringLiteral("10"));
+    edit(6)->setText(QStringLiteral("10,5"));
+}
+
+QLineEdit *TForm5::edit(int n) const
+{
+    return m_edits.at(static_cast<size_t>(n));
+}
+
+QLabel *TForm5::label(int n) const
+{
+    return m_labels.at(static_cast<size_t>(n));
+}
+
+QCheckBox *TForm5::checkBox(int n) const
+{
+    return m_checkBoxes.at(static_cast<size_t>(n));
+}
+
+QPushButton *TForm5::button(int n) const
+{
+    return m_buttons.at(static_cast<size_t>(n));
+}
+
+void TForm5::openFromMenu()
+{
+    setWindowTitle(QStringLiteral("Vortella - Анимация"));
+    // The top edge at the top of the screen, clear of the main window's pictures as far as
+    // can be; the first opening centres it across, later ones keep where the user put it.
+    const QScreen *screen = m_form1.screen();
+    const QRect area = screen ? screen->geometry() : QRect();
+    const int left = m_placed ? x() : area.center().x() - frameGeometry().width() / 2;
+    m_placed = true;
+    move(left, area.top());
+    show();
+    raise();
+    activateWindow();
+    clearValueLabels();
+}
+
+void TForm5::clearValueLabels()
+{
+    for (int n : {25, 26, 27, 28, 29, 30, 33})
+        label(n)->clear();
+}
+
+void TForm5::setDepthOrderedSwitch(std::function<void(bool)> apply)
+{
+    if (!apply)
+        apply = [this](bool on) { m_owner.drawingMode().DepthOrdered = on; };
+    m_depthOrderedSwitch = std::move(apply);
+}
+
+void TForm5::setClock(SweepClock *clock)
+{
+    m_clock = clock;
+}
+
+// ---- Start, stop, close ---------------------------------------------------------------------
+
+void TForm5::Button1Click()
+{
+    // "Старт" is hidden while a run is under way, but a build the run started may let a click
+    // through before it is.
+    if (m_running)
+        return;
+    m_running = true;
+    FramePacer pacer(m_clock);
+    runGuarded(m_owner.dialogs(), [&] {
+        SweepRun(*this, m_sweep, m_owner.drawContext(), m_owner.dialogs(), pacer).run();
+    });
+    m_running = false;
+}
+
+void TForm5::Button2Click()
+{
+    SweepRun::stop(*this, m_owner.model());
+}
+
+void TForm5::FormClose()
+{
+    ModelState &m = m_owner.model();
+    m.StopRequested = true;
+    SweepRun::restoreSavedModel(m_sweep, m);
+    m.OscLocksViewControls = true;
+    setViewControlsEnabled(true);
+}
+
+void TForm5::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+bool TForm5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_form1 && event->type() == QEvent::Close && (m_running || isVisible()))
+        close();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Rows -----------------------------------------------------------------------------------
+
+void TForm5::rowClicked(int row)
+{
+    const RowNames &r = kRows[row];
+    const bool open = m_checkBoxes[static_cast<size_t>(row + 1)]->isChecked();
+    for (int n : {r.rowLabel, r.startLabel, r.endLabel})
+        label(n)->setEnabled(open);
+    m_form1.setFieldOpen(edit(2 * row + 1), open);
+    m_form1.setFieldOpen(edit(2 * row + 2), open);
+}
+
+void TForm5::CheckBox1Click() { rowClicked(0); }
+void TForm5::CheckBox2Click() { rowClicked(1); }
+void TForm5::CheckBox3Click() { rowClicked(2); }
+void TForm5::CheckBox4Click() { rowClicked(3); }
+void TForm5::CheckBox5Click() { rowClicked(4); }
+void TForm5::CheckBox6Click() { rowClicked(5); }
+
+void TForm5::Edit1Click()
+{
+    if (auto *field = qobject_cast<QLineEdit *>(sender()))
+        field->selectAll();
+}
+
+// ---- What the run asks of the windows -------------------------------------------------------
+
+QString TForm5::fieldText(int field) const
+{
+    return edit(field)->text();
+}
+
+void TForm5::setFieldText(int field, const QString &text)
+{
+    edit(field)->setText(text);
+}
+
+void TForm5::focusField(int field)
+{
+    edit(field)->setFocus();
+}
+
+bool TForm5::rowTicked(int row) const
+{
+    return checkBox(row + 1)->isChecked();
+}
+
+void TForm5::beep()
+{
+    vortella::beep();
+}
+
+void TForm5::showCredit(const QString &label34, const QString &label33)
+{
+    m_form1.label(34)->setText(label34);
+    m_form1.label(33)->setText(label33);
+}
+
+void TForm5::setRunning(bool running)
+{
+    button(1)->setEnabled(!running);
+    button(1)->setVisible(!running);
+    button(2)->setEnabled(running);
+    button(2)->setVisible(running);
+}
+
+void TForm5::showValues(const SweepLabels &labels)
+{
+    const int numbers[] = {25, 26, 27, 28, 29, 30, 33};
+    for (size_t i = 0; i < labels.size(); ++i)
+        label(numbers[i])->setText(labels[i]);
+}
+
+void TForm5::setStepInPeriods(const QString &text)
+{
+    m_form1.setStepInPeriods(text);
+}
+
+void TForm5::rebuild()
+{
+    try {
+        BuildCycle(m_form1, m_owner.drawContext(), m_owner.dialogs()).run();
+    } catch (...) {
+        // Refused input has restored the build buttons already; a failed sampling has not.
+        m_form1.RestoreBuildButtons();
+        throw;
+    }
+}
+
+void TForm5::selectVariableScale()
+{
+    m_form1.radioGroup1()->setItemIndex(1);
+}
+
+bool TForm5::fixedScale() const
+{
+    return m_form1.fixedScale();
+}
+
+void TForm5::setAnglesToZero()
+{
+    m_form1.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
+}
+
+void TForm5::setViewControlsEnabled(bool enabled)
+{
+    m_form1.setViewControlsEnabled(enabled);
+}
+
+void TForm5::setDepthOrdered(bool on)
+{
+    m_depthOrderedSwitch(on);
+}
+
+PictureTarget &TForm5::picture(Picture picture)
+{
+    if (picture == Picture::Dimetric)
+        return *m_form1.image1();
+    return *m_form1.image2();
+}
+
+void TForm5::clearDimetric()
+{
+    m_form1.image1()->attach(nullptr);
+}
+
+void TForm5::frameDrawn(int)
+{
+    // The frame reaches the screen before the next one starts.
+    m_form1.image1()->repaint();
+    m_form1.image2()->repaint();
+}
+
+} // namespace vortella

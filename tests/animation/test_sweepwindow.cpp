@@ -1,0 +1,408 @@
+// The animation window run through the real windows: the frames' values, the refusals, stop,
+// close and the end of a run, the questions, the oscilloscope's sliding interval and pacing.
+
+#include "sweepfixture.h"
+
+#include "animation/core/sweepfields.h"
+#include "animation/core/sweeprun.h"
+#include "animation/core/sweepstate.h"
+#include "platform/widgets/imagecontrol.h"
+#include "settings/core/drawingmode.h"
+#include "shell/radiogroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace vortella;
+using namespace vortella::testing;
+
+class TestSweepWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testCreatedHidden();
+    void testMenuBeforeBuild();
+    void testDefaultRun();
+    void testSweptValues_data();
+    void testSweptValues();
+    void testRefusedField_data();
+    void testRefusedField();
+    void testKeyword();
+    void testStop_data();
+    void testStop();
+    void testCloseBeforeAnyRun();
+    void testCloseAfterRunKeepsLaterBuild();
+    void testPointCountQuestion_data();
+    void testPointCountQuestion();
+    void testOscilloscopeRun();
+    void testPacing();
+};
+
+namespace {
+
+QStringList range(double from, double step, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << sweepfields::valueText(from + step * i);
+    return out;
+}
+
+} // namespace
+
+void TestSweepWindow::testCreatedHidden()
+{
+    ScriptedDialogs dialogs;
+    EventPump pump;
+    AppOwner owner(dialogs, pump);
+    owner.createWindows();
+    TForm5 *w = owner.form5();
+    QVERIFY(w && w->isHidden());
+    QCOMPARE(w->size(), QSize(622, 314));
+    QCOMPARE(w->button(1)->text(), QStringLiteral("Старт"));
+    QVERIFY(!w->button(1)->isHidden() && w->button(2)->isHidden() && !w->button(2)->isEnabled());
+    QCOMPARE(w->button(1)->geometry(), w->button(2)->geometry());
+    QCOMPARE(w->edit(13)->text(), QStringLiteral("100"));
+    // Only the w1 row is open, 10 to 10,5.
+    for (int row = 1; row <= 6; ++row) {
+        QCOMPARE(w->checkBox(row)->isChecked(), row == 3);
+        QCOMPARE(w->edit(2 * row - 1)->isEnabled(), row == 3);
+        QCOMPARE(w->edit(2 * row)->isEnabled(), row == 3);
+    }
+    QCOMPARE(w->edit(5)->text(), QStringLiteral("10"));
+    QCOMPARE(w->edit(6)->text(), QStringLiteral("10,5"));
+    QCOMPARE(w->label(7)->isEnabled(), true);
+    QCOMPARE(w->label(3)->isEnabled(), false);
+    for (const char *name : {"GroupBox1", "Panel1", "Panel2", "Label31", "Label32", "Edit12"})
+        QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
+}
+
+void TestSweepWindow::testMenuBeforeBuild()
+{
+    ScriptedDialogs dialogs;
+    EventPump pump;
+    AppOwner owner(dialogs, pump);
+    owner.createWindows();
+    owner.form1()->About1Click();
+    QCOMPARE(dialogs.messages(),
+             QStringList{QStringLiteral("Массив данных не сформирован!\rНажмите клавишу "
+                                        "\"Построение изображения\"!")});
+    QVERIFY(owner.form5()->isHidden());
+}
+
+void TestSweepWindow::testDefaultRun()
+{
+    SweepFixture f;
+    QVERIFY(f.form5->isVisible());
+    QCOMPARE(f.form5->windowTitle(), QStringLiteral("Vortella - Анимация"));
+    QCOMPARE(f.form5->frameGeometry().top(), 0);
+    const ModelState before = f.model();
+    bool runningSeen = false;
+    f.betweenSteps = [&](int) { runningSeen = runningSeen || !f.idle(); };
+    f.form5->Button1Click();
+
+    QVERIFY(f.dialogs.questions().isEmpty() && f.dialogs.messages().isEmpty());
+    QCOMPARE(f.frames.size(), size_t(101));
+    QCOMPARE(f.column(27), range(10, 0.005, 101));
+    QCOMPARE(f.column(27)[1], QStringLiteral("10,005"));
+    QCOMPARE(f.column(27).last(), QStringLiteral("10,5"));
+    QStringList numbers;
+    for (int n = 0; n <= 100; ++n)
+        numbers << QString::number(n);
+    QCOMPARE(f.column(33), numbers);
+    QCOMPARE(f.column(25), QStringList(101, QStringLiteral("1")));
+    // Back at the start value, the rest as the build left it; what a run leaves changed.
+    QCOMPARE(f.model().w1, 10.0);
+    QCOMPARE(f.model().w2, before.w2);
+    QCOMPARE(f.model().tmin, before.tmin);
+    QCOMPARE(f.model().tmax, before.tmax);
+    QVERIFY(runningSeen && f.idle());
+    QVERIFY(f.model().StopRequested && f.model().OscLocksViewControls);
+    QVERIFY(!f.model().PumpMessages && !f.model().FitScaleValid);
+    QCOMPARE(f.form->radioGroup1()->itemIndex(), 1);
+    QVERIFY(f.form->scrollBar(1)->isEnabled() && f.form->edit(17)->isEnabled());
+    // Both pictures hold the last frame.
+    QVERIFY(f.form->image1()->shownImage() && f.form->image2()->shownImage());
+}
+
+void TestSweepWindow::testSweptValues_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("w2 5 to 6 with w1 10 to 20, 10 frames")
+        << QList<int>{3, 4}
+        << QStringList{"5=10", "6=20", "7=5", "8=6", "13=10"} << 28
+        << QStringList{"5", "5,1", "5,2", "5,3", "5,4", "5,5", "5,6", "5,7", "5,8", "5,9", "6"};
+    QTest::newRow("fi1 0 to 90 degrees, 2 frames")
+        << QList<int>{5} << QStringList{"9=0", "10=90", "13=2"} << 29
+        << QStringList{"0", "45", "90"};
+    QTest::newRow("A2 with blanks around, negative, 4 frames")
+        << QList<int>{2} << QStringList{"3= -1 ", "4=1", "13=4"} << 26
+        << QStringList{"-1", "-0,5", "0", "0,5", "1"};
+    QTest::newRow("frame count with a leading blank")
+        << QList<int>{6} << QStringList{"11=-90", "12=0", "13= 1"} << 30
+        << QStringList{"-90", "0"};
+}
+
+void TestSweepWindow::testSweptValues()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, fields);
+    QFETCH(int, label);
+    QFETCH(QStringList, expected);
+    SweepFixture f;
+    const ModelState before = f.model();
+    f.setSweep({}, fields);
+    for (int r : rows)
+        f.form5->checkBox(r)->setChecked(true);
+    f.form5->Button1Click();
+    QVERIFY(f.dialogs.messages().isEmpty());
+    QCOMPARE(f.column(label), expected);
+    // The swept parameters are back at their start values.
+    QCOMPARE(f.model().w2, rows.contains(4) ? 5.0 : before.w2);
+    QCOMPARE(f.model().fi1, rows.contains(5) ? 0.0 : before.fi1);
+}
+
+void TestSweepWindow::testRefusedField_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("textAfter");
+    const QString n13 = QStringLiteral(
+        "Внимание! Значение N должно быть целым\rи находиться в пределах от 1 to 1000000!");
+    QTest::newRow("frame count 0") << QStringList{"13=0"} << 13 << n13 << QString();
+    QTest::newRow("frame count 1000001") << QStringList{"13=1000001"} << 13 << n13 << QString();
+    QTest::newRow("frame count with a trailing blank")
+        << QStringList{"13=10 "} << 13 << sweepfields::numberMessage(QStringLiteral("10 "))
+        << QStringLiteral("10 ");
+    QTest::newRow("empty end") << QStringList{"6="} << 6 << sweepfields::kEmptyFieldMessage
+                               << QString();
+    QTest::newRow("point as separator")
+        << QStringList{"6=10.5"} << 6
+        << QStringLiteral("Внимание! Ошибка ввода числа:  10.5  Попробуйте использовать\r"
+                          "в качестве разделителя целой и дробной части запятую")
+        << QStringLiteral("10.5");
+    QTest::newRow("w1 start above the limit")
+        << QStringList{"5=1000000000,5"} << 5
+        << QStringLiteral("Внимание! Значение w1 нач. \rдолжно находиться в пределах от "
+                          "-1000 000 000 до 1000 000 000!")
+        << QString();
+    // 6E10 degrees is about 1,05E9 radians: the phase is checked in radians, for its own
+    // field, however an earlier run ended.
+    QTest::newRow("fi1 start out of range") << QStringList{"9=6E10", "10=0"} << 9
+                                            << sweepfields::rangeMessage(9) << QString();
+    QTest::newRow("fi1 end in range, 5E10 degrees is 8,7E8 radians")
+        << QStringList{"9=0", "10=5E10", "13=x"} << 13
+        << sweepfields::numberMessage(QStringLiteral("x")) << QStringLiteral("x");
+}
+
+void TestSweepWindow::testRefusedField()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(int, field);
+    QFETCH(QString, message);
+    QFETCH(QString, textAfter);
+    SweepFixture f;
+    f.setSweep({3, 5}, {"9=0", "10=90"});
+    f.setSweep({3, 5}, fields);
+    const ModelState before = f.model();
+    bool idleAtMessage = false;
+    f.dialogs.onMessage = [&] {
+        idleAtMessage = f.idle() && f.model().StopRequested && f.model().OscLocksViewControls
+                        && f.form->scrollBar(1)->isEnabled();
+    };
+    f.form5->Button1Click();
+    QCOMPARE(f.dialogs.messages(), QStringList{message});
+    QVERIFY(idleAtMessage);
+    QVERIFY(f.frames.empty());
+    QCOMPARE(f.form5->edit(field)->text(), textAfter);
+    QVERIFY(f.model().tmin < f.model().tmax);
+    QCOMPARE(f.model().A1, before.A1);
+    // Nothing was saved by this run, so closing puts nothing back.
+    f.form5->close();
+    QCOMPARE(f.model().tmax, before.tmax);
+}
+
+void TestSweepWindow::testKeyword()
+{
+    SweepFixture f;
+    f.setSweep({1}, {"1=Vortella", "2=2", "13=2"});
+    f.form5->Button1Click();
+    QCOMPARE(f.form5->edit(1)->text(), QStringLiteral("1"));
+    QCOMPARE(f.form->label(34)->text(), QStringLiteral("Программа написана"));
+    QCOMPARE(f.form->label(33)->text(), TForm1::creditLine());
+    QCOMPARE(f.column(25), (QStringList{"1", "1,5", "2"}));
+    QVERIFY(f.dialogs.messages().isEmpty());
+
+    // Only exactly the keyword: with a blank it is a number error.
+    SweepFixture g;
+    g.setSweep({1}, {"1=Vortella ", "2=2"});
+    g.form5->Button1Click();
+    QCOMPARE(g.dialogs.messages(), QStringList{sweepfields::numberMessage("Vortella ")});
+}
+
+void TestSweepWindow::testStop_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Стоп of the animation window") << "button2";
+    QTest::newRow("Стоп of the main window") << "main";
+    QTest::newRow("closing the animation window") << "close";
+    QTest::newRow("closing the main window") << "closemain";
+}
+
+void TestSweepWindow::testStop()
+{
+    QFETCH(QString, how);
+    SweepFixture f;
+    const ModelState before = f.model();
+    f.betweenSteps = [&](int frame) {
+        if (frame != 3)
+            return;
+        if (how == "button2")
+            f.form5->button(2)->click();
+        else if (how == "main")
+            f.form->Button2Click();
+        else if (how == "close")
+            f.form5->close();
+        else
+            f.form->close();
+    };
+    f.form5->Button1Click();
+    QCOMPARE(f.column(33).last(), QStringLiteral("3"));
+    QCOMPARE(f.frames.size(), size_t(4));
+    QCOMPARE(f.model().w1, 10.0);
+    QCOMPARE(f.model().tmin, before.tmin);
+    QCOMPARE(f.model().tmax, before.tmax);
+    QVERIFY(f.idle() && f.model().StopRequested && f.model().OscLocksViewControls);
+    QCOMPARE(f.form5->isVisible(), how == "button2" || how == "main");
+}
+
+void TestSweepWindow::testCloseBeforeAnyRun()
+{
+    SweepFixture f;
+    const ModelState before = f.model();
+    f.form5->close();
+    QVERIFY(f.form5->isHidden());
+    QCOMPARE(f.model().A1, before.A1);
+    QCOMPARE(f.model().w1, before.w1);
+    QCOMPARE(f.model().tmin, before.tmin);
+    QCOMPARE(f.model().tmax, before.tmax);
+    QVERIFY(f.model().tmin < f.model().tmax);
+    // The model stays fit for a redraw.
+    f.form->scrollBar(1)->setValue(30);
+    QVERIFY(f.dialogs.messages().isEmpty());
+}
+
+void TestSweepWindow::testCloseAfterRunKeepsLaterBuild()
+{
+    SweepFixture f;
+    f.form5->edit(13)->setText(QStringLiteral("2"));
+    f.form5->Button1Click();
+    QCOMPARE(f.model().w1, 10.0);
+    // A build after the run owns the model; closing the idle window leaves it so.
+    f.form->edit(3)->setText(QStringLiteral("12"));
+    f.form->Button1Click();
+    f.form5->close();
+    QCOMPARE(f.model().w1, 12.0);
+}
+
+void TestSweepWindow::testPointCountQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("stepCount");
+    QTest::newRow("Yes: a coarser step, rebuilt first") << true << 5000;
+    QTest::newRow("No: the run keeps the step") << false << 50000;
+}
+
+void TestSweepWindow::testPointCountQuestion()
+{
+    QFETCH(bool, yes);
+    QFETCH(int, stepCount);
+    SweepFixture f({QStringLiteral("16=0,001")});
+    f.form5->edit(13)->setText(QStringLiteral("1"));
+    f.dialogs.queueAnswer(yes);
+    int builds = 0;
+    // The rebuild shows the main window's stop button before the first frame.
+    const auto hook = f.pump.hook;
+    f.pump.hook = [&] {
+        if (!f.form->button(2)->isHidden() && f.frames.empty())
+            ++builds;
+        hook();
+    };
+    f.form5->Button1Click();
+    QCOMPARE(f.dialogs.questions(),
+             QStringList{QStringLiteral(
+                 "Из-за большого количества расчетных точек построение каждого\r"
+                 "из кадров будет занимать много времени.\r\r"
+                 "Желательно, чтобы шаг по оси времени был не менее 0,006 cек (0,01 периода)"
+                 "\r\rУказать другой шаг?")});
+    QCOMPARE(f.form->edit(16)->text(), yes ? QStringLiteral("0,01") : QStringLiteral("0,001"));
+    QCOMPARE(builds > 0, yes);
+    QCOMPARE(f.model().StepCount, stepCount);
+    QCOMPARE(f.frames.size(), size_t(2));
+}
+
+void TestSweepWindow::testOscilloscopeRun()
+{
+    // One period at 0,008 periods a step: 125 steps a frame.
+    SweepFixture f({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
+    f.owner.drawingMode().Oscilloscope = true;
+    f.owner.drawingMode().DepthOrdered = true;
+    f.setSweep({}, {"13=3"});
+    f.dialogs.queueAnswer(true);  // no left picture
+    f.dialogs.queueAnswer(true);  // angles to 0
+    const double period = f.model().Period;
+    bool locked = true;
+    f.betweenSteps = [&](int) {
+        locked = locked && !f.form->scrollBar(1)->isEnabled() && !f.form->edit(17)->isEnabled()
+                 && !f.model().OscLocksViewControls;
+    };
+    f.form5->Button1Click();
+
+    QCOMPARE(f.dialogs.questions(),
+             (QStringList{SweepRun::kLeftPictureQuestion, SweepRun::kAnglesQuestion}));
+    QVERIFY(f.dialogs.messages().isEmpty());
+    QCOMPARE(f.frames.size(), size_t(4));
+    for (size_t n = 0; n < f.frames.size(); ++n) {
+        QCOMPARE(f.frames[n].tmin / period, double(n));
+        QVERIFY(std::abs(f.frames[n].tmax / period - double(n + 1)) < 1e-12);
+    }
+    QVERIFY(locked);
+    QCOMPARE(f.model().tmin, 0.0);
+    QCOMPARE(f.model().tmax, period);
+    QVERIFY(!f.owner.drawingMode().DepthOrdered);
+    QCOMPARE(f.model().Alfa, 0.0);
+    QCOMPARE(f.model().Beta, 0.0);
+    QVERIFY(!f.form->image1()->shownImage());
+    QVERIFY(f.form->scrollBar(1)->isEnabled() && f.model().OscLocksViewControls);
+}
+
+void TestSweepWindow::testPacing()
+{
+    SweepFixture f;
+    // Frames cost nothing on this clock: each of the 100 gaps waits a whole 1/60 s.
+    f.form5->Button1Click();
+    QCOMPARE(f.clock.waits.size(), size_t(100));
+    QCOMPARE(f.clock.waits.front(), FramePacer::kFrameTime);
+    QVERIFY(f.clock.t >= std::chrono::milliseconds(1666));
+
+    // A frame that takes longer than 1/60 s gets no wait.
+    SweepFixture g;
+    g.form5->edit(13)->setText(QStringLiteral("5"));
+    g.betweenSteps = [&](int) { g.clock.t += std::chrono::milliseconds(10); };
+    g.form5->Button1Click();
+    QVERIFY(g.clock.waits.empty());
+}
+
+QTEST_MAIN(TestSweepWindow)
+#include "test_sweepwindow.moc"
