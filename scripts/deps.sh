@@ -9,6 +9,7 @@ packages=(
   libsimpleini-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   fp-utils xchm
+  xvfb xauth x11-utils xdotool desktop-file-utils appstream
   "$@"
 )
 

@@ -1,6 +1,6 @@
 #include "shell/appowner.h"
 
-#include "settings/core/colorfile.h"
+#include "settings/core/settingslocation.h"
 #include "settings/tform4.h"
 #include "shell/tform1.h"
 #include "views/tform2.h"
@@ -9,7 +9,7 @@
 namespace vortella {
 
 AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
-    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(ColorFile::defaultPath())
+    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(SettingsLocation::defaultPath())
 {
 }
 
