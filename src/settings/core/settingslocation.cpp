@@ -14,7 +14,7 @@ bool SettingsLocation::folderWritable(const QString &folder)
 
 QString SettingsLocation::userFolder()
 {
-    // The base directory specification ignores a relative value.
+    // As the XDG base directories have it, a relative value is ignored.
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::home().filePath(QStringLiteral(".config"));
