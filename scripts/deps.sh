@@ -13,6 +13,8 @@ packages=(
   fonts-wine
   # Qt's CMake files look for it (else configuring says "Could NOT find XKB").
   libxkbcommon-dev
+  # The install check: the installed program under Xvfb, its menu entry and metadata.
+  xvfb xauth x11-utils xdotool desktop-file-utils appstream
   "$@"
 )
 

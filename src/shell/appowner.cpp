@@ -2,7 +2,7 @@
 
 #include "animation/tform5.h"
 #include "platform/widgets/applicationsetup.h"
-#include "settings/core/colorfile.h"
+#include "settings/core/settingslocation.h"
 #include "settings/tform4.h"
 #include "shell/tform1.h"
 #include "views/tform2.h"
@@ -11,7 +11,7 @@
 namespace vortella {
 
 AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
-    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(ColorFile::defaultPath())
+    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(SettingsLocation::defaultPath())
 {
     // Before any window: their font and the Russian standard buttons.
     setUpApplication();

@@ -6,6 +6,7 @@
 #include "shell/tform1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char *argv[])
@@ -14,6 +15,12 @@ int main(int argc, char *argv[])
     const vortella::RuntimeDir runtimeDir;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortella"));
+    // The menu entry's name and icon, so the desktop ties the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vortella.Vortella"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/vortella.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     vortella::MessageBoxDialogs dialogs;
     vortella::QtMessagePump pump;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and uses the installed program as a user would,
+# from another folder through the links in <prefix>/bin: vortella-render must draw the same
+# picture as the build's, and vortella must show its main window under Xvfb and find its help
+# beside its real executable. The menu entry and the AppStream data must pass their validators.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+
+if [ "${1:-}" = "--inside" ]; then
+  # Inside the virtual display: start the program, wait for its main window, press "Справка".
+  prefix=$2 log=$3
+  "$prefix/bin/vortella" >"$log" 2>&1 &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+  id=
+  for _ in $(seq 1 300); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - ' | awk '{print $1}' | head -n1 || true)
+    [ -n "$id" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "vortella ended before its window appeared" >&2; cat "$log" >&2; exit 1; }
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "the main window did not appear" >&2; cat "$log" >&2; exit 1; }
+  echo "main window $id: $(xwininfo -id "$id" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
+  sleep 1
+  # "Справка" stands about 175 pixels into the menu bar; the stand-in viewer notes its call.
+  xdotool mousemove --window "$id" 175 8 click 1
+  for _ in $(seq 1 100); do
+    [ -s "$XCHM_CALLS" ] && break
+    sleep 0.1
+  done
+  exit 0
+fi
+
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+mkdir -p "$work/elsewhere" "$work/bin"
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/vortella bin/vortella-render lib/vortella/vortella lib/vortella/vortella-render \
+         lib/vortella/vortella.chm lib/vortella/help/newitem2.html \
+         share/icons/hicolor/scalable/apps/vortella.svg share/icons/hicolor/48x48/apps/vortella.png \
+         share/man/man1/vortella-render.1.gz; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+[ -L "$prefix/bin/vortella" ] || { echo "bin/vortella is not a link" >&2; exit 1; }
+
+desktop-file-validate "$prefix"/share/applications/*.desktop
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
+
+# The same picture through the link from another folder as from the build folder.
+args=(--view dimetric --size 200x120 --w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,002 --depth)
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" installed.bmp)
+"$build/src/vortella-render" "${args[@]}" "$work/built.bmp"
+cmp "$work/elsewhere/installed.bmp" "$work/built.bmp"
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --help | grep -q '^Usage: vortella-render')
+
+# The window, started from another folder; a stand-in xchm records what it was asked to open.
+cat >"$work/bin/xchm" <<'STUB'
+#!/bin/sh
+printf '%s\n' "$@" >"$XCHM_CALLS"
+STUB
+chmod +x "$work/bin/xchm"
+export XCHM_CALLS=$work/xchm-calls
+unset QT_QPA_PLATFORM
+(cd "$work/elsewhere" && PATH="$work/bin:$PATH" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside "$prefix" "$work/vortella.log")
+expected="file:$prefix/lib/vortella/vortella.chm#xchm:/newitem2.html"
+[ "$(cat "$XCHM_CALLS" 2>/dev/null)" = "$expected" ] || {
+  echo "the help was not opened beside the installed program:" >&2
+  echo "  asked: $(cat "$XCHM_CALLS" 2>/dev/null || echo nothing)" >&2
+  echo "  expected: $expected" >&2
+  exit 1
+}
+# Nothing lands in the folder the program was started from.
+[ "$(ls "$work/elsewhere")" = "installed.bmp" ] || { ls -la "$work/elsewhere" >&2; exit 1; }
+echo "installed program works from $prefix"
