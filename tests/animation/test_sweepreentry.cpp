@@ -6,8 +6,10 @@
 
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
+#include "settings/tform4.h"
 #include "shell/radiogroup.h"
 
+#include <QCheckBox>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -56,7 +58,9 @@ void TestSweepReentry::testActionBetweenFrames()
     QFETCH(bool, oscilloscope);
     // Two periods at 0,008 periods a step keep the oscilloscope's drawing short.
     SweepFixture f({QStringLiteral("14=2"), QStringLiteral("16=0,008")});
-    f.owner.drawingMode().Oscilloscope = oscilloscope;
+    // The switches as the user sets them: through the settings window's check boxes.
+    TForm4 *settings = f.owner.form4();
+    settings->checkBox(4)->setChecked(oscilloscope);
     f.setSweep({3, 4}, {"7=10", "8=9", "13=4"});
     const ModelState before = f.model();
 
@@ -84,13 +88,13 @@ void TestSweepReentry::testActionBetweenFrames()
             form->edit(18)->setText(QStringLiteral("10"));
             form->edit(19)->setText(QStringLiteral("2"));
         } else if (action == "depth-ordered drawing on") {
-            f.owner.drawingMode().DepthOrdered = true;
-            f.owner.drawingMode().TripleWidth = true;
+            settings->checkBox(1)->setChecked(true);
+            settings->checkBox(5)->setChecked(true);
         } else if (action == "curve switches off") {
             form->checkBox(4)->setChecked(false);
             form->checkBox(6)->setChecked(false);
         } else if (action == "oscilloscope switched") {
-            f.owner.drawingMode().Oscilloscope = !f.owner.drawingMode().Oscilloscope;
+            settings->checkBox(4)->setChecked(!settings->checkBox(4)->isChecked());
         } else if (action == "close the animation window") {
             f.form5->close();
         } else {
@@ -112,7 +116,7 @@ void TestSweepReentry::testActionBetweenFrames()
     QVERIFY(!f.frames.empty());
     // The model draws again after the run.
     f.form->edit(16)->setText(QStringLiteral("0,008"));
-    f.owner.drawingMode().Oscilloscope = false;
+    settings->checkBox(4)->setChecked(false);
     f.dialogs.setDefaultAnswer(false);
     f.form->Button1Click();
     QVERIFY(f.form->image2()->shownImage());

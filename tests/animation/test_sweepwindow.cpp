@@ -3,6 +3,8 @@
 
 #include "sweepfixture.h"
 
+#include "settings/tform4.h"
+
 #include "animation/core/sweepfields.h"
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
@@ -356,8 +358,9 @@ void TestSweepWindow::testOscilloscopeRun()
 {
     // One period at 0,008 periods a step: 125 steps a frame.
     SweepFixture f({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
-    f.owner.drawingMode().Oscilloscope = true;
-    f.owner.drawingMode().DepthOrdered = true;
+    // Both switches ticked in the settings window; the run clears depth ordering through it.
+    f.owner.form4()->checkBox(4)->setChecked(true);
+    f.owner.form4()->checkBox(1)->setChecked(true);
     f.setSweep({}, {"13=3"});
     f.dialogs.queueAnswer(true);  // no left picture
     f.dialogs.queueAnswer(true);  // angles to 0
@@ -381,6 +384,7 @@ void TestSweepWindow::testOscilloscopeRun()
     QCOMPARE(f.model().tmin, 0.0);
     QCOMPARE(f.model().tmax, period);
     QVERIFY(!f.owner.drawingMode().DepthOrdered);
+    QVERIFY(!f.owner.form4()->checkBox(1)->isChecked());
     QCOMPARE(f.model().Alfa, 0.0);
     QCOMPARE(f.model().Beta, 0.0);
     QVERIFY(!f.form->image1()->shownImage());
