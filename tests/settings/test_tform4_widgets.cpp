@@ -663,21 +663,15 @@ void TestSettingsWindow::testSaveKeepsOtherLines()
     QVERIFY(s.dialogs.messages().isEmpty());
     QVERIFY(s.form->colorsSaved());
 
-    // Every line that is not one of the 24 values stands as it was, in its order (blank lines
-    // aside: the file layer may space its sections).
-    auto otherLines = [](const QByteArray &text) {
-        QList<QByteArray> lines;
-        for (const QByteArray &line : text.split('\n')) {
-            const bool value = line.startsWith("R=") || line.startsWith("G=") || line.startsWith("B=");
-            const bool slot = line.startsWith("[Color") && line != "[ColorA1]";
-            if (!value && !slot && !line.isEmpty())
-                lines << line;
-        }
-        return lines;
-    };
+    // Every other line stands byte for byte where it was: the value is replaced in place, the
+    // section's missing keys follow its last key, the missing sections come after the rest.
     const QByteArray after = readFile(s.path);
-    QCOMPARE(otherLines(after), otherLines(before));
-    QVERIFY(after.indexOf("; red curve") < after.indexOf("R=9\n"));
+    const QByteArray kept = "; Vortella colours\n"
+                            "[Other]\nname=value ; kept\n\n"
+                            "[ColorA1]\n; red curve\nR=9\nX=keep\nG=8\nB=7\n"
+                            "[Tail]\nz=1\n";
+    QVERIFY2(after.startsWith(kept), after.constData());
+    QVERIFY(after.mid(kept.size()).startsWith("\n[ColorA2]\n"));
     Settings again(after);
     QCOMPARE(again.table().ColorA1, (ColorSlot{9, 8, 7}));
     QCOMPARE(again.table().ColorGrid, (ColorSlot{128, 128, 128}));
