@@ -49,15 +49,15 @@ QString colorsFileRefusal(const QString &path)
     if (!info.exists())
         return QStringLiteral("no colours file %1").arg(path);
     if (!info.isFile())
-        return QStringLiteral("файл цветов %1 не удаётся прочитать: это не обычный файл")
+        return QStringLiteral("cannot read colours file %1: not a regular file")
             .arg(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("файл цветов %1 не удаётся прочитать: %2")
+        return QStringLiteral("cannot read colours file %1: %2")
             .arg(path, file.errorString());
     // A colour file is a few hundred bytes; a large one would only be read whole for nothing.
     if (file.size() > ColorFile::kMaxFileBytes)
-        return QStringLiteral("файл цветов %1 больше %2 байт: это не файл настроек")
+        return QStringLiteral("colours file %1 is larger than %2 bytes: not a settings file")
             .arg(path)
             .arg(ColorFile::kMaxFileBytes);
     return QString();

@@ -454,12 +454,12 @@ void TestRenderCommand::testColoursFileRefused_data()
     QTest::addColumn<QString>("message");  // after "vortella-render: "
     const QString c = QStringLiteral("%1/c.ini");
     QTest::newRow("larger than the limit")
-        << "large" << 2 << "файл цветов " + c + " больше 1048576 байт: это не файл настроек\n";
+        << "large" << 2 << "colours file " + c + " is larger than 1048576 bytes: not a settings file\n";
     QTest::newRow("at the limit") << "limit" << 0 << QString();
     QTest::newRow("a folder")
-        << "folder" << 2 << "файл цветов " + c + " не удаётся прочитать: это не обычный файл\n";
+        << "folder" << 2 << "cannot read colours file " + c + ": not a regular file\n";
     QTest::newRow("no permission")
-        << "denied" << 2 << "файл цветов " + c + " не удаётся прочитать: Permission denied\n";
+        << "denied" << 2 << "cannot read colours file " + c + ": Permission denied\n";
 }
 
 void TestRenderCommand::testColoursFileRefused()
