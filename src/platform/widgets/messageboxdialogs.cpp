@@ -48,6 +48,14 @@ void fitWidthToLines(QMessageBox &box)
     label->setMinimumWidth(std::min(wanted, widestBox(box) - beside));
 }
 
+// A box stands over the window the user works in (the settings or animation window, say),
+// falling back to the main window when none of ours is active.
+QWidget *boxParent(QWidget *fallback)
+{
+    QWidget *active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : fallback;
+}
+
 } // namespace
 
 QString MessageBoxDialogs::displayText(const QString &text)
@@ -61,7 +69,7 @@ QString MessageBoxDialogs::displayText(const QString &text)
 void MessageBoxDialogs::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), displayText(text),
-                    QMessageBox::Ok, m_parent);
+                    QMessageBox::Ok, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
     // In Cyrillic letters, as «Да» and «Нет» of the questions; Qt's translation keeps "OK".
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
@@ -72,7 +80,7 @@ void MessageBoxDialogs::message(const QString &text)
 bool MessageBoxDialogs::ask(const QString &text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
+                    QMessageBox::Yes | QMessageBox::No, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     fitWidthToLines(box);
