@@ -57,19 +57,11 @@ enum View { OrthogonalPlain, OrthogonalDepth, DimetricPlain };
 // Arguments: view, picture width, height, steps.
 void BM_EnlargedRedraw(benchmark::State &state)
 {
-    ModelState model;
-    DrawingMode mode;
-    ColorTable colors;
-    CurveSwitches curves;
-    DepthBuffers depth;
-    NullPump pump;
-    ScriptedDialogs dialogs;
-    DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
-
+    Scene s(static_cast<int>(state.range(3)));
+    ModelState &model = s.model;
+    DrawingMode &mode = s.mode;
+    ScriptedDialogs &dialogs = s.dialogs;
     const auto view = static_cast<View>(state.range(0));
-    setStartupInputs(model, static_cast<int>(state.range(3)));
-    model.Alfa = model.Beta = std::numbers::pi / 4;
-    model.R = 1;
     model.PumpMessages = true;
     mode.DepthOrdered = view == OrthogonalDepth;
     model.EnlargeOrthogonal = view != DimetricPlain;
@@ -77,7 +69,7 @@ void BM_EnlargedRedraw(benchmark::State &state)
     SampleCurves(model);
 
     BenchHost host(QSize(static_cast<int>(state.range(1)), static_cast<int>(state.range(2))));
-    EnlargeRedraw redraw(host, ctx, dialogs);
+    EnlargeRedraw redraw(host, s.ctx, dialogs);
     redraw.run();  // the first drawing fits the scale and grows the depth buffers
     for (auto _ : state) {
         redraw.run();

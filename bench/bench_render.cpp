@@ -25,31 +25,11 @@ namespace {
 const QSize kDimetricSize(321, 202);
 const QSize kOrthogonalSize(297, 139);
 
-// The single instances as the application owner holds them, with the start-up inputs
-// (w1 10,1, w2 10 rad/s, 50 periods of the slower oscillation) at the given step count.
-struct Scene
-{
-    ModelState model;
-    DrawingMode mode;
-    ColorTable colors;
-    CurveSwitches curves;
-    DepthBuffers depth;
-    NullPump pump;
-    DrawContext ctx{model, mode, colors, curves, depth, pump};
-
-    explicit Scene(int steps)
-    {
-        setStartupInputs(model, steps);
-        model.Alfa = model.Beta = std::numbers::pi / 4;
-        model.R = 1;
-        model.PumpMessages = true;
-    }
-};
-
 // What the build button costs: sample, dimetric picture, sample again, orthogonal picture.
 void BM_FullBuild(benchmark::State &state)
 {
     Scene s(static_cast<int>(state.range(0)));
+    s.model.PumpMessages = true;
     OffscreenTarget image1(kDimetricSize), image2(kOrthogonalSize);
     for (auto _ : state) {
         SampleCurves(s.model);
@@ -66,6 +46,7 @@ void BM_FullBuild(benchmark::State &state)
 void BM_OrthogonalRedraw(benchmark::State &state)
 {
     Scene s(static_cast<int>(state.range(0)));
+    s.model.PumpMessages = true;
     s.mode.DepthOrdered = state.range(1) != 0;
     OffscreenTarget image2(kOrthogonalSize);
     SampleCurves(s.model);
@@ -84,6 +65,7 @@ void BM_OrthogonalRedraw(benchmark::State &state)
 void BM_DepthComposition(benchmark::State &state)
 {
     Scene s(5000);
+    s.model.PumpMessages = true;
     s.mode.DepthOrdered = true;
     const QSize size(2000, 1500);
     OffscreenTarget target(size);
@@ -103,6 +85,7 @@ void BM_DepthComposition(benchmark::State &state)
 void BM_OscilloscopePicture(benchmark::State &state)
 {
     Scene s(static_cast<int>(state.range(0)));
+    s.model.PumpMessages = true;
     s.mode.Oscilloscope = true;
     s.ctx.finalFramesOnly = state.range(1) != 0;
     OffscreenTarget image2(kOrthogonalSize);

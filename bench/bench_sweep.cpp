@@ -27,27 +27,17 @@ constexpr int kFrames = 10;
 // into the given number of steps, w1 swept from 10 to 10,5 (the window's default row).
 void BM_SweepFrame(benchmark::State &state)
 {
-    ModelState model;
-    DrawingMode mode;
-    ColorTable colors;
-    CurveSwitches curves;
-    DepthBuffers depth;
-    NullPump pump;
-    ScriptedDialogs dialogs;  // No to the point-count question: the step stays
-    DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
+    Scene s(static_cast<int>(state.range(0)));
     SweepState sweep;
     OffscreenSweepHost host;
     FramePacer noPacing;
-    setStartupInputs(model, static_cast<int>(state.range(0)));
-    model.Alfa = model.Beta = std::numbers::pi / 4;
-    model.R = 1;
     host.fields[5] = QStringLiteral("10");
     host.fields[6] = QStringLiteral("10,5");
     host.fields[13] = QString::number(kFrames);
     host.ticked[2] = true;
 
     for (auto _ : state) {
-        SweepRun(host, sweep, ctx, dialogs, noPacing).run();
+        SweepRun(host, sweep, s.ctx, s.dialogs, noPacing).run();
         benchmark::DoNotOptimize(host.orthogonal().image()->constBits());
     }
     // Seconds per frame.

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "model/modelstate.h"
+#include "platform/core/messagepump.h"
+#include "platform/core/scripteddialogs.h"
+#include "render/depthbuffers.h"
+#include "render/drawcontext.h"
+#include "settings/core/colortable.h"
+#include "settings/core/drawingmode.h"
 
 #include <numbers>
 
@@ -17,3 +23,25 @@ inline void setStartupInputs(vortella::ModelState &model, int steps)
     model.tmax = 50 * model.Period;
     model.Step = model.tmax / steps;
 }
+
+// The single instances as the application owner holds them, with the start-up inputs at the
+// given step count, seen at Alfa = Beta = 45 degrees and R 1. The dialogs answer No (the
+// point-count question then keeps the step) and collect what a drawing would show.
+struct Scene
+{
+    vortella::ModelState model;
+    vortella::DrawingMode mode;
+    vortella::ColorTable colors;
+    vortella::CurveSwitches curves;
+    vortella::DepthBuffers depth;
+    vortella::NullPump pump;
+    vortella::ScriptedDialogs dialogs;
+    vortella::DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
+
+    explicit Scene(int steps)
+    {
+        setStartupInputs(model, steps);
+        model.Alfa = model.Beta = std::numbers::pi / 4;
+        model.R = 1;
+    }
+};
