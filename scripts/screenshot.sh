@@ -17,17 +17,28 @@ if [ "${1:-}" = "--inside" ]; then
   "$program" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  for _ in $(seq 1 100); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - ' | awk '{print $1}' | head -n1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || { echo "the main window did not appear" >&2; exit 1; }
+  # The id of the first window whose title holds $1, waiting up to ten seconds; fails with
+  # "the $2 did not appear".
+  window() {
+    local w=""
+    for _ in $(seq 1 100); do
+      w=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | awk '{print $1}' | head -n1 || true)
+      [ -n "$w" ] && { echo "$w"; return 0; }
+      sleep 0.1
+    done
+    echo "the $2 did not appear" >&2
+    return 1
+  }
+  # WxH+X+Y of a window on the screen.
+  geometry_of() {
+    xwininfo -id "$1" | awk '
+      /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+      /Width:/ {w=$NF} /Height:/ {h=$NF}
+      END {printf "%dx%d+%d+%d", w, h, x, y}'
+  }
+  id=$(window 'Vortella - ' "main window") || exit 1
   sleep 1  # let the first paint finish
-  geometry=$(xwininfo -id "$id" | awk '
-    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$NF} /Height:/ {h=$NF}
-    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  geometry=$(geometry_of "$id")
   import -window root -crop "$geometry" +repage "$out/main-window.png"
   echo "saved $out/main-window.png ($geometry)"
 
@@ -41,18 +52,9 @@ if [ "${1:-}" = "--inside" ]; then
   # The menu item "Настройки" (first in the bar) opens the settings window; one picture per page,
   # the pages chosen by a click on their tabs.
   xdotool mousemove --window "$id" 30 $((menu / 2)) click 1
-  settings=""
-  for _ in $(seq 1 50); do
-    settings=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - Настройки"' | awk '{print $1}' | head -n1 || true)
-    [ -n "$settings" ] && break
-    sleep 0.1
-  done
-  [ -n "$settings" ] || { echo "the settings window did not appear" >&2; exit 1; }
+  settings=$(window 'Vortella - Настройки"' "settings window") || exit 1
   sleep 1
-  sgeometry=$(xwininfo -id "$settings" | awk '
-    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$NF} /Height:/ {h=$NF}
-    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  sgeometry=$(geometry_of "$settings")
   for page in "modes 50" "colors 150" "time-scale 250"; do
     set -- $page
     xdotool mousemove --window "$settings" "$2" 12 click 1
@@ -65,12 +67,7 @@ if [ "${1:-}" = "--inside" ]; then
   # The orthogonal picture (297 x 139 at (363, 233) of the client area) opens the enlarged
   # view; resized to 1200 x 800, it redraws one second after the last resize.
   xdotool mousemove --window "$id" $((363 + 148)) $((menu + 233 + 69)) click 1
-  for _ in $(seq 1 50); do
-    view=$(xwininfo -root -tree 2>/dev/null | grep -F '"Ортогональная проекция"' | awk '{print $1}' | head -n1 || true)
-    [ -n "$view" ] && break
-    sleep 0.1
-  done
-  [ -n "$view" ] || { echo "the enlarged view did not appear" >&2; exit 1; }
+  view=$(window 'Ортогональная проекция"' "enlarged view") || exit 1
   for size in "900 600" "1100 700" "1200 800"; do
     xdotool windowsize "$view" $size
     sleep 0.2
@@ -112,12 +109,7 @@ if [ "${1:-}" = "--inside" ]; then
   xdotool windowmove "$id" "$x0" "$y0"
   sleep 0.3
   xdotool mousemove --window "$id" 106 $((menu / 2)) click 1
-  for _ in $(seq 1 50); do
-    anim=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - Анимация"' | awk '{print $1}' | head -n1 || true)
-    [ -n "$anim" ] && break
-    sleep 0.1
-  done
-  [ -n "$anim" ] || { echo "the animation window did not appear" >&2; exit 1; }
+  anim=$(window 'Vortella - Анимация"' "animation window") || exit 1
   sleep 0.5
   xdotool windowmove "$anim" 0 0  # to the left, clear of the pictures
   sleep 0.3
