@@ -14,6 +14,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 
 using namespace vortella;
 
@@ -37,6 +41,7 @@ private slots:
     void testRefusals();
     void testUnwritableOutput_data();
     void testUnwritableOutput();
+    void testFullDiskKeepsTheOldGif();
     void testManyColoursAreQuantised();
     void testDifferenceFrames();
 
@@ -46,7 +51,8 @@ private:
         int exitCode = -1;
         QString err;
     };
-    Run render(const QStringList &arguments);
+    // childSetup runs in the started process before the program, as a shell's ulimit would.
+    Run render(const QStringList &arguments, const std::function<void()> &childSetup = {});
     // One picture as the command draws it alone, read back; null on any failure.
     QImage picture(const QStringList &arguments);
     // Every frame of a GIF, with the delays in milliseconds.
@@ -62,9 +68,12 @@ void TestSweepCommand::init()
     QVERIFY(m_dir->isValid());
 }
 
-TestSweepCommand::Run TestSweepCommand::render(const QStringList &arguments)
+TestSweepCommand::Run TestSweepCommand::render(const QStringList &arguments,
+                                               const std::function<void()> &childSetup)
 {
     QProcess process;
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.setWorkingDirectory(m_dir->path());
     process.start(QStringLiteral(VORTELLA_RENDER), arguments);
     Run run;
@@ -281,6 +290,31 @@ void TestSweepCommand::testUnwritableOutput()
     QVERIFY2(run.err.startsWith(QStringLiteral("vortella-render: cannot write %1: ").arg(path(named))),
              qPrintable(run.err));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A disk that fills up after some frames: the GIF is written whole or not at all.
+void TestSweepCommand::testFullDiskKeepsTheOldGif()
+{
+    const QString output = path(QStringLiteral("old.gif"));
+    const QStringList sweep{"--size", "200x150", "--sweep", "w1=10:10,5", output};
+    QCOMPARE(render(QStringList{"--frames", "1"} + sweep).exitCode, 0);
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    QVERIFY(old.size() < 65536);
+
+    const Run run = render(QStringList{"--frames", "60"} + sweep, [] {
+        const rlimit cut{65536, 65536};
+        ::setrlimit(RLIMIT_FSIZE, &cut);
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("vortella-render: cannot write %1: ").arg(output)),
+             qPrintable(run.err));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.gif"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
 }
 
 // 4096 colours in one frame: median cut to 255 of them, each pixel close to its colour.
