@@ -27,8 +27,8 @@ void BM_SweepGifProcess(benchmark::State &state)
         return;
     }
     const std::string output = std::string(folder) + "/sweep.gif";
-    std::vector<std::string> args = {VORTELLA_RENDER, "--size", "688x414", "--sweep", "w1=10:10,5",
-                                     "--frames", frames, output};
+    std::vector<std::string> args = {VORTELLA_RENDER, "--size",   "688x414", "--sweep",
+                                     "w1=10:10,5",    "--frames", frames,    output};
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(a.data());
@@ -50,7 +50,9 @@ void BM_SweepGifProcess(benchmark::State &state)
         }
         peakKb = usage.ru_maxrss;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     ::stat(output.c_str(), &st);
     state.counters["gif_bytes"] = double(st.st_size);
     state.counters["peak_rss_MB"] = double(peakKb) / 1024;
@@ -58,8 +60,13 @@ void BM_SweepGifProcess(benchmark::State &state)
     ::rmdir(folder);
 }
 
-} // namespace
+}  // namespace
 
-BENCHMARK(BM_SweepGifProcess)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SweepGifProcess)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 BENCHMARK_MAIN();

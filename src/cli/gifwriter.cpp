@@ -52,7 +52,8 @@ struct ColourTable
         if (!map)
             return nullptr;
         for (int i = 0; i < size; ++i) {
-            const std::uint32_t c = i < static_cast<int>(colours.size()) ? colours[static_cast<size_t>(i)] : 0;
+            const std::uint32_t c =
+                i < static_cast<int>(colours.size()) ? colours[static_cast<size_t>(i)] : 0;
             map->Colors[i] = {static_cast<GifByteType>(c >> 16), static_cast<GifByteType>(c >> 8),
                               static_cast<GifByteType>(c)};
         }
@@ -70,12 +71,12 @@ int squaredDistance(std::uint32_t a, std::uint32_t b)
     return sum;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Median cut -----------------------------------------------------------------------------
 
-std::vector<std::uint32_t> medianCut(const std::vector<std::pair<std::uint32_t, std::uint32_t>> &counts,
-                                     int maxColours)
+std::vector<std::uint32_t>
+medianCut(const std::vector<std::pair<std::uint32_t, std::uint32_t>> &counts, int maxColours)
 {
     using Entry = std::pair<std::uint32_t, std::uint32_t>;
     if (counts.size() <= static_cast<std::size_t>(maxColours)) {
@@ -110,9 +111,9 @@ std::vector<std::uint32_t> medianCut(const std::vector<std::pair<std::uint32_t, 
     std::vector<Box> boxes{measure(0, colours.size())};
     while (boxes.size() < static_cast<std::size_t>(maxColours)) {
         // The box with the widest spread goes in two at the median of its pixels.
-        const auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
-            return a.range < b.range;
-        });
+        const auto widest =
+            std::max_element(boxes.begin(), boxes.end(),
+                             [](const Box &a, const Box &b) { return a.range < b.range; });
         if (widest->range <= 0)
             break;
         const Box box = *widest;
@@ -194,7 +195,8 @@ struct GifWriter::Encoder
                    == GIF_ERROR)
             return false;
         for (int y = 0; y < r.height(); ++y) {
-            auto *row = const_cast<GifPixelType *>(indices.data() + std::size_t(y) * std::size_t(r.width()));
+            auto *row = const_cast<GifPixelType *>(indices.data()
+                                                   + std::size_t(y) * std::size_t(r.width()));
             if (EGifPutLine(gif, row, r.width()) == GIF_ERROR)
                 return false;
         }
@@ -249,7 +251,8 @@ QString GifWriter::start(const QImage &first)
     bool ok = map != nullptr;
     for (Encoder *e : {m_opaque.get(), m_transparent.get()}) {
         EGifSetGifVersion(e->gif, true);
-        ok = ok && EGifPutScreenDesc(e->gif, m_size.width(), m_size.height(), 8, 0, map) != GIF_ERROR;
+        ok = ok
+             && EGifPutScreenDesc(e->gif, m_size.width(), m_size.height(), 8, 0, map) != GIF_ERROR;
     }
     GifFreeMapObject(map);
     // Loops for ever.
@@ -413,4 +416,4 @@ QString GifWriter::finish()
     return m_failure;
 }
 
-} // namespace vortella
+}  // namespace vortella

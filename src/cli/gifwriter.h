@@ -34,7 +34,7 @@ public:
     // Completes the file and puts it in place; why that failed, else empty.
     QString finish();
 
-    // Frames and bytes so far.
+    // Frames written so far.
     int frameCount() const { return m_frames; }
 
 private:
@@ -56,7 +56,7 @@ private:
 
 // Median cut: at most maxColours colours standing for the given ones (0xRRGGBB), each weighed
 // by how often it occurs. Fewer given colours come back as they are.
-std::vector<std::uint32_t> medianCut(const std::vector<std::pair<std::uint32_t, std::uint32_t>> &counts,
-                                     int maxColours);
+std::vector<std::uint32_t>
+medianCut(const std::vector<std::pair<std::uint32_t, std::uint32_t>> &counts, int maxColours);
 
-} // namespace vortella
+}  // namespace vortella

@@ -71,7 +71,10 @@ QString colorsFileRefusal(const QString &path)
 class CommandDialogs : public ScriptedDialogs
 {
 public:
-    CommandDialogs(bool yes, bool dimetricWanted) : ScriptedDialogs(yes), m_dimetricWanted(dimetricWanted) {}
+    CommandDialogs(bool yes, bool dimetricWanted)
+        : ScriptedDialogs(yes), m_dimetricWanted(dimetricWanted)
+    {
+    }
 
     bool ask(const QString &text) override
     {

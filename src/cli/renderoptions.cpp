@@ -115,7 +115,8 @@ FramePattern findFramePattern(const QString &output)
                 QStringLiteral("OUTPUT may hold one frame number pattern %d or %04d (%% for a "
                                "percent sign): %1")
                     .arg(output));
-        found = {m.capturedStart(), m.capturedLength(), m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
+        found = {m.capturedStart(), m.capturedLength(),
+                 m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
     }
     return found;
 }

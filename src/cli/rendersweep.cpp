@@ -41,7 +41,10 @@ public:
     void rebuild() override { m_form.build(); }
     void selectVariableScale() override { m_form.setFixedScale(false); }
     bool fixedScale() const override { return m_form.fixedScale(); }
-    void setAnglesToZero() override { m_form.setAngleFields(QStringLiteral("0"), QStringLiteral("0")); }
+    void setAnglesToZero() override
+    {
+        m_form.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
+    }
 
 private:
     RenderForm &m_form;
@@ -63,7 +66,8 @@ public:
             return;
         m_clock.restart();
         m_printed = true;
-        std::fprintf(stderr, "\r%s", QStringLiteral("кадр %1 из %2").arg(n).arg(count).toUtf8().constData());
+        std::fprintf(stderr, "\r%s",
+                     QStringLiteral("кадр %1 из %2").arg(n).arg(count).toUtf8().constData());
         std::fflush(stderr);
     }
 
@@ -73,7 +77,7 @@ private:
     QElapsedTimer m_clock;
 };
 
-} // namespace
+}  // namespace
 
 int frameDelay(int n, double fps)
 {
@@ -113,8 +117,8 @@ SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &m
         if (failure.isEmpty()) {
             progress.frame(n, state.FrameCount);
         } else {
-            failure = QStringLiteral("cannot write %1: %2")
-                          .arg(gif ? o.output : o.framePath(n), failure);
+            failure =
+                QStringLiteral("cannot write %1: %2").arg(gif ? o.output : o.framePath(n), failure);
             ctx.model.StopRequested = true;  // the run ends after this frame
         }
     };
@@ -134,4 +138,4 @@ SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &m
     return {};
 }
 
-} // namespace vortella
+}  // namespace vortella

@@ -28,4 +28,4 @@ SweepOutcome writeSweep(const RenderOptions &options, DrawContext &ctx, DrawingM
 // Hundredths of a second frame n stays: the times add up to n / fps exactly, rounded.
 int frameDelay(int n, double fps);
 
-} // namespace vortella
+}  // namespace vortella

@@ -124,12 +124,13 @@ void TestSweepCommand::testGifEndsAreSinglePictures_data()
     QTest::newRow("phase from a negative start and amplitude, dimetric")
         << QStringList{"--view", "dimetric", "--size", "200x160", "--tmax", "3"}
         << QStringList{"--sweep", "fi1=-90:90", "--sweep=A2=1:0,5", "--frames", "2"}
-        << QStringList{"--fi1", "-90", "--a2", "1"} << QStringList{"--fi1", "90", "--a2", "0,5"} << 3;
+        << QStringList{"--fi1", "-90", "--a2", "1"} << QStringList{"--fi1", "90", "--a2", "0,5"}
+        << 3;
     // The period follows the lower frequency, which the sweep changes here: the interval is
     // kept in seconds, as the frames keep it.
     QTest::newRow("depth-ordered, thick, turned")
-        << QStringList{"--depth", "--triple-width", "--alfa", "30", "--beta", "20", "--seconds",
-                       "--tmax", "3", "--step", "0,005"}
+        << QStringList{"--depth",   "--triple-width", "--alfa", "30",     "--beta", "20",
+                       "--seconds", "--tmax",         "3",      "--step", "0,005"}
         << QStringList{"--sweep", "w2=10:12", "--frames", "1"} << QStringList{"--w2", "10"}
         << QStringList{"--w2", "12"} << 2;
 }
@@ -191,8 +192,10 @@ void TestSweepCommand::testNumberedFrames_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("png, four digits") << "f-%04d.png" << QStringList{"f-0000.png", "f-0001.png", "f-0002.png"};
-    QTest::newRow("bmp, plain, a percent sign") << "%d%%.BMP" << QStringList{"0%.BMP", "1%.BMP", "2%.BMP"};
+    QTest::newRow("png, four digits")
+        << "f-%04d.png" << QStringList{"f-0000.png", "f-0001.png", "f-0002.png"};
+    QTest::newRow("bmp, plain, a percent sign")
+        << "%d%%.BMP" << QStringList{"0%.BMP", "1%.BMP", "2%.BMP"};
 }
 
 void TestSweepCommand::testNumberedFrames()
@@ -200,7 +203,8 @@ void TestSweepCommand::testNumberedFrames()
     QFETCH(QString, pattern);
     QFETCH(QStringList, files);
     const QStringList size{"--size", "120x80"};
-    const Run run = render(size + QStringList{"--sweep", "w1=10:11", "--frames", "2", path(pattern)});
+    const Run run =
+        render(size + QStringList{"--sweep", "w1=10:11", "--frames", "2", path(pattern)});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
     const QImage last = QImage(path(files.last())).convertToFormat(QImage::Format_RGB32);
@@ -213,8 +217,9 @@ void TestSweepCommand::testNumberedFrames()
 void TestSweepCommand::testOscilloscopeSlides()
 {
     const QStringList common{"--oscilloscope", "--size", "160x120", "--seconds", "--step", "0,01"};
-    const Run run = render(common + QStringList{"--tmax", "1", "--sweep", "A1=1:1", "--frames", "3",
-                                                path(QStringLiteral("o.gif"))});
+    const Run run = render(common
+                           + QStringList{"--tmax", "1", "--sweep", "A1=1:1", "--frames", "3",
+                                         path(QStringLiteral("o.gif"))});
     QCOMPARE(run.err, QString());
     const QList<QImage> read = frames(path(QStringLiteral("o.gif")));
     QCOMPARE(read.size(), 4);
@@ -234,18 +239,22 @@ void TestSweepCommand::testRefusals_data()
                                          "-1000 000 000 до 1000 000 000!\n");
     const QString count = QStringLiteral("Внимание! Значение N должно быть целым\nи находиться в "
                                          "пределах от 1 to 1000000!\n");
-    QTest::newRow("bad NAME") << QStringList{"--sweep", "w3=1:2"}
-                              << "vortella-render: --sweep takes NAME=START:END, NAME one of A1, "
-                                 "A2, w1, w2, fi1, fi2, not \"w3=1:2\"\nTry 'vortella-render --help'.\n";
-    QTest::newRow("no colon") << QStringList{"--sweep", "w1=1"}
-                              << "vortella-render: --sweep takes NAME=START:END, NAME one of A1, "
-                                 "A2, w1, w2, fi1, fi2, not \"w1=1\"\nTry 'vortella-render --help'.\n";
+    QTest::newRow("bad NAME")
+        << QStringList{"--sweep", "w3=1:2"}
+        << "vortella-render: --sweep takes NAME=START:END, NAME one of A1, "
+           "A2, w1, w2, fi1, fi2, not \"w3=1:2\"\nTry 'vortella-render --help'.\n";
+    QTest::newRow("no colon")
+        << QStringList{"--sweep", "w1=1"}
+        << "vortella-render: --sweep takes NAME=START:END, NAME one of A1, "
+           "A2, w1, w2, fi1, fi2, not \"w1=1\"\nTry 'vortella-render --help'.\n";
     // -6E10 degrees are below -1E9 radians.
-    QTest::newRow("START out of range") << QStringList{"--sweep", "fi1=-6E10:0"} << range.arg("fi1 нач.");
-    QTest::newRow("END out of range") << QStringList{"--sweep", "A1=1:1000000001"} << range.arg("A1 кон.");
+    QTest::newRow("START out of range")
+        << QStringList{"--sweep", "fi1=-6E10:0"} << range.arg("fi1 нач.");
+    QTest::newRow("END out of range")
+        << QStringList{"--sweep", "A1=1:1000000001"} << range.arg("A1 кон.");
     QTest::newRow("frame count 0") << QStringList{"--sweep", "w1=10:11", "--frames", "0"} << count;
-    QTest::newRow("frame count 1000001") << QStringList{"--sweep", "w1=10:11", "--frames", "1000001"}
-                                         << count;
+    QTest::newRow("frame count 1000001")
+        << QStringList{"--sweep", "w1=10:11", "--frames", "1000001"} << count;
     QTest::newRow("frame count with a blank after it")
         << QStringList{"--sweep", "w1=10:11", "--frames", "10 "}
         << QStringLiteral("Внимание! Ошибка ввода числа:  10   Попробуйте использовать\nв качестве "
@@ -264,7 +273,8 @@ void TestSweepCommand::testRefusals()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     for (const QString &output : {QStringLiteral("r.gif"), QStringLiteral("r%d.png")}) {
-        const Run run = render(QStringList{"--size", "32x32"} + arguments + QStringList{path(output)});
+        const Run run =
+            render(QStringList{"--size", "32x32"} + arguments + QStringList{path(output)});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err, message);
         QVERIFY(QDir(m_dir->path()).isEmpty());
@@ -275,9 +285,12 @@ void TestSweepCommand::testUnwritableOutput_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("named");  // the file the message names
-    QTest::newRow("gif in a missing folder") << "none/a.gif" << "none/a.gif";
-    QTest::newRow("frames in a missing folder") << "none/a%d.png" << "none/a0.png";
-    QTest::newRow("gif where a folder is") << "taken.gif" << "taken.gif";
+    QTest::newRow("gif in a missing folder") << "none/a.gif"
+                                             << "none/a.gif";
+    QTest::newRow("frames in a missing folder") << "none/a%d.png"
+                                                << "none/a0.png";
+    QTest::newRow("gif where a folder is") << "taken.gif"
+                                           << "taken.gif";
 }
 
 void TestSweepCommand::testUnwritableOutput()
@@ -285,10 +298,12 @@ void TestSweepCommand::testUnwritableOutput()
     QFETCH(QString, output);
     QFETCH(QString, named);
     QVERIFY(QDir().mkpath(path(QStringLiteral("taken.gif"))));
-    const Run run = render({"--size", "32x32", "--sweep", "w1=10:11", "--frames", "3", path(output)});
+    const Run run =
+        render({"--size", "32x32", "--sweep", "w1=10:11", "--frames", "3", path(output)});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.startsWith(QStringLiteral("vortella-render: cannot write %1: ").arg(path(named))),
-             qPrintable(run.err));
+    QVERIFY2(
+        run.err.startsWith(QStringLiteral("vortella-render: cannot write %1: ").arg(path(named))),
+        qPrintable(run.err));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
@@ -341,7 +356,8 @@ void TestSweepCommand::testManyColoursAreQuantised()
         }
     }
     // A cube of 6 x 7 x 6 levels would be off by up to 25 per channel.
-    QVERIFY2(worst <= 16 && sum / (64 * 64 * 3) < 4, qPrintable(QString("%1 %2").arg(worst).arg(sum)));
+    QVERIFY2(worst <= 16 && sum / (64 * 64 * 3) < 4,
+             qPrintable(QString("%1 %2").arg(worst).arg(sum)));
 
     std::vector<std::pair<std::uint32_t, std::uint32_t>> few{{0xFF0000, 5}, {0x00FF00, 1}};
     QCOMPARE(medianCut(few, 255), (std::vector<std::uint32_t>{0xFF0000, 0x00FF00}));
@@ -355,7 +371,8 @@ void TestSweepCommand::testDifferenceFrames()
     image.fill(Qt::white);
     for (int i = 0; i < 200; ++i)
         image.setPixel(i, (i * 7) % 200, qRgb(0, 0, 255));
-    const QString single = path(QStringLiteral("single.gif")), file = path(QStringLiteral("diff.gif"));
+    const QString single = path(QStringLiteral("single.gif")),
+                  file = path(QStringLiteral("diff.gif"));
     GifWriter alone(single);
     QCOMPARE(alone.addFrame(image, 4), QString());
     QCOMPARE(alone.finish(), QString());
@@ -374,7 +391,7 @@ void TestSweepCommand::testDifferenceFrames()
     QCOMPARE(read[1], first);
 }
 
-} // namespace
+}  // namespace
 
 QTEST_MAIN(TestSweepCommand)
 #include "test_sweep_command.moc"

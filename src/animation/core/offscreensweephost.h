@@ -18,7 +18,8 @@ class OffscreenSweepHost : public SweepHost
 {
 public:
     // The main window's picture sizes unless others are given.
-    explicit OffscreenSweepHost(QSize dimetric = QSize(321, 202), QSize orthogonal = QSize(297, 139))
+    explicit OffscreenSweepHost(QSize dimetric = QSize(321, 202),
+                                QSize orthogonal = QSize(297, 139))
         : m_dimetric(dimetric), m_orthogonal(orthogonal)
     {
     }
