@@ -11,6 +11,8 @@ packages=(
   fp-utils xchm
   # Wine's Tahoma, the windows' font (loaded at start-up; DejaVu stands in without it).
   fonts-wine
+  # vortella-render writes the sweep's animated GIF through giflib.
+  libgif-dev
   # Qt's CMake files look for it (else configuring says "Could NOT find XKB").
   libxkbcommon-dev
   # The install check: the installed program under Xvfb, its menu entry and metadata.

@@ -59,26 +59,51 @@ QString encode(const QImage &image, QFileDevice &file, const char *format)
 
 } // namespace
 
-QString writePictureFile(const QImage &image, const QString &path, const char *format)
+std::unique_ptr<QFileDevice> openWholeFile(const QString &path, QString &failure)
 {
     // Unbuffered: every write reaches the system at once, and so does its failure.
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        QFile device(path);
-        if (!device.open(mode))
-            return device.errorString();
-        return encode(image, device, format);
+    std::unique_ptr<QFileDevice> file;
+    if (info.exists() && !info.isFile() && !info.isDir())
+        file = std::make_unique<QFile>(path);
+    else
+        file = std::make_unique<QSaveFile>(path);
+    if (!file->open(mode)) {
+        failure = file->errorString();
+        return nullptr;
     }
+    return file;
+}
 
-    QSaveFile file(path);
-    if (!file.open(mode))
-        return file.errorString();
-    if (QString failure = encode(image, file, format); !failure.isEmpty()) {
-        file.cancelWriting();
+QString commitWholeFile(QFileDevice &file)
+{
+    if (auto *save = qobject_cast<QSaveFile *>(&file))
+        return save->commit() ? QString() : save->errorString();
+    file.close();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+void cancelWholeFile(QFileDevice &file)
+{
+    // A save file is never closed by hand: its destructor removes the temporary file.
+    if (auto *save = qobject_cast<QSaveFile *>(&file))
+        save->cancelWriting();
+    else
+        file.close();
+}
+
+QString writePictureFile(const QImage &image, const QString &path, const char *format)
+{
+    QString failure;
+    const std::unique_ptr<QFileDevice> file = openWholeFile(path, failure);
+    if (!file)
+        return failure;
+    if (failure = encode(image, *file, format); !failure.isEmpty()) {
+        cancelWholeFile(*file);
         return failure;
     }
-    return file.commit() ? QString() : file.errorString();
+    return commitWholeFile(*file);
 }
 
 } // namespace vortella

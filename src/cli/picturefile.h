@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
+class QFileDevice;
+
 namespace vortella {
 
 // Encodes the picture into the file at path in the given format ("PNG", "BMP"). Returns why
@@ -14,5 +18,13 @@ namespace vortella {
 // link stays. A device or a pipe has no contents to keep and cannot be renamed over: it is
 // written directly, every write checked all the same.
 QString writePictureFile(const QImage &image, const QString &path, const char *format);
+
+// The same rules for a file written piece by piece: opened for writing unbuffered (null, with
+// the reason in failure, when it cannot be), then completed or given up.
+std::unique_ptr<QFileDevice> openWholeFile(const QString &path, QString &failure);
+// Puts a completed file in place; why that failed, else empty.
+QString commitWholeFile(QFileDevice &file);
+// Leaves an existing file as it was and removes what was written in its place.
+void cancelWholeFile(QFileDevice &file);
 
 } // namespace vortella

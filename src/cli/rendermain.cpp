@@ -1,6 +1,8 @@
 // vortella-render: draws one of the program's pictures from parameters into a BMP or PNG file,
-// through the main window's own rules and build, without a display.
+// through the main window's own rules and build, without a display; or the animation window's
+// sweep into an animated GIF or numbered picture files.
 
+#include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
 #include "platform/core/inputerror.h"
 #include "platform/core/messagepump.h"
@@ -14,6 +16,7 @@
 #include "cli/picturefile.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
+#include "cli/rendersweep.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +65,26 @@ QString colorsFileRefusal(const QString &path)
             .arg(ColorFile::kMaxFileBytes);
     return QString();
 }
+
+// Answers as --yes says, except the sweep's question whether to leave the dimetric picture
+// undrawn: the answer is whether it is the picture asked for.
+class CommandDialogs : public ScriptedDialogs
+{
+public:
+    CommandDialogs(bool yes, bool dimetricWanted)
+        : ScriptedDialogs(yes), m_dimetricWanted(dimetricWanted)
+    {
+    }
+
+    bool ask(const QString &text) override
+    {
+        const bool answer = ScriptedDialogs::ask(text);
+        return text == SweepRun::kLeftPictureQuestion ? !m_dimetricWanted : answer;
+    }
+
+private:
+    bool m_dimetricWanted;
+};
 
 // The settings window's number fields, holding the options or the window's start texts.
 class OptionDrawingFields : public DrawingFields
@@ -146,7 +169,7 @@ int run(const RenderOptions &o)
     CurveSwitches curves;
     DepthBuffers depth;
     NullPump pump;  // nothing to show between frames
-    ScriptedDialogs dialogs(o.yes);
+    CommandDialogs dialogs(o.yes, o.view == RenderOptions::View::Dimetric);
     DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
     // The file holds the last picture only.
     ctx.finalFramesOnly = true;
@@ -173,6 +196,20 @@ int run(const RenderOptions &o)
     } catch (const InputError &e) {
         printError(e.message());
         return kRefused;
+    }
+    if (o.sweeping()) {
+        const SweepOutcome outcome = writeSweep(o, ctx, mode, form, dialogs);
+        if (outcome.status == SweepOutcome::Status::Refused) {
+            printError(outcome.text);
+            return kRefused;
+        }
+        for (const QString &message : dialogs.messages())
+            printError(message);
+        if (outcome.status == SweepOutcome::Status::NotWritten) {
+            printError(QStringLiteral("vortella-render: ") + outcome.text);
+            return kNotWritten;
+        }
+        return kWritten;
     }
     // Notices the build showed on the way (a drawing's own message box).
     for (const QString &message : dialogs.messages())

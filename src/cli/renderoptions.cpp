@@ -1,5 +1,7 @@
 #include "cli/renderoptions.h"
 
+#include "platform/core/numberreader.h"
+
 #include <QRegularExpression>
 
 #include <map>
@@ -63,7 +65,73 @@ QSize readSize(const QString &text)
                          .arg(text));
 }
 
+constexpr double kMinFps = 0.1;
+constexpr double kMaxFps = 100;
+
+const QStringList kSweepNames = {QStringLiteral("A1"),  QStringLiteral("A2"),
+                                 QStringLiteral("w1"),  QStringLiteral("w2"),
+                                 QStringLiteral("fi1"), QStringLiteral("fi2")};
+
+// NAME=START:END; the numbers stay texts for the animation window's checks. A start may be
+// negative (fi1=-90:90); numbers hold no colon, so the first one parts them.
+void readSweep(const QString &text, RenderOptions &o)
+{
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const qsizetype colon = text.indexOf(QLatin1Char(':'), eq + 1);
+    const qsizetype row = eq < 0 ? -1 : kSweepNames.indexOf(text.left(eq));
+    if (row < 0 || colon < 0)
+        throw UsageError(QStringLiteral("--sweep takes NAME=START:END, NAME one of %1, not \"%2\"")
+                             .arg(kSweepNames.join(QStringLiteral(", ")), text));
+    o.sweep[static_cast<int>(row)] = {text.mid(eq + 1, colon - eq - 1), text.mid(colon + 1)};
+}
+
+double readFps(const QString &text)
+{
+    const auto fps = readNumber(text);
+    if (!fps || !(*fps >= kMinFps && *fps <= kMaxFps))
+        throw UsageError(QStringLiteral("--fps takes frames per second from 0,1 to 100, not \"%1\"")
+                             .arg(text));
+    return static_cast<double>(*fps);
+}
+
+// The one number pattern of a numbered OUTPUT: %d or %0Nd, "%%" standing for a percent sign.
+// Its position and width, or nothing when OUTPUT holds no pattern.
+struct FramePattern
+{
+    qsizetype at = -1, length = 0;
+    int width = 0;
+};
+
+FramePattern findFramePattern(const QString &output)
+{
+    static const QRegularExpression pattern(QStringLiteral("%%|%(0([1-9]))?d|%"));
+    FramePattern found;
+    for (auto it = pattern.globalMatch(output); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured() == QLatin1String("%%"))
+            continue;
+        if (m.captured() == QLatin1String("%") || found.at >= 0)
+            throw UsageError(
+                QStringLiteral("OUTPUT may hold one frame number pattern %d or %04d (%% for a "
+                               "percent sign): %1")
+                    .arg(output));
+        found = {m.capturedStart(), m.capturedLength(),
+                 m.captured(2).isEmpty() ? 0 : m.captured(2).toInt()};
+    }
+    return found;
+}
+
 } // namespace
+
+QString RenderOptions::framePath(int frame) const
+{
+    const FramePattern p = findFramePattern(output);
+    QString number = QString::number(frame).rightJustified(p.width, QLatin1Char('0'));
+    QString before = output.left(p.at), after = output.mid(p.at + p.length);
+    before.replace(QLatin1String("%%"), QLatin1String("%"));
+    after.replace(QLatin1String("%%"), QLatin1String("%"));
+    return before + number + after;
+}
 
 QSize RenderOptions::pictureSize() const
 {
@@ -77,6 +145,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     RenderOptions o;
     QStringList outputs;
     bool optionsEnded = false;
+    bool framesGiven = false, fpsGiven = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -121,6 +190,14 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             else
                 throw UsageError(
                     QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
+        } else if (name == QLatin1String("sweep")) {
+            readSweep(value(), o);
+        } else if (name == QLatin1String("frames")) {
+            o.frames = value();
+            framesGiven = true;
+        } else if (name == QLatin1String("fps")) {
+            o.fps = readFps(value());
+            fpsGiven = true;
         } else if (name == QLatin1String("size")) {
             o.size = readSize(value());
         } else if (name == QLatin1String("hide")) {
@@ -154,13 +231,30 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     if (outputs.size() > 1)
         throw UsageError(QStringLiteral("one OUTPUT file only, not %1").arg(outputs.join(QLatin1Char(' '))));
     o.output = outputs.first();
+    if (!o.sweeping() && (framesGiven || fpsGiven))
+        throw UsageError(QStringLiteral("--frames and --fps belong to --sweep"));
+    if (o.sweeping() && o.output.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        o.format = RenderOptions::Format::Gif;
+        return o;
+    }
     if (o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
         o.format = RenderOptions::Format::Bmp;
     else if (o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         o.format = RenderOptions::Format::Png;
+    else if (o.sweeping())
+        throw UsageError(QStringLiteral("with --sweep OUTPUT must end in .gif, or in .png or .bmp "
+                                        "with a frame number pattern (frame-%04d.png): %1")
+                             .arg(o.output));
     else
         throw UsageError(
             QStringLiteral("OUTPUT must end in .bmp or .png: %1").arg(o.output));
+    if (o.sweeping()) {
+        o.numberedFrames = findFramePattern(o.output).at >= 0;
+        if (!o.numberedFrames)
+            throw UsageError(QStringLiteral("with --sweep a .png or .bmp OUTPUT needs a frame "
+                                            "number pattern (frame-%04d.png): %1")
+                                 .arg(o.output));
+    }
     return o;
 }
 
@@ -168,7 +262,8 @@ QString renderUsage()
 {
     return QStringLiteral(
         "Usage: vortella-render [OPTIONS] OUTPUT\n"
-        "Draws one of Vortella's pictures into OUTPUT (.bmp or .png) without a window.\n"
+        "Draws one of Vortella's pictures into OUTPUT (.bmp or .png) without a window,\n"
+        "or with --sweep its animation (.gif, or numbered .png or .bmp files).\n"
         "Numbers are typed as in the main window, with a decimal comma: 10,1.\n"
         "\n"
         "Picture:\n"
@@ -199,6 +294,13 @@ QString renderUsage()
         "  --dot N                     trace width of the oscilloscope, 1 to 50 (3)\n"
         "  --dim-coef C --ort-coef C   time-axis coefficients, 0,1 to 50 (3 and 4)\n"
         "  --colors FILE               colours from a Vortella.ini-style settings file\n"
+        "Parameter sweep (as the animation window runs it, in the variable scale):\n"
+        "  --sweep NAME=START:END      step NAME (A1, A2, w1, w2, fi1, fi2) from START to\n"
+        "                              END; repeatable; phases in degrees, w in rad/s\n"
+        "  --frames N                  steps from start to end, 1 to 1000000 (100): N + 1\n"
+        "                              frames into OUTPUT: an animated .gif that loops, or\n"
+        "                              numbered files frame-%04d.png or .bmp (0 to N)\n"
+        "  --fps F                     frames per second of the GIF, 0,1 to 100 (25)\n"
         "Other:\n"
         "  --yes                       answer Yes to every question of the build (else No)\n"
         "  --help                      this text\n"

@@ -22,7 +22,7 @@ public:
 struct RenderOptions
 {
     enum class View { Dimetric, Orthogonal };
-    enum class Format { Bmp, Png };
+    enum class Format { Bmp, Png, Gif };
 
     bool help = false;
     QString output;
@@ -48,6 +48,17 @@ struct RenderOptions
 
     std::optional<QString> colors;
     bool yes = false;
+
+    // The parameter sweep: start and end texts by parameter (0 A1 .. 5 fi2), as typed; the
+    // frame count as typed; frames per second of an animated file. Numbered frames put the
+    // frame number where OUTPUT holds its %d pattern.
+    std::map<int, std::pair<QString, QString>> sweep;
+    QString frames = QStringLiteral("100");
+    double fps = 25;
+    bool numberedFrames = false;
+    bool sweeping() const { return !sweep.empty(); }
+    // OUTPUT with the frame number put into its pattern.
+    QString framePath(int frame) const;
 
     // The picture size of the chosen view.
     QSize pictureSize() const;

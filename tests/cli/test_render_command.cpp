@@ -513,7 +513,8 @@ void TestRenderCommand::testHelp()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith(QStringLiteral("Usage: vortella-render [OPTIONS] OUTPUT\n")));
     for (const char *option : {"--view", "--hertz", "--radians", "--seconds", "--alfa", "--hide",
-                               "--depth", "--afterglow", "--colors", "--yes"})
+                               "--depth", "--afterglow", "--colors", "--yes", "--sweep", "--frames",
+                               "--fps"})
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
     QCOMPARE(run.err, QString());
 }

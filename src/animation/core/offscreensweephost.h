@@ -11,13 +11,18 @@
 namespace vortella {
 
 // A sweep without windows: fields set from outside (a command line, a test), the two pictures
-// offscreen at the main window's sizes, and each drawn frame handed on, for instance to a file.
-// Whatever the windows would do besides (credit captions, scale switch, angle fields) is left
-// out; the depth-ordered switch goes to the given function.
+// offscreen (by default at the main window's sizes), and each drawn frame handed on, for
+// instance to a file. Whatever the windows would do besides (credit captions, scale switch, angle
+// fields) is left out; the depth-ordered switch goes to the given function.
 class OffscreenSweepHost : public SweepHost
 {
 public:
-    OffscreenSweepHost() : m_dimetric(QSize(321, 202)), m_orthogonal(QSize(297, 139)) {}
+    // The main window's picture sizes unless others are given.
+    explicit OffscreenSweepHost(QSize dimetric = QSize(321, 202),
+                                QSize orthogonal = QSize(297, 139))
+        : m_dimetric(dimetric), m_orthogonal(orthogonal)
+    {
+    }
 
     // Fields 1..13 as typed; rows 0..5 (A1 .. fi2) ticked or not.
     std::array<QString, 14> fields;

@@ -1,0 +1,141 @@
+#include "cli/rendersweep.h"
+
+#include "animation/core/framepacer.h"
+#include "animation/core/offscreensweephost.h"
+#include "animation/core/sweeprun.h"
+#include "animation/core/sweepstate.h"
+#include "cli/gifwriter.h"
+#include "cli/picturefile.h"
+#include "cli/renderform.h"
+#include "cli/renderoptions.h"
+#include "model/modelstate.h"
+#include "platform/core/inputerror.h"
+#include "render/drawcontext.h"
+#include "settings/core/drawingmode.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+namespace vortella {
+
+namespace {
+
+// The sweep's view of the command: its fields from the options, the form standing in for the
+// main window, and the picture asked for at its size (the other one in a single pixel).
+class RenderSweepHost : public OffscreenSweepHost
+{
+public:
+    RenderSweepHost(RenderForm &form, Picture shown, QSize size)
+        : OffscreenSweepHost(shown == Picture::Dimetric ? size : QSize(1, 1),
+                             shown == Picture::Orthogonal ? size : QSize(1, 1)),
+          m_form(form)
+    {
+    }
+
+    void setStepInPeriods(const QString &text) override { m_form.setStepInPeriods(text); }
+    void rebuild() override { m_form.build(); }
+    void selectVariableScale() override { m_form.setFixedScale(false); }
+    bool fixedScale() const override { return m_form.fixedScale(); }
+    void setAnglesToZero() override
+    {
+        m_form.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
+    }
+
+private:
+    RenderForm &m_form;
+};
+
+// "кадр k из N" on one line of the terminal, a few times a second.
+class Progress
+{
+public:
+    Progress() : m_shown(::isatty(::fileno(stderr)) == 1) { m_clock.start(); }
+    ~Progress()
+    {
+        if (m_printed)
+            std::fputc('\n', stderr);
+    }
+    void frame(int n, int count)
+    {
+        if (!m_shown || (n != count && m_clock.elapsed() < 100 && m_printed))
+            return;
+        m_clock.restart();
+        m_printed = true;
+        std::fprintf(stderr, "\r%s",
+                     QStringLiteral("кадр %1 из %2").arg(n).arg(count).toUtf8().constData());
+        std::fflush(stderr);
+    }
+
+private:
+    bool m_shown;
+    bool m_printed = false;
+    QElapsedTimer m_clock;
+};
+
+}  // namespace
+
+int frameDelay(int n, double fps)
+{
+    auto at = [fps](int frame) { return std::llround(100.0 * frame / fps); };
+    return static_cast<int>(at(n + 1) - at(n));
+}
+
+SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &mode,
+                        RenderForm &form, Dialogs &dialogs)
+{
+    const auto shown = o.view == RenderOptions::View::Dimetric ? SweepHost::Picture::Dimetric
+                                                               : SweepHost::Picture::Orthogonal;
+    RenderSweepHost host(form, shown, o.pictureSize());
+    host.fields[13] = o.frames;
+    for (const auto &[row, range] : o.sweep) {
+        host.ticked.at(static_cast<size_t>(row)) = true;
+        host.fields.at(static_cast<size_t>(2 * row + 1)) = range.first;
+        host.fields.at(static_cast<size_t>(2 * row + 2)) = range.second;
+    }
+    host.onDepthOrdered = [&mode](bool on) { mode.DepthOrdered = on; };
+
+    SweepState state;
+    std::unique_ptr<GifWriter> gif;
+    if (o.format == RenderOptions::Format::Gif)
+        gif = std::make_unique<GifWriter>(o.output);
+    const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
+    Progress progress;
+    QString failure;
+    host.onFrame = [&](int n, const OffscreenTarget &dimetric, const OffscreenTarget &orthogonal) {
+        const auto &image = (shown == SweepHost::Picture::Dimetric ? dimetric : orthogonal).image();
+        if (!image)
+            failure = QStringLiteral("no picture was drawn");
+        else if (gif)
+            failure = gif->addFrame(*image, frameDelay(n, o.fps));
+        else
+            failure = writePictureFile(*image, o.framePath(n), format);
+        if (failure.isEmpty()) {
+            progress.frame(n, state.FrameCount);
+        } else {
+            failure =
+                QStringLiteral("cannot write %1: %2").arg(gif ? o.output : o.framePath(n), failure);
+            ctx.model.StopRequested = true;  // the run ends after this frame
+        }
+    };
+
+    FramePacer unpaced;
+    try {
+        SweepRun(host, state, ctx, dialogs, unpaced).run();
+    } catch (const InputError &e) {
+        return {SweepOutcome::Status::Refused, e.message()};
+    }
+    if (failure.isEmpty() && gif) {
+        if (const QString f = gif->finish(); !f.isEmpty())
+            failure = QStringLiteral("cannot write %1: %2").arg(o.output, f);
+    }
+    if (!failure.isEmpty())
+        return {SweepOutcome::Status::NotWritten, failure};
+    return {};
+}
+
+}  // namespace vortella
