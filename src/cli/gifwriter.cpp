@@ -1,6 +1,6 @@
 #include "cli/gifwriter.h"
 
-#include "cli/picturefile.h"
+#include "platform/core/picturefile.h"
 
 #include <QFileDevice>
 

@@ -13,7 +13,7 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingchecks.h"
 #include "settings/core/drawingmode.h"
-#include "cli/picturefile.h"
+#include "platform/core/picturefile.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"

@@ -5,7 +5,7 @@
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
 #include "cli/gifwriter.h"
-#include "cli/picturefile.h"
+#include "platform/core/picturefile.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "model/modelstate.h"

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace vortella {
@@ -80,6 +81,18 @@ struct ModelState
 
     // True when all twelve arrays hold StepCount + 1 points, so a renderer may index them.
     bool pointsReady() const;
+
+    // The twelve point arrays, for what is done to each of them alike.
+    std::array<massiv *, 12> arrays()
+    {
+        return {&CurveA1, &CurveA2, &CurveA3, &DimA1, &DimA2, &DimA3,
+                &OrtA1,   &OrtA2,   &OrtA3,   &ViewA1, &ViewA2, &ViewA3};
+    }
+    std::array<const massiv *, 12> arrays() const
+    {
+        return {&CurveA1, &CurveA2, &CurveA3, &DimA1, &DimA2, &DimA3,
+                &OrtA1,   &OrtA2,   &OrtA3,   &ViewA1, &ViewA2, &ViewA3};
+    }
 };
 
 } // namespace vortella

@@ -19,8 +19,7 @@ namespace {
 
 void releaseAll(ModelState &s, bool freeMemory)
 {
-    for (massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3, &s.OrtA1,
-                      &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3}) {
+    for (massiv *a : s.arrays()) {
         a->clear();
         if (freeMemory)
             a->shrink_to_fit();
@@ -128,17 +127,18 @@ std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step)
 
 bool arraysFitInMemory(const ModelState &s, long double points)
 {
-    const auto available = availableMemoryBytes();
-    if (!available)
-        return true;
     long double wanted = 0;
-    for (const massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
-                            &s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3}) {
+    for (const massiv *a : s.arrays()) {
         const long double held = static_cast<long double>(a->capacity());
         if (points > held)
             wanted += (points - held) * sizeof(PointF3);
     }
-    return wanted <= static_cast<long double>(*available);
+    // Arrays that hold the room already (a sweep's frames, a build's second sampling) need
+    // not ask the system.
+    if (wanted == 0)
+        return true;
+    const auto available = availableMemoryBytes();
+    return !available || wanted <= static_cast<long double>(*available);
 }
 
 QString notEnoughMemoryMessage(long double points)

@@ -1,6 +1,7 @@
 #include "settings/tform4.h"
 
 #include "platform/core/handlerguard.h"
+#include "platform/widgets/applicationsetup.h"
 #include "settings/core/colorsettings.h"
 #include "settings/core/deptharrangement.h"
 #include "settings/core/drawingchecks.h"
@@ -74,10 +75,7 @@ TForm4::TForm4(AppOwner &owner, QWidget *parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // The main window's face: Tahoma where the desktop has it, else DejaVu's condensed face.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")});
+    QFont font = windowFont();
     font.setPointSize(8);
     setFont(font);
     setFixedSize(kClientWidth, kClientHeight);

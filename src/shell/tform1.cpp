@@ -1,6 +1,7 @@
 #include "shell/tform1.h"
 
 #include "animation/tform5.h"
+#include "platform/widgets/applicationsetup.h"
 
 #include "model/sampling.h"
 #include "platform/core/systemlocale.h"
@@ -100,12 +101,7 @@ TForm1::TForm1(AppOwner &owner, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    // Tahoma, which start-up loads from Wine's fonts where the desktop has none; without it
-    // DejaVu, whose condensed face comes closest to Tahoma's width and carries the Cyrillic
-    // glyphs.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")});
+    QFont font = windowFont();
     font.setPointSize(8);
     setFont(font);
 

@@ -2,6 +2,7 @@
 
 #include "model/modelstate.h"
 #include "platform/core/handlerguard.h"
+#include "platform/widgets/applicationsetup.h"
 #include "platform/widgets/imagecontrol.h"
 #include "shell/appowner.h"
 #include "shell/tform1.h"
@@ -42,9 +43,7 @@ TForm2::TForm2(AppOwner &owner, QWidget *parent)
     setWindowTitle(QStringLiteral("Form2"));
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")});
+    QFont font = windowFont();
     font.setPointSize(8);
     setFont(font);
 

@@ -1,5 +1,6 @@
 #include "views/tform3.h"
 
+#include "platform/widgets/applicationsetup.h"
 #include "views/core/credits.h"
 
 #include <QLabel>
@@ -37,10 +38,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     move(kDesignLeft, kDesignTop);
 
-    // Tahoma where the desktop has it, otherwise the condensed DejaVu as in the main window.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")});
+    QFont font = windowFont();
     font.setPixelSize(11);
     setFont(font);
 

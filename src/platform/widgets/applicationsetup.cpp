@@ -38,4 +38,12 @@ void setUpApplication()
     loadTahoma();
 }
 
+QFont windowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
+    return font;
+}
+
 } // namespace vortella

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 namespace vortella {
 
 // What the windows need from the application object before the first of them is created:
@@ -11,5 +13,9 @@ void setUpApplication();
 // font the windows were laid out for) when the system has no Tahoma of its own. True when a
 // Tahoma family is there afterwards; without it the windows fall back to DejaVu.
 bool loadTahoma();
+
+// The windows' face without a size: Tahoma, else DejaVu, whose condensed face comes closest
+// to Tahoma's width and carries the Cyrillic glyphs.
+QFont windowFont();
 
 } // namespace vortella

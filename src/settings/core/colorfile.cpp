@@ -2,7 +2,6 @@
 
 #include "platform/core/inifile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace vortella {
@@ -50,11 +49,6 @@ void writeTable(IniFile &ini, const ColorTable &table)
 }
 
 } // namespace
-
-QString ColorFile::defaultPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vortella.ini"));
-}
 
 ColorTable ColorFile::load() const
 {

@@ -16,9 +16,6 @@ public:
     // A colour file is a few hundred bytes; anything larger is not read as settings.
     static constexpr qint64 kMaxFileBytes = qint64{1} << 20;
 
-    // "Vortella.ini" in the folder of the running executable.
-    static QString defaultPath();
-
     const QString &path() const { return m_path; }
 
     enum class LoadStatus {

@@ -1,30 +1,18 @@
 #include "views/core/picturesave.h"
 
 #include "platform/core/dialogs.h"
+#include "platform/core/picturefile.h"
 #include "views/core/enlargerules.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vortella {
 
 QString writeBmp(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     // Qt writes an RGB888 image as 24 bits a pixel, the format every painting program reads.
-    if (!image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP")) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("ошибка записи изображения");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return writePictureFile(image.convertToFormat(QImage::Format_RGB888), path, "BMP");
 }
 
 QString replaceQuestion(const QString &path)

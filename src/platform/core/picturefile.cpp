@@ -1,4 +1,4 @@
-#include "cli/picturefile.h"
+#include "platform/core/picturefile.h"
 
 #include <QFile>
 #include <QFileInfo>
