@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxColours = 255;
 constexpr int kKeepDisposal = 1 << 2;  // a frame stays under the next one
 constexpr int kTransparentFlag = 1;
+constexpr int kMinDelayCs = 2;
 
 std::uint32_t rgb(QRgb pixel)
 {
@@ -379,7 +380,8 @@ QString GifWriter::addFrame(const QImage &image, int delay)
     }
 
     ColorMapObject *map = local ? local->makeMap() : nullptr;
-    const int delayCs = std::clamp(delay, 0, 0xFFFF);
+    // Viewers play a delay below 2 hundredths of a second as about 10.
+    const int delayCs = std::clamp(delay, kMinDelayCs, 0xFFFF);
     bool ok = (!local || map) && m_opaque->frame(changed, opaque, map, delayCs, -1);
     // The transparent way only where it can differ, and only when it is shorter.
     const bool tryTransparent = m_frames > 0 && anyUnchanged;

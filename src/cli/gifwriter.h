@@ -28,8 +28,9 @@ public:
     GifWriter(const GifWriter &) = delete;
     GifWriter &operator=(const GifWriter &) = delete;
 
-    // Adds a frame shown for the given hundredths of a second; every frame has the first one's
-    // size. Returns why writing failed, else empty; after a failure nothing more is written.
+    // Adds a frame shown for the given hundredths of a second (at least 2); every frame has
+    // the first one's size. Returns why writing failed, else empty; after a failure nothing
+    // more is written.
     QString addFrame(const QImage &frame, int delayCentiseconds);
     // Completes the file and puts it in place; why that failed, else empty.
     QString finish();

@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <map>
 
+#include <unistd.h>
+
 using namespace vortella;
 
 namespace {
@@ -256,6 +258,16 @@ int main(int argc, char *argv[])
     if (options.help) {
         std::fputs(renderUsage().toUtf8().constData(), stdout);
         return kWritten;
+    }
+    if (options.version) {
+        std::fputs("vortella-render " VORTELLA_VERSION "\n", stdout);
+        return kWritten;
+    }
+    // A picture's bytes would only garble the terminal.
+    if (options.output == QLatin1String(kStandardOutput) && ::isatty(STDOUT_FILENO)) {
+        printError(QStringLiteral("vortella-render: the standard output is a terminal; redirect "
+                                  "it into a file or a pipe"));
+        return kRefused;
     }
     try {
         return run(options);

@@ -48,6 +48,13 @@ const std::map<QString, bool RenderOptions::*> kFlags = {
     {QStringLiteral("grid"), &RenderOptions::grid},
     {QStringLiteral("yes"), &RenderOptions::yes},
     {QStringLiteral("help"), &RenderOptions::help},
+    {QStringLiteral("version"), &RenderOptions::version},
+};
+
+const std::map<QString, RenderOptions::Format> kFormats = {
+    {QStringLiteral("bmp"), RenderOptions::Format::Bmp},
+    {QStringLiteral("png"), RenderOptions::Format::Png},
+    {QStringLiteral("gif"), RenderOptions::Format::Gif},
 };
 
 QSize readSize(const QString &text)
@@ -67,6 +74,9 @@ QSize readSize(const QString &text)
 
 constexpr double kMinFps = 0.1;
 constexpr double kMaxFps = 100;
+// Viewers show a GIF frame delay below 2 hundredths of a second as about 10: 50 frames a
+// second is the most a GIF plays as written.
+constexpr double kMaxGifFps = 50;
 
 const QStringList kSweepNames = {QStringLiteral("A1"),  QStringLiteral("A2"),
                                  QStringLiteral("w1"),  QStringLiteral("w2"),
@@ -82,16 +92,20 @@ void readSweep(const QString &text, RenderOptions &o)
     if (row < 0 || colon < 0)
         throw UsageError(QStringLiteral("--sweep takes NAME=START:END, NAME one of %1, not \"%2\"")
                              .arg(kSweepNames.join(QStringLiteral(", ")), text));
+    if (o.sweep.count(static_cast<int>(row)))
+        throw UsageError(QStringLiteral("--sweep %1 is given twice").arg(kSweepNames[row]));
     o.sweep[static_cast<int>(row)] = {text.mid(eq + 1, colon - eq - 1), text.mid(colon + 1)};
 }
 
 double readFps(const QString &text)
 {
-    const auto fps = readNumber(text);
-    if (!fps || !(*fps >= kMinFps && *fps <= kMaxFps))
+    // The limits are doubles: 0,1 read in extended precision lies below the double 0.1.
+    const auto read = readNumber(text);
+    const double fps = read ? static_cast<double>(*read) : 0;
+    if (!read || !(fps >= kMinFps && fps <= kMaxFps))
         throw UsageError(QStringLiteral("--fps takes frames per second from 0,1 to 100, not \"%1\"")
                              .arg(text));
-    return static_cast<double>(*fps);
+    return fps;
 }
 
 // The one number pattern of a numbered OUTPUT: %d or %0Nd, "%%" standing for a percent sign.
@@ -121,6 +135,46 @@ FramePattern findFramePattern(const QString &output)
     return found;
 }
 
+// The format of OUTPUT - : given by --format, since there is no ending to tell.
+void readStandardOutputFormat(std::optional<RenderOptions::Format> given, RenderOptions &o)
+{
+    if (!given)
+        throw UsageError(QStringLiteral("OUTPUT - (the standard output) needs --format png, bmp or gif"));
+    if (*given == RenderOptions::Format::Gif && !o.sweeping())
+        throw UsageError(QStringLiteral("--format gif belongs to --sweep"));
+    if (o.sweeping() && *given != RenderOptions::Format::Gif)
+        throw UsageError(QStringLiteral("with --sweep the standard output takes --format gif; "
+                                        "numbered frames need a file pattern (frame-%04d.png)"));
+    o.format = *given;
+}
+
+// The format of a file named OUTPUT, by its ending.
+void readFileFormat(RenderOptions &o)
+{
+    if (o.sweeping() && o.output.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        o.format = RenderOptions::Format::Gif;
+        return;
+    }
+    if (o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        o.format = RenderOptions::Format::Bmp;
+    else if (o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        o.format = RenderOptions::Format::Png;
+    else if (o.sweeping())
+        throw UsageError(QStringLiteral("with --sweep OUTPUT must end in .gif, or in .png or .bmp "
+                                        "with a frame number pattern (frame-%04d.png): %1")
+                             .arg(o.output));
+    else
+        throw UsageError(
+            QStringLiteral("OUTPUT must end in .bmp or .png: %1").arg(o.output));
+    if (o.sweeping()) {
+        o.numberedFrames = findFramePattern(o.output).at >= 0;
+        if (!o.numberedFrames)
+            throw UsageError(QStringLiteral("with --sweep a .png or .bmp OUTPUT needs a frame "
+                                            "number pattern (frame-%04d.png): %1")
+                                 .arg(o.output));
+    }
+}
+
 } // namespace
 
 QString RenderOptions::framePath(int frame) const
@@ -146,6 +200,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     QStringList outputs;
     bool optionsEnded = false;
     bool framesGiven = false, fpsGiven = false;
+    std::optional<RenderOptions::Format> formatGiven;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -198,6 +253,12 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
         } else if (name == QLatin1String("fps")) {
             o.fps = readFps(value());
             fpsGiven = true;
+        } else if (name == QLatin1String("format")) {
+            const QString v = value();
+            const auto format = kFormats.find(v);
+            if (format == kFormats.end())
+                throw UsageError(QStringLiteral("--format takes png, bmp or gif, not \"%1\"").arg(v));
+            formatGiven = format->second;
         } else if (name == QLatin1String("size")) {
             o.size = readSize(value());
         } else if (name == QLatin1String("hide")) {
@@ -221,7 +282,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
         }
     }
 
-    if (o.help)
+    if (o.help || o.version)
         return o;
     // The settings window never lets both be ticked: ticking one clears the other.
     if (o.doubleWidth && o.tripleWidth)
@@ -233,28 +294,19 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     o.output = outputs.first();
     if (!o.sweeping() && (framesGiven || fpsGiven))
         throw UsageError(QStringLiteral("--frames and --fps belong to --sweep"));
-    if (o.sweeping() && o.output.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
-        o.format = RenderOptions::Format::Gif;
-        return o;
+    if (o.output == QLatin1String("-")) {
+        readStandardOutputFormat(formatGiven, o);
+    } else {
+        if (formatGiven)
+            throw UsageError(QStringLiteral("--format belongs to OUTPUT - (the standard output); "
+                                            "a file's ending gives its format"));
+        readFileFormat(o);
     }
-    if (o.output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        o.format = RenderOptions::Format::Bmp;
-    else if (o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        o.format = RenderOptions::Format::Png;
-    else if (o.sweeping())
-        throw UsageError(QStringLiteral("with --sweep OUTPUT must end in .gif, or in .png or .bmp "
-                                        "with a frame number pattern (frame-%04d.png): %1")
-                             .arg(o.output));
-    else
-        throw UsageError(
-            QStringLiteral("OUTPUT must end in .bmp or .png: %1").arg(o.output));
-    if (o.sweeping()) {
-        o.numberedFrames = findFramePattern(o.output).at >= 0;
-        if (!o.numberedFrames)
-            throw UsageError(QStringLiteral("with --sweep a .png or .bmp OUTPUT needs a frame "
-                                            "number pattern (frame-%04d.png): %1")
-                                 .arg(o.output));
-    }
+    if (o.format == RenderOptions::Format::Gif && o.fps > kMaxGifFps)
+        throw UsageError(QStringLiteral("--fps above 50 is too fast for a GIF: viewers show a frame "
+                                        "delay below 2 hundredths of a second as about 10, so the "
+                                        "animation would play far too slowly (numbered frames take "
+                                        "up to 100)"));
     return o;
 }
 
@@ -264,6 +316,7 @@ QString renderUsage()
         "Usage: vortella-render [OPTIONS] OUTPUT\n"
         "Draws one of Vortella's pictures into OUTPUT (.bmp or .png) without a window,\n"
         "or with --sweep its animation (.gif, or numbered .png or .bmp files).\n"
+        "OUTPUT - writes to the standard output, in the format --format names.\n"
         "Numbers are typed as in the main window, with a decimal comma: 10,1.\n"
         "\n"
         "Picture:\n"
@@ -300,10 +353,14 @@ QString renderUsage()
         "  --frames N                  steps from start to end, 1 to 1000000 (100): N + 1\n"
         "                              frames into OUTPUT: an animated .gif that loops, or\n"
         "                              numbered files frame-%04d.png or .bmp (0 to N)\n"
-        "  --fps F                     frames per second of the GIF, 0,1 to 100 (25)\n"
+        "  --fps F                     frames per second, 0,1 to 50 for a GIF (a shorter\n"
+        "                              frame delay plays slower in viewers), to 100 for\n"
+        "                              numbered files (25)\n"
         "Other:\n"
+        "  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)\n"
         "  --yes                       answer Yes to every question of the build (else No)\n"
         "  --help                      this text\n"
+        "  --version                   the program's version\n"
         "\n"
         "Exit status: 0 the file was written; 1 it could not be written (an existing file is\n"
         "kept as it was); 2 an input or the command line was refused (the message on standard\n"

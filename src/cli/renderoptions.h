@@ -25,7 +25,8 @@ struct RenderOptions
     enum class Format { Bmp, Png, Gif };
 
     bool help = false;
-    QString output;
+    bool version = false;
+    QString output;  // "-" for the standard output
     Format format = Format::Png;
     View view = View::Orthogonal;
     std::optional<QSize> size;  // the main window's picture when not given

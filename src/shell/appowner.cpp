@@ -11,7 +11,7 @@
 namespace vortella {
 
 AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
-    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(SettingsLocation::defaultPath())
+    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(SettingsLocation::defaultFiles().own)
 {
     // Before any window: their font and the Russian standard buttons.
     setUpApplication();

@@ -1,11 +1,14 @@
 #include "settings/core/colorfile.h"
 #include "settings/core/colortable.h"
 
+#include "platform/otheruser.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vortella;
+using vortella::testing::runAsNobody;
 
 namespace vortella {
 char *toString(const ColorTable &t)
@@ -67,6 +70,7 @@ private slots:
     void testTooLargeFile_data();
     void testTooLargeFile();
     void testUnwritable();
+    void testReadOnlyFileInWritableFolder();
     void testBinaryFileAtTheLimit();
 
 private:
@@ -299,6 +303,39 @@ void TestColors::testUnwritable()
              QStringLiteral("Не удалось записать файл %1: на его месте находится папка с тем же именем.")
                  .arg(path));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+// The file's own rights are the cause, and the message names the file, not the folder, which
+// takes files. Run as nobody: root writes a read-only file.
+void TestColors::testReadOnlyFileInWritableFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Vortella.ini");
+    writeAll(path, "[ColorA1]\nR=7\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+
+    const auto answer = runAsNobody([&]() -> QByteArray {
+        if (!QFileInfo(folder).isWritable())
+            return "unreachable";
+        QString reason;
+        if (ColorFile(path).save(kSaved, &reason))
+            return "saved";
+        return ColorFile(path).failureMessage(reason).toUtf8();
+    });
+    QVERIFY2(answer, "the rights could not be dropped");
+    if (*answer == "unreachable")
+        QSKIP(qPrintable(QStringLiteral("nobody cannot reach %1 (its parents are closed to other "
+                                        "users; set TMPDIR to an open folder)").arg(folder)));
+    QCOMPARE(QString::fromUtf8(*answer),
+             QStringLiteral("Не удалось записать файл %1: файл доступен только для чтения (нет "
+                            "прав на запись в него).").arg(path));
+    QCOMPARE(readAll(path), QByteArray("[ColorA1]\nR=7\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Vortella.ini"});
 }
 
 void TestColors::testBinaryFileAtTheLimit()

@@ -17,9 +17,13 @@ class TestSettingsLocation : public QObject
 private slots:
     void init();
     void testWritableFolderKeepsFileBeside();
-    void testReadOnlyFolderSeedsUserFile();
+    void testReadOnlyFolderReadsFileBeside();
     void testUserFileIsNotReseeded();
     void testReadOnlyFolderWithoutFileGivesDefaults();
+    void testUserFolderCannotBeCreated();
+    void testLayouts_data();
+    void testLayouts();
+    void testInstalledProgramWritesOnlyTheUsersFile();
     void testUserFolder_data();
     void testUserFolder();
     void testFolderWritable();
@@ -28,6 +32,7 @@ private:
     static QByteArray readAll(const QString &path);
     static void writeAll(const QString &path, const QByteArray &text);
     static bool never(const QString &) { return false; }
+    static bool always(const QString &) { return true; }
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     QString m_program;  // the executable's folder
@@ -42,6 +47,7 @@ QByteArray TestSettingsLocation::readAll(const QString &path)
 
 void TestSettingsLocation::writeAll(const QString &path, const QByteArray &text)
 {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(text);
@@ -51,7 +57,7 @@ void TestSettingsLocation::init()
 {
     m_tmp = std::make_unique<QTemporaryDir>();
     QVERIFY(m_tmp->isValid());
-    m_program = m_tmp->filePath(QStringLiteral("lib/vortella"));
+    m_program = m_tmp->filePath(QStringLiteral("unpacked/vortella"));
     QVERIFY(QDir().mkpath(m_program));
     m_user = m_tmp->filePath(QStringLiteral("home/.config/Vortella"));
 }
@@ -60,64 +66,139 @@ void TestSettingsLocation::testWritableFolderKeepsFileBeside()
 {
     writeAll(m_program + QStringLiteral("/Vortella.ini"), "[ColorA1]\nR=7\n");
     QStringList asked;
-    const QString path = SettingsLocation::resolve(m_program, m_user, [&](const QString &dir) {
+    const auto files = SettingsLocation::resolve(m_program, m_user, [&](const QString &dir) {
         asked << dir;
         return true;
     });
-    QCOMPARE(path, m_program + QStringLiteral("/Vortella.ini"));
+    QCOMPARE(files.own, m_program + QStringLiteral("/Vortella.ini"));
+    QCOMPARE(files.seed, QString());
     QCOMPARE(asked, QStringList{m_program});
     QVERIFY(!QFileInfo::exists(m_user));
 }
 
-void TestSettingsLocation::testReadOnlyFolderSeedsUserFile()
+// A folder the user cannot write: the file beside the program is read until the first save,
+// which creates the user's own file from it; nothing is created before.
+void TestSettingsLocation::testReadOnlyFolderReadsFileBeside()
 {
     const QString beside = m_program + QStringLiteral("/Vortella.ini");
     const QByteArray seed = "; the classroom's colours\n[ColorA1]\nR=7\nG=8\nB=9\n";
     writeAll(beside, seed);
-    // Installed files are read-only; the user's copy must still take saves.
+    // Installed files are read-only; the user's file must still take saves.
     QVERIFY(QFile::setPermissions(beside, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    const QString path = SettingsLocation::resolve(m_program, m_user, &never);
-    QCOMPARE(path, m_user + QStringLiteral("/Vortella.ini"));
-    QCOMPARE(readAll(path), seed);
-    QVERIFY(QFileInfo(path).permissions().testFlag(QFile::WriteOwner));
+    const auto files = SettingsLocation::resolve(m_program, m_user, &never);
+    QCOMPARE(files.own, m_user + QStringLiteral("/Vortella.ini"));
+    QCOMPARE(files.seed, beside);
+    QVERIFY(!QFileInfo::exists(m_user));
 
-    const ColorFile file(path);
+    const ColorFile file(files.own, files.seed);
     ColorTable table = file.load();
     QCOMPARE(table.ColorA1, (ColorSlot{7, 8, 9}));
+    QVERIFY(!QFileInfo::exists(m_user));
     table.ColorGrid = ColorSlot{1, 2, 3};
     QVERIFY(file.save(table));
     QCOMPARE(file.load(), table);
-    // The file beside the program is left as installed.
+    QVERIFY(readAll(files.own).startsWith("; the classroom's colours\n[ColorA1]\nR=7\nG=8\nB=9\n"));
+    QVERIFY(QFileInfo(files.own).permissions().testFlag(QFile::WriteOwner));
+    // The file beside the program is left as it was.
     QCOMPARE(readAll(beside), seed);
 }
 
 void TestSettingsLocation::testUserFileIsNotReseeded()
 {
     writeAll(m_program + QStringLiteral("/Vortella.ini"), "[ColorA1]\nR=7\n");
-    QVERIFY(QDir().mkpath(m_user));
-    const QByteArray own = "[ColorA1]\nR=200\n";
-    writeAll(m_user + QStringLiteral("/Vortella.ini"), own);
-
-    const QString path = SettingsLocation::resolve(m_program, m_user, &never);
-    QCOMPARE(path, m_user + QStringLiteral("/Vortella.ini"));
-    QCOMPARE(readAll(path), own);
+    writeAll(m_user + QStringLiteral("/Vortella.ini"), "[ColorA1]\nR=200\n");
+    const auto files = SettingsLocation::resolve(m_program, m_user, &never);
+    QCOMPARE(ColorFile(files.own, files.seed).load().ColorA1.R, 200);
 }
 
 void TestSettingsLocation::testReadOnlyFolderWithoutFileGivesDefaults()
 {
-    const QString path = SettingsLocation::resolve(m_program, m_user, &never);
-    QCOMPARE(path, m_user + QStringLiteral("/Vortella.ini"));
-    QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(QFileInfo(m_user).isDir());  // ready for the first save
-
-    const ColorFile file(path);
+    const auto files = SettingsLocation::resolve(m_program, m_user, &never);
+    const ColorFile file(files.own, files.seed);
     QCOMPARE(file.load(), ColorTable{});
+    QVERIFY(!QFileInfo::exists(m_user));
     ColorTable table;
     table.ColorArea = ColorSlot{0, 0, 64};
     QVERIFY(file.save(table));
     QCOMPARE(file.load(), table);
     QVERIFY(!QFileInfo::exists(m_program + QStringLiteral("/Vortella.ini")));
+}
+
+// No per-user folder can be made (a file stands where ~/.config should be): the file beside
+// the program is still read, and a save says which folder failed.
+void TestSettingsLocation::testUserFolderCannotBeCreated()
+{
+    writeAll(m_program + QStringLiteral("/Vortella.ini"), "[ColorArea]\nR=1\nG=2\nB=3\n");
+    writeAll(m_tmp->filePath(QStringLiteral("home/.config")), "not a folder");
+    const auto files = SettingsLocation::resolve(m_program, m_user, &never);
+    const ColorFile file(files.own, files.seed);
+    QCOMPARE(file.load().ColorArea, (ColorSlot{1, 2, 3}));
+    QString reason;
+    QVERIFY(!file.save(ColorTable{}, &reason));
+    QCOMPARE(reason, QStringLiteral("папку %1 не удалось создать").arg(m_user));
+}
+
+// Which files a program uses by where it lies: an installed one (<prefix>/lib/vortella) reads
+// the system-wide file and saves into the user's, even where it could write beside itself.
+void TestSettingsLocation::testLayouts_data()
+{
+    QTest::addColumn<QString>("program");  // "@" stands for the temporary folder
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("own");      // "~" stands for the user's folder
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("/usr") << "/usr/lib/vortella" << true << "~" << "/etc/vortella/Vortella.ini";
+    QTest::newRow("/usr, through a dot") << "/usr/lib/./vortella/" << false << "~"
+                                         << "/etc/vortella/Vortella.ini";
+    QTest::newRow("/usr/local") << "/usr/local/lib/vortella" << false << "~"
+                                << "/usr/local/etc/vortella/Vortella.ini";
+    QTest::newRow("any prefix") << "@/opt/lib/vortella" << true << "~"
+                                << "@/opt/etc/vortella/Vortella.ini";
+    QTest::newRow("a package's staging folder") << "@/stage/usr/lib/vortella" << true << "~"
+                                                << "@/stage/etc/vortella/Vortella.ini";
+    QTest::newRow("build folder") << "@/build/src" << true << "@/build/src/Vortella.ini" << "";
+    QTest::newRow("read-only build folder") << "@/build/src" << false << "~"
+                                            << "@/build/src/Vortella.ini";
+    QTest::newRow("a folder named vortella elsewhere") << "@/share/vortella" << true
+                                                       << "@/share/vortella/Vortella.ini" << "";
+}
+
+void TestSettingsLocation::testLayouts()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, writable);
+    QFETCH(QString, own);
+    QFETCH(QString, seed);
+    const auto expand = [&](QString p) {
+        if (p == QLatin1String("~"))
+            return m_user + QStringLiteral("/Vortella.ini");
+        return p.replace(QLatin1Char('@'), m_tmp->path());
+    };
+    const auto files = SettingsLocation::resolve(expand(program), m_user, writable ? &always : &never);
+    QCOMPARE(files.own, expand(own));
+    QCOMPARE(files.seed, expand(seed));
+}
+
+// The installed program, run by a user who could write into its folder (root): the
+// administrator's file is read, never written; the user's save goes into the user's file.
+void TestSettingsLocation::testInstalledProgramWritesOnlyTheUsersFile()
+{
+    const QString program = m_tmp->filePath(QStringLiteral("usr/lib/vortella"));
+    QVERIFY(QDir().mkpath(program));
+    const QString system = m_tmp->filePath(QStringLiteral("etc/vortella/Vortella.ini"));
+    const QByteArray admin = "; the school's colours\n[ColorArea]\nR=0\nG=0\nB=40\n";
+    writeAll(system, admin);
+
+    const auto files = SettingsLocation::resolve(program, m_user, &always);
+    QCOMPARE(files.seed, system);
+    const ColorFile file(files.own, files.seed);
+    ColorTable table = file.load();
+    QCOMPARE(table.ColorArea, (ColorSlot{0, 0, 40}));
+    table.ColorA1 = ColorSlot{9, 9, 9};
+    QVERIFY(file.save(table));
+    QCOMPARE(ColorFile(files.own).load(), table);
+    QCOMPARE(readAll(system), admin);
+    QVERIFY(QDir(program).isEmpty());
 }
 
 void TestSettingsLocation::testUserFolder_data()

@@ -399,6 +399,11 @@ bool IniFile::save(const QString &path, QString *reason) const
         why = QStringLiteral("%1 — не папка").arg(folder);
         return false;
     }
+    // The file's own rights, not the folder's, are then the cause.
+    if (target.exists() && !target.isWritable()) {
+        why = QStringLiteral("файл доступен только для чтения (нет прав на запись в него)");
+        return false;
+    }
 
     QSaveFile file(path);
     errno = 0;

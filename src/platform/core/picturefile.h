@@ -16,7 +16,11 @@ namespace vortella {
 // over it only when every byte was written, so a full disk leaves an existing file as it was.
 // A symbolic link is followed, and the file it names is replaced in that file's own folder; the
 // link stays. A device or a pipe has no contents to keep and cannot be renamed over: it is
-// written directly, every write checked all the same.
+// written directly, every write checked all the same; a pipe that nothing reads from is a
+// failure, not a wait. A link that cannot be followed (a loop) is a failure and stays.
+// kStandardOutput stands for the standard output, written directly.
+inline constexpr char kStandardOutput[] = "-";
+
 QString writePictureFile(const QImage &image, const QString &path, const char *format);
 
 // The same rules for a file written piece by piece: opened for writing unbuffered (null, with

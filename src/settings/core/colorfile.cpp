@@ -3,6 +3,7 @@
 #include "platform/core/inifile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace vortella {
 
@@ -58,7 +59,9 @@ ColorTable ColorFile::load() const
 ColorTable ColorFile::load(LoadStatus *status) const
 {
     IniFile::ReadStatus read;
-    const IniFile ini = IniFile::read(m_path, kMaxFileBytes, &read);
+    IniFile ini = IniFile::read(m_path, kMaxFileBytes, &read);
+    if (read == IniFile::ReadStatus::Missing && !m_seed.isEmpty())
+        ini = IniFile::read(m_seed, kMaxFileBytes, &read);
     if (status) {
         switch (read) {
         case IniFile::ReadStatus::Read: *status = LoadStatus::Read; break;
@@ -79,6 +82,19 @@ bool ColorFile::save(const ColorTable &table, QString *reason) const
     // overwritten.
     IniFile::ReadStatus read;
     IniFile ini = IniFile::read(m_path, kMaxFileBytes, &read);
+    if (read == IniFile::ReadStatus::Missing && !m_seed.isEmpty()) {
+        // The first save of the user's own file: the seed's other lines come along, and a
+        // seed that cannot be read gives a new file.
+        IniFile::ReadStatus seedRead;
+        IniFile seeded = IniFile::read(m_seed, kMaxFileBytes, &seedRead);
+        if (seedRead == IniFile::ReadStatus::Read)
+            ini = std::move(seeded);
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            why = QStringLiteral("папку %1 не удалось создать").arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+    }
     switch (read) {
     case IniFile::ReadStatus::Read:
     case IniFile::ReadStatus::Missing:

@@ -12,11 +12,16 @@ class ColorFile
 {
 public:
     explicit ColorFile(QString path) : m_path(std::move(path)) {}
+    // A file of the user's own that does not exist until the first save: until then the
+    // colours are read from seed, and the first save starts from the seed's text and creates
+    // the file's folder.
+    ColorFile(QString path, QString seed) : m_path(std::move(path)), m_seed(std::move(seed)) {}
 
     // A colour file is a few hundred bytes; anything larger is not read as settings.
     static constexpr qint64 kMaxFileBytes = qint64{1} << 20;
 
     const QString &path() const { return m_path; }
+    const QString &seed() const { return m_seed; }
 
     enum class LoadStatus {
         Read,
@@ -46,6 +51,7 @@ public:
 
 private:
     QString m_path;
+    QString m_seed;
 };
 
 } // namespace vortella

@@ -19,8 +19,9 @@ public:
     // Which operation last wrote a label: each writes its own prefix.
     enum class Prefix { Choice, Load, Defaults };
 
-    ColorSettings(ColorTable &table, Dialogs &dialogs, QString path)
-        : m_table(table), m_dialogs(dialogs), m_file(std::move(path))
+    // seed: read in place of a file at path that does not exist yet (see ColorFile).
+    ColorSettings(ColorTable &table, Dialogs &dialogs, QString path, QString seed = {})
+        : m_table(table), m_dialogs(dialogs), m_file(std::move(path), std::move(seed))
     {
     }
 

@@ -21,25 +21,38 @@ QString SettingsLocation::userFolder()
     return QDir(base).filePath(QString::fromUtf16(kUserFolderName));
 }
 
-QString SettingsLocation::resolve(const QString &programDir, const QString &userFolder,
-                                  const WritableCheck &writable)
+bool SettingsLocation::installed(const QString &programDir)
 {
-    const QString fileName = QString::fromUtf16(kFileName);
-    const QString beside = QDir(programDir).filePath(fileName);
-    if (writable(programDir))
-        return beside;
-
-    const QString own = QDir(userFolder).filePath(fileName);
-    if (!QFileInfo::exists(own) && QDir().mkpath(userFolder) && QFileInfo(beside).isFile()) {
-        // The copy keeps the installed file's read-only rights; the user's file must take saves.
-        if (QFile::copy(beside, own))
-            QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                           | QFile::ReadOther);
-    }
-    return own;
+    const QFileInfo dir(QDir::cleanPath(QDir(programDir).absolutePath()));
+    return dir.fileName() == QLatin1String("vortella")
+           && QFileInfo(dir.path()).fileName() == QLatin1String("lib");
 }
 
-QString SettingsLocation::defaultPath()
+QString SettingsLocation::systemFile(const QString &programDir)
+{
+    // <prefix>/lib/vortella -> <prefix>; the prefix /usr keeps its configuration in /etc.
+    const QString prefix = QDir::cleanPath(QDir(programDir).absoluteFilePath(QStringLiteral("../..")));
+    const QString etc = QFileInfo(prefix).fileName() == QLatin1String("usr")
+                            ? QDir::cleanPath(prefix + QStringLiteral("/../etc"))
+                            : prefix + QStringLiteral("/etc");
+    return etc + QStringLiteral("/vortella/") + QString::fromUtf16(kFileName);
+}
+
+SettingsLocation::Files SettingsLocation::resolve(const QString &programDir,
+                                                  const QString &userFolder,
+                                                  const WritableCheck &writable)
+{
+    const QString fileName = QString::fromUtf16(kFileName);
+    const QString own = QDir(userFolder).filePath(fileName);
+    if (installed(programDir))
+        return {own, systemFile(programDir)};
+    const QString beside = QDir(programDir).filePath(fileName);
+    if (writable(programDir))
+        return {beside, QString()};
+    return {own, beside};
+}
+
+SettingsLocation::Files SettingsLocation::defaultFiles()
 {
     return resolve(QCoreApplication::applicationDirPath(), userFolder());
 }

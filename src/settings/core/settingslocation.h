@@ -6,9 +6,17 @@
 
 namespace vortella {
 
-// Where the window's settings file lives. Beside the executable when its folder can be
-// written (a build folder, a folder the user unpacked); otherwise, for an installed program,
-// in the user's own configuration folder, first filled from the file beside the executable.
+// Where the window's settings file lives.
+//
+// An installed program (its executable in <prefix>/lib/vortella) never writes beside itself:
+// each user, root too, saves into $XDG_CONFIG_HOME/Vortella/Vortella.ini, which until the first
+// save is read from the system-wide file <sysconf>/vortella/Vortella.ini (/etc/vortella for the
+// prefix /usr, <prefix>/etc/vortella otherwise), where an administrator gives a classroom its
+// starting colours.
+//
+// Any other program (a build folder, a folder the user unpacked) keeps the file beside the
+// executable when that folder can be written; otherwise the user's own file is used as above,
+// read from the file beside the executable until the first save.
 class SettingsLocation
 {
 public:
@@ -18,6 +26,14 @@ public:
     static constexpr char16_t kFileName[] = u"Vortella.ini";
     static constexpr char16_t kUserFolderName[] = u"Vortella";
 
+    // The file the colours are saved to, and the file read in its place while it does not
+    // exist (empty when there is none). Nothing is created before a save.
+    struct Files
+    {
+        QString own;
+        QString seed;
+    };
+
     // The folder's own answer (the access rights of the running user).
     static bool folderWritable(const QString &folder);
 
@@ -25,14 +41,17 @@ public:
     // not an absolute path.
     static QString userFolder();
 
-    // The settings file for a program in programDir. When the per-user file is chosen and
-    // does not exist yet, its folder is created and the file beside the program, when there
-    // is one, is copied into it; a failed copy leaves the defaults, never an error.
-    static QString resolve(const QString &programDir, const QString &userFolder,
-                           const WritableCheck &writable = &folderWritable);
+    // Whether programDir is the installed layout's <prefix>/lib/vortella.
+    static bool installed(const QString &programDir);
+    // The system-wide file of an installed program in programDir.
+    static QString systemFile(const QString &programDir);
 
-    // The file for the running executable.
-    static QString defaultPath();
+    // The files for a program in programDir.
+    static Files resolve(const QString &programDir, const QString &userFolder,
+                         const WritableCheck &writable = &folderWritable);
+
+    // The files for the running executable.
+    static Files defaultFiles();
 };
 
 } // namespace vortella
