@@ -8,17 +8,22 @@
 #include "settings/core/drawingmode.h"
 #include "shell/radiogroup.h"
 
+#include "platform/otheruser.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <functional>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vortella;
@@ -31,6 +36,7 @@ struct Run
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray outBytes;
 };
 
 class TestRenderCommand : public QObject
@@ -54,9 +60,16 @@ private slots:
     void testFailedWriteKeepsTheOldFile_data();
     void testFailedWriteKeepsTheOldFile();
     void testLinkedOutput();
+    void testLinkLoopRefused();
+    void testPipeOutput();
+    void testStandardOutput_data();
+    void testStandardOutput();
+    void testDocumentedLimits_data();
+    void testDocumentedLimits();
     void testColoursFileRefused_data();
     void testColoursFileRefused();
     void testHelp();
+    void testVersion();
 
 private:
     // childSetup runs in the started process before the program, as a shell's ulimit would.
@@ -64,14 +77,45 @@ private:
     // Renders into a PNG of the temporary folder and reads it back; null on any failure.
     QImage picture(const QStringList &arguments, const QString &name = QStringLiteral("p.png"));
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // Copies the program into bin/ of the temporary folder, open to every user, for a run as
+    // another user who may not enter the build's folders; the leak checker's suppressions too.
+    void useReachableCopy();
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;
+    QString m_lsanOptions;  // for the copy
+
 };
 
 void TestRenderCommand::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    m_program = QStringLiteral(VORTELLA_RENDER);
+    m_lsanOptions.clear();
+}
+
+void TestRenderCommand::useReachableCopy()
+{
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                    | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                    | QFile::ExeOther;
+    const QString bin = path(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QFile::setPermissions(bin, open));
+    m_program = bin + QStringLiteral("/vortella-render");
+    QVERIFY(QFile::copy(QStringLiteral(VORTELLA_RENDER), m_program));
+    QVERIFY(QFile::setPermissions(m_program, open));
+    // The suppressions file lies in the source folder; a missing one stops the leak checker.
+    QString options = qEnvironmentVariable("LSAN_OPTIONS");
+    static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]*)"));
+    if (const auto match = suppressions.match(options); match.hasMatch()) {
+        const QString copy = bin + QStringLiteral("/lsan.supp");
+        QVERIFY(QFile::copy(match.captured(1), copy));
+        QVERIFY(QFile::setPermissions(copy, open));
+        options.replace(match.capturedStart(1), match.capturedLength(1), copy);
+        m_lsanOptions = options;
+    }
 }
 
 Run TestRenderCommand::render(const QStringList &arguments,
@@ -83,13 +127,17 @@ Run TestRenderCommand::render(const QStringList &arguments,
     // Whatever the test's environment says, the command picks its own platform.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!m_lsanOptions.isEmpty())
+        env.insert(QStringLiteral("LSAN_OPTIONS"), m_lsanOptions);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VORTELLA_RENDER), arguments);
+    process.setWorkingDirectory(m_dir->path());
+    process.start(m_program, arguments);
     Run run;
     if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.outBytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
@@ -445,6 +493,157 @@ void TestRenderCommand::testLinkedOutput()
     QVERIFY(QFileInfo::exists(full) && !QFileInfo(full).isFile());
 }
 
+// A loop of links names no file: refused with the system's reason, the links left as they are.
+void TestRenderCommand::testLinkLoopRefused()
+{
+    const QString first = path(QStringLiteral("a.png")), second = path(QStringLiteral("b.png"));
+    QVERIFY(QFile::link(second, first));
+    QVERIFY(QFile::link(first, second));
+    const Run run = render({first});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("vortella-render: cannot write %1: %2\n")
+                          .arg(first, qt_error_string(ELOOP)));
+    QCOMPARE(QFileInfo(first).symLinkTarget(), second);
+    QCOMPARE(QFileInfo(second).symLinkTarget(), first);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"a.png", "b.png"}));
+}
+
+// A named pipe that nothing reads from would block the command for ever: it says so and ends.
+// With a reader the picture goes through. The harness's limit stands for the hang.
+void TestRenderCommand::testPipeOutput()
+{
+    const QString fifo = path(QStringLiteral("pipe.png"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const QStringList &sweep : {QStringList{}, QStringList{"--sweep", "w1=10:11", "--frames", "1"}}) {
+        const QString output = sweep.isEmpty() ? fifo : path(QStringLiteral("pipe.gif"));
+        if (!sweep.isEmpty())
+            QVERIFY(::mkfifo(QFile::encodeName(output).constData(), 0600) == 0);
+        const Run run = render(sweep + QStringList{output});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("vortella-render: cannot write %1: nothing reads from the "
+                                         "named pipe\n").arg(output));
+    }
+
+    // The reader is there before the command starts; the picture is small enough for the
+    // pipe's buffer.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const Run run = render({fifo});
+    QByteArray got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+        got.append(buffer, n);
+    ::close(reader);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImage::fromData(got, "PNG").size(), QSize(297, 139));
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+}
+
+// "-" writes to the standard output in the format --format names.
+void TestRenderCommand::testStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("png") << QStringList{"--format", "png", "-"} << QByteArray("\x89PNG");
+    QTest::newRow("bmp") << QStringList{"-", "--format=bmp"} << QByteArray("BM");
+    QTest::newRow("gif") << QStringList{"--sweep", "w1=10:11", "--frames", "2", "--format", "gif", "-"}
+                         << QByteArray("GIF89a");
+}
+
+void TestRenderCommand::testStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, magic);
+    const Run run = render(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(run.outBytes.startsWith(magic));
+    QImage image;
+    QVERIFY(image.loadFromData(run.outBytes));
+    QCOMPARE(image.size(), QSize(297, 139));
+    if (magic == "\x89PNG")
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), picture({}));
+}
+
+// Every limit the help gives, at its edges: the last value taken and the first refused. Sizes
+// are pixels, fps frames per second (50 the most for a GIF, 100 for numbered files), frames
+// the sweep's steps.
+void TestRenderCommand::testDocumentedLimits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("refusal");  // a part of the message; empty: written
+
+    const QString png = QStringLiteral("p.png"), frames = QStringLiteral("f%d.png"),
+                  gif = QStringLiteral("a.gif");
+    const QString size = QStringLiteral("--size takes WxH");
+    for (const auto &[value, refused] : std::initializer_list<std::pair<const char *, bool>>{
+             {"16x16", false}, {"15x16", true}, {"16x15", true}, {"8000x16", false},
+             {"16x8000", false}, {"8001x16", true}, {"16x8001", true}})
+        QTest::addRow("--size %s", value) << QStringList{"--size", value} << png
+                                          << (refused ? size : QString());
+
+    const QString thickness = QStringLiteral("Толщина линии должна находиться в пределах: от 1 до 50");
+    for (const auto &[option, extra] :
+         std::initializer_list<std::pair<const char *, QStringList>>{{"--line-width", {}},
+                                                                     {"--dot", {"--oscilloscope"}}}) {
+        for (const auto &[value, refused] : std::initializer_list<std::pair<const char *, bool>>{
+                 {"1", false}, {"50", false}, {"0", true}, {"51", true}})
+            QTest::addRow("%s %s", option, value) << extra + QStringList{option, value} << png
+                                                  << (refused ? thickness : QString());
+    }
+    const QString coefficient = QStringLiteral("Значение должно находиться в пределах: от 0.1 до 50");
+    for (const char *option : {"--dim-coef", "--ort-coef"}) {
+        for (const auto &[value, refused] : std::initializer_list<std::pair<const char *, bool>>{
+                 {"0,1", false}, {"50", false}, {"0,09", true}, {"50,01", true}})
+            QTest::addRow("%s %s", option, value) << QStringList{option, value} << png
+                                                  << (refused ? coefficient : QString());
+    }
+    const QString afterglow = QStringLiteral("\"послесвечения\" должно находиться в");
+    for (const auto &[value, refused] : std::initializer_list<std::pair<const char *, bool>>{
+             {"0", true}, {"0,01", false}, {"10", false}, {"10,01", true}})
+        QTest::addRow("--afterglow %s", value) << QStringList{"--oscilloscope", "--afterglow", value}
+                                               << png << (refused ? afterglow : QString());
+
+    const QStringList sweep{"--size", "16x16", "--sweep", "w1=10:11", "--frames", "1"};
+    const QString fps = QStringLiteral("--fps takes frames per second from 0,1 to 100");
+    for (const auto &[value, refused] : std::initializer_list<std::pair<const char *, bool>>{
+             {"0,1", false}, {"100", false}, {"0,09", true}, {"100,01", true}})
+        QTest::addRow("--fps %s, numbered", value) << sweep + QStringList{"--fps", value} << frames
+                                                   << (refused ? fps : QString());
+    QTest::newRow("--fps 50, gif") << sweep + QStringList{"--fps", "50"} << gif << QString();
+    QTest::newRow("--fps 50,01, gif") << sweep + QStringList{"--fps", "50,01"} << gif
+                                      << QStringLiteral("--fps above 50 is too fast for a GIF");
+    QTest::newRow("--fps 0,1, gif") << sweep + QStringList{"--fps", "0,1"} << gif << QString();
+
+    const QString count = QStringLiteral("Значение N должно быть целым");
+    const QStringList swept{"--size", "16x16", "--sweep", "w1=10:11", "--frames"};
+    QTest::newRow("--frames 1") << swept + QStringList{"1"} << frames << QString();
+    QTest::newRow("--frames 0") << swept + QStringList{"0"} << frames << count;
+    QTest::newRow("--frames 1000001") << swept + QStringList{"1000001"} << frames << count;
+    // 1000000 is taken: the check that follows the count's, a start that is no number, refuses.
+    QTest::newRow("--frames 1000000")
+        << QStringList{"--size", "16x16", "--sweep", "A1=x:1", "--frames", "1000000"} << frames
+        << QStringLiteral("Ошибка ввода числа:  x ");
+}
+
+void TestRenderCommand::testDocumentedLimits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QString, refusal);
+    const Run run = render(arguments + QStringList{path(output)});
+    if (refusal.isEmpty()) {
+        QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(run.err));
+        QVERIFY(!QDir(m_dir->path()).isEmpty());
+    } else {
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
+        QVERIFY(QDir(m_dir->path()).isEmpty());
+    }
+}
+
 // A colours file the command cannot or should not read is refused like a missing one, before
 // anything is drawn. A file at the size limit is still read.
 void TestRenderCommand::testColoursFileRefused_data()
@@ -484,12 +683,16 @@ void TestRenderCommand::testColoursFileRefused()
     if (kind == "denied") {
         QVERIFY(QFile::setPermissions(colours, {}));
         if (::geteuid() == 0) {
-            // Root reads any file: the program runs as nobody, who can reach the folder.
+            // Root reads any file: the program runs as nobody, from a copy nobody can reach
+            // whatever folder the build lies in (a home folder, /root).
+            useReachableCopy();
             QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner
                                                              | QFile::ExeOwner | QFile::ExeOther));
-            childSetup = [] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            childSetup = [program = QFile::encodeName(m_program)] {
+                if (!becomeNobody())
                     ::_exit(77);
+                if (::access(program.constData(), X_OK) != 0)
+                    ::_exit(78);
             };
         }
     }
@@ -497,6 +700,10 @@ void TestRenderCommand::testColoursFileRefused()
     const Run run = render({"--colors", colours, output}, childSetup);
     if (run.exitCode == 77)
         QSKIP("root privileges could not be dropped");
+    if (run.exitCode == 78)
+        QSKIP(qPrintable(QStringLiteral("nobody cannot reach %1: a folder above it is closed to "
+                                        "other users (set TMPDIR to an open folder)")
+                             .arg(m_program)));
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode == 0) {
         QCOMPARE(run.err, QString());
@@ -516,6 +723,14 @@ void TestRenderCommand::testHelp()
                                "--depth", "--afterglow", "--colors", "--yes", "--sweep", "--frames",
                                "--fps"})
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    QCOMPARE(run.err, QString());
+}
+
+void TestRenderCommand::testVersion()
+{
+    const Run run = render({QStringLiteral("--version")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("vortella-render " VORTELLA_VERSION "\n"));
     QCOMPARE(run.err, QString());
 }
 

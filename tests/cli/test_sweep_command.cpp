@@ -166,6 +166,7 @@ void TestSweepCommand::testDelaysAndLoop_data()
     QTest::newRow("default 25") << QString() << QList<int>{40, 40, 40, 40};
     QTest::newRow("30: 3, 4, 3 hundredths") << "30" << QList<int>{30, 40, 30, 30};
     QTest::newRow("decimal comma") << "0,5" << QList<int>{2000, 2000, 2000, 2000};
+    QTest::newRow("50, the most") << "50" << QList<int>{20, 20, 20, 20};
 }
 
 void TestSweepCommand::testDelaysAndLoop()
@@ -186,6 +187,11 @@ void TestSweepCommand::testDelaysAndLoop()
     for (int n = 0; n < 100; ++n)
         sum += frameDelay(n, 30);
     QCOMPARE(sum, 333);
+    // Viewers slow down a delay below 2 hundredths; no rate a GIF takes gives one.
+    for (const double rate : {50.0, 49.99, 47.0, 33.3, 0.1}) {
+        for (int n = 0; n < 1000; ++n)
+            QVERIFY2(frameDelay(n, rate) >= 2, qPrintable(QString::number(rate)));
+    }
 }
 
 void TestSweepCommand::testNumberedFrames_data()
@@ -263,6 +269,9 @@ void TestSweepCommand::testRefusals_data()
         << QStringList{"--sweep", "w2=1.5:2"}
         << QStringLiteral("Внимание! Ошибка ввода числа:  1.5  Попробуйте использовать\nв качестве "
                           "разделителя целой и дробной части запятую\n");
+    QTest::newRow("a parameter swept twice")
+        << QStringList{"--sweep", "w1=10:11", "--sweep", "w1=1:2"}
+        << "vortella-render: --sweep w1 is given twice\nTry 'vortella-render --help'.\n";
     QTest::newRow("fps 0") << QStringList{"--sweep", "w1=10:11", "--fps", "0"}
                            << "vortella-render: --fps takes frames per second from 0,1 to 100, not "
                               "\"0\"\nTry 'vortella-render --help'.\n";
