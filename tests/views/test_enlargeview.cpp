@@ -29,6 +29,9 @@ using namespace vortella::testing;
 
 namespace {
 
+// An interval no test run reaches (a day): the timer only tells whether a tick is due.
+constexpr int kManualTicks = 24 * 60 * 60 * 1000;  // ms
+
 // Answers the save dialog from a script and records that it was asked.
 class ScriptedSaveName : public SaveNameDialog
 {
@@ -107,7 +110,9 @@ void TestEnlargeView::init()
 {
     f = std::make_unique<FormFixture>();
     view = f->owner.form2();
-    view->setTimerInterval(30);
+    // The timer never fires on its own: each test gives the ticks it means, so a drawing that
+    // a busy machine slows past any interval gets no extra, nested tick.
+    view->setTimerInterval(kManualTicks);
     view->setSaveDialog(&names);
     names = ScriptedSaveName();
 }
@@ -203,7 +208,8 @@ void TestEnlargeView::testOpenDrawsOnceAfterInterval()
     QVERIFY(view->timer1()->isActive());
     QCOMPARE(drawn.count(), 0);
 
-    QTRY_COMPARE(drawn.count(), 1);
+    view->Timer1Timer();  // the tick one interval later
+    QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.at(0).at(0).toSize(), view->image1()->size());
     QCOMPARE(view->image1()->shownImage()->size(), view->image1()->size());
     QVERIFY(!view->timer1()->isActive());
@@ -214,7 +220,6 @@ void TestEnlargeView::testOpenDrawsOnceAfterInterval()
 void TestEnlargeView::testResizeSeriesGivesOneDrawing()
 {
     build();
-    view->setTimerInterval(200);
     clickPicture(true);
     QSignalSpy drawn(view, &TForm2::drawingEnded);
     for (int w : {300, 420, 510, 640, 777}) {
@@ -223,11 +228,11 @@ void TestEnlargeView::testResizeSeriesGivesOneDrawing()
         QVERIFY(view->timer1()->isActive());
     }
     QCOMPARE(drawn.count(), 0);
-    QTRY_COMPARE(drawn.count(), 1);
+    view->Timer1Timer();
+    QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.at(0).at(0).toSize(), QSize(777, 465));
     QCOMPARE(view->image1()->shownImage()->size(), QSize(777, 465));
-    QTest::qWait(400);  // no second drawing follows
-    QCOMPARE(drawn.count(), 1);
+    QVERIFY(!view->timer1()->isActive());  // no second drawing follows
 }
 
 // The columns of the picture that hold anything but the white background.
@@ -612,7 +617,8 @@ void TestEnlargeView::testResizeDuringDrawing()
     QCOMPARE(drawn.count(), 1);  // ended early, at the old size
     QVERIFY(f->model().StopRequested);
     QVERIFY(view->timer1()->isActive());
-    QTRY_COMPARE(drawn.count(), 2);
+    view->Timer1Timer();
+    QCOMPARE(drawn.count(), 2);
     QCOMPARE(drawn.at(1).at(0).toSize(), QSize(500, 365));
     QCOMPARE(view->button1()->text(), QStringLiteral("Сохранить изображение"));
 }
@@ -631,7 +637,9 @@ void TestEnlargeView::testCloseDuringDrawing()
     QVERIFY(view->isHidden());
     QCOMPARE(drawn.count(), 1);
     // The restarted timer still draws once into the hidden window.
-    QTRY_COMPARE(drawn.count(), 2);
+    QVERIFY(view->timer1()->isActive());
+    view->Timer1Timer();
+    QCOMPARE(drawn.count(), 2);
     QCOMPARE(view->image1()->shownImage()->size(), QSize(400, 265));
 }
 
