@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
+  # Keeps compiled objects, so a second build on the machine compiles only what changed.
+  ccache
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
