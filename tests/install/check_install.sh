@@ -42,10 +42,16 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/vortella bin/vortella-render lib/vortella/vortella lib/vortella/vortella-render \
          lib/vortella/vortella.chm lib/vortella/help/newitem2.html \
          share/icons/hicolor/scalable/apps/vortella.svg share/icons/hicolor/48x48/apps/vortella.png \
-         share/man/man1/vortella-render.1.gz; do
+         share/man/man1/vortella-render.1.gz etc/vortella/Vortella.ini; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ -L "$prefix/bin/vortella" ] || { echo "bin/vortella is not a link" >&2; exit 1; }
+
+# The pages for a browser are UTF-8, as they declare.
+for page in "$prefix"/lib/vortella/help/*.htm*; do
+  grep -q 'charset=utf-8' "$page" && iconv -f UTF-8 -t UTF-8 "$page" >/dev/null \
+    || { echo "not a UTF-8 page: $page" >&2; exit 1; }
+done
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
@@ -65,6 +71,8 @@ STUB
 chmod +x "$work/bin/xchm"
 export XCHM_CALLS=$work/xchm-calls
 unset QT_QPA_PLATFORM
+export XDG_CONFIG_HOME=$work/config
+touch "$work/before-run"
 (cd "$work/elsewhere" && PATH="$work/bin:$PATH" \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside "$prefix" "$work/vortella.log")
 expected="file:$prefix/lib/vortella/vortella.chm#xchm:/newitem2.html"
@@ -74,6 +82,10 @@ expected="file:$prefix/lib/vortella/vortella.chm#xchm:/newitem2.html"
   echo "  expected: $expected" >&2
   exit 1
 }
-# Nothing lands in the folder the program was started from.
+# Nothing lands in the folder the program was started from, in the installation (root may
+# write there), or in the user's configuration before a save.
 [ "$(ls "$work/elsewhere")" = "installed.bmp" ] || { ls -la "$work/elsewhere" >&2; exit 1; }
+changed=$(find "$prefix" -newer "$work/before-run")
+[ -z "$changed" ] || { echo "the program wrote into its installation: $changed" >&2; exit 1; }
+[ ! -e "$XDG_CONFIG_HOME/Vortella" ] || { echo "a settings folder was made without a save" >&2; exit 1; }
 echo "installed program works from $prefix"

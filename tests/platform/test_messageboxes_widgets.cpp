@@ -70,7 +70,8 @@ class TestMessageBoxes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    // First, before Qt's translation is installed: the buttons are Russian without it.
+    void testButtonsWithoutQtsTranslation();
     void testBox_data();
     void testBox();
 };
@@ -103,8 +104,18 @@ void TestMessageBoxes::testBox_data()
         << false << ok << true;
 }
 
+void TestMessageBoxes::testButtonsWithoutQtsTranslation()
+{
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") == QLatin1String("&Yes"));
+    QCOMPARE(show(QStringLiteral("Указать другой шаг?"), true).buttons,
+             (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+    QCOMPARE(show(QStringLiteral("Внимание!"), false).buttons,
+             QStringList{QStringLiteral("\u041e\u041a")});
+}
+
 void TestMessageBoxes::testBox()
 {
+    setUpApplication();
     QFETCH(QString, text);
     QFETCH(bool, question);
     QFETCH(QStringList, buttons);

@@ -71,7 +71,8 @@ void MessageBoxDialogs::message(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), displayText(text),
                     QMessageBox::Ok, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
-    // In Cyrillic letters, as «Да» and «Нет» of the questions; Qt's translation keeps "OK".
+    // In Cyrillic letters, as «Да» and «Нет» of the questions; Qt's translation keeps "OK",
+    // and it may not be installed.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     fitWidthToLines(box);
     box.exec();
@@ -82,6 +83,9 @@ bool MessageBoxDialogs::ask(const QString &text)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
+    // As Qt's Russian translation has them, also where it is not installed.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
     box.setDefaultButton(QMessageBox::Yes);
     fitWidthToLines(box);
     return box.exec() == QMessageBox::Yes;
