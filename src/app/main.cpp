@@ -1,19 +1,28 @@
+#include "app/commandline.h"
+#include "app/displayguard.h"
 #include "platform/core/runtimedir.h"
 #include "platform/core/systemlocale.h"
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
-#include "shell/appowner.h"
+#include "app/appowner.h"
 #include "shell/tform1.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    // --help and --version need no display.
+    if (const std::optional<int> status = vortella::CommandLine::answer(argc, argv))
+        return *status;
     vortella::setThreadLocaleRussian();
     const vortella::RuntimeDir runtimeDir;
+    auto displayGuard = std::make_unique<vortella::DisplayGuard>();
     QApplication app(argc, argv);
+    displayGuard.reset();
     QApplication::setApplicationName(QStringLiteral("Vortella"));
     // The menu entry's name and icon, so the desktop ties the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vortella.Vortella"));
