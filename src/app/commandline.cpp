@@ -25,13 +25,15 @@ std::optional<int> CommandLine::answer(int &argc, char **argv)
     const QCommandLineOption version = parser.addVersionOption();
     // Unknown options are Qt's to read, not an error here.
     parser.parse(arguments);
-    if (!parser.isSet(help) && !parser.isSet(version))
+    // --help-all, which the parser adds, gives the same text: Qt's options are listed above.
+    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    if (!helpAsked && !parser.isSet(version))
         return std::nullopt;
 
     // The texts name the program from the running application.
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VORTELLA_VERSION));
-    const QString text = parser.isSet(version)
+    const QString text = !helpAsked
                              ? QStringLiteral("vortella %1\n").arg(QCoreApplication::applicationVersion())
                              : parser.helpText();
     std::fputs(text.toLocal8Bit().constData(), stdout);

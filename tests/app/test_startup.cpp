@@ -59,6 +59,7 @@ void TestStartup::testHelpAndVersion_data()
     QTest::addColumn<QString>("begins");
     QTest::newRow("--help") << QStringList{"--help"} << "Usage: ";
     QTest::newRow("-h") << QStringList{"-h"} << "Usage: ";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << "Usage: ";
     QTest::newRow("--version") << QStringList{"--version"} << "vortella " VORTELLA_VERSION "\n";
     QTest::newRow("-v") << QStringList{"-v"} << "vortella " VORTELLA_VERSION "\n";
 }
