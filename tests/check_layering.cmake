@@ -1,10 +1,10 @@
 # Fails when a widget-free directory includes a Qt Widgets header or a window of ours.
-file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/render/* ${SRC}/platform/core/* ${SRC}/settings/core/* ${SRC}/shell/core/* ${SRC}/views/core/* ${SRC}/animation/core/*)
+file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/render/* ${SRC}/platform/core/* ${SRC}/settings/core/* ${SRC}/shell/core/* ${SRC}/views/core/* ${SRC}/animation/core/* ${SRC}/sound/core/*)
 set(bad "")
 foreach(f ${files})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(l ${lines})
-    if(l MATCHES "QtWidgets|<Q(Widget|MainWindow|Dialog|MessageBox|Application|Label|LineEdit|PushButton|CheckBox|ScrollBar)>|\"(shell/[a-z0-9]+\\.h|animation/[a-z0-9]+\\.h|views/[a-z0-9]+\\.h|platform/widgets)|\"settings/[a-z]+\\.h")
+    if(l MATCHES "QtWidgets|<Q(Widget|MainWindow|Dialog|MessageBox|Application|Label|LineEdit|PushButton|CheckBox|ScrollBar)>|\"(shell/[a-z0-9]+\\.h|animation/[a-z0-9]+\\.h|sound/[a-z0-9]+\\.h|views/[a-z0-9]+\\.h|platform/widgets)|\"settings/[a-z]+\\.h")
       list(APPEND bad "${f}: ${l}")
     endif()
   endforeach()
