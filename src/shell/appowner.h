@@ -21,6 +21,8 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class SoundWindow;
+class SoundMarkerOverlay;
 
 // Holds the program's single instances for the whole run and hands references to the
 // windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
@@ -62,12 +64,17 @@ public:
     const QString &settingsPath() const { return m_settingsPath; }
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
     TForm5 *form5() const { return m_form5.get(); }
+    // The sound window, opened by the menu item «Звук» after the four of the main window.
+    SoundWindow *soundWindow() const { return m_sound.get(); }
+    SoundMarkerOverlay *soundMarker() const { return m_soundMarker.get(); }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
     void setHelpFile(const QString &name) { m_helpFile = name; }
 
 private:
+    void createSoundWindow();
+
     // The given boxes, each opened only after the mouse press in progress has ended.
     PressEndingDialogs m_dialogs;
     MessagePump &m_pump;
@@ -89,6 +96,9 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;
+    // Before the main window goes: the marker paints over its pictures.
+    std::unique_ptr<SoundWindow> m_sound;
+    std::unique_ptr<SoundMarkerOverlay> m_soundMarker;
 };
 
 } // namespace vortella
