@@ -118,8 +118,8 @@ void SoundPlayer::sinkStateChanged()
     const QAudio::Error error = sink.error();
     switch (sink.state()) {
     case QAudio::IdleState:
-        // Idle with nothing more to come: the sound has been played out.
-        if (m_playback->generator.finished())
+        // Idle with nothing more to come: the sound and its silence have been played out.
+        if (m_playback->device.atEnd())
             end(QString());
         break;
     case QAudio::StoppedState:

@@ -267,7 +267,7 @@ void TestToneGenerator::testDeviceStream()
     ToneGenerator g(Oscillations{}, settings);
     ToneDevice device(g);
     QVERIFY(device.isOpen());
-    QCOMPARE(device.bytesAvailable(), 4800 * 4);
+    QCOMPARE(device.bytesAvailable(), (4800 + ToneDevice::kTailFrames) * 4);
     QByteArray got;
     std::vector<char> buffer(1001);
     while (true) {
@@ -279,8 +279,11 @@ void TestToneGenerator::testDeviceStream()
         got.append(buffer.data() + 1, n);
     }
     QVERIFY(device.atEnd());
-    QCOMPARE(got.size(), qsizetype(expected.size() * 2));
-    QVERIFY(std::memcmp(got.constData(), expected.data(), size_t(got.size())) == 0);
+    // The sound, then a quarter of a second of silence.
+    QCOMPARE(got.size(), qsizetype(expected.size() * 2 + ToneDevice::kTailFrames * 4));
+    QVERIFY(std::memcmp(got.constData(), expected.data(), expected.size() * 2) == 0);
+    QCOMPARE(got.mid(qsizetype(expected.size() * 2)),
+             QByteArray(qsizetype(ToneDevice::kTailFrames * 4), '\0'));
 
     // Without an end it always has more.
     settings.seconds.reset();
