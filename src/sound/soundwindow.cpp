@@ -54,6 +54,8 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     : QWidget(parent, Qt::Window), m_model(model), m_dialogs(dialogs)
 {
     setWindowTitle(QStringLiteral("Vortella - Звук"));
+    // The program ends with its main window, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_player = new SoundPlayer(this);
     m_tick = new QTimer(this);
     m_tick->setInterval(kTickMs);

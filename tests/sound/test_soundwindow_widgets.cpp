@@ -62,6 +62,9 @@ void TestSoundWindow::testMenuItemAfterTheFour()
                                  "SoundItem=Звук"}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Vortella - Звук"));
     QVERIFY(!m_window->isModal());
+    // The program ends with the main window even while this one is open (checked by hand: the
+    // runner's application counts no windows).
+    QVERIFY(!m_window->testAttribute(Qt::WA_QuitOnClose));
     QStringList choices;
     for (int i = 1; i <= 4; ++i)
         choices << m_window->findChild<QAbstractButton *>(QStringLiteral("RadioButton%1").arg(i))->text();
