@@ -18,9 +18,9 @@ namespace vortella {
 
 namespace {
 
-// About a tenth of a second in the output: "Стоп" is heard soon, and a busy machine does
-// not starve it.
-constexpr int kBufferMs = 100;
+// A fifth of a second in the output: "Стоп" is heard soon, and a machine busy on every core
+// still keeps it fed.
+constexpr int kBufferMs = 200;
 // An output that has not played out its fade this long after "Стоп" is stopped hard.
 constexpr int kStopGuardMs = 2000;
 

@@ -5,6 +5,7 @@
 #include "platform/core/handlerguard.h"
 #include "platform/core/inputerror.h"
 #include "platform/core/numberformat.h"
+#include "platform/widgets/applicationsetup.h"
 #include "sound/core/soundchecks.h"
 #include "sound/soundplayer.h"
 #include "views/core/enlargerules.h"
@@ -56,6 +57,10 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     setWindowTitle(QStringLiteral("Vortella - Звук"));
     // The program ends with its main window, whether this one is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The windows' font and size, as the other windows have it.
+    QFont font = windowFont();
+    font.setPointSize(8);
+    setFont(font);
     m_player = new SoundPlayer(this);
     m_tick = new QTimer(this);
     m_tick->setInterval(kTickMs);
