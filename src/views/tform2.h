@@ -12,7 +12,8 @@ class QTimer;
 
 namespace vortella {
 
-class AppOwner;
+class ScaleSwitch;
+class Session;
 class ImageControl;
 class SaveNameDialog;
 
@@ -26,7 +27,7 @@ class TForm2 : public QWidget, private EnlargeHost
     Q_OBJECT
 
 public:
-    explicit TForm2(AppOwner &owner, QWidget *parent = nullptr);
+    TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent = nullptr);
     ~TForm2() override;
 
     ImageControl *image1() const { return m_image1; }
@@ -38,6 +39,10 @@ public:
     void setTimerInterval(int milliseconds);
     // Where the save button asks for a name; null gives Qt's save dialog again.
     void setSaveDialog(SaveNameDialog *dialog);
+
+    // Shows the window for the dimetric or the orthogonal picture and draws it afresh at this
+    // window's size, one timer interval from now.
+    void openFor(bool orthogonal);
 
     // Stops the drawing under way and starts the timer afresh: a series of resizes gives one
     // drawing, one interval after the last. The main window also calls it on opening.
@@ -70,7 +75,8 @@ private:
     bool fixedScale() const override;
     void drawn(QSize pictureSize) override;
 
-    AppOwner &m_owner;
+    Session &m_session;
+    const ScaleSwitch &m_scale;
     ImageControl *m_image1 = nullptr;
     QFrame *m_panel1 = nullptr;
     QPushButton *m_button1 = nullptr;

@@ -12,31 +12,18 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
-#include <memory>
+#include <QString>
 
 namespace vortella {
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class SoundWindow;
-class SoundMarkerOverlay;
-
-// Holds the program's single instances for the whole run and hands references to the
-// windows it creates. Tests build their own owner with scripted dialogs, so no state leaks
-// from one test into another.
-class AppOwner
+// The program's single instances, shared by the windows for the whole run. A window keeps a
+// reference to the one record and reaches nothing else of the program through it.
+class Session
 {
 public:
-    AppOwner(Dialogs &dialogs, MessagePump &pump);
-    ~AppOwner();
-    AppOwner(const AppOwner &) = delete;
-    AppOwner &operator=(const AppOwner &) = delete;
-
-    // Creates the windows in their order; the main window is shown by the caller.
-    void createWindows();
+    Session(Dialogs &dialogs, MessagePump &pump);
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
 
     ModelState &model() { return m_model; }
     DrawingMode &drawingMode() { return m_drawingMode; }
@@ -50,31 +37,20 @@ public:
     Dialogs &dialogs() { return m_dialogs; }
     MessagePump &pump() { return m_pump; }
 
-    TForm1 *form1() const { return m_form1.get(); }
-    TForm2 *form2() const { return m_form2.get(); }
-    TForm3 *form3() const { return m_form3.get(); }
-
     // Viewers, the desktop's handlers and the browser; tests put a scripted one in place.
     Desktop &desktop() { return *m_desktop; }
     void setDesktop(Desktop &desktop) { m_desktop = &desktop; }
-    TForm4 *form4() const { return m_form4.get(); }
 
     // The colours' settings file; "Vortella.ini" beside the executable unless a test sets
     // another before the windows are created.
     const QString &settingsPath() const { return m_settingsPath; }
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
-    TForm5 *form5() const { return m_form5.get(); }
-    // The sound window, opened by the menu item «Звук» after the four of the main window.
-    SoundWindow *soundWindow() const { return m_sound.get(); }
-    SoundMarkerOverlay *soundMarker() const { return m_soundMarker.get(); }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
     void setHelpFile(const QString &name) { m_helpFile = name; }
 
 private:
-    void createSoundWindow();
-
     // The given boxes, each opened only after the mouse press in progress has ended.
     PressEndingDialogs m_dialogs;
     MessagePump &m_pump;
@@ -91,14 +67,6 @@ private:
     SystemDesktop m_systemDesktop;
     Desktop *m_desktop = &m_systemDesktop;
     QString m_settingsPath;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;  // the enlarged view, hidden until a picture is clicked
-    std::unique_ptr<TForm3> m_form3;
-    std::unique_ptr<TForm4> m_form4;
-    std::unique_ptr<TForm5> m_form5;
-    // Before the main window goes: the marker paints over its pictures.
-    std::unique_ptr<SoundWindow> m_sound;
-    std::unique_ptr<SoundMarkerOverlay> m_soundMarker;
 };
 
 } // namespace vortella

@@ -1,8 +1,7 @@
-#include "shell/appowner.h"
+#include "app/appowner.h"
 
 #include "animation/tform5.h"
 #include "platform/widgets/applicationsetup.h"
-#include "settings/core/settingslocation.h"
 #include "settings/tform4.h"
 #include "shell/tform1.h"
 #include "sound/soundmarkeroverlay.h"
@@ -15,8 +14,7 @@
 
 namespace vortella {
 
-AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
-    : m_dialogs(dialogs), m_pump(pump), m_settingsPath(SettingsLocation::defaultPath())
+AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : Session(dialogs, pump)
 {
     // Before any window: their font and the Russian standard buttons.
     setUpApplication();
@@ -24,7 +22,7 @@ AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
 
 AppOwner::~AppOwner()
 {
-    m_drawContext.viewControls = nullptr;
+    drawContext().viewControls = nullptr;
     // The sound stops and its marker leaves the pictures before the main window goes.
     m_soundMarker.reset();
     m_sound.reset();
@@ -32,16 +30,18 @@ AppOwner::~AppOwner()
 
 void AppOwner::createWindows()
 {
-    m_form1 = std::make_unique<TForm1>(*this);
-    m_drawContext.viewControls = m_form1.get();
-    m_form2 = std::make_unique<TForm2>(*this);
+    Session &session = *this;
+    WindowRequests &requests = *this;
+    m_form1 = std::make_unique<TForm1>(session, requests);
+    drawContext().viewControls = m_form1.get();
+    m_form2 = std::make_unique<TForm2>(session, *m_form1);
     // About, hidden until its menu item shows it.
     m_form3 = std::make_unique<TForm3>();
     // The settings window gives DrawingMode its values and loads the colours.
-    m_form4 = std::make_unique<TForm4>(*this);
+    m_form4 = std::make_unique<TForm4>(session);
     // The animation last: the sweep clears DepthOrdered through the settings window's check
     // box, so the click's arrangement follows as it does for the user.
-    m_form5 = std::make_unique<TForm5>(*this, *m_form1);
+    m_form5 = std::make_unique<TForm5>(session, *m_form1);
     TForm4 *settings = m_form4.get();
     m_form5->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
     createSoundWindow();
@@ -49,9 +49,9 @@ void AppOwner::createWindows()
 
 void AppOwner::createSoundWindow()
 {
-    m_sound = std::make_unique<SoundWindow>(m_model, m_dialogs);
+    m_sound = std::make_unique<SoundWindow>(model(), dialogs());
     m_soundMarker = std::make_unique<SoundMarkerOverlay>(*m_form1->image1(), *m_form1->image2(),
-                                                         m_model);
+                                                         model());
     QObject::connect(m_sound.get(), &SoundWindow::soundTime, m_soundMarker.get(),
                      &SoundMarkerOverlay::setTime);
     // After the four items of the main window, which keep their order.
@@ -63,6 +63,27 @@ void AppOwner::createSoundWindow()
         sound->raise();
         sound->activateWindow();
     });
+}
+
+void AppOwner::showSettings()
+{
+    if (m_form4)
+        m_form4->showSettings();
+}
+
+void AppOwner::openEnlarged(bool orthogonal)
+{
+    m_form2->openFor(orthogonal);
+}
+
+void AppOwner::openAnimation()
+{
+    m_form5->openFromMenu();
+}
+
+void AppOwner::showAbout()
+{
+    m_form3->showAbout();
 }
 
 } // namespace vortella
