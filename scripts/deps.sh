@@ -19,6 +19,9 @@ packages=(
   libxkbcommon-dev
   # The install check: the installed program under Xvfb, its menu entry and metadata.
   xvfb xauth x11-utils xdotool desktop-file-utils appstream
+  # Sound: playback through Qt Multimedia; its tests play into PulseAudio's null sink and read
+  # the WAV files back with Debian's Python.
+  qt6-multimedia-dev pulseaudio pulseaudio-utils python3-numpy
   "$@"
 )
 

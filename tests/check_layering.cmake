@@ -34,7 +34,7 @@ foreach(f ${files})
 endforeach()
 
 # Widget-free folders: a Qt Widgets header there would not even link without a widget library.
-file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/render/* ${SRC}/platform/core/* ${SRC}/settings/core/* ${SRC}/shell/core/* ${SRC}/views/core/* ${SRC}/animation/core/* ${SRC}/cli/*)
+file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/render/* ${SRC}/platform/core/* ${SRC}/settings/core/* ${SRC}/shell/core/* ${SRC}/views/core/* ${SRC}/animation/core/* ${SRC}/sound/core/* ${SRC}/cli/*)
 foreach(f ${files})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(l ${lines})

@@ -5,7 +5,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "chmls could not read ${CHM}")
 endif()
 foreach(name /newitem2.htm /newitem2.html /osnovy.html /glavnoe.html /vid.html /nastrojki.html
-             /animaciya.html /uvelichenie.html /render.html /o-programme.html /toc.hhc
+             /animaciya.html /uvelichenie.html /zvuk.html /render.html /o-programme.html /toc.hhc
              /img/lissajous-3-2.png /img/main-window.png)
   string(FIND "${listing}" "${name}\n" at)
   if(at EQUAL -1)

@@ -4,10 +4,14 @@
 #include "platform/widgets/applicationsetup.h"
 #include "settings/tform4.h"
 #include "shell/tform1.h"
+#include "sound/soundmarkeroverlay.h"
+#include "sound/soundwindow.h"
 #include "views/tform2.h"
 #include "views/tform3.h"
 
 #include <QGuiApplication>
+#include <QAction>
+#include <QMenuBar>
 
 namespace vortella {
 
@@ -20,6 +24,9 @@ AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : Session(dialogs, pump)
 AppOwner::~AppOwner()
 {
     drawContext().viewControls = nullptr;
+    // The sound stops and its marker leaves the pictures before the main window goes.
+    m_soundMarker.reset();
+    m_sound.reset();
 }
 
 void AppOwner::createWindows()
@@ -41,6 +48,25 @@ void AppOwner::createWindows()
     m_form5 = std::make_unique<TForm5>(session, *m_form1);
     TForm4 *settings = m_form4.get();
     m_form5->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
+    createSoundWindow();
+}
+
+void AppOwner::createSoundWindow()
+{
+    m_sound = std::make_unique<SoundWindow>(model(), dialogs());
+    m_soundMarker = std::make_unique<SoundMarkerOverlay>(*m_form1->image1(), *m_form1->image2(),
+                                                         model());
+    QObject::connect(m_sound.get(), &SoundWindow::soundTime, m_soundMarker.get(),
+                     &SoundMarkerOverlay::setTime);
+    // After the four items of the main window, which keep their order.
+    QAction *item = m_form1->menuBar()->addAction(QStringLiteral("Звук"));
+    item->setObjectName(QStringLiteral("SoundItem"));
+    SoundWindow *sound = m_sound.get();
+    QObject::connect(item, &QAction::triggered, sound, [sound] {
+        sound->show();
+        sound->raise();
+        sound->activateWindow();
+    });
 }
 
 void AppOwner::showSettings()

@@ -12,6 +12,8 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class SoundWindow;
+class SoundMarkerOverlay;
 
 // Assembles the program: holds the single instances for the whole run, creates the windows,
 // hands each the record and the interfaces it uses, and answers what one window asks of
@@ -34,6 +36,10 @@ public:
     TForm3 *form3() const { return m_form3.get(); }
     TForm4 *form4() const { return m_form4.get(); }
     TForm5 *form5() const { return m_form5.get(); }
+    // The sound window, opened by the menu item «Звук» after the four of the main window, and
+    // the marker it moves over the main window's pictures.
+    SoundWindow *soundWindow() const { return m_sound.get(); }
+    SoundMarkerOverlay *soundMarker() const { return m_soundMarker.get(); }
 
 private:
     void showSettings() override;
@@ -41,12 +47,16 @@ private:
     void openAnimation() override;
     void showAbout() override;
     void endProgram() override;
+    void createSoundWindow();
 
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;
+    // After the main window, so they go before it: the marker paints over its pictures.
+    std::unique_ptr<SoundWindow> m_sound;
+    std::unique_ptr<SoundMarkerOverlay> m_soundMarker;
 };
 
 } // namespace vortella

@@ -17,6 +17,9 @@
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
+#include "sound/core/soundchecks.h"
+#include "sound/core/tonegenerator.h"
+#include "sound/core/wavfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -163,6 +166,33 @@ void fillForm(const RenderOptions &o, RenderForm &form)
     }
 }
 
+// The sound of the validated inputs into the WAV file; the sound window's checks on its numbers.
+int writeAudio(const RenderOptions &o, const ModelState &model)
+{
+    ToneSettings settings;
+    try {
+        settings.pitchHz = soundchecks::readPitch(o.pitch);
+        settings.seconds = soundchecks::readSeconds(o.duration);
+        settings.volume = soundchecks::readVolumePercent(o.volume);
+    } catch (const InputError &e) {
+        printError(e.message());
+        return kRefused;
+    }
+    const std::map<QString, SoundChannels> channels = {
+        {QStringLiteral("stereo"), SoundChannels::Stereo},
+        {QStringLiteral("sum"), SoundChannels::Sum},
+        {QStringLiteral("a1"), SoundChannels::A1},
+        {QStringLiteral("a2"), SoundChannels::A2},
+    };
+    settings.channels = channels.at(o.channels);
+    ToneGenerator generator(Oscillations::fromModel(model), settings);
+    if (const QString failure = writeWavFile(generator, o.output); !failure.isEmpty()) {
+        printError(QStringLiteral("vortella-render: cannot write %1: %2").arg(o.output, failure));
+        return kNotWritten;
+    }
+    return kWritten;
+}
+
 int run(const RenderOptions &o)
 {
     ModelState model;
@@ -194,6 +224,11 @@ int run(const RenderOptions &o)
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
+        // The sound needs the inputs only, checked as the build checks them.
+        if (o.audio) {
+            form.validateInputs();
+            return writeAudio(o, model);
+        }
         form.build();
     } catch (const InputError &e) {
         printError(e.message());

@@ -57,6 +57,15 @@ const std::map<QString, RenderOptions::Format> kFormats = {
     {QStringLiteral("gif"), RenderOptions::Format::Gif},
 };
 
+// The sound's numbers, kept as typed for the sound window's checks.
+const std::map<QString, QString RenderOptions::*> kSoundOptions = {
+    {QStringLiteral("pitch"), &RenderOptions::pitch},
+    {QStringLiteral("duration"), &RenderOptions::duration},
+    {QStringLiteral("volume"), &RenderOptions::volume},
+};
+const QStringList kChannelNames = {QStringLiteral("stereo"), QStringLiteral("sum"),
+                                   QStringLiteral("a1"), QStringLiteral("a2")};
+
 QSize readSize(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
@@ -199,7 +208,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     RenderOptions o;
     QStringList outputs;
     bool optionsEnded = false;
-    bool framesGiven = false, fpsGiven = false;
+    bool framesGiven = false, fpsGiven = false, soundGiven = false;
     std::optional<RenderOptions::Format> formatGiven;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -259,6 +268,17 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             if (format == kFormats.end())
                 throw UsageError(QStringLiteral("--format takes png, bmp or gif, not \"%1\"").arg(v));
             formatGiven = format->second;
+        } else if (name == QLatin1String("audio")) {
+            o.audio = value();
+        } else if (name == QLatin1String("channels")) {
+            o.channels = value();
+            if (!kChannelNames.contains(o.channels))
+                throw UsageError(QStringLiteral("--channels takes stereo, sum, a1 or a2, not \"%1\"")
+                                     .arg(o.channels));
+            soundGiven = true;
+        } else if (const auto sound = kSoundOptions.find(name); sound != kSoundOptions.end()) {
+            o.*(sound->second) = value();
+            soundGiven = true;
         } else if (name == QLatin1String("size")) {
             o.size = readSize(value());
         } else if (name == QLatin1String("hide")) {
@@ -284,6 +304,17 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
 
     if (o.help || o.version)
         return o;
+    if (o.audio) {
+        if (!outputs.isEmpty())
+            throw UsageError(QStringLiteral("--audio names the file to write; no OUTPUT besides it: %1")
+                                 .arg(outputs.join(QLatin1Char(' '))));
+        if (o.sweeping())
+            throw UsageError(QStringLiteral("--sweep and --audio exclude each other"));
+        o.output = *o.audio;
+        return o;
+    }
+    if (soundGiven)
+        throw UsageError(QStringLiteral("--pitch, --duration, --volume and --channels belong to --audio"));
     // The settings window never lets both be ticked: ticking one clears the other.
     if (o.doubleWidth && o.tripleWidth)
         throw UsageError(QStringLiteral("--double-width and --triple-width exclude each other"));
@@ -356,6 +387,14 @@ QString renderUsage()
         "  --fps F                     frames per second, 0,1 to 50 for a GIF (a shorter\n"
         "                              frame delay plays slower in viewers), to 100 for\n"
         "                              numbered files (25)\n"
+        "Sound (instead of a picture; the model options as above):\n"
+        "  --audio FILE.wav            write the sound as 16-bit PCM WAV at 48 kHz\n"
+        "  --channels stereo|sum|a1|a2 a1(t) left and a2(t) right, a1(t) + a2(t), or one\n"
+        "                              of them (stereo; the others are one channel)\n"
+        "  --pitch HZ                  the higher frequency sounds at HZ, 20 to 4000 (440);\n"
+        "                              the other keeps the ratio\n"
+        "  --duration S                seconds, 0,1 to 600 (5)\n"
+        "  --volume P                  peak of the louder channel, percent, 0 to 100 (80)\n"
         "Other:\n"
         "  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)\n"
         "  --yes                       answer Yes to every question of the build (else No)\n"

@@ -61,6 +61,14 @@ struct RenderOptions
     // OUTPUT with the frame number put into its pattern.
     QString framePath(int frame) const;
 
+    // The sound as a WAV file instead of a picture: its path, and the sound window's fields as
+    // typed (pitch in hertz, seconds, volume in percent); channels "stereo", "sum", "a1", "a2".
+    std::optional<QString> audio;
+    QString pitch = QStringLiteral("440");
+    QString duration = QStringLiteral("5");
+    QString volume = QStringLiteral("80");
+    QString channels = QStringLiteral("stereo");
+
     // The picture size of the chosen view.
     QSize pictureSize() const;
 };

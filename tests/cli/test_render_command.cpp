@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -70,6 +71,8 @@ private slots:
     void testColoursFileRefused();
     void testHelp();
     void testVersion();
+    void testAudio_data();
+    void testAudio();
 
 private:
     // childSetup runs in the started process before the program, as a shell's ulimit would.
@@ -354,6 +357,17 @@ void TestRenderCommand::testRefusedInput_data()
     QTest::newRow("coefficient") << QStringList{"--ort-coef", "50,01"}
                                  << QStringLiteral("Внимание! Значение должно находиться в "
                                                    "пределах: от 0.1 до 50!");
+    // The sound: the main window's checks on the model, the sound window's on its own fields.
+    QTest::newRow("sound, model input") << QStringList{"--w2", "0", "--audio"}
+                                        << QStringLiteral("Внимание! Частота w2 не должна быть "
+                                                          "равна нулю!");
+    QTest::newRow("sound, pitch") << QStringList{"--pitch", "19", "--audio"}
+                                  << QStringLiteral("Внимание! Высота звука задаётся числом от 20 "
+                                                    "до 4000 Гц\n(дробная часть через запятую)!");
+    QTest::newRow("sound, duration") << QStringList{"--duration", "600,5", "--audio"}
+                                     << QStringLiteral("Внимание! Длительность задаётся числом от "
+                                                       "0,1 до 600 секунд\n(дробная часть через "
+                                                       "запятую)!");
 }
 
 void TestRenderCommand::testRefusedInput()
@@ -383,6 +397,14 @@ void TestRenderCommand::testCommandLineErrors_data()
                                       << "--beta takes a number with a decimal comma";
     QTest::newRow("missing colours") << QStringList{"--colors", "none.ini", "e.png"}
                                      << "no colours file none.ini";
+    QTest::newRow("sound option without sound") << QStringList{"--pitch", "300", "e.png"}
+                                                << "belong to --audio";
+    QTest::newRow("sound and picture") << QStringList{"--audio", "s.wav", "e.png"}
+                                       << "no OUTPUT besides it";
+    QTest::newRow("sound channels") << QStringList{"--audio", "s.wav", "--channels", "left"}
+                                    << "--channels takes stereo, sum, a1 or a2";
+    QTest::newRow("sound and sweep") << QStringList{"--audio", "s.wav", "--sweep", "w1=1:2"}
+                                     << "exclude each other";
 }
 
 void TestRenderCommand::testCommandLineErrors()
@@ -425,6 +447,7 @@ void TestRenderCommand::testFailedWriteKeepsTheOldFile_data()
     QTest::addColumn<int>("limit");  // bytes
     QTest::addColumn<bool>("oldFile");
     QTest::newRow("small png") << "p.png" << QStringList{} << 1024 << true;
+    QTest::newRow("wav") << "s.wav" << QStringList{"--duration", "2", "--audio"} << 65536 << false;
     QTest::newRow("large png") << "p.png" << QStringList{"--size", "1500x1500"} << 65536 << true;
     QTest::newRow("bmp") << "p.bmp" << QStringList{} << 65536 << true;
     QTest::newRow("no old file") << "p.png" << QStringList{} << 1024 << false;
@@ -735,6 +758,85 @@ void TestRenderCommand::testVersion()
 }
 
 } // namespace
+
+// The WAV file read back by Python's own reader: its format, its length, the peak sample (the
+// volume) and the strongest frequencies of each channel by a Fourier transform.
+void TestRenderCommand::testAudio_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("peak");
+    // Per channel the strongest frequencies, hertz (two for a sum of two tones).
+    QTest::addColumn<QList<QList<double>>>("frequencies");
+
+    // The start-up example: w1 = 10,1 sounds at 440 Hz, w2 = 10 at 440/1,01.
+    const double low = 440 / 1.01;
+    QTest::newRow("stereo, start-up inputs") << QStringList{"--duration", "2"} << 2 << 96000
+                                             << 26214 << QList<QList<double>>{{440}, {low}};
+    QTest::newRow("sum") << QStringList{"--duration", "2", "--channels", "sum", "--volume", "100"}
+                         << 1 << 96000 << -1 << QList<QList<double>>{{440, low}};
+    // In hertz and periods as in the window: f1 = 2, f2 = 3; the higher sounds at 900 Hz.
+    QTest::newRow("a1, hertz") << QStringList{"--hertz", "--w1", "2", "--w2", "3", "--pitch",
+                                              "900", "--channels", "a1", "--duration", "0,5"}
+                               << 1 << 24000 << 26214 << QList<QList<double>>{{600}};
+    QTest::newRow("a2, half volume")
+        << QStringList{"--w1", "2", "--w2", "3", "--a2", "7", "--pitch", "900", "--channels",
+                       "a2", "--volume", "50", "--duration", "0,5"}
+        << 1 << 24000 << 16384 << QList<QList<double>>{{900}};
+}
+
+void TestRenderCommand::testAudio()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, channels);
+    QFETCH(int, frames);
+    QFETCH(int, peak);
+    QFETCH(QList<QList<double>>, frequencies);
+    const QString output = path(QStringLiteral("s.wav"));
+    const Run run = render(arguments + QStringList{"--audio", output});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+
+    // Debian's Python with its numpy, whatever python3 the PATH finds first.
+    const QString reader = QStringLiteral(R"(
+import sys, wave, numpy
+w = wave.open(sys.argv[1], 'rb')
+n, c = w.getnframes(), w.getnchannels()
+print(c, w.getframerate(), w.getsampwidth(), n, w.getcomptype())
+x = numpy.frombuffer(w.readframes(n), dtype='<i2').reshape(-1, c).astype(float)
+for ch in range(c):
+    s = x[:, ch]
+    m = numpy.abs(numpy.fft.rfft(s * numpy.hanning(len(s)), 16 * len(s)))
+    f = numpy.fft.rfftfreq(16 * len(s), 1 / w.getframerate())
+    tops = [i for i in range(1, len(m) - 1) if m[i] >= m[i - 1] and m[i] > m[i + 1]]
+    tops.sort(key=lambda i: -m[i])
+    print(int(numpy.abs(s).max()), ' '.join('%.3f' % f[i] for i in tops[:2]))
+)");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), reader, output});
+    QVERIFY(python.waitForFinished(120'000));
+    const QString text = QString::fromUtf8(python.readAllStandardOutput());
+    QVERIFY2(python.exitCode() == 0, qPrintable(python.readAllStandardError()));
+    const QStringList lines = text.trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + channels);
+    QCOMPARE(lines[0], QStringLiteral("%1 48000 2 %2 NONE").arg(channels).arg(frames));
+    for (int c = 0; c < channels; ++c) {
+        const QStringList values = lines[1 + c].split(' ');
+        if (peak >= 0)
+            QVERIFY2(std::abs(values[0].toInt() - peak) <= 1, qPrintable(lines[1 + c]));
+        // Never clipped: the sum's peak stays below full scale.
+        QVERIFY(values[0].toInt() <= 32767);
+        QList<double> found;
+        for (int i = 0; i < frequencies[c].size(); ++i)
+            found.append(values[1 + i].toDouble());
+        std::sort(found.begin(), found.end());
+        QList<double> expected = frequencies[c];
+        std::sort(expected.begin(), expected.end());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(std::abs(found[i] - expected[i]) < 0.1, qPrintable(lines[1 + c]));
+    }
+}
 
 QTEST_MAIN(TestRenderCommand)
 #include "test_render_command.moc"

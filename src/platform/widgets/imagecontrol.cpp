@@ -19,11 +19,13 @@ void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
     update();
+    emit shown();
 }
 
 void ImageControl::refresh()
 {
     update();
+    emit shown();
 }
 
 void ImageControl::paintEvent(QPaintEvent *event)
@@ -33,6 +35,14 @@ void ImageControl::paintEvent(QPaintEvent *event)
     p.fillRect(r, Qt::white);
     if (m_image)
         p.drawImage(r.topLeft(), *m_image, r);
+    if (m_overlay && m_image)
+        m_overlay(p);
+}
+
+void ImageControl::setOverlay(std::function<void(QPainter &)> overlay)
+{
+    m_overlay = std::move(overlay);
+    update();
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)

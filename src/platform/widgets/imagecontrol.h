@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+
+class QPainter;
 
 namespace vortella {
 
@@ -24,8 +27,14 @@ public:
     // The image shown now (null before the first drawing).
     std::shared_ptr<const QImage> shownImage() const { return m_image; }
 
+    // Drawn over the image on the screen only: never part of the image itself, so neither a
+    // saved picture nor a copy holds it. Empty for none.
+    void setOverlay(std::function<void(QPainter &)> overlay);
+
 signals:
     void clicked();
+    // A drawing attached or refreshed the image: what the screen shows is about to change.
+    void shown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,6 +42,7 @@ protected:
 
 private:
     std::shared_ptr<const QImage> m_image;
+    std::function<void(QPainter &)> m_overlay;
 };
 
 } // namespace vortella

@@ -1,0 +1,148 @@
+#include "sound/soundplayer.h"
+
+#include "platform/core/inputerror.h"
+#include "sound/core/soundchecks.h"
+#include "sound/core/tonedevice.h"
+#include "sound/core/tonegenerator.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace vortella {
+
+namespace {
+
+// A fifth of a second in the output: "Стоп" is heard soon, and a machine busy on every core
+// still keeps it fed.
+constexpr int kBufferMs = 200;
+// An output that has not played out its fade this long after "Стоп" is stopped hard.
+constexpr int kStopGuardMs = 2000;
+
+} // namespace
+
+// One sound: the generator, the stream over it and the output reading the stream, ended
+// together. The output goes first, since it reads the stream to its last moment.
+class SoundPlayer::Playback : public QObject
+{
+public:
+    Playback(const Oscillations &oscillations, const ToneSettings &settings, QObject *parent)
+        : QObject(parent), generator(oscillations, settings), device(generator)
+    {
+    }
+    ~Playback() override
+    {
+        if (sink) {
+            sink->disconnect();
+            sink->stop();
+        }
+        delete sink;
+    }
+
+    ToneGenerator generator;
+    ToneDevice device;
+    QAudioSink *sink = nullptr;
+};
+
+SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
+{
+    m_stopGuard = new QTimer(this);
+    m_stopGuard->setSingleShot(true);
+    m_stopGuard->setInterval(kStopGuardMs);
+    connect(m_stopGuard, &QTimer::timeout, this, [this] { end(QString()); });
+}
+
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::start(const Oscillations &oscillations, const ToneSettings &settings)
+{
+    end(QString());
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull())
+        throw InputError(soundchecks::kNoSoundDeviceMessage);
+
+    auto *playback = new Playback(oscillations, settings, this);
+    QAudioFormat format;
+    format.setSampleRate(ToneGenerator::kSampleRate);
+    format.setChannelCount(playback->generator.channelCount());
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!output.isFormatSupported(format)) {
+        delete playback;
+        throw InputError(soundchecks::kSoundFailedMessage);
+    }
+    playback->sink = new QAudioSink(output, format);
+    playback->sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+    m_playback = playback;
+    connect(playback->sink, &QAudioSink::stateChanged, this, &SoundPlayer::sinkStateChanged);
+    playback->sink->start(&playback->device);
+    if (playback->sink->error() != QAudio::NoError) {
+        end(QString());
+        throw InputError(soundchecks::kSoundFailedMessage);
+    }
+}
+
+void SoundPlayer::stop()
+{
+    if (!m_playback)
+        return;
+    m_playback->generator.requestStop();
+    m_stopGuard->start();
+}
+
+double SoundPlayer::positionSeconds() const
+{
+    if (!m_playback)
+        return 0;
+    // What the output has taken, never past what was computed.
+    const double taken = static_cast<double>(m_playback->sink->processedUSecs()) / 1e6;
+    const double computed = static_cast<double>(m_playback->generator.position())
+                            / ToneGenerator::kSampleRate;
+    return std::min(taken, computed);
+}
+
+double SoundPlayer::modelTime() const
+{
+    return m_playback ? m_playback->generator.modelTimeAt(positionSeconds()) : 0;
+}
+
+void SoundPlayer::sinkStateChanged()
+{
+    if (!m_playback)
+        return;
+    const QAudioSink &sink = *m_playback->sink;
+    const QAudio::Error error = sink.error();
+    switch (sink.state()) {
+    case QAudio::IdleState:
+        // Idle with nothing more to come: the sound and its silence have been played out.
+        if (m_playback->device.atEnd())
+            end(QString());
+        break;
+    case QAudio::StoppedState:
+        end(error == QAudio::NoError ? QString() : soundchecks::kSoundFailedMessage);
+        break;
+    default:
+        if (error == QAudio::OpenError || error == QAudio::FatalError)
+            end(soundchecks::kSoundFailedMessage);
+        break;
+    }
+}
+
+void SoundPlayer::end(const QString &failure)
+{
+    if (!m_playback)
+        return;
+    m_stopGuard->stop();
+    // Stopped now, deleted later: this may run inside the output's own signal.
+    Playback *playback = std::exchange(m_playback, nullptr);
+    playback->sink->disconnect(this);
+    playback->sink->stop();
+    playback->deleteLater();
+    emit finished(failure);
+}
+
+} // namespace vortella

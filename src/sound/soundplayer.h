@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sound/core/tonesettings.h"
+
+#include <QObject>
+
+class QTimer;
+
+namespace vortella {
+
+
+// Plays the oscillations through the system's default audio output (Qt Multimedia), the
+// samples computed as the output pulls them. Stopping fades out over 10 ms, after what the
+// output still holds. Everything happens on the thread that created the player.
+class SoundPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SoundPlayer(QObject *parent = nullptr);
+    ~SoundPlayer() override;
+
+    // Starts a new sound in place of one still playing. Throws InputError with the Russian
+    // message when there is no audio output or it refuses to start.
+    void start(const Oscillations &oscillations, const ToneSettings &settings);
+    // Fades the sound out; playing() turns false once the output has played the fade.
+    void stop();
+    bool playing() const { return m_playback != nullptr; }
+
+    // Seconds of the sound the output has taken so far (0 when nothing plays), and the model
+    // time they stand for.
+    double positionSeconds() const;
+    double modelTime() const;
+
+signals:
+    // The sound ended: played out, stopped, or its output failed (then with the message).
+    void finished(const QString &failure);
+
+private:
+    void sinkStateChanged();
+    // Ends playback at once and tells the window, with the failure's message if any.
+    void end(const QString &failure);
+
+    class Playback;
+    // The sound playing now; a child, so the player's end takes it along.
+    Playback *m_playback = nullptr;
+    QTimer *m_stopGuard = nullptr;
+};
+
+} // namespace vortella

@@ -1,0 +1,217 @@
+#include "sound/soundwindow.h"
+
+#include "model/modelstate.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/handlerguard.h"
+#include "platform/core/inputerror.h"
+#include "platform/core/numberformat.h"
+#include "platform/widgets/applicationsetup.h"
+#include "sound/core/soundchecks.h"
+#include "sound/soundplayer.h"
+#include "views/core/enlargerules.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vortella {
+
+namespace {
+
+constexpr int kDefaultVolume = 80;  // percent
+
+// A field's number, or its message with the focus and the text selected in the field.
+double readField(QLineEdit *field, double (*read)(const QString &))
+{
+    try {
+        return read(field->text());
+    } catch (const InputError &) {
+        field->setFocus();
+        field->selectAll();
+        throw;
+    }
+}
+
+// Seconds as the program shows numbers, to a hundredth.
+QString secondsText(double seconds)
+{
+    return formatNumber(std::round(seconds * 100) / 100);
+}
+
+} // namespace
+
+SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_model(model), m_dialogs(dialogs)
+{
+    setWindowTitle(QStringLiteral("Vortella - Звук"));
+    // The program ends with its main window, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The windows' font and size, as the other windows have it.
+    QFont font = windowFont();
+    font.setPointSize(8);
+    setFont(font);
+    m_player = new SoundPlayer(this);
+    m_tick = new QTimer(this);
+    m_tick->setInterval(kTickMs);
+
+    auto *what = new QGroupBox(QStringLiteral("Что звучит"), this);
+    auto *whatLayout = new QVBoxLayout(what);
+    const QString texts[4] = {QStringLiteral("a1(t) слева, a2(t) справа"),
+                              QStringLiteral("a1(t) + a2(t)"), QStringLiteral("только a1(t)"),
+                              QStringLiteral("только a2(t)")};
+    for (int i = 0; i < 4; ++i) {
+        m_channels[size_t(i)] = new QRadioButton(texts[i], what);
+        m_channels[size_t(i)]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        whatLayout->addWidget(m_channels[size_t(i)]);
+    }
+    m_channels[0]->setChecked(true);
+
+    auto *fields = new QGridLayout;
+    m_pitch = new QLineEdit(QStringLiteral("440"), this);
+    m_pitch->setObjectName(QStringLiteral("Edit1"));
+    m_pitch->setToolTip(QStringLiteral("Старшая из двух частот звучит с этой частотой, "
+                                       "младшая сохраняет отношение частот"));
+    fields->addWidget(new QLabel(QStringLiteral("Высота звука, Гц (20 - 4000):"), this), 0, 0);
+    fields->addWidget(m_pitch, 0, 1);
+    m_duration = new QLineEdit(QStringLiteral("5"), this);
+    m_duration->setObjectName(QStringLiteral("Edit2"));
+    fields->addWidget(new QLabel(QStringLiteral("Длительность, с (0,1 - 600):"), this), 1, 0);
+    fields->addWidget(m_duration, 1, 1);
+    m_untilStop = new QCheckBox(QStringLiteral("звучать до нажатия «Стоп»"), this);
+    m_untilStop->setObjectName(QStringLiteral("CheckBox1"));
+    fields->addWidget(m_untilStop, 2, 0, 1, 2);
+    m_volume = new QSlider(Qt::Horizontal, this);
+    m_volume->setObjectName(QStringLiteral("TrackBar1"));
+    m_volume->setRange(0, 100);
+    m_volume->setValue(kDefaultVolume);
+    m_volumeText = new QLabel(this);
+    auto *volumeRow = new QHBoxLayout;
+    volumeRow->addWidget(m_volume);
+    volumeRow->addWidget(m_volumeText);
+    fields->addWidget(new QLabel(QStringLiteral("Громкость:"), this), 3, 0);
+    fields->addLayout(volumeRow, 3, 1);
+
+    m_start = new QPushButton(QStringLiteral("Старт"), this);
+    m_start->setObjectName(QStringLiteral("Button1"));
+    m_stop = new QPushButton(QStringLiteral("Стоп"), this);
+    m_stop->setObjectName(QStringLiteral("Button2"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    m_played = new QLabel(this);
+    m_played->setObjectName(QStringLiteral("Label1"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(what);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->addWidget(m_played);
+
+    auto showVolume = [this](int percent) { m_volumeText->setText(QStringLiteral("%1 %").arg(percent)); };
+    showVolume(kDefaultVolume);
+    connect(m_volume, &QSlider::valueChanged, this, showVolume);
+    connect(m_start, &QPushButton::clicked, this, &SoundWindow::Button1Click);
+    connect(m_stop, &QPushButton::clicked, this, &SoundWindow::Button2Click);
+    connect(m_untilStop, &QCheckBox::clicked, this, &SoundWindow::CheckBox1Click);
+    connect(m_tick, &QTimer::timeout, this, &SoundWindow::tick);
+    connect(m_player, &SoundPlayer::finished, this, &SoundWindow::soundEnded);
+    showPlaying(false);
+}
+
+SoundWindow::~SoundWindow() = default;
+
+SoundChannels SoundWindow::channels() const
+{
+    const SoundChannels order[4] = {SoundChannels::Stereo, SoundChannels::Sum, SoundChannels::A1,
+                                    SoundChannels::A2};
+    for (int i = 0; i < 4; ++i)
+        if (m_channels[size_t(i)]->isChecked())
+            return order[i];
+    return SoundChannels::Stereo;
+}
+
+void SoundWindow::Button1Click()
+{
+    runGuarded(m_dialogs, [this] {
+        if (!m_model.DataReady) {
+            m_dialogs.message(enlarge::kNoDataMessage);
+            return;
+        }
+        ToneSettings settings;
+        settings.channels = channels();
+        settings.pitchHz = readField(m_pitch, soundchecks::readPitch);
+        if (m_untilStop->isChecked())
+            settings.seconds.reset();
+        else
+            settings.seconds = readField(m_duration, soundchecks::readSeconds);
+        settings.volume = m_volume->value() / 100.0;
+        m_seconds = settings.seconds;
+        // The values of the last build, as the pictures show them.
+        m_player->start(Oscillations::fromModel(m_model), settings);
+        showPlaying(true);
+        m_tick->start();
+        tick();
+    });
+}
+
+void SoundWindow::Button2Click()
+{
+    m_player->stop();
+}
+
+void SoundWindow::CheckBox1Click()
+{
+    m_duration->setEnabled(!m_untilStop->isChecked());
+}
+
+void SoundWindow::tick()
+{
+    if (!m_player->playing()) {
+        m_tick->stop();
+        emit soundTime(std::nullopt);
+        return;
+    }
+    const double played = m_player->positionSeconds();
+    m_played->setText(m_seconds ? QStringLiteral("Звучит: %1 с из %2 с")
+                                      .arg(secondsText(played), secondsText(*m_seconds))
+                                : QStringLiteral("Звучит: %1 с").arg(secondsText(played)));
+    emit soundTime(m_player->modelTime());
+}
+
+void SoundWindow::soundEnded(const QString &failure)
+{
+    m_tick->stop();
+    showPlaying(false);
+    emit soundTime(std::nullopt);
+    // Shown after the output's signal has returned: the box runs its own message loop.
+    if (!failure.isEmpty())
+        QTimer::singleShot(0, this, [this, failure] { m_dialogs.message(failure); });
+}
+
+void SoundWindow::showPlaying(bool playing)
+{
+    m_start->setEnabled(!playing);
+    m_stop->setEnabled(playing);
+    if (!playing)
+        m_played->clear();
+}
+
+void SoundWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing hides the window; the sound fades out rather than playing on unseen.
+    m_player->stop();
+    QWidget::closeEvent(event);
+}
+
+} // namespace vortella

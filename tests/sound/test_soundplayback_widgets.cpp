@@ -1,0 +1,267 @@
+// The sound window through the real program's windows into a real audio server without
+// hardware: what reaches the server's null sink is recorded from its monitor and counted, so
+// no result hangs on how fast the machine is (the waits only have generous upper limits).
+
+#include "shell/formfixture.h"
+#include "sound/pulsefixture.h"
+
+#include "platform/widgets/imagecontrol.h"
+#include "sound/core/tonegenerator.h"
+#include "sound/soundmarkeroverlay.h"
+#include "sound/soundplayer.h"
+#include "sound/soundwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace vortella;
+using namespace vortella::testing;
+
+namespace {
+
+constexpr int kFrameBytes = 4;  // 16-bit stereo
+constexpr int kRate = 48000;
+constexpr int kLimitMs = 120'000;
+
+// Frames of a recording, from a byte offset on.
+struct Recording
+{
+    std::vector<std::int16_t> samples;  // interleaved left, right
+
+    Recording(const QByteArray &bytes, qsizetype from)
+    {
+        const qsizetype start = from - from % kFrameBytes;
+        const qsizetype frames = std::max<qsizetype>(0, (bytes.size() - start) / kFrameBytes);
+        samples.resize(size_t(frames * 2));
+        if (frames > 0)
+            std::memcpy(samples.data(), bytes.constData() + start, samples.size() * 2);
+    }
+    qsizetype frames() const { return qsizetype(samples.size() / 2); }
+    bool sounding(qsizetype f) const { return samples[size_t(2 * f)] || samples[size_t(2 * f + 1)]; }
+    qsizetype soundingFrames() const
+    {
+        qsizetype n = 0;
+        for (qsizetype f = 0; f < frames(); ++f)
+            n += sounding(f);
+        return n;
+    }
+    qsizetype firstSounding() const
+    {
+        for (qsizetype f = 0; f < frames(); ++f)
+            if (sounding(f))
+                return f;
+        return -1;
+    }
+    qsizetype lastSounding() const
+    {
+        for (qsizetype f = frames() - 1; f >= 0; --f)
+            if (sounding(f))
+                return f;
+        return -1;
+    }
+};
+
+} // namespace
+
+class TestSoundPlayback : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestSoundPlayback(PulseServer &server, QString unavailable)
+        : m_server(server), m_unavailable(std::move(unavailable))
+    {
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void testPlaysIntoTheSink();
+    void testStopFadesOutAndEnds();
+    void testClosingDuringPlayback();
+
+private:
+    SoundWindow *openSoundWindow();
+    QPushButton *button(const char *name) { return m_window->findChild<QPushButton *>(name); }
+    // Starts recording and waits until the monitor delivers.
+    void record();
+    // Waits until the monitor has recorded `seconds` more.
+    bool recordOn(double seconds);
+
+    PulseServer &m_server;
+    QString m_unavailable;
+    std::unique_ptr<FormFixture> m_fixture;
+    SoundWindow *m_window = nullptr;
+};
+
+void TestSoundPlayback::init()
+{
+    if (!m_unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no audio server for the test: ") + m_unavailable));
+    m_fixture = std::make_unique<FormFixture>();
+    m_fixture->form->Button1Click();  // the start-up inputs
+    QVERIFY(m_fixture->model().DataReady);
+    m_window = openSoundWindow();
+}
+
+void TestSoundPlayback::cleanup()
+{
+    m_fixture.reset();
+    // The ended outputs go with the events still queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+SoundWindow *TestSoundPlayback::openSoundWindow()
+{
+    QAction *item = m_fixture->form->findChild<QAction *>(QStringLiteral("SoundItem"));
+    if (!item)
+        return nullptr;
+    item->trigger();
+    return m_fixture->owner.soundWindow();
+}
+
+void TestSoundPlayback::record()
+{
+    QVERIFY(m_server.startRecording());
+    QVERIFY(QTest::qWaitFor([this] { return m_server.recorded().size() >= kRate / 10 * kFrameBytes; },
+                            kLimitMs));
+}
+
+bool TestSoundPlayback::recordOn(double seconds)
+{
+    const qsizetype until = m_server.recorded().size() + qsizetype(seconds * kRate) * kFrameBytes;
+    return QTest::qWaitFor([&] { return m_server.recorded().size() >= until; }, kLimitMs);
+}
+
+// One second of the start-up example: 48 000 frames reach the sink, at the volume, with the
+// left channel at 440 Hz; the marker follows while it plays and leaves when it ends.
+void TestSoundPlayback::testPlaysIntoTheSink()
+{
+    QVERIFY(m_window && m_window->isVisible());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vortella - Звук"));
+    m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("1"));
+    record();
+    const qsizetype before = m_server.recorded().size();
+
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QVERIFY2(m_window->player().playing(), qPrintable(m_fixture->dialogs.messages().join('|')));
+    QVERIFY(!button("Button1")->isEnabled() && button("Button2")->isEnabled());
+    m_window->tick();
+    QVERIFY(m_fixture->owner.soundMarker()->time().has_value());
+
+    QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
+    QVERIFY(recordOn(0.3));
+    QCOMPARE(m_fixture->dialogs.messages(), QStringList());
+    QVERIFY(!m_fixture->owner.soundMarker()->time().has_value());
+    QVERIFY(button("Button1")->isEnabled() && !button("Button2")->isEnabled());
+
+    const Recording heard(m_server.recorded(), before);
+    const qsizetype first = heard.firstSounding(), last = heard.lastSounding();
+    QVERIFY(first >= 0);
+    // The very samples of the sound, to the bit: the sink passes them on unchanged. A sink
+    // that starts a new stream at once re-renders what its monitor has already handed out, so
+    // the monitor may miss the first few milliseconds; the rest must all be there.
+    ToneSettings settings;
+    settings.seconds = 1;
+    ToneGenerator generator(Oscillations::fromModel(m_fixture->model()), settings);
+    std::vector<std::int16_t> sound(size_t(kRate * 2));
+    QCOMPARE(generator.render(sound.data(), kRate), kRate);
+    const qsizetype span = last - first + 1;
+    // Both fade ends are silent frames: the last sounding frame is the one before the last, and
+    // the monitor's first is sound frame `from` (1 when it missed nothing).
+    const qsizetype from = (kRate - 1) - span;
+    QVERIFY2(from >= 1 && from < kRate / 20, qPrintable(QString::number(from)));
+    QVERIFY(std::memcmp(heard.samples.data() + 2 * first, sound.data() + 2 * from,
+                        size_t(span) * 4) == 0);
+    qInfo("the sink's monitor holds sound frames %lld to %lld of 48000 unchanged (%.4f s)",
+          qlonglong(from), qlonglong(from + span - 1), double(span) / kRate);
+}
+
+// A sound until "Стоп": it plays on, and after "Стоп" it fades out and ends; the marker shows
+// on the screen only, never in the pictures.
+void TestSoundPlayback::testStopFadesOutAndEnds()
+{
+    ImageControl *dimetric = m_fixture->form->image1();
+    const QImage picture = *dimetric->shownImage();
+    m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->click();
+    QVERIFY(!m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->isEnabled());
+    record();
+    const qsizetype before = m_server.recorded().size();
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QVERIFY(m_window->player().playing());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 2; },
+        kLimitMs));
+    QVERIFY(m_window->player().playing());
+
+    m_window->tick();
+    QVERIFY(m_fixture->owner.soundMarker()->dimetricAxisMark().has_value());
+    QVERIFY(m_fixture->owner.soundMarker()->orthogonalMark().has_value());
+    const QImage screen = dimetric->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(screen != picture.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(*dimetric->shownImage(), picture);
+
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
+    QVERIFY(recordOn(0.3));
+    const Recording heard(m_server.recorded(), before);
+    const qsizetype last = heard.lastSounding();
+    // It ended: silence after it, and no click: the last frames fade to nothing.
+    QVERIFY(heard.frames() - last > kRate / 5);
+    int tail = 0;
+    for (qsizetype f = last - 47; f <= last; ++f)
+        tail = std::max({tail, std::abs(int(heard.samples[size_t(2 * f)])),
+                         std::abs(int(heard.samples[size_t(2 * f + 1)]))});
+    QVERIFY2(tail < 26214 / 8, qPrintable(QString::number(tail)));
+    QCOMPARE(dimetric->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             picture.convertToFormat(QImage::Format_RGB32));
+}
+
+// Closing the sound window fades the sound out; the main window's end (the owner going with
+// every window) while a sound plays ends it as well, with nothing left behind (AddressSanitizer).
+void TestSoundPlayback::testClosingDuringPlayback()
+{
+    m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->click();
+    record();
+    qsizetype before = m_server.recorded().size();
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 5; },
+        kLimitMs));
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
+
+    m_window = openSoundWindow();
+    before = m_server.recorded().size();
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 5; },
+        kLimitMs));
+    QVERIFY(m_window->player().playing());
+    m_fixture->form->close();
+    m_fixture.reset();
+    m_window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(recordOn(0.3));
+    const Recording heard(m_server.recorded(), before);
+    QVERIFY(heard.frames() - heard.lastSounding() > kRate / 5);
+}
+
+int main(int argc, char *argv[])
+{
+    // The server first: the application's audio connects to it once.
+    PulseServer server;
+    const QString unavailable = server.start();
+    QApplication app(argc, argv);
+    TestSoundPlayback test(server, unavailable);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_soundplayback_widgets.moc"
