@@ -3,7 +3,9 @@
 #include "animation/tform5.h"
 #include "platform/widgets/applicationsetup.h"
 #include "settings/core/settingslocation.h"
+#include "platform/widgets/imagecontrol.h"
 #include "settings/tform4.h"
+#include "shell/picturegrip.h"
 #include "shell/tform1.h"
 #include "views/tform2.h"
 #include "views/tform3.h"
@@ -27,6 +29,9 @@ void AppOwner::createWindows()
     m_form1 = std::make_unique<TForm1>(*this);
     m_drawContext.viewControls = m_form1.get();
     m_form2 = std::make_unique<TForm2>(*this);
+    // The enlarged orthogonal picture turns the main window's view controls.
+    m_enlargedGrip = new PictureGrip(*m_form2->image1(), m_form1->viewTurning(), *m_form2,
+                                     m_dialogs);
     // About, hidden until its menu item shows it.
     m_form3 = std::make_unique<TForm3>();
     // The settings window gives DrawingMode its values and loads the colours.

@@ -16,6 +16,7 @@
 
 namespace vortella {
 
+class PictureGrip;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -51,6 +52,8 @@ public:
     TForm1 *form1() const { return m_form1.get(); }
     TForm2 *form2() const { return m_form2.get(); }
     TForm3 *form3() const { return m_form3.get(); }
+    // The hand's turning of the enlarged view's picture.
+    PictureGrip *enlargedGrip() const { return m_enlargedGrip; }
 
     // Viewers, the desktop's handlers and the browser; tests put a scripted one in place.
     Desktop &desktop() { return *m_desktop; }
@@ -86,6 +89,7 @@ private:
     QString m_settingsPath;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;  // the enlarged view, hidden until a picture is clicked
+    PictureGrip *m_enlargedGrip = nullptr;  // a child of its Image1
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;

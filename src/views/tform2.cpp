@@ -152,6 +152,24 @@ void TForm2::Button1Click()
                [this] { savePicture(m_image1->shownImage(), *m_saveDialog, m_owner.dialogs()); });
 }
 
+// ---- Turning by hand ------------------------------------------------------------------------
+
+QSize TForm2::turnPictureSize() const
+{
+    return m_image1->size();
+}
+
+bool TForm2::showsOrthogonal() const
+{
+    const ModelState &m = m_owner.model();
+    return m.EnlargeOrthogonal && !m.EnlargeDimetric;
+}
+
+void TForm2::drawTurnFrame()
+{
+    EnlargeRedraw(*this, m_owner.drawContext(), m_owner.dialogs()).drawTurnFrame();
+}
+
 // ---- What the redraw asks of the window -----------------------------------------------------
 
 QSize TForm2::windowSize() const

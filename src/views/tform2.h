@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/core/figureturn.h"
 #include "views/core/enlargeredraw.h"
 
 #include <QWidget>
@@ -19,9 +20,10 @@ class SaveNameDialog;
 // The enlarged view: one of the main window's pictures drawn afresh at this window's size,
 // one timer interval after the last resize. A click on the picture copies it to the
 // clipboard, the button saves it as a BMP file. Created hidden at start-up and kept until the
-// program ends; closing only hides it. Controls carry their names as objectName (Image1,
+// program ends; closing only hides it. The orthogonal picture turns by hand as the main
+// window's does (the owner puts the grip on Image1). Controls carry their names as objectName (Image1,
 // Panel1, Button1, Timer1).
-class TForm2 : public QWidget, private EnlargeHost
+class TForm2 : public QWidget, private EnlargeHost, public TurnPicture
 {
     Q_OBJECT
 
@@ -45,6 +47,11 @@ public:
     void Timer1Timer();
     void Image1Click();
     void Button1Click();
+
+    // Image1 as the hand turns it, while it shows the orthogonal picture.
+    QSize turnPictureSize() const override;
+    bool showsOrthogonal() const override;
+    void drawTurnFrame() override;
 
 signals:
     // A drawing has ended, finished or stopped, for a picture of the given size.

@@ -33,11 +33,29 @@ void ImageControl::paintEvent(QPaintEvent *event)
     p.fillRect(r, Qt::white);
     if (m_image)
         p.drawImage(r.topLeft(), *m_image, r);
+    if (hasFocus()) {
+        // The focus frame inverts what lies beneath, so it shows on any background and
+        // leaves the picture itself as it was drawn.
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QWidget::mousePressEvent(event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
         emit clicked();
 }
 

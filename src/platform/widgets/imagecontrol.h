@@ -9,7 +9,8 @@
 namespace vortella {
 
 // A picture in a window: shows the image of the drawing that touched it last. It never
-// draws itself; renderers draw into a canvas that attaches its image here.
+// draws itself; renderers draw into a canvas that attaches its image here. Given a focus
+// policy, it shows a focus frame over the picture while it has the focus.
 class ImageControl : public QWidget, public PictureTarget
 {
     Q_OBJECT
@@ -24,15 +25,21 @@ public:
     // The image shown now (null before the first drawing).
     std::shared_ptr<const QImage> shownImage() const { return m_image; }
 
+    // The left-button press under way is no longer a click (it has become a drag).
+    void cancelClick() { m_pressed = false; }
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     std::shared_ptr<const QImage> m_image;
+    // A click is a press and a release of the left button, both on the picture.
+    bool m_pressed = false;
 };
 
 } // namespace vortella
