@@ -1,6 +1,7 @@
 // Turning the picture by hand through the real windows (offscreen): a scripted drag of 200
-// motion events, each followed by a display frame, so every event is drawn; the time per
-// iteration is one motion event with its frame. In the main window's picture (297 × 139) and
+// motion events, each a new angle and each followed by a display frame, so every event is
+// drawn; the time per iteration is one motion event with its frame (ms_per_frame and fps count
+// the frames drawn, wall-clock). In the main window's picture (297 × 139) and
 // in the enlarged view's at 1920 × 1080, at 600 000 steps.
 
 #include "platform/core/messagepump.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/imagecontrol.h"
 #include "shell/appowner.h"
 #include "shell/core/redrawcoalescer.h"
+#include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
 #include "shell/tform1.h"
 #include "views/tform2.h"
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 
 using namespace vortella;
@@ -102,25 +106,34 @@ void BM_DragFrame(benchmark::State &state)
     // Past the drag distance, where the step question is asked (No), before the timing.
     QPoint at = start + QPoint(20, 0);
     send(picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-    int step = 2;
+    // Every event a new angle: at least a degree's worth of pixels, back and forth over
+    // 60 steps.
+    const int pixels = static_cast<int>(std::ceil(1.0 / turn::degreesPerPixel(picture->size())));
+    int step = pixels;
+    int frames = 0;
+    int n = 0;
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        // Back and forth over 100 pixels, two a step, so every event is a new angle in the
-        // main window and most are in the enlarged one.
-        if (at.x() > start.x() + 100 || at.x() < start.x() - 100)
+        if (++n % 60 == 0)
             step = -step;
-        at += QPoint(step, 1 - 2 * (at.x() % 2));
+        at += QPoint(step, 0);
         send(picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        const auto before = picture->shownImage();
         if (ticker.scheduled) {
             ticker.scheduled = false;
             grip->turn().tick();
         }
+        frames += picture->shownImage() != before;
     }
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - begin;
     send(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     grip->setFrameTicker(nullptr);
     state.counters["points"] = p.owner.model().StepCount + 1;
     state.counters["questions"] = static_cast<double>(p.dialogs.questions().size());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["frames"] = frames;
+    state.counters["ms_per_frame"] = frames ? elapsed.count() / frames : 0;
+    state.counters["fps"] = frames ? 1000 * frames / elapsed.count() : 0;
 }
 
 } // namespace

@@ -107,7 +107,11 @@ public:
     // Image2 as the hand turns it.
     QSize turnPictureSize() const override { return m_form.m_image2->size(); }
     bool showsOrthogonal() const override { return true; }
-    void drawTurnFrame() override { m_form.m_viewFields->redrawOrthogonal(); }
+    void drawTurnFrame() override
+    {
+        const ImageControl::WholeFrame whole(*m_form.m_image2);
+        m_form.m_viewFields->redrawOrthogonal();
+    }
     bool mainPictureFollows() const override { return false; }
 
 private:

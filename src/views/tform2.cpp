@@ -167,6 +167,7 @@ bool TForm2::showsOrthogonal() const
 
 void TForm2::drawTurnFrame()
 {
+    const ImageControl::WholeFrame whole(*m_image1);
     EnlargeRedraw(*this, m_owner.drawContext(), m_owner.dialogs()).drawTurnFrame();
 }
 

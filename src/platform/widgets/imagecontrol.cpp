@@ -18,12 +18,24 @@ QSize ImageControl::clientSize() const
 void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
-    update();
+    refresh();
 }
 
 void ImageControl::refresh()
 {
-    update();
+    if (m_heldRepaints == 0)
+        update();
+}
+
+ImageControl::WholeFrame::WholeFrame(ImageControl &control) : m_control(&control)
+{
+    ++control.m_heldRepaints;
+}
+
+ImageControl::WholeFrame::~WholeFrame()
+{
+    if (m_control && --m_control->m_heldRepaints == 0)
+        m_control->update();
 }
 
 void ImageControl::paintEvent(QPaintEvent *event)

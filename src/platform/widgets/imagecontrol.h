@@ -2,6 +2,7 @@
 
 #include "platform/core/picturetarget.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +29,20 @@ public:
     // The left-button press under way is no longer a click (it has become a drag).
     void cancelClick() { m_pressed = false; }
 
+    // While one of these lives, drawings touch the picture without repainting it; it is
+    // repainted once at the end, so a frame of a turn shows whole, not growing at every pump.
+    class WholeFrame
+    {
+    public:
+        explicit WholeFrame(ImageControl &control);
+        ~WholeFrame();
+        WholeFrame(const WholeFrame &) = delete;
+        WholeFrame &operator=(const WholeFrame &) = delete;
+
+    private:
+        QPointer<ImageControl> m_control;
+    };
+
 signals:
     void clicked();
 
@@ -40,6 +55,7 @@ private:
     std::shared_ptr<const QImage> m_image;
     // A click is a press and a release of the left button, both on the picture.
     bool m_pressed = false;
+    int m_heldRepaints = 0;
 };
 
 } // namespace vortella
