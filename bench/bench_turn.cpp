@@ -7,7 +7,7 @@
 #include "platform/core/messagepump.h"
 #include "platform/core/scripteddialogs.h"
 #include "platform/widgets/imagecontrol.h"
-#include "shell/appowner.h"
+#include "app/appowner.h"
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"

@@ -9,11 +9,11 @@
 #include "platform/widgets/beep.h"
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
-#include "shell/appowner.h"
+#include "forms/editfield.h"
+#include "forms/formsetup.h"
+#include "session/mainwindowlink.h"
+#include "session/session.h"
 #include "shell/core/buildcycle.h"
-#include "shell/editfield.h"
-#include "shell/radiogroup.h"
-#include "shell/tform1.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,28 +48,22 @@ constexpr RowNames kRows[] = {
 
 } // namespace
 
-TForm5::TForm5(AppOwner &owner, TForm1 &form1, QWidget *parent)
+TForm5::TForm5(Session &session, MainWindowLink &main, QWidget *parent)
     : QWidget(parent),
-      m_owner(owner),
-      m_form1(form1),
-      m_sweep(owner.sweep()),
+      m_session(session),
+      m_main(main),
+      m_sweep(session.sweep()),
       m_realClock(std::make_unique<EventLoopClock>()),
       m_clock(m_realClock.get())
 {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(form1.font());
+    setUpForm(*this, QStringLiteral("Form5"), kFixedTitleBar | kSecondaryWindow | kEightPointFont);
     setFixedSize(kClientWidth, kClientHeight);
     setDepthOrderedSwitch(nullptr);
 
     createControls();
     FormCreate();
     // Closing the main window ends a run under way, as closing this one does.
-    m_form1.installEventFilter(this);
+    m_main.mainWidget().installEventFilter(this);
 }
 
 TForm5::~TForm5() = default;
@@ -77,18 +71,14 @@ TForm5::~TForm5() = default;
 void TForm5::createControls()
 {
     auto label = [this](QWidget *parent, int n, const QString &text, int x, int y) {
-        auto *l = new QLabel(text, parent);
-        l->setObjectName(QStringLiteral("Label%1").arg(n));
+        auto *l = m_labels.add(n, new QLabel(text, parent));
         l->move(x, y);
         l->adjustSize();
-        m_labels[static_cast<size_t>(n)] = l;
         return l;
     };
     auto edit = [this](QWidget *parent, int n, int x, int y, int w) {
-        auto *e = new EditField(parent);
-        e->setObjectName(QStringLiteral("Edit%1").arg(n));
+        auto *e = m_edits.add(n, new EditField(parent));
         e->setGeometry(x, y, w, kFieldHeight);
-        m_edits[static_cast<size_t>(n)] = e;
         connect(e, &EditField::clicked, this, &TForm5::Edit1Click);
         return e;
     };
@@ -100,10 +90,8 @@ void TForm5::createControls()
     for (int row = 0; row < kSweepParamCount; ++row) {
         const RowNames &r = kRows[row];
         const int y = 22 + row * kRowHeight;
-        auto *box = new QCheckBox(m_groupBox1);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(row + 1));
+        auto *box = m_checkBoxes.add(row + 1, new QCheckBox(m_groupBox1));
         box->move(10, y);
-        m_checkBoxes[static_cast<size_t>(row + 1)] = box;
         label(m_groupBox1, r.rowLabel, QString::fromUtf8(r.title), 30, y + 1);
         const QString name = QString::fromLatin1(r.name);
         label(m_groupBox1, r.startLabel, name + QStringLiteral(" нач. ="), 30, y + 20);
@@ -111,12 +99,12 @@ void TForm5::createControls()
         label(m_groupBox1, r.endLabel, name + QStringLiteral(" кон. ="), 222, y + 20);
         edit(m_groupBox1, 2 * row + 2, 290, y + 17, 110);
     }
-    connect(m_checkBoxes[1], &QCheckBox::toggled, this, &TForm5::CheckBox1Click);
-    connect(m_checkBoxes[2], &QCheckBox::toggled, this, &TForm5::CheckBox2Click);
-    connect(m_checkBoxes[3], &QCheckBox::toggled, this, &TForm5::CheckBox3Click);
-    connect(m_checkBoxes[4], &QCheckBox::toggled, this, &TForm5::CheckBox4Click);
-    connect(m_checkBoxes[5], &QCheckBox::toggled, this, &TForm5::CheckBox5Click);
-    connect(m_checkBoxes[6], &QCheckBox::toggled, this, &TForm5::CheckBox6Click);
+    connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &TForm5::CheckBox1Click);
+    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &TForm5::CheckBox2Click);
+    connect(m_checkBoxes.at(3), &QCheckBox::toggled, this, &TForm5::CheckBox3Click);
+    connect(m_checkBoxes.at(4), &QCheckBox::toggled, this, &TForm5::CheckBox4Click);
+    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &TForm5::CheckBox5Click);
+    connect(m_checkBoxes.at(6), &QCheckBox::toggled, this, &TForm5::CheckBox6Click);
 
     m_panel1 = new QFrame(this);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
@@ -139,13 +127,12 @@ void TForm5::createControls()
 
     // "Старт" and "Стоп" share one place; one of them is shown at a time.
     for (int n : {1, 2}) {
-        auto *b = new QPushButton(n == 1 ? QStringLiteral("Старт") : QStringLiteral("Стоп"), this);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
+        auto *b = m_buttons.add(
+            n, new QPushButton(n == 1 ? QStringLiteral("Старт") : QStringLiteral("Стоп"), this));
         b->setGeometry(457, 260, 139, 44);
-        m_buttons[static_cast<size_t>(n)] = b;
     }
-    connect(m_buttons[1], &QPushButton::clicked, this, &TForm5::Button1Click);
-    connect(m_buttons[2], &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(m_buttons.at(1), &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(m_buttons.at(2), &QPushButton::clicked, this, &TForm5::Button2Click);
 }
 
 void TForm5::FormCreate()
@@ -158,32 +145,12 @@ void TForm5::FormCreate()
     clearValueLabels();
     // Every row's rule runs once: only the w1 row stays open.
     for (int n : {1, 2, 4, 5, 6}) {
-        m_checkBoxes[static_cast<size_t>(n)]->setChecked(true);
-        m_checkBoxes[static_cast<size_t>(n)]->setChecked(false);
+        m_checkBoxes.at(n)->setChecked(true);
+        m_checkBoxes.at(n)->setChecked(false);
     }
-    m_checkBoxes[3]->setChecked(true);
+    m_checkBoxes.at(3)->setChecked(true);
     edit(5)->setText(QStringLiteral("10"));
     edit(6)->setText(QStringLiteral("10,5"));
-}
-
-QLineEdit *TForm5::edit(int n) const
-{
-    return m_edits.at(static_cast<size_t>(n));
-}
-
-QLabel *TForm5::label(int n) const
-{
-    return m_labels.at(static_cast<size_t>(n));
-}
-
-QCheckBox *TForm5::checkBox(int n) const
-{
-    return m_checkBoxes.at(static_cast<size_t>(n));
-}
-
-QPushButton *TForm5::button(int n) const
-{
-    return m_buttons.at(static_cast<size_t>(n));
 }
 
 void TForm5::openFromMenu()
@@ -191,7 +158,7 @@ void TForm5::openFromMenu()
     setWindowTitle(QStringLiteral("Vortella - Анимация"));
     // The top edge at the top of the screen, clear of the main window's pictures as far as
     // can be; the first opening centres it across, later ones keep where the user put it.
-    const QScreen *screen = m_form1.screen();
+    const QScreen *screen = m_main.mainWidget().screen();
     const QRect area = screen ? screen->geometry() : QRect();
     const int left = m_placed ? x() : area.center().x() - frameGeometry().width() / 2;
     m_placed = true;
@@ -211,7 +178,7 @@ void TForm5::clearValueLabels()
 void TForm5::setDepthOrderedSwitch(std::function<void(bool)> apply)
 {
     if (!apply)
-        apply = [this](bool on) { m_owner.drawingMode().DepthOrdered = on; };
+        apply = [this](bool on) { m_session.drawingMode().DepthOrdered = on; };
     m_depthOrderedSwitch = std::move(apply);
 }
 
@@ -230,20 +197,20 @@ void TForm5::Button1Click()
         return;
     m_running = true;
     FramePacer pacer(m_clock);
-    runGuarded(m_owner.dialogs(), [&] {
-        SweepRun(*this, m_sweep, m_owner.drawContext(), m_owner.dialogs(), pacer).run();
+    runGuarded(m_session.dialogs(), [&] {
+        SweepRun(*this, m_sweep, m_session.drawContext(), m_session.dialogs(), pacer).run();
     });
     m_running = false;
 }
 
 void TForm5::Button2Click()
 {
-    SweepRun::stop(*this, m_owner.model());
+    SweepRun::stop(*this, m_session.model());
 }
 
 void TForm5::FormClose()
 {
-    ModelState &m = m_owner.model();
+    ModelState &m = m_session.model();
     m.StopRequested = true;
     SweepRun::restoreSavedModel(m_sweep, m);
     m.OscLocksViewControls = true;
@@ -258,7 +225,7 @@ void TForm5::closeEvent(QCloseEvent *event)
 
 bool TForm5::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_form1 && event->type() == QEvent::Close && (m_running || isVisible()))
+    if (watched == &m_main.mainWidget() && event->type() == QEvent::Close && (m_running || isVisible()))
         close();
     return QWidget::eventFilter(watched, event);
 }
@@ -268,11 +235,11 @@ bool TForm5::eventFilter(QObject *watched, QEvent *event)
 void TForm5::rowClicked(int row)
 {
     const RowNames &r = kRows[row];
-    const bool open = m_checkBoxes[static_cast<size_t>(row + 1)]->isChecked();
+    const bool open = m_checkBoxes.at(row + 1)->isChecked();
     for (int n : {r.rowLabel, r.startLabel, r.endLabel})
         label(n)->setEnabled(open);
-    m_form1.setFieldOpen(edit(2 * row + 1), open);
-    m_form1.setFieldOpen(edit(2 * row + 2), open);
+    setFieldOpen(edit(2 * row + 1), open);
+    setFieldOpen(edit(2 * row + 2), open);
 }
 
 void TForm5::CheckBox1Click() { rowClicked(0); }
@@ -317,8 +284,7 @@ void TForm5::beep()
 
 void TForm5::showCredit(const QString &label34, const QString &label33)
 {
-    m_form1.label(34)->setText(label34);
-    m_form1.label(33)->setText(label33);
+    m_main.showCredit(label34, label33);
 }
 
 void TForm5::setRunning(bool running)
@@ -338,38 +304,38 @@ void TForm5::showValues(const SweepLabels &labels)
 
 void TForm5::setStepInPeriods(const QString &text)
 {
-    m_form1.setStepInPeriods(text);
+    m_main.setStepInPeriods(text);
 }
 
 void TForm5::rebuild()
 {
     try {
-        BuildCycle(m_form1, m_owner.drawContext(), m_owner.dialogs()).run();
+        BuildCycle(m_main, m_session.drawContext(), m_session.dialogs()).run();
     } catch (...) {
         // Refused input has restored the build buttons already; a failed sampling has not.
-        m_form1.RestoreBuildButtons();
+        m_main.restoreBuildButtons();
         throw;
     }
 }
 
 void TForm5::selectVariableScale()
 {
-    m_form1.radioGroup1()->setItemIndex(1);
+    m_main.selectVariableScale();
 }
 
 bool TForm5::fixedScale() const
 {
-    return m_form1.fixedScale();
+    return m_main.fixedScale();
 }
 
 void TForm5::setAnglesToZero()
 {
-    m_form1.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
+    m_main.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void TForm5::setViewControlsEnabled(bool enabled)
 {
-    m_form1.setViewControlsEnabled(enabled);
+    m_main.setViewControlsEnabled(enabled);
 }
 
 void TForm5::setDepthOrdered(bool on)
@@ -379,21 +345,19 @@ void TForm5::setDepthOrdered(bool on)
 
 PictureTarget &TForm5::picture(Picture picture)
 {
-    if (picture == Picture::Dimetric)
-        return *m_form1.image1();
-    return *m_form1.image2();
+    return m_main.picture(picture == Picture::Dimetric ? BuildHost::Picture::Dimetric
+                                                       : BuildHost::Picture::Orthogonal);
 }
 
 void TForm5::clearDimetric()
 {
-    m_form1.image1()->attach(nullptr);
+    m_main.picture(BuildHost::Picture::Dimetric).attach(nullptr);
 }
 
 void TForm5::frameDrawn(int)
 {
     // The frame reaches the screen before the next one starts.
-    m_form1.image1()->repaint();
-    m_form1.image2()->repaint();
+    m_main.repaintPictures();
 }
 
 } // namespace vortella

@@ -1,27 +1,22 @@
 #pragma once
 
 #include "animation/core/sweephost.h"
+#include "forms/numberedcontrols.h"
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace vortella {
 
-class AppOwner;
-class EditField;
+class MainWindowLink;
+class Session;
 class EventLoopClock;
 class SweepClock;
-class TForm1;
 struct SweepState;
 
 // The animation window: the parameters to sweep with their start and end values, the frame
@@ -29,18 +24,14 @@ struct SweepState;
 // objectName (CheckBox1..6, Edit1..13, Label1..33, GroupBox1, Panel1, Panel2, Button1,
 // Button2). The run's rules are SweepRun's; this window lends it its fields and the main
 // window's pictures and controls.
-class TForm5 : public QWidget, public SweepHost
+class TForm5 : public QWidget, public NumberedControls, public SweepHost
 {
     Q_OBJECT
 
 public:
-    TForm5(AppOwner &owner, TForm1 &form1, QWidget *parent = nullptr);
+    TForm5(Session &session, MainWindowLink &main, QWidget *parent = nullptr);
     ~TForm5() override;
 
-    QLineEdit *edit(int n) const;
-    QLabel *label(int n) const;
-    QCheckBox *checkBox(int n) const;
-    QPushButton *button(int n) const;
     QGroupBox *groupBox1() const { return m_groupBox1; }
     QFrame *panel(int n) const { return n == 1 ? m_panel1 : m_panel2; }
 
@@ -99,8 +90,8 @@ private:
     void FormCreate();
     void rowClicked(int row);
 
-    AppOwner &m_owner;
-    TForm1 &m_form1;
+    Session &m_session;
+    MainWindowLink &m_main;
     SweepState &m_sweep;
     std::unique_ptr<EventLoopClock> m_realClock;
     SweepClock *m_clock = nullptr;
@@ -108,10 +99,6 @@ private:
     bool m_running = false;
     bool m_placed = false;  // moved across once, at the first opening
 
-    std::array<EditField *, 14> m_edits{};
-    std::array<QLabel *, 34> m_labels{};
-    std::array<QCheckBox *, 7> m_checkBoxes{};
-    std::array<QPushButton *, 3> m_buttons{};
     QGroupBox *m_groupBox1 = nullptr;
     QFrame *m_panel1 = nullptr;
     QFrame *m_panel2 = nullptr;

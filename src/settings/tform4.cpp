@@ -7,8 +7,9 @@
 #include "settings/core/drawingchecks.h"
 #include "settings/core/drawingmode.h"
 #include "settings/qtcolorchooser.h"
-#include "shell/appowner.h"
-#include "shell/editfield.h"
+#include "forms/formsetup.h"
+#include "session/session.h"
+#include "forms/editfield.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,26 +59,18 @@ private:
     TForm4 &m_form;
 };
 
-TForm4::TForm4(AppOwner &owner, QWidget *parent)
+TForm4::TForm4(Session &session, QWidget *parent)
     : QWidget(parent),
-      m_owner(owner),
+      m_session(session),
       m_fields(std::make_unique<Fields>(*this)),
-      m_checks(std::make_unique<DrawingChecks>(*m_fields, owner.drawingMode())),
-      m_colors(std::make_unique<ColorSettings>(owner.colors(), owner.dialogs(),
-                                               owner.settingsPath())),
+      m_checks(std::make_unique<DrawingChecks>(*m_fields, session.drawingMode())),
+      m_colors(std::make_unique<ColorSettings>(session.colors(), session.dialogs(),
+                                               session.settingsPath())),
       m_qtChooser(std::make_unique<QtColorChooser>(this)),
       m_chooser(m_qtChooser.get())
 {
-    setObjectName(QStringLiteral("Form4"));
+    setUpForm(*this, QStringLiteral("Form4"), kFixedTitleBar | kSecondaryWindow | kEightPointFont);
     setWindowTitle(QStringLiteral("Vortella - Настройки"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    QFont font = windowFont();
-    font.setPointSize(8);
-    setFont(font);
     setFixedSize(kClientWidth, kClientHeight);
 
     createControls();
@@ -104,26 +97,13 @@ void TForm4::createControls()
     m_pageControl->setCurrentIndex(0);
 }
 
-namespace {
-
-// Builders that register each control under its name in the window's arrays.
-template<class T, size_t N>
-T *named(std::array<T *, N> &registry, T *control, const char *kind, int n)
-{
-    control->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n));
-    registry[static_cast<size_t>(n)] = control;
-    return control;
-}
-
-} // namespace
-
 // A fixed picture of w x h pixels, built into the program, in a lowered panel.
 void TForm4::addIllustration(QWidget *parent, int panelN, int imageN, int x, int y, int w, int h)
 {
-    auto *frame = named(m_panels, new QFrame(parent), "Panel", panelN);
+    auto *frame = m_panels.add(panelN, new QFrame(parent));
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setGeometry(x, y, w + 2, h + 2);
-    auto *img = named(m_images, new QLabel(frame), "Image", imageN);
+    auto *img = m_images.add(imageN, new QLabel(frame));
     img->setGeometry(1, 1, w, h);
     img->setPixmap(QPixmap(QStringLiteral(":/settings/image%1.jpg").arg(imageN)));
 }
@@ -131,12 +111,12 @@ void TForm4::addIllustration(QWidget *parent, int panelN, int imageN, int x, int
 void TForm4::createModePage(QWidget *page)
 {
     auto group = [this](QWidget *parent, int n, int x, int y, int w, int h) {
-        auto *box = named(m_groupBoxes, new QGroupBox(parent), "GroupBox", n);
+        auto *box = m_groupBoxes.add(n, new QGroupBox(parent));
         box->setGeometry(x, y, w, h);
         return box;
     };
     auto label = [this](QWidget *parent, int n, const QString &text, int x, int y, int w = 0) {
-        auto *l = named(m_labels, new QLabel(text, parent), "Label", n);
+        auto *l = m_labels.add(n, new QLabel(text, parent));
         l->move(x, y);
         if (w > 0) {
             l->setWordWrap(true);
@@ -149,7 +129,7 @@ void TForm4::createModePage(QWidget *page)
     // label ticks it, as a caption would.
     auto check = [this, &label](QWidget *parent, int n, int labelN, const QString &text, int x,
                                 int y, int w = 0) {
-        auto *c = named(m_checkBoxes, new QCheckBox(parent), "CheckBox", n);
+        auto *c = m_checkBoxes.add(n, new QCheckBox(parent));
         c->setGeometry(x, y, 16, 16);
         QLabel *l = label(parent, labelN, text, x + 19, y + 1, w);
         c->setAccessibleName(text);
@@ -158,7 +138,7 @@ void TForm4::createModePage(QWidget *page)
         return c;
     };
     auto field = [this](QWidget *parent, int n, int x, int y, int w) {
-        auto *e = named(m_edits, new EditField(parent), "Edit", n);
+        auto *e = m_edits.add(n, new EditField(parent));
         e->setGeometry(x, y, w, kFieldHeight);
         return e;
     };
@@ -187,20 +167,20 @@ void TForm4::createModePage(QWidget *page)
     field(g4, 6, 150, 84, 50);
     addIllustration(g4, 10, 4, 4, 116, 201, 201);
 
-    auto *ok = named(m_buttons, new QPushButton(QStringLiteral("Ok"), page), "Button", 7);
+    auto *ok = m_buttons.add(7, new QPushButton(QStringLiteral("Ok"), page));
     ok->setGeometry(486, 338, 75, 25);
 }
 
 void TForm4::createColorPage(QWidget *page)
 {
     auto slotRow = [this, page](ColorTable::Slot slot, int x, int y) {
-        auto *p = named(m_panels, new QFrame(page), "Panel", panelOf(slot));
+        auto *p = m_panels.add(panelOf(slot), new QFrame(page));
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         p->setGeometry(x, y, 20, 20);
         p->setAutoFillBackground(true);
         p->setCursor(Qt::PointingHandCursor);
         p->installEventFilter(this);
-        auto *l = named(m_labels, new QLabel(page), "Label", labelOf(slot));
+        auto *l = m_labels.add(labelOf(slot), new QLabel(page));
         l->move(x + 28, y + 3);
     };
     slotRow(ColorTable::A1, 10, 12);
@@ -212,11 +192,10 @@ void TForm4::createColorPage(QWidget *page)
     slotRow(ColorTable::Area, 276, 96);
     slotRow(ColorTable::Grid, 276, 124);
 
-    auto *defaults = named(m_buttons, new QPushButton(QStringLiteral("Цвета по умолчанию"), page),
-                           "Button", 1);
+    auto *defaults = m_buttons.add(1, new QPushButton(QStringLiteral("Цвета по умолчанию"), page));
     defaults->setGeometry(10, 108, 150, 25);
     auto *save =
-        named(m_buttons, new QPushButton(QStringLiteral("Сохранить цвета"), page), "Button", 2);
+        m_buttons.add(2, new QPushButton(QStringLiteral("Сохранить цвета"), page));
     save->setGeometry(166, 108, 100, 25);
 
     addIllustration(page, 11, 5, 8, 150, 547, 219);
@@ -224,21 +203,19 @@ void TForm4::createColorPage(QWidget *page)
 
 void TForm4::createScalePage(QWidget *page)
 {
-    auto *g1 = named(m_groupBoxes,
-                     new QGroupBox(QStringLiteral("Укажите коэффициенты масштабирования:"), page),
-                     "GroupBox", 1);
+    auto *g1 = m_groupBoxes.add(1, new QGroupBox(QStringLiteral("Укажите коэффициенты масштабирования:"), page));
     g1->setGeometry(8, 4, 549, 100);
     auto row = [this, g1](int labelN, const QString &text, int editN, int y) {
-        auto *l = named(m_labels, new QLabel(text, g1), "Label", labelN);
+        auto *l = m_labels.add(labelN, new QLabel(text, g1));
         l->move(16, y + 3);
         l->adjustSize();
-        auto *e = named(m_edits, new EditField(g1), "Edit", editN);
+        auto *e = m_edits.add(editN, new EditField(g1));
         e->setGeometry(200, y, 60, kFieldHeight);
     };
     row(11, QStringLiteral("для диметрической проекции"), 2, 30);
     row(12, QStringLiteral("для ортогональной проекции"), 3, 62);
 
-    auto *ok = named(m_buttons, new QPushButton(QStringLiteral("Ok"), page), "Button", 8);
+    auto *ok = m_buttons.add(8, new QPushButton(QStringLiteral("Ok"), page));
     ok->setGeometry(482, 114, 75, 25);
 
     addIllustration(page, 12, 6, 8, 150, 547, 219);
@@ -248,27 +225,27 @@ void TForm4::connectHandlers()
 {
     // A check box's click event also runs when the program ticks it.
     for (int n : {1, 3, 4, 6})
-        connect(m_checkBoxes[static_cast<size_t>(n)], &QCheckBox::toggled, this,
+        connect(m_checkBoxes.at(n), &QCheckBox::toggled, this,
                 &TForm4::CheckBox1Click);
-    connect(m_checkBoxes[2], &QCheckBox::toggled, this, &TForm4::CheckBox2Click);
-    connect(m_checkBoxes[5], &QCheckBox::toggled, this, &TForm4::CheckBox5Click);
+    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &TForm4::CheckBox2Click);
+    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &TForm4::CheckBox5Click);
 
-    connect(m_buttons[7], &QPushButton::clicked, this, &TForm4::Button7Click);
-    connect(m_buttons[8], &QPushButton::clicked, this, &TForm4::Button7Click);
-    connect(m_buttons[1], &QPushButton::clicked, this, &TForm4::Button1Click);
-    connect(m_buttons[2], &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(m_buttons.at(7), &QPushButton::clicked, this, &TForm4::Button7Click);
+    connect(m_buttons.at(8), &QPushButton::clicked, this, &TForm4::Button7Click);
+    connect(m_buttons.at(1), &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(m_buttons.at(2), &QPushButton::clicked, this, &TForm4::Button2Click);
 
-    connect(m_edits[1], &EditField::clicked, this, &TForm4::Edit1Click);
-    connect(m_edits[2], &EditField::clicked, this, &TForm4::Edit2Click);
-    connect(m_edits[3], &EditField::clicked, this, &TForm4::Edit3Click);
-    connect(m_edits[4], &EditField::clicked, this, &TForm4::Edit4Click);
-    connect(m_edits[5], &EditField::clicked, this, &TForm4::Edit5Click);
-    connect(m_edits[6], &EditField::clicked, this, &TForm4::Edit6Click);
+    connect(m_edits.at(1), &EditField::clicked, this, &TForm4::Edit1Click);
+    connect(m_edits.at(2), &EditField::clicked, this, &TForm4::Edit2Click);
+    connect(m_edits.at(3), &EditField::clicked, this, &TForm4::Edit3Click);
+    connect(m_edits.at(4), &EditField::clicked, this, &TForm4::Edit4Click);
+    connect(m_edits.at(5), &EditField::clicked, this, &TForm4::Edit5Click);
+    connect(m_edits.at(6), &EditField::clicked, this, &TForm4::Edit6Click);
 }
 
 void TForm4::FormCreate()
 {
-    DrawingMode &mode = m_owner.drawingMode();
+    DrawingMode &mode = m_session.drawingMode();
     mode.LineWidth = 1;
     mode.DimTimeCoef = 3;
     mode.OrtTimeCoef = 4;
@@ -285,13 +262,8 @@ void TForm4::FormCreate()
         showSlot(static_cast<ColorTable::Slot>(s), ColorSettings::Prefix::Load);
 }
 
-QCheckBox *TForm4::checkBox(int n) const { return m_checkBoxes.at(static_cast<size_t>(n)); }
-QLineEdit *TForm4::edit(int n) const { return m_edits.at(static_cast<size_t>(n)); }
-QLabel *TForm4::label(int n) const { return m_labels.at(static_cast<size_t>(n)); }
-QGroupBox *TForm4::groupBox(int n) const { return m_groupBoxes.at(static_cast<size_t>(n)); }
-QPushButton *TForm4::button(int n) const { return m_buttons.at(static_cast<size_t>(n)); }
-QFrame *TForm4::panel(int n) const { return m_panels.at(static_cast<size_t>(n)); }
-QLabel *TForm4::image(int n) const { return m_images.at(static_cast<size_t>(n)); }
+QFrame *TForm4::panel(int n) const { return m_panels.at(n); }
+QLabel *TForm4::image(int n) const { return m_images.at(n); }
 
 int TForm4::panelOf(ColorTable::Slot slot) { return kPanels.at(static_cast<size_t>(slot)); }
 int TForm4::labelOf(ColorTable::Slot slot) { return kLabels.at(static_cast<size_t>(slot)); }
@@ -330,7 +302,7 @@ void TForm4::setDepthOrdered(bool depthOrdered)
 // tick is copied there the moment it changes.
 void TForm4::mirrorSwitches()
 {
-    DrawingMode &mode = m_owner.drawingMode();
+    DrawingMode &mode = m_session.drawingMode();
     mode.DepthOrdered = checkBox(1)->isChecked();
     mode.DoubleWidth = checkBox(2)->isChecked();
     mode.Stepwise = checkBox(3)->isChecked();
@@ -341,7 +313,7 @@ void TForm4::mirrorSwitches()
 
 void TForm4::applyDepthArrangement()
 {
-    for (const ControlLook &look : depthArrangement(m_owner.drawingMode().DepthOrdered)) {
+    for (const ControlLook &look : depthArrangement(m_session.drawingMode().DepthOrdered)) {
         auto *w = findChild<QWidget *>(look.name);
         if (look.visible)
             w->setVisible(*look.visible);
@@ -407,7 +379,7 @@ void TForm4::Panel1Click(ColorTable::Slot slot)
 
 void TForm4::Button1Click()
 {
-    if (!m_owner.dialogs().ask(
+    if (!m_session.dialogs().ask(
             QStringLiteral("Вы уверены, что хотите загрузить цвета по умолчанию?")))
         return;
     m_colors->resetToDefaults();
@@ -425,7 +397,7 @@ void TForm4::Button2Click()
 
 bool TForm4::FormClose()
 {
-    if (!runGuarded(m_owner.dialogs(), [this] { m_checks->validateAll(); }))
+    if (!runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); }))
         return false;
     return m_colors->askAtClose();
 }

@@ -2,6 +2,7 @@
 
 #include "settings/core/colorsettings.h"
 #include "settings/core/colortable.h"
+#include "forms/numberedcontrols.h"
 
 #include <QColor>
 #include <QWidget>
@@ -9,20 +10,15 @@
 #include <array>
 #include <memory>
 
-class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
 
 namespace vortella {
 
-class AppOwner;
+class Session;
 class ColorChooser;
 class DrawingChecks;
-class EditField;
 
 // The settings window: drawing modes, colours and the time-axis scale. Created hidden once at
 // start-up and shown without being modal; closing runs the checks and the colour question and
@@ -32,19 +28,14 @@ class EditField;
 // The six check boxes are the drawing switches: a click (or a tick set by the program) is
 // mirrored into DrawingMode at once, so a drawing under way sees it. The numbers reach
 // DrawingMode only through the close sequence.
-class TForm4 : public QWidget
+class TForm4 : public QWidget, public NumberedControls
 {
     Q_OBJECT
 
 public:
-    explicit TForm4(AppOwner &owner, QWidget *parent = nullptr);
+    explicit TForm4(Session &session, QWidget *parent = nullptr);
     ~TForm4() override;
 
-    QCheckBox *checkBox(int n) const;
-    QLineEdit *edit(int n) const;
-    QLabel *label(int n) const;
-    QGroupBox *groupBox(int n) const;
-    QPushButton *button(int n) const;
     QFrame *panel(int n) const;
     QLabel *image(int n) const;
     QTabWidget *pageControl() const { return m_pageControl; }
@@ -106,7 +97,7 @@ private:
     void mirrorSwitches();
     void showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix);
 
-    AppOwner &m_owner;
+    Session &m_session;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<DrawingChecks> m_checks;
     std::unique_ptr<ColorSettings> m_colors;
@@ -117,13 +108,8 @@ private:
     bool m_placed = false;
 
     QTabWidget *m_pageControl = nullptr;
-    std::array<QCheckBox *, 7> m_checkBoxes{};
-    std::array<EditField *, 7> m_edits{};
-    std::array<QLabel *, 22> m_labels{};
-    std::array<QGroupBox *, 5> m_groupBoxes{};
-    std::array<QPushButton *, 9> m_buttons{};
-    std::array<QFrame *, 14> m_panels{};
-    std::array<QLabel *, 7> m_images{};
+    NumberedList<QFrame> m_panels{"Panel"};
+    NumberedList<QLabel> m_images{"Image"};
 };
 
 } // namespace vortella

@@ -1,28 +1,25 @@
 #pragma once
 
-#include "render/viewcontrolslock.h"
-#include "shell/core/buildhost.h"
+#include "forms/formsetup.h"
+#include "forms/numberedcontrols.h"
+#include "session/mainwindowlink.h"
+#include "session/scaleswitch.h"
 
 #include <QColor>
 #include <QMainWindow>
 
-#include <array>
 #include <initializer_list>
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QFrame;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QScrollBar;
 
 namespace vortella {
 
-class AppOwner;
-class EditField;
+class Session;
+class WindowRequests;
 class ImageControl;
 class InputValidation;
 class PictureGrip;
@@ -35,21 +32,17 @@ enum class ViewControl;
 // The main window: the model's inputs, the two pictures and the view controls. Every control
 // carries its name as objectName (Edit1, Label33, CheckBox4, ScrollBar1, Button1, Panel1,
 // Image1, RadioGroup1, menu items N1, About1, N2, About2).
-class TForm1 : public QMainWindow, public BuildHost, public ViewControlsLock
+class TForm1 : public QMainWindow,
+               public NumberedControls,
+               public MainWindowLink,
+               public ScaleSwitch
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(AppOwner &owner, QWidget *parent = nullptr);
+    TForm1(Session &session, WindowRequests &windows, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Controls by their number: edit(3) is Edit3.
-    QLineEdit *edit(int n) const;
-    QLabel *label(int n) const;
-    QCheckBox *checkBox(int n) const;
-    QGroupBox *groupBox(int n) const;
-    QScrollBar *scrollBar(int n) const;
-    QPushButton *button(int n) const;
     RadioGroup *radioGroup1() const { return m_radioGroup1; }
     ImageControl *image1() const { return m_image1; }
     ImageControl *image2() const { return m_image2; }
@@ -61,11 +54,10 @@ public:
 
     // The two looks of a field: the window colour for a field that takes input, the grey of
     // a scroll bar for one that does not.
-    static QColor windowColor();
-    QColor scrollBarColor() const;
-    static void setFieldColor(QLineEdit *field, const QColor &color);
+    static QColor windowColor() { return fieldWindowColor(); }
+    QColor scrollBarColor() const { return fieldScrollBarColor(); }
     // Enables a field in the window colour, or disables it in grey.
-    void setFieldOpen(QLineEdit *field, bool open);
+    void setFieldOpen(QLineEdit *field, bool open) { vortella::setFieldOpen(field, open); }
 
     // The author credit that the keyword "Vortella" in Edit1 shows beneath the pictures.
     static QString creditLine();
@@ -132,6 +124,12 @@ public:
     // leaves the scale controls as the scale switch wants them.
     void setViewControlsEnabled(bool enabled) override;
 
+    // What the animation window asks besides the build.
+    QWidget &mainWidget() override { return *this; }
+    void showCredit(const QString &label34, const QString &label33) override;
+    void selectVariableScale() override;
+    void repaintPictures() override;
+
     // A click on a picture opens it in the enlarged view window: Image1 the dimetric one,
     // Image2 the orthogonal one.
     void Image1Click();
@@ -176,18 +174,13 @@ private:
     // A scroll bar's handler, guarded: ViewFields stores, shows and redraws.
     void viewScrolled(ViewControl control, QScrollBar *bar);
 
-    AppOwner &m_owner;
+    Session &m_session;
+    WindowRequests &m_windows;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<InputValidation> m_validation;
     std::unique_ptr<UnitFields> m_unitFields;
     std::unique_ptr<ViewFields> m_viewFields;
 
-    std::array<EditField *, 20> m_edits{};
-    std::array<QLabel *, 35> m_labels{};
-    std::array<QCheckBox *, 7> m_checkBoxes{};
-    std::array<QGroupBox *, 9> m_groupBoxes{};
-    std::array<QScrollBar *, 4> m_scrollBars{};
-    std::array<QPushButton *, 3> m_buttons{};
     RadioGroup *m_radioGroup1 = nullptr;
     QFrame *m_panel1 = nullptr;
     QFrame *m_panel2 = nullptr;

@@ -5,7 +5,7 @@
 #include "shell/tform1.h"
 
 #include "platform/core/handlerguard.h"
-#include "shell/appowner.h"
+#include "session/session.h"
 #include "shell/core/viewfields.h"
 
 #include <QScrollBar>
@@ -29,7 +29,7 @@ void TForm1::ScrollBar2Change()
 
 void TForm1::viewScrolled(ViewControl control, QScrollBar *bar)
 {
-    runGuarded(m_owner.dialogs(), [&] { m_viewFields->barMoved(control, bar->value()); });
+    runGuarded(m_session.dialogs(), [&] { m_viewFields->barMoved(control, bar->value()); });
 }
 
 void TForm1::Edit18Change()

@@ -1,11 +1,13 @@
 #include "views/tform2.h"
 
+#include "forms/formsetup.h"
 #include "model/modelstate.h"
+#include "model/sampling.h"
 #include "platform/core/handlerguard.h"
-#include "platform/widgets/applicationsetup.h"
+#include "platform/core/messagepump.h"
 #include "platform/widgets/imagecontrol.h"
-#include "shell/appowner.h"
-#include "shell/tform1.h"
+#include "session/scaleswitch.h"
+#include "session/session.h"
 #include "views/core/enlargerules.h"
 #include "views/core/picturesave.h"
 #include "views/qtsavenamedialog.h"
@@ -33,19 +35,15 @@ constexpr int kTimerInterval = 1000;  // ms
 
 } // namespace
 
-TForm2::TForm2(AppOwner &owner, QWidget *parent)
+TForm2::TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent)
     : QWidget(parent, Qt::Window),
-      m_owner(owner),
+      m_session(session),
+      m_scale(scale),
       m_realSaveDialog(std::make_unique<QtSaveNameDialog>(this)),
       m_saveDialog(m_realSaveDialog.get())
 {
-    setObjectName(QStringLiteral("Form2"));
+    setUpForm(*this, QStringLiteral("Form2"), kSecondaryWindow | kEightPointFont);
     setWindowTitle(QStringLiteral("Form2"));
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    QFont font = windowFont();
-    font.setPointSize(8);
-    setFont(font);
 
     m_image1 = new ImageControl(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
@@ -89,6 +87,22 @@ void TForm2::setTimerInterval(int milliseconds)
     m_timer1->setInterval(milliseconds);
 }
 
+void TForm2::openFor(bool orthogonal)
+{
+    ModelState &m = m_session.model();
+    show();
+    raise();
+    activateWindow();
+    setWindowTitle(orthogonal ? enlarge::kOrthogonalCaption : enlarge::kDimetricCaption);
+    SampleCurves(m);
+    m.EnlargeDimetric = !orthogonal;
+    m.EnlargeOrthogonal = orthogonal;
+    // No picture until the timer draws one at the window's size.
+    m_image1->attach(nullptr);
+    m_session.pump().pump();
+    FormResize();
+}
+
 void TForm2::setSaveDialog(SaveNameDialog *dialog)
 {
     m_saveDialog = dialog ? dialog : m_realSaveDialog.get();
@@ -97,18 +111,18 @@ void TForm2::setSaveDialog(SaveNameDialog *dialog)
 void TForm2::FormCreate()
 {
     m_timer1->stop();
-    m_owner.model().StopRequested = true;
+    m_session.model().StopRequested = true;
 }
 
 void TForm2::FormClose()
 {
     // The drawing under way ends at its next check; a restarted timer still draws once.
-    m_owner.model().StopRequested = true;
+    m_session.model().StopRequested = true;
 }
 
 void TForm2::FormResize()
 {
-    m_owner.model().StopRequested = true;
+    m_session.model().StopRequested = true;
     m_timer1->stop();
     m_timer1->start();
 }
@@ -129,46 +143,35 @@ void TForm2::Timer1Timer()
 {
     // Every tick is one redraw.
     m_timer1->stop();
-    runGuarded(m_owner.dialogs(),
-               [this] { EnlargeRedraw(*this, m_owner.drawContext(), m_owner.dialogs()).run(); });
+    runGuarded(m_session.dialogs(),
+               [this] { EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).run(); });
 }
 
 void TForm2::Image1Click()
 {
-    runGuarded(m_owner.dialogs(), [this] {
+    runGuarded(m_session.dialogs(), [this] {
         const std::shared_ptr<const QImage> picture = m_image1->shownImage();
         if (!picture || picture->isNull()) {
-            m_owner.dialogs().message(enlarge::kNoPictureMessage);
+            m_session.dialogs().message(enlarge::kNoPictureMessage);
             return;
         }
         QGuiApplication::clipboard()->setImage(*picture);
-        m_owner.dialogs().message(enlarge::kCopiedMessage);
+        m_session.dialogs().message(enlarge::kCopiedMessage);
     });
 }
 
 void TForm2::Button1Click()
 {
-    runGuarded(m_owner.dialogs(),
-               [this] { savePicture(m_image1->shownImage(), *m_saveDialog, m_owner.dialogs()); });
+    runGuarded(m_session.dialogs(),
+               [this] { savePicture(m_image1->shownImage(), *m_saveDialog, m_session.dialogs()); });
 }
 
 // ---- Turning by hand ------------------------------------------------------------------------
 
-QSize TForm2::turnPictureSize() const
-{
-    return m_image1->size();
-}
-
-bool TForm2::showsOrthogonal() const
-{
-    const ModelState &m = m_owner.model();
-    return m.EnlargeOrthogonal && !m.EnlargeDimetric;
-}
-
 void TForm2::drawTurnFrame()
 {
     const ImageControl::WholeFrame whole(*m_image1);
-    EnlargeRedraw(*this, m_owner.drawContext(), m_owner.dialogs()).drawTurnFrame();
+    EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame();
 }
 
 // ---- What the redraw asks of the window -----------------------------------------------------
@@ -220,8 +223,7 @@ PictureTarget &TForm2::picture()
 
 bool TForm2::fixedScale() const
 {
-    const TForm1 *main = m_owner.form1();
-    return !main || main->fixedScale();
+    return m_scale.fixedScale();
 }
 
 void TForm2::drawn(QSize pictureSize)

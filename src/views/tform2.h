@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/core/figureturn.h"
 #include "views/core/enlargeredraw.h"
 
 #include <QWidget>
@@ -13,7 +12,8 @@ class QTimer;
 
 namespace vortella {
 
-class AppOwner;
+class ScaleSwitch;
+class Session;
 class ImageControl;
 class SaveNameDialog;
 
@@ -23,12 +23,12 @@ class SaveNameDialog;
 // program ends; closing only hides it. The orthogonal picture turns by hand as the main
 // window's does (the owner puts the grip on Image1). Controls carry their names as objectName (Image1,
 // Panel1, Button1, Timer1).
-class TForm2 : public QWidget, private EnlargeHost, public TurnPicture
+class TForm2 : public QWidget, private EnlargeHost
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(AppOwner &owner, QWidget *parent = nullptr);
+    TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent = nullptr);
     ~TForm2() override;
 
     ImageControl *image1() const { return m_image1; }
@@ -41,6 +41,10 @@ public:
     // Where the save button asks for a name; null gives Qt's save dialog again.
     void setSaveDialog(SaveNameDialog *dialog);
 
+    // Shows the window for the dimetric or the orthogonal picture and draws it afresh at this
+    // window's size, one timer interval from now.
+    void openFor(bool orthogonal);
+
     // Stops the drawing under way and starts the timer afresh: a series of resizes gives one
     // drawing, one interval after the last. The main window also calls it on opening.
     void FormResize();
@@ -48,10 +52,9 @@ public:
     void Image1Click();
     void Button1Click();
 
-    // Image1 as the hand turns it, while it shows the orthogonal picture.
-    QSize turnPictureSize() const override;
-    bool showsOrthogonal() const override;
-    void drawTurnFrame() override;
+    // One frame of turning the orthogonal picture by hand: drawn at Image1's size and shown
+    // when whole.
+    void drawTurnFrame();
 
 signals:
     // A drawing has ended, finished or stopped, for a picture of the given size.
@@ -77,7 +80,8 @@ private:
     bool fixedScale() const override;
     void drawn(QSize pictureSize) override;
 
-    AppOwner &m_owner;
+    Session &m_session;
+    const ScaleSwitch &m_scale;
     ImageControl *m_image1 = nullptr;
     QFrame *m_panel1 = nullptr;
     QPushButton *m_button1 = nullptr;

@@ -1,5 +1,6 @@
 #include "views/tform3.h"
 
+#include "forms/formsetup.h"
 #include "platform/widgets/applicationsetup.h"
 #include "views/core/credits.h"
 
@@ -28,14 +29,12 @@ constexpr std::array<QPoint, 7> kCreditPositions = {
 
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setUpForm(*this, QStringLiteral("Form3"), kSecondaryWindow);
     setWindowTitle(QStringLiteral("Form3"));
     // Only the close button: no minimise or maximise box, no resizing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
     move(kDesignLeft, kDesignTop);
 
     QFont font = windowFont();
@@ -51,6 +50,14 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
 }
 
 TForm3::~TForm3() = default;
+
+void TForm3::showAbout()
+{
+    setWindowTitle(QStringLiteral("About Vortella"));
+    show();
+    raise();
+    activateWindow();
+}
 
 QPoint TForm3::creditPosition(int line)
 {

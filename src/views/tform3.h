@@ -19,6 +19,9 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 
+    // The menu item "About": titled, shown and brought to the front.
+    void showAbout();
+
     QLabel *image1() const { return m_image1; }
     // Line 1..7 of the credits.
     QLabel *creditLabel(int line) const { return m_labels.at(size_t(line - 1)); }

@@ -7,7 +7,7 @@
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
 #include "settings/tform4.h"
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 
 #include <QCheckBox>
 #include <QScrollBar>

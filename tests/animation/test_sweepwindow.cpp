@@ -10,7 +10,7 @@
 #include "animation/core/sweepstate.h"
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

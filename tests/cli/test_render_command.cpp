@@ -6,7 +6,7 @@
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/colorfile.h"
 #include "settings/core/drawingmode.h"
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 
 #include <QFile>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include "platform/core/scripteddialogs.h"
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
-#include "shell/appowner.h"
+#include "app/appowner.h"
 #include "shell/tform1.h"
 
 #include <QCheckBox>

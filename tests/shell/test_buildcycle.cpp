@@ -6,7 +6,7 @@
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
 #include "shell/core/buildcycle.h"
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -9,7 +9,7 @@
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 #include "views/tform2.h"
 
 #include <QApplication>

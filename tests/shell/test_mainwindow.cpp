@@ -3,7 +3,7 @@
 #include "formfixture.h"
 
 #include "platform/widgets/imagecontrol.h"
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 
 #include <QAction>
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "formfixture.h"
 
 #include "settings/core/drawingmode.h"
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -6,7 +6,7 @@
 #include "platform/core/systemmemory.h"
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
-#include "shell/editfield.h"
+#include "forms/editfield.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "shell/radiogroup.h"
+#include "forms/radiogroup.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>

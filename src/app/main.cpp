@@ -2,7 +2,7 @@
 #include "platform/core/systemlocale.h"
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
-#include "shell/appowner.h"
+#include "app/appowner.h"
 #include "shell/tform1.h"
 
 #include <QApplication>

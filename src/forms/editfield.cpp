@@ -1,4 +1,4 @@
-#include "shell/editfield.h"
+#include "forms/editfield.h"
 
 #include <QMouseEvent>
 

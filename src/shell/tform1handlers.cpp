@@ -1,0 +1,193 @@
+// The main window's build, its answers to the build cycle and the animation, and the handlers
+// of its switches and fields.
+
+#include "shell/tform1.h"
+
+#include "forms/radiogroup.h"
+#include "platform/core/handlerguard.h"
+#include "platform/widgets/imagecontrol.h"
+#include "session/session.h"
+#include "shell/core/buildcycle.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace vortella {
+
+// ---- Build and stop -------------------------------------------------------------------------
+
+void TForm1::Button1Click()
+{
+    runGuarded(m_session.dialogs(), [this] {
+        try {
+            buildCycle();
+        } catch (...) {
+            // Refused input has restored the buttons already; a failed sampling has not.
+            RestoreBuildButtons();
+            throw;
+        }
+    });
+}
+
+void TForm1::buildCycle()
+{
+    BuildCycle(*this, m_session.drawContext(), m_session.dialogs()).run();
+}
+
+void TForm1::showStopButton()
+{
+    button(1)->setEnabled(false);
+    button(1)->hide();
+    button(2)->setEnabled(true);
+    button(2)->show();
+}
+
+void TForm1::setWaiting(Picture picture, bool waiting)
+{
+    QLabel *caption = label(picture == Picture::Dimetric ? 34 : 33);
+    QPalette p = caption->palette();
+    p.setColor(QPalette::WindowText, waiting ? QColor(Qt::red) : QColor(Qt::black));
+    caption->setPalette(p);
+    if (waiting)
+        caption->setText(QStringLiteral("Подождите, пожалуйста!"));
+    else if (picture == Picture::Dimetric)
+        caption->setText(QStringLiteral("Диметрическая проекция"));
+    else
+        caption->setText(QStringLiteral("Ортогональная проекция"));
+}
+
+void TForm1::enableViewControls()
+{
+    scrollBar(1)->setEnabled(true);
+    scrollBar(3)->setEnabled(true);
+    for (int n : {28, 31, 30, 32})
+        label(n)->setEnabled(true);
+    setFieldOpen(edit(18), true);
+    setFieldOpen(edit(17), true);
+    if (fixedScale()) {
+        scrollBar(2)->setEnabled(true);
+        label(29)->setEnabled(true);
+        setFieldOpen(edit(19), true);
+    }
+}
+
+void TForm1::setViewControlsEnabled(bool enabled)
+{
+    scrollBar(1)->setEnabled(enabled);
+    scrollBar(3)->setEnabled(enabled);
+    if (!enabled) {
+        // Locked fields keep their colour.
+        scrollBar(2)->setEnabled(false);
+        for (int n : {17, 18, 19})
+            edit(n)->setEnabled(false);
+        return;
+    }
+    setFieldOpen(edit(17), true);
+    setFieldOpen(edit(18), true);
+    // In the variable scale mode R has no effect: the scale controls stay grey.
+    const bool fixed = fixedScale();
+    scrollBar(2)->setEnabled(fixed);
+    label(29)->setEnabled(fixed);
+    setFieldOpen(edit(19), fixed);
+}
+
+void TForm1::setAngleFields(const QString &beta, const QString &alfa)
+{
+    edit(17)->setText(beta);
+    edit(18)->setText(alfa);
+}
+
+void TForm1::setStepInPeriods(const QString &text)
+{
+    edit(16)->setText(text);
+}
+
+bool TForm1::fixedScale() const
+{
+    return m_radioGroup1->itemIndex() == 0;
+}
+
+PictureTarget &TForm1::picture(Picture picture)
+{
+    if (picture == Picture::Dimetric)
+        return *m_image1;
+    return *m_image2;
+}
+
+void TForm1::Button2Click()
+{
+    m_session.model().StopRequested = true;
+}
+
+void TForm1::RestoreBuildButtons()
+{
+    button(1)->setEnabled(true);
+    button(1)->show();
+    button(2)->setEnabled(false);
+    button(2)->hide();
+}
+
+// ---- What the animation asks besides the build ----------------------------------------------
+
+void TForm1::showCredit(const QString &label34, const QString &label33)
+{
+    label(34)->setText(label34);
+    label(33)->setText(label33);
+}
+
+void TForm1::selectVariableScale()
+{
+    m_radioGroup1->setItemIndex(1);
+}
+
+void TForm1::repaintPictures()
+{
+    m_image1->repaint();
+    m_image2->repaint();
+}
+
+// ---- Curve switches and scale mode ----------------------------------------------------------
+
+void TForm1::CheckBox4Click()
+{
+    m_session.curves().ShowA1 = checkBox(4)->isChecked();
+}
+
+void TForm1::CheckBox5Click()
+{
+    m_session.curves().ShowA2 = checkBox(5)->isChecked();
+}
+
+void TForm1::CheckBox6Click()
+{
+    m_session.curves().ShowA3 = checkBox(6)->isChecked();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    const bool fixed = m_radioGroup1->itemIndex() == 0;
+    scrollBar(2)->setEnabled(fixed);
+    label(29)->setEnabled(fixed);
+    setFieldOpen(edit(19), fixed);
+}
+
+// ---- Select-all fields ----------------------------------------------------------------------
+
+void TForm1::Edit1Click() { edit(1)->selectAll(); }
+void TForm1::Edit2Click() { edit(2)->selectAll(); }
+void TForm1::Edit3Click() { edit(3)->selectAll(); }
+void TForm1::Edit5Click() { edit(5)->selectAll(); }
+void TForm1::Edit7Click() { edit(7)->selectAll(); }
+void TForm1::Edit9Click() { edit(9)->selectAll(); }
+void TForm1::Edit12Click() { edit(12)->selectAll(); }
+void TForm1::Edit14Click() { edit(14)->selectAll(); }
+void TForm1::Edit16Click() { edit(16)->selectAll(); }
+void TForm1::Edit17Click() { edit(17)->selectAll(); }
+void TForm1::Edit18Click() { edit(18)->selectAll(); }
+void TForm1::Edit19Click() { edit(19)->selectAll(); }
+
+} // namespace vortella

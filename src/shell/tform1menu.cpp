@@ -1,0 +1,46 @@
+// The main window's menu: the settings, the animation, the help file and the About window.
+
+#include "shell/tform1.h"
+
+#include "platform/core/handlerguard.h"
+#include "session/session.h"
+#include "session/windowrequests.h"
+#include "views/core/helpfile.h"
+
+#include <QCoreApplication>
+
+namespace vortella {
+
+void TForm1::N1Click()
+{
+    m_windows.showSettings();
+}
+
+void TForm1::About1Click()
+{
+    if (!m_session.model().DataReady) {
+        m_session.dialogs().message(QStringLiteral(
+            "Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
+        return;
+    }
+    m_windows.openAnimation();
+}
+
+void TForm1::N2Click()
+{
+    runGuarded(m_session.dialogs(), [this] {
+        // The help is looked up beside the program, never in the current directory.
+        const QString problem =
+            openHelp(m_session.desktop(), QCoreApplication::applicationDirPath(),
+                     QString::fromUtf16(kHelpFileName), QString::fromUtf16(kHelpContentsPage));
+        if (!problem.isEmpty())
+            m_session.dialogs().message(problem);
+    });
+}
+
+void TForm1::About2Click()
+{
+    m_windows.showAbout();
+}
+
+} // namespace vortella
