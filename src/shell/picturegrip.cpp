@@ -81,6 +81,16 @@ PictureGrip::PictureGrip(ImageControl &picture, ViewTurning &controls, TurnPictu
       m_turn(controls, turnPicture, *m_timerTicker)
 {
     picture.setFocusPolicy(Qt::StrongFocus);
+    // Last in its window's Tab order: a window that opens or a control that hides hands the
+    // focus on where it always went, and Tab still reaches the picture.
+    QWidget *window = picture.window();
+    QWidget *last = nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w != &picture && (w->focusPolicy() & Qt::TabFocus))
+            last = w;
+    }
+    if (last)
+        QWidget::setTabOrder(last, &picture);
     picture.installEventFilter(this);
 }
 

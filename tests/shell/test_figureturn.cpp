@@ -493,16 +493,21 @@ void TestFigureTurn::testFocusAndCursor()
 {
     ImageControl *image2 = f->form->image2();
     QCOMPARE(image2->focusPolicy(), Qt::StrongFocus);
-    // Tab reaches the picture from the build button before it.
-    f->form->button(1)->setFocus();
-    QTest::keyClick(f->form->button(1), Qt::Key_Tab);
+    // Tab reaches the picture, last in the window's order.
+    f->form->edit(1)->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget() != image2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), image2);
     // Before a build it cannot be turned: keys move nothing, the cursor is the arrow.
     QTest::keyClick(image2, Qt::Key_Right);
     QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
     QCOMPARE(image2->cursor().shape(), Qt::ArrowCursor);
 
+    // A build hides its stop button; the focus goes on where it always went, not to the
+    // picture.
+    f->form->button(1)->setFocus();
     build();
+    QVERIFY(QApplication::focusWidget() != image2);
     const QPointF at(centre());
     QEnterEvent enter(at, at, QPointF(image2->mapToGlobal(centre())));
     QApplication::sendEvent(image2, &enter);
