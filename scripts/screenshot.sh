@@ -6,7 +6,7 @@
 # picture and a resize of the enlarged view to 1200 x 800, about-window.png (menu "About"),
 # help-viewer.png (menu "Справка", the help in xchm at its contents page), animation-window.png
 # and animation-frames.png (six frames of the main window's pictures during a run of the
-# default sweep).
+# default sweep), turn-sequence.png (the orthogonal picture turned by a drag, four moments).
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -127,6 +127,31 @@ if [ "${1:-}" = "--inside" ]; then
   montage "${frames[@]}" -tile 3x2 -geometry +3+3 -background '#d0d0d0' "$out/animation-frames.png"
   rm -f "${frames[@]}"
   echo "saved $out/animation-frames.png"
+  # Closing the animation window ends the run and puts the values back. Then a drag on the
+  # orthogonal picture (297 x 139 at (363, 233)): the picture with its scroll bars and fields
+  # before, twice with the button held, and after the release.
+  xdotool windowclose "$anim" 2>/dev/null || xdotool windowunmap "$anim" || true
+  sleep 2
+  crop="350x214+$((x0 + 356))+$((y0 + menu + 226))"
+  turns=("$out/.turn1.png")
+  import -window root -crop "$crop" +repage "${turns[0]}"
+  xdotool mousemove --window "$id" $((363 + 200)) $((menu + 233 + 40)) mousedown 1
+  for n in 2 3; do
+    for _ in $(seq 1 10); do
+      xdotool mousemove_relative -- -4 2
+      sleep 0.03
+    done
+    sleep 0.5
+    turns+=("$out/.turn$n.png")
+    import -window root -crop "$crop" +repage "$out/.turn$n.png"
+  done
+  xdotool mousemove_relative -- -20 20 mouseup 1
+  sleep 1
+  turns+=("$out/.turn4.png")
+  import -window root -crop "$crop" +repage "$out/.turn4.png"
+  montage "${turns[@]}" -tile 2x2 -geometry +3+3 -background '#d0d0d0' "$out/turn-sequence.png"
+  rm -f "${turns[@]}"
+  echo "saved $out/turn-sequence.png"
   exit 0
 fi
 

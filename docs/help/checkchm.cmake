@@ -6,7 +6,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(name /newitem2.htm /newitem2.html /osnovy.html /glavnoe.html /vid.html /nastrojki.html
              /animaciya.html /uvelichenie.html /zvuk.html /render.html /o-programme.html /toc.hhc
-             /img/lissajous-3-2.png /img/main-window.png)
+             /img/lissajous-3-2.png /img/main-window.png /img/turn-sequence.png)
   string(FIND "${listing}" "${name}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${CHM} lacks ${name}; it holds:\n${listing}")

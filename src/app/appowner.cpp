@@ -2,7 +2,9 @@
 
 #include "animation/tform5.h"
 #include "platform/widgets/applicationsetup.h"
+#include "platform/widgets/imagecontrol.h"
 #include "settings/tform4.h"
+#include "shell/picturegrip.h"
 #include "shell/tform1.h"
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundwindow.h"
@@ -39,6 +41,9 @@ void AppOwner::createWindows()
     m_form1 = std::make_unique<TForm1>(session, requests);
     drawContext().viewControls = m_form1.get();
     m_form2 = std::make_unique<TForm2>(session, *m_form1);
+    // The enlarged orthogonal picture turns the main window's view controls.
+    m_enlargedGrip =
+        new PictureGrip(*m_form2->image1(), m_form1->viewTurning(), *this, dialogs());
     // About, hidden until its menu item shows it.
     m_form3 = std::make_unique<TForm3>();
     // The settings window gives DrawingMode its values and loads the colours.
@@ -99,6 +104,22 @@ void AppOwner::endProgram()
 void AppOwner::showAbout()
 {
     m_form3->showAbout();
+}
+
+QSize AppOwner::turnPictureSize() const
+{
+    return m_form2->image1()->size();
+}
+
+bool AppOwner::showsOrthogonal() const
+{
+    const ModelState &m = model();
+    return m.EnlargeOrthogonal && !m.EnlargeDimetric;
+}
+
+void AppOwner::drawTurnFrame()
+{
+    m_form2->drawTurnFrame();
 }
 
 } // namespace vortella

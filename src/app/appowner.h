@@ -2,11 +2,13 @@
 
 #include "session/session.h"
 #include "session/windowrequests.h"
+#include "shell/core/figureturn.h"
 
 #include <memory>
 
 namespace vortella {
 
+class PictureGrip;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -19,7 +21,7 @@ class SoundMarkerOverlay;
 // hands each the record and the interfaces it uses, and answers what one window asks of
 // another. Tests build their own owner with scripted dialogs, so no state leaks from one
 // test into another.
-class AppOwner : public Session, private WindowRequests
+class AppOwner : public Session, private WindowRequests, private TurnPicture
 {
 public:
     AppOwner(Dialogs &dialogs, MessagePump &pump);
@@ -40,6 +42,8 @@ public:
     // the marker it moves over the main window's pictures.
     SoundWindow *soundWindow() const { return m_sound.get(); }
     SoundMarkerOverlay *soundMarker() const { return m_soundMarker.get(); }
+    // The hand's turning of the enlarged view's picture.
+    PictureGrip *enlargedGrip() const { return m_enlargedGrip; }
 
 private:
     void showSettings() override;
@@ -49,8 +53,14 @@ private:
     void endProgram() override;
     void createSoundWindow();
 
+    // The enlarged view's Image1 as the hand turns the main window's view controls from it.
+    QSize turnPictureSize() const override;
+    bool showsOrthogonal() const override;
+    void drawTurnFrame() override;
+
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
+    PictureGrip *m_enlargedGrip = nullptr;  // a child of its Image1
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm5> m_form5;

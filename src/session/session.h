@@ -27,6 +27,7 @@ public:
     Session &operator=(const Session &) = delete;
 
     ModelState &model() { return m_model; }
+    const ModelState &model() const { return m_model; }
     DrawingMode &drawingMode() { return m_drawingMode; }
     ColorTable &colors() { return m_colors; }
     KeyboardLayouts &keyboard() { return m_keyboard; }

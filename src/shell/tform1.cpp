@@ -7,6 +7,7 @@
 #include "platform/widgets/imagecontrol.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
+#include "shell/picturegrip.h"
 #include "shell/core/inputfields.h"
 #include "shell/core/inputvalidation.h"
 #include "shell/core/unitfields.h"
@@ -23,7 +24,8 @@ namespace vortella {
 
 // The window's widgets as the shared input and view rules see them. Setting a text or a
 // scroll bar position runs the control's handler through its signal, as typing would.
-class TForm1::Fields : public InputFields, public ViewControlsHost
+class TForm1::Fields : public InputFields, public ViewControlsHost, public ViewTurning,
+                       public TurnPicture
 {
 public:
     explicit Fields(TForm1 &form) : m_form(form) {}
@@ -54,6 +56,36 @@ public:
     void rebuild() override { m_form.Button1Click(); }
     bool fixedScale() const override { return m_form.fixedScale(); }
     PictureTarget &orthogonalPicture() override { return *m_form.m_image2; }
+
+    // The view controls as a gesture on either orthogonal picture moves them.
+    int barPosition(ViewControl control) const override
+    {
+        return m_form.scrollBar(ViewFields::barOf(control))->value();
+    }
+    bool barEnabled(ViewControl control) const override
+    {
+        return m_form.scrollBar(ViewFields::barOf(control))->isEnabled();
+    }
+    void moveBarWithoutDrawing(ViewControl control, int position) override
+    {
+        m_form.m_viewFields->moveBarWithoutDrawing(control, position);
+    }
+    bool drawsOnMove() const override { return m_form.m_viewFields->drawsOnMove(); }
+    void offerLargerStepOnce(ViewControl control) override
+    {
+        m_form.m_viewFields->offerLargerStepOnce(control);
+    }
+    void redrawOrthogonal() override { m_form.m_viewFields->redrawOrthogonal(); }
+
+    // Image2 as the hand turns it.
+    QSize turnPictureSize() const override { return m_form.m_image2->size(); }
+    bool showsOrthogonal() const override { return true; }
+    void drawTurnFrame() override
+    {
+        const ImageControl::WholeFrame whole(*m_form.m_image2);
+        m_form.m_viewFields->redrawOrthogonal();
+    }
+    bool mainPictureFollows() const override { return false; }
 
 private:
     TForm1 &m_form;
@@ -90,6 +122,11 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 TForm1::~TForm1() = default;
 
+ViewTurning &TForm1::viewTurning()
+{
+    return *m_fields;
+}
+
 void TForm1::connectHandlers()
 {
     connect(button(1), &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -123,6 +160,8 @@ void TForm1::connectHandlers()
 
     connect(m_image1, &ImageControl::clicked, this, &TForm1::Image1Click);
     connect(m_image2, &ImageControl::clicked, this, &TForm1::Image2Click);
+    // Turning by hand; a click without a drag still reaches Image2Click.
+    m_image2Grip = new PictureGrip(*m_image2, *m_fields, *m_fields, m_session.dialogs());
 
     connect(m_edits.at(1), &EditField::clicked, this, &TForm1::Edit1Click);
     connect(m_edits.at(2), &EditField::clicked, this, &TForm1::Edit2Click);

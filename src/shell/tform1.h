@@ -22,6 +22,8 @@ class Session;
 class WindowRequests;
 class ImageControl;
 class InputValidation;
+class PictureGrip;
+class ViewTurning;
 class RadioGroup;
 class UnitFields;
 class ViewFields;
@@ -44,6 +46,11 @@ public:
     RadioGroup *radioGroup1() const { return m_radioGroup1; }
     ImageControl *image1() const { return m_image1; }
     ImageControl *image2() const { return m_image2; }
+    // The hand's turning of Image2.
+    PictureGrip *image2Grip() const { return m_image2Grip; }
+    // The view controls as a gesture on an orthogonal picture moves them, for the enlarged
+    // view's picture.
+    ViewTurning &viewTurning();
 
     // The two looks of a field: the window colour for a field that takes input, the grey of
     // a scroll bar for one that does not.
@@ -183,6 +190,7 @@ private:
     QFrame *m_panel2 = nullptr;
     ImageControl *m_image1 = nullptr;
     ImageControl *m_image2 = nullptr;
+    PictureGrip *m_image2Grip = nullptr;  // a child of Image2
     QAction *m_menuSettings = nullptr;   // N1
     QAction *m_menuAnimation = nullptr;  // About1
     QAction *m_menuHelp = nullptr;       // N2

@@ -166,6 +166,14 @@ void TForm2::Button1Click()
                [this] { savePicture(m_image1->shownImage(), *m_saveDialog, m_session.dialogs()); });
 }
 
+// ---- Turning by hand ------------------------------------------------------------------------
+
+void TForm2::drawTurnFrame()
+{
+    const ImageControl::WholeFrame whole(*m_image1);
+    EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame();
+}
+
 // ---- What the redraw asks of the window -----------------------------------------------------
 
 QSize TForm2::windowSize() const

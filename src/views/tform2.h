@@ -20,7 +20,8 @@ class SaveNameDialog;
 // The enlarged view: one of the main window's pictures drawn afresh at this window's size,
 // one timer interval after the last resize. A click on the picture copies it to the
 // clipboard, the button saves it as a BMP file. Created hidden at start-up and kept until the
-// program ends; closing only hides it. Controls carry their names as objectName (Image1,
+// program ends; closing only hides it. The orthogonal picture turns by hand as the main
+// window's does (the owner puts the grip on Image1). Controls carry their names as objectName (Image1,
 // Panel1, Button1, Timer1).
 class TForm2 : public QWidget, private EnlargeHost
 {
@@ -50,6 +51,10 @@ public:
     void Timer1Timer();
     void Image1Click();
     void Button1Click();
+
+    // One frame of turning the orthogonal picture by hand: drawn at Image1's size and shown
+    // when whole.
+    void drawTurnFrame();
 
 signals:
     // A drawing has ended, finished or stopped, for a picture of the given size.

@@ -18,14 +18,26 @@ QSize ImageControl::clientSize() const
 void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
-    update();
-    emit shown();
+    refresh();
 }
 
 void ImageControl::refresh()
 {
-    update();
-    emit shown();
+    if (m_heldRepaints == 0) {
+        update();
+        emit shown();
+    }
+}
+
+ImageControl::WholeFrame::WholeFrame(ImageControl &control) : m_control(&control)
+{
+    ++control.m_heldRepaints;
+}
+
+ImageControl::WholeFrame::~WholeFrame()
+{
+    if (m_control && --m_control->m_heldRepaints == 0)
+        m_control->refresh();
 }
 
 void ImageControl::paintEvent(QPaintEvent *event)
@@ -37,6 +49,20 @@ void ImageControl::paintEvent(QPaintEvent *event)
         p.drawImage(r.topLeft(), *m_image, r);
     if (m_overlay && m_image)
         m_overlay(p);
+    if (hasFocus()) {
+        // The focus frame inverts what lies beneath, so it shows on any background and
+        // leaves the picture itself as it was drawn.
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QWidget::mousePressEvent(event);
 }
 
 void ImageControl::setOverlay(std::function<void(QPainter &)> overlay)
@@ -47,7 +73,11 @@ void ImageControl::setOverlay(std::function<void(QPainter &)> overlay)
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
         emit clicked();
 }
 

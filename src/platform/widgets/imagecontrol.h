@@ -2,6 +2,7 @@
 
 #include "platform/core/picturetarget.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -12,7 +13,8 @@ class QPainter;
 namespace vortella {
 
 // A picture in a window: shows the image of the drawing that touched it last. It never
-// draws itself; renderers draw into a canvas that attaches its image here.
+// draws itself; renderers draw into a canvas that attaches its image here. Given a focus
+// policy, it shows a focus frame over the picture while it has the focus.
 class ImageControl : public QWidget, public PictureTarget
 {
     Q_OBJECT
@@ -31,6 +33,23 @@ public:
     // saved picture nor a copy holds it. Empty for none.
     void setOverlay(std::function<void(QPainter &)> overlay);
 
+    // The left-button press under way is no longer a click (it has become a drag).
+    void cancelClick() { m_pressed = false; }
+
+    // While one of these lives, drawings touch the picture without repainting it; it is
+    // repainted once at the end, so a frame of a turn shows whole, not growing at every pump.
+    class WholeFrame
+    {
+    public:
+        explicit WholeFrame(ImageControl &control);
+        ~WholeFrame();
+        WholeFrame(const WholeFrame &) = delete;
+        WholeFrame &operator=(const WholeFrame &) = delete;
+
+    private:
+        QPointer<ImageControl> m_control;
+    };
+
 signals:
     void clicked();
     // A drawing attached or refreshed the image: what the screen shows is about to change.
@@ -38,11 +57,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     std::shared_ptr<const QImage> m_image;
     std::function<void(QPainter &)> m_overlay;
+    // A click is a press and a release of the left button, both on the picture.
+    bool m_pressed = false;
+    int m_heldRepaints = 0;
 };
 
 } // namespace vortella

@@ -179,29 +179,68 @@ void ViewFields::barMoved(ViewControl control, int position)
     m_fields.setText(fieldOf(control), shown);
     target.value = value;
 
-    if (m_ctx.mode.Oscilloscope)
+    if (m_drawingHeld || !drawsOnMove())
         return;
+    if (stepWarningDue())
+        offerLargerStep(control);
+    redrawOrthogonal();
+}
+
+bool ViewFields::drawsOnMove() const
+{
     // Nothing to redraw before the first sampling (the scale controls can be opened by the
     // scale switch before any build).
-    if (!m.DataReady)
-        return;
+    return !m_ctx.mode.Oscilloscope && m_ctx.model.DataReady;
+}
 
+bool ViewFields::stepWarningDue() const
+{
+    const ModelState &m = m_ctx.model;
+    return (m.tmax - m.tmin) / (kSmoothSteps + 1) > m.Step;
+}
+
+bool ViewFields::offerLargerStep(ViewControl control)
+{
+    ModelState &m = m_ctx.model;
     const double span = m.tmax - m.tmin;
-    if (span / (kSmoothSteps + 1) > m.Step) {
-        const QString inPeriods = formatNumber(span / (kSmoothSteps * m.Period));
-        const QString text =
-            (control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
-            + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + kSecondsOpen + inPeriods
-            + QStringLiteral(" периода)") + QStringLiteral("\r\r")
-            + QStringLiteral("Указать другой шаг?");
-        if (m_dialogs.ask(text)) {
-            m_fields.setText(16, inPeriods);
-            m.Step = span / kSmoothSteps;
-            m_ctx.pump.pump();
-            m_host.rebuild();
-        }
+    const QString inPeriods = formatNumber(span / (kSmoothSteps * m.Period));
+    const QString text = (control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
+                         + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + kSecondsOpen
+                         + inPeriods + QStringLiteral(" периода)") + QStringLiteral("\r\r")
+                         + QStringLiteral("Указать другой шаг?");
+    if (!m_dialogs.ask(text))
+        return false;
+    m_fields.setText(16, inPeriods);
+    m.Step = span / kSmoothSteps;
+    m_ctx.pump.pump();
+    m_host.rebuild();
+    return true;
+}
+
+void ViewFields::moveBarWithoutDrawing(ViewControl control, int position)
+{
+    // Only the bar's own handler runs inside; it lets no messages run.
+    const bool held = m_drawingHeld;
+    m_drawingHeld = true;
+    try {
+        m_host.setBarPosition(control, position);
+    } catch (...) {
+        m_drawingHeld = held;
+        throw;
     }
-    redrawOrthogonal();
+    m_drawingHeld = held;
+}
+
+void ViewFields::offerLargerStepOnce(ViewControl control)
+{
+    if (!drawsOnMove() || !stepWarningDue())
+        return;
+    const ModelState &m = m_ctx.model;
+    const StepKey key{m.tmin, m.tmax, m.Step};
+    if (m_declined == key)
+        return;
+    if (!offerLargerStep(control))
+        m_declined = key;
 }
 
 void ViewFields::redrawOrthogonal()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vortella {
 
 class Dialogs;
@@ -63,11 +65,36 @@ public:
     // Draws the orthogonal picture anew from the arrays already sampled.
     void redrawOrthogonal();
 
+    // For gestures on the picture, which move the scroll bars many times and draw once a
+    // frame. Moves the scroll bar, whose handler stores and shows the value but draws nothing.
+    void moveBarWithoutDrawing(ViewControl control, int position);
+    // Whether a moved scroll bar would draw: curves sampled and the oscilloscope switch clear.
+    bool drawsOnMove() const;
+    // The scroll bars' step question, asked only when a move would draw and ask, and not
+    // again for the same interval and step once answered No: a gesture asks once when it
+    // starts, not at every frame. Yes takes the larger step and builds anew, as the scroll
+    // bars do. Throws what that build throws.
+    void offerLargerStepOnce(ViewControl control);
+
 private:
+    struct StepKey
+    {
+        double tmin = 0;
+        double tmax = 0;
+        double step = 0;
+        friend bool operator==(const StepKey &, const StepKey &) = default;
+    };
+
+    bool stepWarningDue() const;
+    // The question; true when Yes took the larger step and built anew.
+    bool offerLargerStep(ViewControl control);
+
     InputFields &m_fields;
     ViewControlsHost &m_host;
     DrawContext &m_ctx;
     Dialogs &m_dialogs;
+    bool m_drawingHeld = false;
+    std::optional<StepKey> m_declined;
 };
 
 } // namespace vortella

@@ -28,6 +28,33 @@ void EnlargeRedraw::drawWaiting(Draw &&draw)
     m_host.drawn(size);
 }
 
+void EnlargeRedraw::drawOrthogonalPicture()
+{
+    ModelState &m = m_ctx.model;
+    // The picture fits this window's size (times R with the fixed scale) at every redraw; the
+    // main window's fit stays as it was, so neither picture inherits a scale made for the
+    // other's size.
+    const bool mainFitValid = m.FitScaleValid;
+    const double mainBaseScale = m.OrtBaseScale;
+    const auto generation = m.Generation;
+    m.FitScaleValid = false;
+    DrawOrthogonal(m_host.picture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    // A build run nested inside the drawing has set the main window's fit anew.
+    if (m.Generation == generation) {
+        m.FitScaleValid = mainFitValid;
+        m.OrtBaseScale = mainBaseScale;
+    }
+}
+
+void EnlargeRedraw::drawTurnFrame()
+{
+    ModelState &m = m_ctx.model;
+    if (!m.DataReady || !m.EnlargeOrthogonal)
+        return;
+    m.StopRequested = false;
+    drawOrthogonalPicture();
+}
+
 void EnlargeRedraw::run()
 {
     ModelState &m = m_ctx.model;
@@ -52,19 +79,7 @@ void EnlargeRedraw::run()
         m_host.setCaption(enlarge::windowCaption(true, m_ctx.mode.Oscilloscope, m.Alfa, m.Beta));
         drawWaiting([&] {
             m.StopRequested = false;
-            // The picture fits this window's size (times R with the fixed scale) at every
-            // redraw; the main window's fit stays as it was, so neither picture inherits a
-            // scale made for the other's size.
-            const bool mainFitValid = m.FitScaleValid;
-            const double mainBaseScale = m.OrtBaseScale;
-            const auto generation = m.Generation;
-            m.FitScaleValid = false;
-            DrawOrthogonal(m_host.picture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
-            // A build run nested inside the drawing has set the main window's fit anew.
-            if (m.Generation == generation) {
-                m.FitScaleValid = mainFitValid;
-                m.OrtBaseScale = mainBaseScale;
-            }
+            drawOrthogonalPicture();
         });
     }
     // Read again: a handler run during the drawing above may have switched the picture.

@@ -42,8 +42,13 @@ public:
     }
 
     void run();
+    // One frame of turning the orthogonal picture by hand: the picture alone at the window's
+    // size, with nothing else of the tick (no size check, no wait caption), as a moved scroll
+    // bar draws the main window's picture.
+    void drawTurnFrame();
 
 private:
+    void drawOrthogonalPicture();
     // Draws with the wait caption on the button, then restores its caption and stops loops.
     template<class Draw>
     void drawWaiting(Draw &&draw);

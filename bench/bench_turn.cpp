@@ -1,0 +1,158 @@
+// Turning the picture by hand through the real windows (offscreen): a scripted drag of 200
+// motion events, each a new angle and each followed by a display frame, so every event is
+// drawn; the time per iteration is one motion event with its frame (ms_per_frame and fps count
+// the frames drawn, wall-clock). In the main window's picture (297 × 139) and
+// in the enlarged view's at 1920 × 1080, at 600 000 steps.
+
+#include "platform/core/messagepump.h"
+#include "platform/core/scripteddialogs.h"
+#include "platform/widgets/imagecontrol.h"
+#include "app/appowner.h"
+#include "shell/core/redrawcoalescer.h"
+#include "shell/core/turnrules.h"
+#include "shell/picturegrip.h"
+#include "shell/tform1.h"
+#include "views/tform2.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+using namespace vortella;
+
+namespace {
+
+constexpr int kMotionEvents = 200;
+// The start-up inputs (50 periods) in 600 000 steps.
+const QString kStepPeriods = QStringLiteral("0,0000833333333333333");
+
+class EventPump : public MessagePump
+{
+public:
+    void pump() override { QCoreApplication::processEvents(); }
+    void sleepMs(int) override {}
+};
+
+class HandTicker : public FrameTicker
+{
+public:
+    void schedule() override { scheduled = true; }
+    void cancel() override { scheduled = false; }
+    bool scheduled = false;
+};
+
+void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The program with one build at 600 000 steps, shared by the benchmarks.
+struct Program
+{
+    ScriptedDialogs dialogs;  // No: the step question keeps the step
+    EventPump pump;
+    AppOwner owner{dialogs, pump};
+    TForm1 *form = nullptr;
+
+    Program()
+    {
+        owner.createWindows();
+        form = owner.form1();
+        form->show();
+        form->edit(16)->setText(kStepPeriods);
+        form->Button1Click();
+    }
+};
+
+std::unique_ptr<Program> g_program;
+
+Program &program()
+{
+    if (!g_program)
+        g_program = std::make_unique<Program>();
+    return *g_program;
+}
+
+enum Window { Main, Enlarged };
+
+void BM_DragFrame(benchmark::State &state)
+{
+    Program &p = program();
+    const auto window = static_cast<Window>(state.range(0));
+    ImageControl *picture = p.form->image2();
+    PictureGrip *grip = p.form->image2Grip();
+    if (window == Enlarged) {
+        p.form->Image2Click();
+        TForm2 *view = p.owner.form2();
+        view->resize(1920, 1080 + 35);
+        view->Timer1Timer();
+        picture = view->image1();
+        grip = p.owner.enlargedGrip();
+    }
+    HandTicker ticker;
+    grip->setFrameTicker(&ticker);
+
+    const QPoint start = picture->rect().center();
+    send(picture, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    // Past the drag distance, where the step question is asked (No), before the timing.
+    QPoint at = start + QPoint(20, 0);
+    send(picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    // Every event a new angle: at least a degree's worth of pixels, back and forth over
+    // 60 steps.
+    const int pixels = static_cast<int>(std::ceil(1.0 / turn::degreesPerPixel(picture->size())));
+    int step = pixels;
+    int frames = 0;
+    int n = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (++n % 60 == 0)
+            step = -step;
+        at += QPoint(step, 0);
+        send(picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        const auto before = picture->shownImage();
+        if (ticker.scheduled) {
+            ticker.scheduled = false;
+            grip->turn().tick();
+        }
+        frames += picture->shownImage() != before;
+    }
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - begin;
+    send(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    grip->setFrameTicker(nullptr);
+    state.counters["points"] = p.owner.model().StepCount + 1;
+    state.counters["questions"] = static_cast<double>(p.dialogs.questions().size());
+    state.counters["frames"] = frames;
+    state.counters["ms_per_frame"] = frames ? elapsed.count() / frames : 0;
+    state.counters["fps"] = frames ? 1000 * frames / elapsed.count() : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_DragFrame)
+    ->ArgNames({"enlarged"})
+    ->Arg(Main)
+    ->Arg(Enlarged)
+    ->Iterations(kMotionEvents)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_program.reset();  // the windows before the application
+    return 0;
+}

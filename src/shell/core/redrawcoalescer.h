@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+namespace vortella {
+
+// The display's frames as the coalescer waits for them: the window's is a timer at the
+// screen's refresh rate; tests tick by hand, so none waits on the clock.
+class FrameTicker
+{
+public:
+    virtual ~FrameTicker() = default;
+    // One tick at the next frame, unless one is already coming.
+    virtual void schedule() = 0;
+    virtual void cancel() = 0;
+};
+
+// At most one drawing per display frame for a picture whose values change faster than it can
+// be drawn: requests between two frames give one drawing of the values at that frame, so
+// angles the renderer cannot keep up with are skipped, never queued. The drawing lets
+// messages run, and requests, ticks and finishes may arrive inside it; a request made then is
+// drawn right after it ends when a frame has passed meanwhile or the gesture has finished.
+class RedrawCoalescer
+{
+public:
+    RedrawCoalescer(FrameTicker &ticker, std::function<void()> draw)
+        : m_ticker(&ticker), m_draw(std::move(draw))
+    {
+    }
+
+    void setTicker(FrameTicker &ticker);
+
+    // New values wait to be drawn.
+    void request();
+    // The display's frame: draws what waits.
+    void tick();
+    // The gesture has ended: what waits is drawn now, not at the next frame.
+    void finish();
+
+    bool pending() const { return m_pending; }
+    bool drawing() const { return m_drawing; }
+
+private:
+    void drawWhilePending();
+
+    FrameTicker *m_ticker;
+    std::function<void()> m_draw;
+    bool m_pending = false;
+    bool m_drawing = false;
+    bool m_frameMissed = false;
+    bool m_finishing = false;
+};
+
+} // namespace vortella
