@@ -159,6 +159,16 @@ struct Dimetric
 
 enum class Mode { Plain, Stepwise, Depth };
 
+// Bit for bit, signed zeros too; any NaN is a NaN (its bits depend on the order of operands).
+bool samePoint(const PointF3 &a, const PointF3 &b)
+{
+    for (int i = 0; i < 3; ++i)
+        if (!(std::isnan(a[i]) && std::isnan(b[i]))
+            && std::memcmp(&a[i], &b[i], sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Mode)
@@ -345,7 +355,7 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
     for (int i = 0; i < n; ++i) {
         const PointF3 &p = source[size_t(i)];
         const PointF3 want{static_cast<float>((p[0] - tm) * k), p[1], p[2]};
-        QVERIFY(std::memcmp(&centred[size_t(i)], &want, sizeof want) == 0);
+        QVERIFY(samePoint(centred[size_t(i)], want));
     }
 
     RotateCurve(centred, rotated, alfa, beta, s, n - 1);
@@ -358,7 +368,7 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
         const double w = b * cb + v * sb, d = -b * sb + v * cb;
         const PointF3 want{static_cast<float>(u * s), static_cast<float>(w * s),
                            static_cast<float>(d * s)};
-        QVERIFY(std::memcmp(&rotated[size_t(i)], &want, sizeof want) == 0);
+        QVERIFY(samePoint(rotated[size_t(i)], want));
         const double x0 = p[1], x1 = p[2], x2 = p[0];
         const double eu = x0 * ca - x2 * sa, ey = x1 * cb + (x0 * sa + x2 * ca) * sb;
         if (eu > xmax)
