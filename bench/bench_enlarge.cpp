@@ -90,6 +90,6 @@ BENCHMARK(BM_EnlargedRedraw)
     ->Args({OrthogonalPlain, 3840, 2100, 600000})
     ->Args({OrthogonalDepth, 3840, 2100, 600000})
     ->Args({DimetricPlain, 3840, 2100, 600000})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

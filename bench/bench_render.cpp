@@ -99,19 +99,19 @@ void BM_OscilloscopePicture(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FullBuild)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullBuild)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_OrthogonalRedraw)
     ->ArgNames({"steps", "depth"})
     ->Args({5000, 0})
     ->Args({5000, 1})
     ->Args({600000, 0})
     ->Args({600000, 1})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DepthComposition)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DepthComposition)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_OscilloscopePicture)
     ->ArgNames({"steps", "lastFrameOnly"})
     ->Args({5000, 0})
     ->Args({5000, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

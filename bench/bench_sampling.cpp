@@ -31,6 +31,6 @@ void BM_SampleCurves(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SampleCurves)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleCurves)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -45,7 +45,7 @@ void BM_SweepFrame(benchmark::State &state)
         static_cast<double>(state.iterations()) * (kFrames + 1),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SweepFrame)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SweepFrame)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

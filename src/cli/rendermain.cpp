@@ -23,7 +23,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -263,7 +263,7 @@ int run(const RenderOptions &o)
     return kWritten;
 }
 
-// The offscreen platform complains about a missing runtime folder, which a command that only
+// Qt may complain about a missing runtime folder, which a command that only
 // writes one file never uses; its standard error is kept for the program's own messages.
 void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -277,10 +277,13 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 
 int main(int argc, char *argv[])
 {
-    // No display needed: Qt's offscreen platform, whatever the environment says.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures on disk need no display, fonts nor plugins: no platform is loaded, and the
+    // pictures carry the 96 dots per inch a screen-less platform gives them. PNG and BMP are
+    // written by Qt's own encoders, so no image plugin is looked for either.
     qInstallMessageHandler(quietMessages);
-    QGuiApplication app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setLibraryPaths({});
 
     RenderOptions options;
     try {

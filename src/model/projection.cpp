@@ -1,10 +1,18 @@
 #include "model/projection.h"
 
 #include "platform/core/rounding.h"
+#include "platform/core/secondcore.h"
 
 #include <cmath>
 
 namespace vortella {
+
+namespace {
+
+// Below this many points a pass stays on one core.
+constexpr std::size_t kParallelPoints = 20000;
+
+} // namespace
 
 void CentreTimeAxis(const massiv &source, massiv &target, double k, std::int32_t stepCount)
 {
@@ -12,13 +20,14 @@ void CentreTimeAxis(const massiv &source, massiv &target, double k, std::int32_t
         return;
     const auto m = static_cast<size_t>(roundHalfEven(stepCount / 2.0L));
     const double tm = source[m][0];
-    for (std::int32_t i = 0; i <= stepCount; ++i) {
-        const PointF3 &s = source[static_cast<size_t>(i)];
-        PointF3 &t = target[static_cast<size_t>(i)];
-        t[0] = static_cast<float>((s[0] - tm) * k);
-        t[1] = s[1];
-        t[2] = s[2];
-    }
+    const PointF3 *from = source.data();
+    PointF3 *to = target.data();
+    SecondCore::split(static_cast<size_t>(stepCount) + 1, kParallelPoints, [=](size_t a, size_t b) {
+        for (size_t i = a; i < b; ++i) {
+            const PointF3 s = from[i];
+            to[i] = {static_cast<float>((s[0] - tm) * k), s[1], s[2]};
+        }
+    });
 }
 
 void ProjectPoint(const Point3D &p, double alfa, double beta, Point2D &q)
@@ -59,21 +68,44 @@ void MeasureExtents(const Point2D (&p)[8], const massiv &figure, double alfa, do
     }
     // One pass gives both coordinates of every projected point; the result equals two passes.
     const double ca = std::cos(alfa), sa = std::sin(alfa), cb = std::cos(beta), sb = std::sin(beta);
-    for (std::int32_t i = 0; i <= stepCount; ++i) {
-        const PointF3 &f = figure[static_cast<size_t>(i)];
-        const double x0 = f[1], x1 = f[2], x2 = f[0];
-        const double u = x0 * ca - x2 * sa;
-        const double v = x0 * sa + x2 * ca;
-        const double y = x1 * cb + v * sb;
-        if (u > xmax)
-            xmax = u;
-        if (u < xmin)
-            xmin = u;
-        if (y > ymax)
-            ymax = y;
-        if (y < ymin)
-            ymin = y;
-    }
+    // Each half from the axes' range; the halves joined by the same comparisons, earlier
+    // first, give what one pass gives (NaN included: a NaN range stays, a NaN point is passed).
+    struct Range
+    {
+        double xmax, xmin, ymax, ymin;
+        void take(double u, double y)
+        {
+            if (u > xmax)
+                xmax = u;
+            if (u < xmin)
+                xmin = u;
+            if (y > ymax)
+                ymax = y;
+            if (y < ymin)
+                ymin = y;
+        }
+    };
+    Range halves[2] = {{xmax, xmin, ymax, ymin}, {xmax, xmin, ymax, ymin}};
+    const PointF3 *points = figure.data();
+    const size_t count = stepCount < 0 ? 0 : static_cast<size_t>(stepCount) + 1;
+    SecondCore::split(count, kParallelPoints, [&](size_t a, size_t b) {
+        Range r = halves[a == 0 ? 0 : 1];
+        for (size_t i = a; i < b; ++i) {
+            const PointF3 &f = points[i];
+            const double x0 = f[1], x1 = f[2], x2 = f[0];
+            const double u = x0 * ca - x2 * sa;
+            const double v = x0 * sa + x2 * ca;
+            r.take(u, x1 * cb + v * sb);
+        }
+        halves[a == 0 ? 0 : 1] = r;
+    });
+    Range all = halves[0];
+    all.take(halves[1].xmax, halves[1].ymax);
+    all.take(halves[1].xmin, halves[1].ymin);
+    xmax = all.xmax;
+    xmin = all.xmin;
+    ymax = all.ymax;
+    ymin = all.ymin;
     width = widenedSpan(xmax, xmin);
     height = widenedSpan(ymax, ymin);
 }
@@ -84,16 +116,20 @@ void RotateCurve(const massiv &source, massiv &target, double alfa, double beta,
     if (stepCount < 0)
         return;
     const double ca = std::cos(alfa), sa = std::sin(alfa), cb = std::cos(beta), sb = std::sin(beta);
-    for (std::int32_t i = 0; i <= stepCount; ++i) {
-        const PointF3 &p = source[static_cast<size_t>(i)];
-        const double t = p[0], a = p[1], b = p[2];
-        const double u = a * ca - t * sa;
-        const double v = a * sa + t * ca;
-        const double w = b * cb + v * sb;
-        const double d = -b * sb + v * cb;
-        target[static_cast<size_t>(i)] = {static_cast<float>(u * s), static_cast<float>(w * s),
-                                          static_cast<float>(d * s)};
-    }
+    const PointF3 *from = source.data();
+    PointF3 *to = target.data();
+    SecondCore::split(static_cast<size_t>(stepCount) + 1, kParallelPoints, [=](size_t a0, size_t a1) {
+        for (size_t i = a0; i < a1; ++i) {
+            const PointF3 p = from[i];
+            const double t = p[0], a = p[1], b = p[2];
+            const double u = a * ca - t * sa;
+            const double v = a * sa + t * ca;
+            const double w = b * cb + v * sb;
+            const double d = -b * sb + v * cb;
+            to[i] = {static_cast<float>(u * s), static_cast<float>(w * s),
+                     static_cast<float>(d * s)};
+        }
+    });
 }
 
 } // namespace vortella

@@ -4,14 +4,12 @@
 #include "platform/core/inputerror.h"
 #include "platform/core/numberformat.h"
 #include "platform/core/rounding.h"
+#include "platform/core/secondcore.h"
 #include "platform/core/systemmemory.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <new>
-#include <system_error>
-#include <thread>
 
 namespace vortella {
 
@@ -59,43 +57,19 @@ void samplePoints(ModelState &s, size_t from, size_t to, double t0)
 
 bool worthTwoCores(size_t points)
 {
-    return points >= kParallelPoints && std::thread::hardware_concurrency() > 1;
+    return points >= kParallelPoints && SecondCore::available();
 }
 
-// Runs first(), and second() on another core when there is one, and waits for both. An
-// exception of either is thrown here, after both have ended.
+// Runs first(), and second() on the other core when `parallel`, and waits for both.
 template<class First, class Second>
 void inParallel(bool parallel, First first, Second second)
 {
-    std::exception_ptr secondFailed;
-    std::thread other;
     if (parallel) {
-        try {
-            other = std::thread([&] {
-                try {
-                    second();
-                } catch (...) {
-                    secondFailed = std::current_exception();
-                }
-            });
-        } catch (const std::system_error &) {
-            // no thread to be had: the same work in turn below
-        }
+        SecondCore::run(first, second);
+        return;
     }
-    std::exception_ptr firstFailed;
-    try {
-        first();
-    } catch (...) {
-        firstFailed = std::current_exception();
-    }
-    if (other.joinable())
-        other.join();
-    else if (!firstFailed)
-        second();
-    if (firstFailed)
-        std::rethrow_exception(firstFailed);
-    if (secondFailed)
-        std::rethrow_exception(secondFailed);
+    first();
+    second();
 }
 
 // Sizes the twelve arrays to n zero points, half of them on a second core: the first touch of

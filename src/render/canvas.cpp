@@ -92,14 +92,40 @@ void Canvas::moveTo(int x, int y)
     m_y = y;
 }
 
-void Canvas::lineTo(int x, int y)
+void Canvas::polyline(const std::int32_t *xs, const std::int32_t *ys, std::int32_t count)
 {
-    if (m_penWidth <= 1)
-        plainLine(m_x, m_y, x, y);
-    else
-        wideLine(m_x, m_y, x, y);
-    m_x = x;
-    m_y = y;
+    if (m_penWidth > 1) {
+        std::int64_t last[4] = {};
+        bool drawn = false;
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::int64_t segment[4] = {m_x, m_y, xs[i], ys[i]};
+            if (drawn && std::equal(segment, segment + 4, last)) {
+                moveTo(xs[i], ys[i]);
+                continue;
+            }
+            std::copy(segment, segment + 4, last);
+            drawn = true;
+            lineTo(xs[i], ys[i]);
+        }
+        return;
+    }
+    // The one-pixel lineTo with its position and colour held in registers.
+    int x0 = m_x, y0 = m_y;
+    const QRgb color = m_penColor;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const int x = xs[i], y = ys[i];
+        const std::int64_t dx = std::int64_t(x) - x0, dy = std::int64_t(y) - y0;
+        if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
+            if ((dx | dy) != 0 && inside(x0, y0))
+                scanLine(y0)[x0] = color;
+        } else {
+            plainLine(x0, y0, x, y);
+        }
+        x0 = x;
+        y0 = y;
+    }
+    m_x = x0;
+    m_y = y0;
 }
 
 void Canvas::setPixel(int x, int y, QRgb color)
@@ -127,6 +153,33 @@ void Canvas::present()
 // pixels can fall inside the image are visited, so a line far outside costs nothing.
 void Canvas::plainLine(int x0, int y0, int x1, int y1)
 {
+    if (inside(x0, y0) && inside(x1, y1)) {
+        // Every pixel between two inside ends is inside: the same steps without clipping.
+        const int dx = x1 - x0, dy = y1 - y0;
+        const int adx = std::abs(dx), ady = std::abs(dy);
+        const bool xMajor = adx >= ady;
+        const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+        if (major == 0)
+            return;
+        const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+        const qsizetype stride = m_stride / qsizetype(sizeof(QRgb));
+        // Major and minor step in pixels of the image.
+        const qsizetype majorStep = xMajor ? sx : sy * stride;
+        const qsizetype minorStep = xMajor ? sy * stride : sx;
+        QRgb *at = scanLine(y0) + x0;
+        const int den = 2 * major;
+        int rem = major;
+        for (int k = 0; k < major; ++k) {
+            *at = m_penColor;
+            at += majorStep;
+            rem += 2 * minor;
+            if (rem >= den) {
+                rem -= den;
+                at += minorStep;
+            }
+        }
+        return;
+    }
     const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
     const std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
     if (adx == 0 && ady == 0)
@@ -200,11 +253,16 @@ void Canvas::plainLine(int x0, int y0, int x1, int y1)
 void Canvas::wideLine(int x0, int y0, int x1, int y1)
 {
     QPainter &p = painter();
-    QPen pen{QColor::fromRgb(m_penColor)};
-    pen.setWidth(m_penWidth);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
+    // A pen is made only when colour or width changed since the last wide line.
+    if (m_painterPenColor != m_penColor || m_painterPenWidth != m_penWidth) {
+        QPen pen{QColor::fromRgb(m_penColor)};
+        pen.setWidth(m_penWidth);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        m_painterPenColor = m_penColor;
+        m_painterPenWidth = m_penWidth;
+    }
     // Pixel centres, so the stroke lies symmetrically about the pixels of the thin line.
     p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
 }

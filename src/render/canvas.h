@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
 
 namespace vortella {
@@ -42,7 +43,28 @@ public:
 
     void rectangle(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y);
-    void lineTo(int x, int y);
+    void lineTo(int x, int y)
+    {
+        const int x0 = m_x, y0 = m_y;
+        m_x = x;
+        m_y = y;
+        if (m_penWidth > 1) {
+            wideLine(x0, y0, x, y);
+            return;
+        }
+        // A step of at most one pixel either way paints its start only (none when it has no
+        // length): the most common segment of a dense curve, worth no setup.
+        const std::int64_t dx = std::int64_t(x) - x0, dy = std::int64_t(y) - y0;
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+            if ((dx != 0 || dy != 0) && inside(x0, y0))
+                scanLine(y0)[x0] = m_penColor;
+            return;
+        }
+        plainLine(x0, y0, x, y);
+    }
+    // lineTo through each point in turn. A wide segment that repeats the one before it is left
+    // out: painting the same shape again in the same colour changes no pixel.
+    void polyline(const std::int32_t *xs, const std::int32_t *ys, std::int32_t count);
     void setPixel(int x, int y, QRgb color);
     QRgb pixel(int x, int y) const;
 
@@ -57,6 +79,11 @@ public:
     void present();
 
 private:
+    bool inside(int x, int y) const
+    {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(m_width)
+            && static_cast<unsigned>(y) < static_cast<unsigned>(m_height);
+    }
     void plainLine(int x0, int y0, int x1, int y1);
     void wideLine(int x0, int y0, int x1, int y1);
     QPainter &painter();
@@ -73,6 +100,8 @@ private:
     int m_x = 0;
     int m_y = 0;
     std::unique_ptr<QPainter> m_painter;
+    QRgb m_painterPenColor = 0;  // the painter's pen; width 0 while it has none of ours
+    int m_painterPenWidth = 0;
 };
 
 } // namespace vortella

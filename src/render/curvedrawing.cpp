@@ -8,6 +8,7 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortella {
@@ -39,6 +40,37 @@ Pixel dimetricPixel(const PointF3 &p, long double q, std::int32_t nearX, std::in
             pixelCoord(nearY - nearestWhole(xq + static_cast<long double>(p[2])))};
 }
 
+// The pixels of points from..to of p into xs and ys, as dimetricPixel gives them. Double
+// arithmetic decides where it must agree (inputs below 2^26, so its error stays below 2^-24);
+// the rest goes to the extended arithmetic.
+void dimetricPixels(const massiv &p, std::size_t from, std::size_t to, long double q,
+                    std::int32_t nearX, std::int32_t nearY, std::int32_t *xs, std::int32_t *ys)
+{
+    constexpr float small = 67108864.0f;  // 2^26
+    const double dq = static_cast<double>(q);
+    const PointF3 *pts = p.data() + from;
+    const std::size_t count = to - from + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PointF3 &pt = pts[i];
+        const double xq = pt[0] * dq;
+        std::int32_t a = 0, b = 0;
+        const bool near = std::fabs(pt[0]) < small && std::fabs(pt[1]) < small
+            && std::fabs(pt[2]) < small && nearestPixelNear(pt[1] - xq, a)
+            && nearestPixelNear(xq + pt[2], b);
+        if (near) {
+            xs[i] = pixelCoord(std::int64_t{nearX} - a);
+            ys[i] = pixelCoord(std::int64_t{nearY} - b);
+        } else {
+            const Pixel at = dimetricPixel(pt, q, nearX, nearY);
+            xs[i] = at.x;
+            ys[i] = at.y;
+        }
+    }
+}
+
+// Points between two message points of the plain drawing.
+constexpr std::int32_t kPumpPoints = 5000;
+
 } // namespace
 
 bool curveShown(const CurveSwitches &s, int curve)
@@ -63,6 +95,7 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv
     DrawRun run(canvas, ctx);
     canvas.setPenWidth(ctx.mode.LineWidth);
     const massiv *curves[3] = {&p1, &p2, &p3};
+    std::int32_t xs[kPumpPoints], ys[kPumpPoints];
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
@@ -70,18 +103,33 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv
         canvas.setPenColor(drawingColor(curveColor(ctx.colors, c)));
         const Pixel start = dimetricPixel(p[0], q, m.NearX, m.NearY);
         canvas.moveTo(start.x, start.y);
-        for (std::int32_t i = 0; i <= n; ++i) {
-            if (i % 5000 == 0 && m.PumpMessages && !run.pump())
-                return;
-            if (c == 2 && ctx.mode.Stepwise) {
+        if (c == 2 && ctx.mode.Stepwise) {
+            for (std::int32_t i = 0; i <= n; ++i) {
+                if (i % kPumpPoints == 0 && m.PumpMessages && !run.pump())
+                    return;
                 if (!run.pump())
                     return;
                 ctx.pump.sleepMs(ctx.mode.StepDelay);
+                const Pixel to = dimetricPixel(p[static_cast<std::size_t>(i)], q, m.NearX, m.NearY);
+                canvas.lineTo(to.x, to.y);
+                if (m.StopRequested)
+                    break;
             }
-            const Pixel to = dimetricPixel(p[static_cast<std::size_t>(i)], q, m.NearX, m.NearY);
-            canvas.lineTo(to.x, to.y);
+            continue;
+        }
+        // Blocks between the message points; the stop, which only a handler can request, ends
+        // the curve after the first point drawn once it is set.
+        for (std::int32_t i0 = 0; i0 <= n;) {
+            if (i0 % kPumpPoints == 0 && m.PumpMessages && !run.pump())
+                return;
+            const std::int32_t i1 =
+                m.StopRequested ? i0 : std::min(n, (i0 / kPumpPoints + 1) * kPumpPoints - 1);
+            dimetricPixels(p, static_cast<std::size_t>(i0), static_cast<std::size_t>(i1), q,
+                           m.NearX, m.NearY, xs, ys);
+            canvas.polyline(xs, ys, i1 - i0 + 1);
             if (m.StopRequested)
                 break;
+            i0 = i1 + 1;
         }
     }
 }
@@ -98,16 +146,23 @@ void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const m
         return;
     const std::int32_t n = drawablePointCount(m, p1, p2, p3);
     const massiv *curves[3] = {&p1, &p2, &p3};
-    for (std::int32_t i = 0; i <= n; ++i) {
-        if (i % 1000 == 0 && !pass.run().pump())
+    constexpr std::int32_t block = DepthPass::kPumpPoints;
+    std::int32_t xs[block], ys[block];
+    // Each curve keeps to its own buffer, so within a block the curves take their points in
+    // turn; a stop ends the drawing after the first sample once it is set.
+    for (std::int32_t i0 = 0; i0 <= n;) {
+        if (!pass.run().pump())
             return;
+        const std::int32_t i1 = m.StopRequested ? i0 : std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {
-            const PointF3 &p = (*curves[c])[static_cast<std::size_t>(i)];
-            const Pixel at = dimetricPixel(p, q, m.NearX, m.NearY);
-            pass.deposit(c, at.x, at.y, p[0]);
+            const massiv &p = *curves[c];
+            dimetricPixels(p, static_cast<std::size_t>(i0), static_cast<std::size_t>(i1), q,
+                           m.NearX, m.NearY, xs, ys);
+            pass.depositRun(c, xs, ys, p.data() + i0, i1 - i0 + 1, 0);
         }
         if (m.StopRequested)
             break;
+        i0 = i1 + 1;
     }
     pass.compose();
 }

@@ -4,6 +4,7 @@
 #include "render/curvedrawing.h"
 #include "render/depthbuffers.h"
 #include "render/pixelround.h"
+#include "platform/core/secondcore.h"
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
@@ -58,17 +59,35 @@ DepthPass::DepthPass(Canvas &canvas, DrawContext &ctx, std::int32_t width, std::
 bool DepthPass::reset()
 {
     const std::size_t rows = static_cast<std::size_t>(m_height) + 1;
-    for (std::int32_t x = 0; x <= m_width; ++x) {
+    const auto emptyTop = [this](std::int32_t x) {
         for (int c = 0; c < 3; ++c)
             m_buffers.curve(c)[m_buffers.cell(x, 0)] = DepthBuffers::Empty;
-        if (m_height < 1)
-            continue;
-        if (x % 100 == 0 && (!m_run.pump() || m_run.stopRequested()))
+    };
+    if (m_height < 1) {
+        for (std::int32_t x = 0; x <= m_width; ++x)
+            emptyTop(x);
+        return true;
+    }
+    // Blocks of columns between the message points at every 100th column (the pump comes after
+    // the column's top cell was emptied), the columns of a block split over both cores.
+    for (std::int32_t x0 = 0; x0 <= m_width;) {
+        emptyTop(x0);
+        if (x0 % 100 == 0 && (!m_run.pump() || m_run.stopRequested()))
             return false;
-        for (int c = 0; c < 3; ++c) {
-            float *column = m_buffers.curve(c) + m_buffers.cell(x, 1);
-            std::fill(column, column + (rows - 1), DepthBuffers::Empty);
-        }
+        const std::int32_t x1 = std::min(m_width, (x0 / 100 + 1) * 100 - 1);
+        const std::size_t columns = static_cast<std::size_t>(x1 - x0) + 1;
+        SecondCore::split(columns, kParallelCells / rows + 1, [&](std::size_t a, std::size_t b) {
+            for (std::size_t i = a; i < b; ++i) {
+                const auto x = static_cast<std::int32_t>(x0 + static_cast<std::int32_t>(i));
+                if (i > 0)
+                    emptyTop(x);
+                for (int c = 0; c < 3; ++c) {
+                    float *column = m_buffers.curve(c) + m_buffers.cell(x, 1);
+                    std::fill(column, column + (rows - 1), DepthBuffers::Empty);
+                }
+            }
+        });
+        x0 = x1 + 1;
     }
     return true;
 }
@@ -107,6 +126,33 @@ void DepthPass::deposit(int curve, std::int64_t x, std::int64_t y, float d)
     }
 }
 
+void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
+                           const PointF3 *points, std::int32_t count, int depthAxis)
+{
+    if (!curveShown(m_ctx.curves, curve))
+        return;
+    if (m_ctx.mode.DoubleWidth || m_ctx.mode.TripleWidth) {
+        for (std::int32_t i = 0; i < count; ++i)
+            deposit(curve, xs[i], ys[i], points[i][depthAxis]);
+        return;
+    }
+    // Single dots: deposit's rule with its invariants kept out of the loop.
+    if (m_width < 0 || m_height < 0)
+        return;  // no cell inside
+    float *buffer = m_buffers.curve(curve);
+    const auto lastX = static_cast<std::uint32_t>(m_width), lastY = static_cast<std::uint32_t>(m_height);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t x = xs[i], y = ys[i];
+        if (x < 0 || y < 0 || static_cast<std::uint32_t>(x) > lastX
+            || static_cast<std::uint32_t>(y) > lastY)
+            continue;
+        float &own = buffer[m_buffers.cell(x, y)];
+        const float d = points[i][depthAxis];
+        if (own > d)
+            own = d;
+    }
+}
+
 DepthPass::Palette DepthPass::palette() const
 {
     const ColorTable &t = m_ctx.colors;
@@ -130,7 +176,13 @@ void DepthPass::compose()
         if (x0 % 100 == 0 && (!m_run.pump() || m_run.stopRequested()))
             return;
         const std::int32_t x1 = std::min(m_width, (x0 / 100 + 1) * 100 - 1);
-        composeColumns(palette(), x0, x1);
+        const Palette colors = palette();
+        // The rows in two halves on both cores; each writes its own rows of the image.
+        const std::size_t cells = std::size_t(x1 - x0 + 1) * std::size_t(m_height);
+        const std::int32_t middle =
+            cells >= kParallelCells ? 1 + (m_height / 2 / kBand) * kBand : m_height + 1;
+        SecondCore::run([&] { composeColumns(colors, x0, x1, 1, middle - 1); },
+                        [&] { composeColumns(colors, x0, x1, middle, m_height); });
         x0 = x1 + 1;
     }
 }
@@ -138,18 +190,19 @@ void DepthPass::compose()
 // The image rows are written directly. The cells of one column lie together, those of one row
 // a column apart; so the block is walked in bands of 16 rows, column by column, each column of
 // a band being one cache line per buffer.
-void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x1)
+void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x1,
+                               std::int32_t y0, std::int32_t y1)
 {
     // Column W and row H lie outside the bitmap.
     x1 = std::min(x1, m_canvas.width() - 1);
-    const std::int32_t y1 = std::min(m_height, m_canvas.height() - 1);
+    y1 = std::min(y1, m_canvas.height() - 1);
     if (x0 > x1)
         return;
     constexpr float E = DepthBuffers::Empty;
-    constexpr std::int32_t band = 16;
+    constexpr std::int32_t band = kBand;
     const float *b1 = m_buffers.curve(0), *b2 = m_buffers.curve(1), *b3 = m_buffers.curve(2);
     QRgb *rows[band];
-    for (std::int32_t top = 1; top <= y1; top += band) {
+    for (std::int32_t top = y0; top <= y1; top += band) {
         const std::int32_t count = std::min(band, y1 - top + 1);
         for (std::int32_t r = 0; r < count; ++r)
             rows[r] = m_canvas.scanLine(top + r);

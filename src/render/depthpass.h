@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/massiv.h"
 #include "render/drawrun.h"
 
 #include <QRgb>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vortella {
@@ -33,6 +35,14 @@ public:
     // picture is skipped, and so is a block cell outside the buffers.
     void deposit(int curve, std::int64_t x, std::int64_t y, float d);
 
+    // The points of one curve in a row: point i at (xs[i], ys[i]) with the depth
+    // points[i][depthAxis].
+    void depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
+                    const PointF3 *points, std::int32_t count, int depthAxis);
+
+    // The drawings pump messages before every this many samples.
+    static constexpr std::int32_t kPumpPoints = 1000;
+
     // Paints columns 1..W, rows 1..H: the nearest curve's colour, the mean colour of curves at
     // equal depth, the background where no curve is. Messages run at the top of every 100th
     // column, and a stop found there ends the pass.
@@ -41,7 +51,14 @@ public:
 private:
     struct Palette;
     Palette palette() const;
-    void composeColumns(const Palette &colors, std::int32_t x0, std::int32_t x1);
+    // Columns x0..x1, rows y0..y1.
+    void composeColumns(const Palette &colors, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                        std::int32_t y1);
+
+    // Rows composed together, column by column (one cache line of each buffer).
+    static constexpr std::int32_t kBand = 16;
+    // Below this many cells a pass stays on one core.
+    static constexpr std::size_t kParallelCells = 20000;
 
     Canvas &m_canvas;
     DrawContext &m_ctx;

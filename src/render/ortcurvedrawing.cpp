@@ -9,7 +9,32 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
+#include <algorithm>
+
 namespace vortella {
+
+namespace {
+
+// Segments between two message points: the pixels of a block are rounded in one pass.
+constexpr std::int32_t kPumpSegments = 5000;
+
+// The pixels of points from..to of p at nearest(cx - [0]), nearest(cy - [1]), into xs and ys.
+void pointPixels(const massiv &p, std::size_t from, std::size_t to, long double cx,
+                 long double cy, std::int32_t *xs, std::int32_t *ys)
+{
+    const PointF3 *q = p.data() + from;
+    const std::size_t count = to - from + 1;
+    const double dcx = static_cast<double>(cx), dcy = static_cast<double>(cy);  // halves: exact
+    for (std::size_t i = 0; i < count; ++i) {
+        // A point near a half (or far out): the extended arithmetic decides.
+        if (!nearestPixelsNear(dcx - q[i][0], dcy - q[i][1], xs[i], ys[i])) [[unlikely]] {
+            xs[i] = nearestPixel(cx - q[i][0]);
+            ys[i] = nearestPixel(cy - q[i][1]);
+        }
+    }
+}
+
+} // namespace
 
 void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
                    const massiv &p3, std::int32_t width, std::int32_t height)
@@ -20,6 +45,7 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const mas
     const long double cx = width / 2.0L, cy = height / 2.0L;
     canvas.setPenWidth(ctx.mode.LineWidth);
     const massiv *curves[3] = {&p1, &p2, &p3};
+    std::int32_t xs[kPumpSegments + 1], ys[kPumpSegments + 1];
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
@@ -35,25 +61,42 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const mas
         };
         if (n >= 1)
             reread(1);
-        for (std::int32_t k = 1; k <= n; ++k) {
-            if (k % 5000 == 0 && m.PumpMessages) {
-                if (!run.pump() || m.StopRequested)
-                    return;
-                reread(k);
-            }
-            if (c == 2 && ctx.mode.Stepwise) {
+        if (c == 2 && ctx.mode.Stepwise) {
+            // A pump and a wait before every segment.
+            for (std::int32_t k = 1; k <= n; ++k) {
+                if (k % kPumpSegments == 0 && m.PumpMessages) {
+                    if (!run.pump() || m.StopRequested)
+                        return;
+                    reread(k);
+                }
                 if (!run.pump())
                     return;
                 ctx.pump.sleepMs(ctx.mode.StepDelay);
                 reread(k);
+                const PointF3 &to = p[static_cast<std::size_t>(k)];
+                const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
+                canvas.setPenColor(color);
+                canvas.moveTo(fromX, fromY);
+                canvas.lineTo(toX, toY);
             }
-            const PointF3 &to = p[static_cast<std::size_t>(k)];
-            const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
+            continue;
+        }
+        // Blocks of segments k0..k1 between the message points at every 5000th segment.
+        for (std::int32_t k0 = 1; k0 <= n;) {
+            if (k0 % kPumpSegments == 0 && m.PumpMessages) {
+                if (!run.pump() || m.StopRequested)
+                    return;
+                reread(k0);
+            }
+            const std::int32_t k1 = std::min(n, (k0 / kPumpSegments + 1) * kPumpSegments - 1);
+            pointPixels(p, static_cast<std::size_t>(k0), static_cast<std::size_t>(k1), cx, cy,
+                        xs, ys);
             canvas.setPenColor(color);
             canvas.moveTo(fromX, fromY);
-            canvas.lineTo(toX, toY);
-            fromX = toX;
-            fromY = toY;
+            canvas.polyline(xs, ys, k1 - k0 + 1);
+            fromX = xs[k1 - k0];
+            fromY = ys[k1 - k0];
+            k0 = k1 + 1;
         }
     }
 }
@@ -68,12 +111,19 @@ void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, cons
     const std::int32_t n = drawablePointCount(m, p1, p2, p3);
     const long double cx = width / 2.0L, cy = height / 2.0L;
     const massiv *curves[3] = {&p1, &p2, &p3};
-    for (std::int32_t i = 0; i <= n; ++i) {
-        if (i % 1000 == 0 && (!pass.run().pump() || m.StopRequested))
+    constexpr std::int32_t block = DepthPass::kPumpPoints;
+    std::int32_t xs[block], ys[block];
+    // Blocks of samples between the message points; within one each curve keeps to its own
+    // buffer, so the curves may take their samples in turn.
+    for (std::int32_t i0 = 0; i0 <= n; i0 += block) {
+        if (!pass.run().pump() || m.StopRequested)
             return;
+        const std::int32_t i1 = std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {
-            const PointF3 &p = (*curves[c])[static_cast<std::size_t>(i)];
-            pass.deposit(c, nearestPixel(cx - p[0]), nearestPixel(cy - p[1]), p[2]);
+            const massiv &p = *curves[c];
+            pointPixels(p, static_cast<std::size_t>(i0), static_cast<std::size_t>(i1), cx, cy, xs,
+                        ys);
+            pass.depositRun(c, xs, ys, p.data() + i0, i1 - i0 + 1, 2);
         }
     }
     pass.compose();
