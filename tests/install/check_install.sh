@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix and uses the installed program as a user would,
 # from another folder through the links in <prefix>/bin: vortella-render must draw the same
 # picture as the build's, and vortella must show its main window under Xvfb and find its help
-# beside its real executable. The menu entry and the AppStream data must pass their validators.
+# beside its real executable. The help and the manual pages are there in Russian and English.
+# The menu entry and the AppStream data must pass their validators.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
@@ -41,17 +42,34 @@ mkdir -p "$work/elsewhere" "$work/bin"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/vortella bin/vortella-render lib/vortella/vortella lib/vortella/vortella-render \
          lib/vortella/vortella.chm lib/vortella/help/newitem2.html \
+         lib/vortella/vortella-en.chm lib/vortella/help-en/newitem2.html \
+         lib/vortella/help-en/img/main-window.png \
          share/icons/hicolor/scalable/apps/vortella.svg share/icons/hicolor/48x48/apps/vortella.png \
-         share/man/man1/vortella-render.1.gz etc/vortella/Vortella.ini; do
+         share/man/man1/vortella.1.gz share/man/man1/vortella-render.1.gz \
+         share/man/ru/man1/vortella.1.gz share/man/ru/man1/vortella-render.1.gz \
+         etc/vortella/Vortella.ini; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ -L "$prefix/bin/vortella" ] || { echo "bin/vortella is not a link" >&2; exit 1; }
 
-# The pages for a browser are UTF-8, as they declare.
-for page in "$prefix"/lib/vortella/help/*.htm*; do
+# The pages for a browser are UTF-8, as they declare, each help in its own language.
+for page in "$prefix"/lib/vortella/help/*.htm* "$prefix"/lib/vortella/help-en/*.htm*; do
   grep -q 'charset=utf-8' "$page" && iconv -f UTF-8 -t UTF-8 "$page" >/dev/null \
     || { echo "not a UTF-8 page: $page" >&2; exit 1; }
 done
+grep -q '<html lang="ru">' "$prefix/lib/vortella/help/newitem2.html" \
+  && grep -q '<html lang="en">' "$prefix/lib/vortella/help-en/newitem2.html" \
+  || { echo "the help folders are not Russian and English" >&2; exit 1; }
+[ "$(ls "$prefix/lib/vortella/help")" = "$(ls "$prefix/lib/vortella/help-en")" ] \
+  || { echo "the English help lacks or adds pages" >&2; exit 1; }
+
+# The manual pages render without a groff warning, the Russian ones in Russian.
+for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/ru/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }
+done
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/ru/man1/vortella.1.gz" 2>/dev/null \
+  | grep -q 'ОПИСАНИЕ' || { echo "the Russian manual page does not render" >&2; exit 1; }
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
