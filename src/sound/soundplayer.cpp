@@ -57,7 +57,13 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
     connect(m_stopGuard, &QTimer::timeout, this, [this] { end(QString()); });
 }
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer()
+{
+    // Deleting an output may run the event loop while it drains: done here, while the player
+    // is still whole, and with its timer quiet, no queued signal reaches a half-destroyed one.
+    m_stopGuard->stop();
+    delete std::exchange(m_playback, nullptr);
+}
 
 void SoundPlayer::start(const Oscillations &oscillations, const ToneSettings &settings)
 {

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace vortella {
 
@@ -129,7 +130,14 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     showPlaying(false);
 }
 
-SoundWindow::~SoundWindow() = default;
+SoundWindow::~SoundWindow()
+{
+    // The player ends its output first, which may run the event loop: the window is still
+    // whole then, and its marker timer no longer fires.
+    m_tick->stop();
+    m_player->disconnect(this);
+    delete std::exchange(m_player, nullptr);
+}
 
 SoundChannels SoundWindow::channels() const
 {

@@ -245,6 +245,9 @@ void TestSoundPlayback::testClosingDuringPlayback()
         [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 5; },
         kLimitMs));
     QVERIFY(m_window->player().playing());
+    // A marker tick due at every turn of the event loop: ending the output runs the loop while
+    // the windows go, and nothing may reach a half-destroyed window then.
+    m_window->tickTimer().setInterval(0);
     m_fixture->form->close();
     m_fixture.reset();
     m_window = nullptr;
