@@ -6,6 +6,7 @@
 #include "animation/eventloopclock.h"
 #include "model/modelstate.h"
 #include "platform/core/handlerguard.h"
+#include "platform/core/numberformat.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
@@ -151,7 +152,7 @@ void TForm5::FormCreate()
     }
     m_checkBoxes.at(3)->setChecked(true);
     edit(5)->setText(QStringLiteral("10"));
-    edit(6)->setText(QStringLiteral("10,5"));
+    edit(6)->setText(formatNumber(10.5));
 }
 
 void TForm5::openFromMenu()

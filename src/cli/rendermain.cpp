@@ -306,8 +306,10 @@ int main(int argc, char *argv[])
         std::fputs("vortella-render " VORTELLA_VERSION "\n", stdout);
         return kWritten;
     }
-    // The window's messages in the language asked for, numbers with its separator.
-    installTranslations(options.messageLanguage());
+    // The window's messages in the language asked for (their sources are Russian; Qt's own
+    // texts, file errors among them, stay English), numbers with its separator.
+    if (options.messageLanguage() == Language::English)
+        installTranslations(Language::English);
     setDecimalSeparator(options.decimalSeparator());
     // A picture's bytes would only garble the terminal.
     if (options.output == QLatin1String(kStandardOutput) && ::isatty(STDOUT_FILENO)) {

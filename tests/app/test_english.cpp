@@ -3,11 +3,14 @@
 
 #include "animation/sweepfixture.h"
 #include "platform/core/language.h"
+#include "platform/core/scripteddesktop.h"
 #include "settings/tform4.h"
 #include "shell/core/viewfields.h"
 #include "sound/soundwindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -35,6 +38,8 @@ private slots:
     void testAnimationRefusals();
     void testAnimationValues();
     void testSound();
+    void testHelp_data();
+    void testHelp();
 };
 
 void TestEnglish::initTestCase()
@@ -199,7 +204,8 @@ void TestEnglish::testAnimationRefusals()
     QFETCH(QString, message);
     SweepFixture f;
     QCOMPARE(f.form5->windowTitle(), QStringLiteral("Vortella - Animation"));
-    f.setSweep({1, 5}, fields);
+    // A1 and fi1 ticked, with numbers the row's fields then replace.
+    f.setSweep({1, 5}, QStringList{"1=1", "2=2", "9=0", "10=90"} + fields);
     f.form5->Button1Click();
     QCOMPARE(f.dialogs.messages(), QStringList{message});
     QVERIFY(f.frames.empty());
@@ -233,6 +239,56 @@ void TestEnglish::testSound()
     QCOMPARE(f.dialogs.messages().value(1),
              QStringLiteral("Attention! The duration is a number from 0.1 to 600 seconds\r"
                             "(with a decimal point)!"));
+}
+
+// "Help" opens the English help beside the program, never the Russian one; without it the
+// message names the file.
+void TestEnglish::testHelp_data()
+{
+    QTest::addColumn<bool>("englishThere");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("English help in the viewer")
+        << true << QStringList{"start xchm file:{dir}/vortella-en.chm#xchm:/newitem2.html"};
+    QTest::newRow("English pages in the browser")
+        << false << QStringList{"browse {dir}/help-en/newitem2.htm"};
+}
+
+void TestEnglish::testHelp()
+{
+    QFETCH(bool, englishThere);
+    QFETCH(QStringList, requests);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const auto touch = [](const QString &path) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    };
+    // The Russian help is there as well, and is not taken.
+    touch(dir + QStringLiteral("/vortella.chm"));
+    if (englishThere)
+        touch(dir + QStringLiteral("/vortella-en.chm"));
+    QVERIFY(QDir(dir).mkpath(QStringLiteral("help-en")));
+    touch(dir + QStringLiteral("/help-en/newitem2.htm"));
+
+    FormFixture f;
+    ScriptedDesktop desktop;
+    f.owner.setDesktop(desktop);
+    QAction *help = f.form->findChild<QAction *>(QStringLiteral("N2"));
+    QCOMPARE(help->text(), QStringLiteral("Help"));
+    help->trigger();
+    QFile::remove(dir + QStringLiteral("/vortella.chm"));
+    QFile::remove(dir + QStringLiteral("/vortella-en.chm"));
+    QDir(dir + QStringLiteral("/help-en")).removeRecursively();
+    QCOMPARE(desktop.requests(), requests.replaceInStrings(QStringLiteral("{dir}"), dir));
+    QCOMPARE(f.dialogs.messages(), QStringList());
+
+    // Without any English help, the English message names the English file.
+    FormFixture g;
+    ScriptedDesktop none;
+    g.owner.setDesktop(none);
+    g.form->findChild<QAction *>(QStringLiteral("N2"))->trigger();
+    QCOMPARE(g.dialogs.messages(),
+             QStringList{QStringLiteral("Attention! The help file was not found:\r%1")
+                             .arg(dir + QStringLiteral("/vortella-en.chm"))});
 }
 
 QTEST_MAIN(TestEnglish)

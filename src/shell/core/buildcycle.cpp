@@ -4,6 +4,7 @@
 #include "model/sampling.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/messagepump.h"
+#include "platform/core/numberformat.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
@@ -145,7 +146,7 @@ void BuildCycle::askOscilloscopeQuestions()
     }
     if (m_ctx.mode.Oscilloscope && kOscilloscopeStepThreshold * m.Period > m.Step) {
         if (m_dialogs.ask(asked(kStepSource))) {
-            m_host.setStepInPeriods(QStringLiteral("0,008"));
+            m_host.setStepInPeriods(formatNumber(0.008));
             m.Step = kOscilloscopeStep * m.Period;
             m_ctx.pump.pump();
         }
