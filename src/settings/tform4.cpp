@@ -1,6 +1,7 @@
 #include "settings/tform4.h"
 
 #include "platform/core/handlerguard.h"
+#include "platform/core/language.h"
 #include "platform/widgets/applicationsetup.h"
 #include "settings/core/colorsettings.h"
 #include "settings/core/deptharrangement.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,7 +107,11 @@ void TForm4::addIllustration(QWidget *parent, int panelN, int imageN, int x, int
     frame->setGeometry(x, y, w + 2, h + 2);
     auto *img = m_images.add(imageN, new QLabel(frame));
     img->setGeometry(1, 1, w, h);
-    img->setPixmap(QPixmap(QStringLiteral(":/settings/image%1.jpg").arg(imageN)));
+    // The English interface's version of a picture that carries words, where it has one.
+    const QString english = QStringLiteral(":/settings/image%1-en.jpg").arg(imageN);
+    img->setPixmap(QPixmap(programLanguage() == Language::English && QFile::exists(english)
+                               ? english
+                               : QStringLiteral(":/settings/image%1.jpg").arg(imageN)));
 }
 
 void TForm4::createModePage(QWidget *page)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -165,6 +166,9 @@ void TestEnglish::testSettingsCloseChecks()
     QCOMPARE(w->windowTitle(), QStringLiteral("Vortella - Settings"));
     QCOMPARE(w->pageControl()->tabText(0), QStringLiteral("Drawing mode"));
     QCOMPARE(w->edit(5)->text(), QStringLiteral("0.75"));
+    // The pictures with words in their English versions; the one without words is shared.
+    QCOMPARE(w->image(5)->pixmap().toImage(), QImage(QStringLiteral(":/settings/image5-en.jpg")));
+    QCOMPARE(w->image(4)->pixmap().toImage(), QImage(QStringLiteral(":/settings/image4.jpg")));
     for (const QString &entry : texts) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         w->edit(entry.left(eq).toInt())->setText(entry.mid(eq + 1));
