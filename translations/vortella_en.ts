@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>звучать до нажатия «Стоп»</source>
-        <translation>sound until «Stop» is pressed</translation>
+        <translation>sound until “Stop” is pressed</translation>
     </message>
     <message>
         <source>Громкость:</source>
