@@ -4,11 +4,16 @@
 #include "animation/sweepfixture.h"
 #include "platform/core/language.h"
 #include "platform/core/scripteddesktop.h"
+#include "platform/widgets/applicationsetup.h"
 #include "settings/tform4.h"
 #include "shell/core/viewfields.h"
 #include "sound/soundwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -19,6 +24,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace vortella;
 using namespace vortella::testing;
@@ -41,6 +49,7 @@ private slots:
     void testSound();
     void testHelp_data();
     void testHelp();
+    void testRealBoxes();
 };
 
 void TestEnglish::initTestCase()
@@ -293,6 +302,40 @@ void TestEnglish::testHelp()
     QCOMPARE(g.dialogs.messages(),
              QStringList{QStringLiteral("Attention! The help file was not found:\r%1")
                              .arg(dir + QStringLiteral("/vortella-en.chm"))});
+}
+
+// The real boxes: a message with "OK", a question titled "Confirmation" with "Yes" and "No".
+void TestEnglish::testRealBoxes()
+{
+    setUpApplication();
+    for (const bool question : {false, true}) {
+        QStringList buttons;
+        QString title;
+        std::function<void()> look = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            title = box->windowTitle();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            std::sort(buttons.begin(), buttons.end());
+            box->buttons().first()->click();
+        };
+        QTimer::singleShot(0, look);
+        MessageBoxDialogs dialogs;
+        if (question)
+            dialogs.ask(QStringLiteral("Use that step instead?"));
+        else
+            dialogs.message(QStringLiteral("Please wait!"));
+        if (question) {
+            QCOMPARE(title, QStringLiteral("Confirmation"));
+            QCOMPARE(buttons, (QStringList{"&No", "&Yes"}));
+        } else {
+            QCOMPARE(buttons, QStringList{"OK"});
+        }
+    }
 }
 
 QTEST_MAIN(TestEnglish)
