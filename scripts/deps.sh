@@ -8,6 +8,8 @@ packages=(
   # Keeps compiled objects, so a second build on the machine compiles only what changed.
   ccache
   qt6-base-dev qt6-translations-l10n
+  # The English texts: lupdate and lrelease, and their CMake functions.
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   fp-utils xchm

@@ -6,10 +6,40 @@
 # picture and a resize of the enlarged view to 1200 x 800, about-window.png (menu "About"),
 # help-viewer.png (menu "Справка", the help in xchm at its contents page), animation-window.png
 # and animation-frames.png (six frames of the main window's pictures during a run of the
-# default sweep), turn-sequence.png (the orthogonal picture turned by a drag, four moments).
+# default sweep), turn-sequence.png (the orthogonal picture turned by a drag, four moments);
+# then, with the system language English (LANG=en_US.UTF-8), main-window-en.png and
+# main-window-built-en.png.
 # Usage: scripts/screenshot.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+
+# The main window in English as it starts and after a build, inside the virtual display.
+if [ "${1:-}" = "--inside-english" ]; then
+  program=$2 out=$3
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 "$program" &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  id=""
+  for _ in $(seq 1 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F '"Vortella - ' | awk '{print $1}' | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "the main window did not appear" >&2; exit 1; }
+  sleep 1
+  geometry=$(xwininfo -id "$id" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF}
+    END {printf "%dx%d+%d+%d", w, h, x, y}')
+  import -window root -crop "$geometry" +repage "$out/main-window-en.png"
+  echo "saved $out/main-window-en.png ($geometry)"
+  menu=$(( $(echo "$geometry" | cut -dx -f2 | cut -d+ -f1) - 535 ))
+  xdotool mousemove --window "$id" $((98 + 82)) $((menu + 486 + 16)) click 1
+  sleep 3
+  import -window root -crop "$geometry" +repage "$out/main-window-built-en.png"
+  echo "saved $out/main-window-built-en.png"
+  exit 0
+fi
 
 # Runs inside the virtual display: start, wait for the main window, grab the screen, crop.
 if [ "${1:-}" = "--inside" ]; then
@@ -179,3 +209,4 @@ out="$top/docs/screenshots"
 mkdir -p "$out"
 
 xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" --inside "$program" "$out"
+xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" "$0" --inside-english "$program" "$out"

@@ -6,6 +6,7 @@
 #include "animation/eventloopclock.h"
 #include "model/modelstate.h"
 #include "platform/core/handlerguard.h"
+#include "platform/core/numberformat.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
@@ -41,9 +42,12 @@ struct RowNames
     int rowLabel, startLabel, endLabel;
 };
 constexpr RowNames kRows[] = {
-    {"Амплитуда A1", "A1", 3, 1, 2},        {"Амплитуда A2", "A2", 4, 5, 6},
-    {"Частота w1", "w1", 7, 8, 9},          {"Частота w2", "w2", 10, 11, 12},
-    {"Начальная фаза fi1", "fi1", 13, 14, 15}, {"Начальная фаза fi2", "fi2", 16, 17, 18},
+    {QT_TRANSLATE_NOOP("vortella::TForm5", "Амплитуда A1"), "A1", 3, 1, 2},
+    {QT_TRANSLATE_NOOP("vortella::TForm5", "Амплитуда A2"), "A2", 4, 5, 6},
+    {QT_TRANSLATE_NOOP("vortella::TForm5", "Частота w1"), "w1", 7, 8, 9},
+    {QT_TRANSLATE_NOOP("vortella::TForm5", "Частота w2"), "w2", 10, 11, 12},
+    {QT_TRANSLATE_NOOP("vortella::TForm5", "Начальная фаза fi1"), "fi1", 13, 14, 15},
+    {QT_TRANSLATE_NOOP("vortella::TForm5", "Начальная фаза fi2"), "fi2", 16, 17, 18},
 };
 
 } // namespace
@@ -83,8 +87,7 @@ void TForm5::createControls()
         return e;
     };
 
-    m_groupBox1 = new QGroupBox(
-        QStringLiteral("Укажите варьируемые параметры и пределы их изменения"), this);
+    m_groupBox1 = new QGroupBox(tr("Укажите варьируемые параметры и пределы их изменения"), this);
     m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     m_groupBox1->setGeometry(8, 6, 424, 300);
     for (int row = 0; row < kSweepParamCount; ++row) {
@@ -92,11 +95,11 @@ void TForm5::createControls()
         const int y = 22 + row * kRowHeight;
         auto *box = m_checkBoxes.add(row + 1, new QCheckBox(m_groupBox1));
         box->move(10, y);
-        label(m_groupBox1, r.rowLabel, QString::fromUtf8(r.title), 30, y + 1);
+        label(m_groupBox1, r.rowLabel, tr(r.title), 30, y + 1);
         const QString name = QString::fromLatin1(r.name);
-        label(m_groupBox1, r.startLabel, name + QStringLiteral(" нач. ="), 30, y + 20);
+        label(m_groupBox1, r.startLabel, name + tr(" нач. ="), 30, y + 20);
         edit(m_groupBox1, 2 * row + 1, 96, y + 17, 110);
-        label(m_groupBox1, r.endLabel, name + QStringLiteral(" кон. ="), 222, y + 20);
+        label(m_groupBox1, r.endLabel, name + tr(" кон. ="), 222, y + 20);
         edit(m_groupBox1, 2 * row + 2, 290, y + 17, 110);
     }
     connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &TForm5::CheckBox1Click);
@@ -115,20 +118,19 @@ void TForm5::createControls()
         label(m_panel1, 19 + i, QString::fromLatin1(valueNames[i]), 10, 8 + 23 * i);
         label(m_panel1, 25 + i, QString(), 48, 8 + 23 * i)->setMinimumWidth(120);
     }
-    label(m_panel1, 32, QStringLiteral("Кадр"), 10, 8 + 23 * 6);
+    label(m_panel1, 32, tr("Кадр"), 10, 8 + 23 * 6);
     label(m_panel1, 33, QString(), 48, 8 + 23 * 6)->setMinimumWidth(120);
 
     m_panel2 = new QFrame(this);
     m_panel2->setObjectName(QStringLiteral("Panel2"));
     m_panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel2->setGeometry(440, 194, 174, 58);
-    label(m_panel2, 31, QStringLiteral("Количество \"кадров\""), 10, 6);
+    label(m_panel2, 31, tr("Количество \"кадров\""), 10, 6);
     edit(m_panel2, 13, 10, 28, 154)->setText(QStringLiteral("100"));
 
     // "Старт" and "Стоп" share one place; one of them is shown at a time.
     for (int n : {1, 2}) {
-        auto *b = m_buttons.add(
-            n, new QPushButton(n == 1 ? QStringLiteral("Старт") : QStringLiteral("Стоп"), this));
+        auto *b = m_buttons.add(n, new QPushButton(n == 1 ? tr("Старт") : tr("Стоп"), this));
         b->setGeometry(457, 260, 139, 44);
     }
     connect(m_buttons.at(1), &QPushButton::clicked, this, &TForm5::Button1Click);
@@ -150,12 +152,12 @@ void TForm5::FormCreate()
     }
     m_checkBoxes.at(3)->setChecked(true);
     edit(5)->setText(QStringLiteral("10"));
-    edit(6)->setText(QStringLiteral("10,5"));
+    edit(6)->setText(formatNumber(10.5));
 }
 
 void TForm5::openFromMenu()
 {
-    setWindowTitle(QStringLiteral("Vortella - Анимация"));
+    setWindowTitle(tr("Vortella - Анимация"));
     // The top edge at the top of the screen, clear of the main window's pictures as far as
     // can be; the first opening centres it across, later ones keep where the user put it.
     const QScreen *screen = m_main.mainWidget().screen();

@@ -11,6 +11,8 @@
 #include "views/tform2.h"
 #include "views/tform3.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 #include <QAction>
 #include <QMenuBar>
@@ -64,7 +66,7 @@ void AppOwner::createSoundWindow()
     QObject::connect(m_sound.get(), &SoundWindow::soundTime, m_soundMarker.get(),
                      &SoundMarkerOverlay::setTime);
     // After the four items of the main window, which keep their order.
-    QAction *item = m_form1->menuBar()->addAction(QStringLiteral("Звук"));
+    QAction *item = m_form1->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Звук"));
     item->setObjectName(QStringLiteral("SoundItem"));
     SoundWindow *sound = m_sound.get();
     QObject::connect(item, &QAction::triggered, sound, [sound] {

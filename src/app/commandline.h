@@ -1,17 +1,24 @@
 #pragma once
 
+#include "platform/core/language.h"
+
 #include <optional>
 
 namespace vortella {
 
 // The program's own command line, read before any window or display: --help and --version
-// print their text and end the program. Every other argument is left to Qt, which reads its
-// own options (-platform, -display, -style ...) when the application starts.
+// print their text and end the program, as does a --lang other than ru or en. Every other
+// argument is left to Qt, which reads its own options (-platform, -display, -style ...) when
+// the application starts.
 class CommandLine
 {
 public:
     // The exit status when the command line was answered, or nothing to start the program.
     static std::optional<int> answer(int &argc, char **argv);
+    // The language --lang asks for; nothing without it (the system's language applies).
+    static std::optional<Language> language(int argc, char **argv);
+    // The program's language: --lang, else the one the environment asks for.
+    static Language chosenLanguage(int argc, char **argv, const EnvironmentReader &environment);
 };
 
 } // namespace vortella

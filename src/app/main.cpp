@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/displayguard.h"
+#include "platform/core/language.h"
 #include "platform/core/runtimedir.h"
 #include "platform/core/systemlocale.h"
 #include "platform/widgets/messageboxdialogs.h"
@@ -18,7 +19,10 @@ int main(int argc, char *argv[])
     // --help and --version need no display.
     if (const std::optional<int> status = vortella::CommandLine::answer(argc, argv))
         return *status;
-    vortella::setThreadLocaleRussian();
+    // The language of every window, before any is created: --lang, else the system's.
+    vortella::setProgramLanguage(vortella::CommandLine::chosenLanguage(
+        argc, argv, [](const char *name) { return qgetenv(name); }));
+    vortella::setThreadLocale(vortella::programLanguage());
     const vortella::RuntimeDir runtimeDir;
     auto displayGuard = std::make_unique<vortella::DisplayGuard>();
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
 #include "platform/core/inputerror.h"
+#include "platform/core/language.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/scripteddialogs.h"
 #include "render/depthbuffers.h"
@@ -84,7 +85,7 @@ public:
     bool ask(const QString &text) override
     {
         const bool answer = ScriptedDialogs::ask(text);
-        return text == SweepRun::kLeftPictureQuestion ? !m_dimetricWanted : answer;
+        return text == SweepRun::leftPictureQuestion() ? !m_dimetricWanted : answer;
     }
 
 private:
@@ -161,8 +162,12 @@ void fillForm(const RenderOptions &o, RenderForm &form)
         const int field = ViewFields::fieldOf(control);
         form.setText(field, *given);
         if (form.text(field).isEmpty())
-            throw UsageError(QStringLiteral("--%1 takes a number with a decimal comma, not \"%2\"")
-                                 .arg(QLatin1String(name), *given));
+            throw UsageError(QStringLiteral("--%1 takes a number with a decimal %2, not \"%3\"")
+                                 .arg(QLatin1String(name),
+                                      o.decimalSeparator() == QLatin1Char('.')
+                                          ? QStringLiteral("point")
+                                          : QStringLiteral("comma"),
+                                      *given));
     }
 }
 
@@ -301,6 +306,11 @@ int main(int argc, char *argv[])
         std::fputs("vortella-render " VORTELLA_VERSION "\n", stdout);
         return kWritten;
     }
+    // The window's messages in the language asked for (their sources are Russian; Qt's own
+    // texts, file errors among them, stay English), numbers with its separator.
+    if (options.messageLanguage() == Language::English)
+        installTranslations(Language::English);
+    setDecimalSeparator(options.decimalSeparator());
     // A picture's bytes would only garble the terminal.
     if (options.output == QLatin1String(kStandardOutput) && ::isatty(STDOUT_FILENO)) {
         printError(QStringLiteral("vortella-render: the standard output is a terminal; redirect "

@@ -1,5 +1,6 @@
 #include "cli/renderoptions.h"
 
+#include "platform/core/numberformat.h"
 #include "platform/core/numberreader.h"
 
 #include <QRegularExpression>
@@ -106,14 +107,14 @@ void readSweep(const QString &text, RenderOptions &o)
     o.sweep[static_cast<int>(row)] = {text.mid(eq + 1, colon - eq - 1), text.mid(colon + 1)};
 }
 
-double readFps(const QString &text)
+double readFps(const QString &text, QChar separator)
 {
     // The limits are doubles: 0,1 read in extended precision lies below the double 0.1.
-    const auto read = readNumber(text);
+    const auto read = readNumber(text, separator);
     const double fps = read ? static_cast<double>(*read) : 0;
     if (!read || !(fps >= kMinFps && fps <= kMaxFps))
-        throw UsageError(QStringLiteral("--fps takes frames per second from 0,1 to 100, not \"%1\"")
-                             .arg(text));
+        throw UsageError(QStringLiteral("--fps takes frames per second from %1 to 100, not \"%2\"")
+                             .arg(formatNumber(kMinFps, separator), text));
     return fps;
 }
 
@@ -210,6 +211,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     bool optionsEnded = false;
     bool framesGiven = false, fpsGiven = false, soundGiven = false;
     std::optional<RenderOptions::Format> formatGiven;
+    std::optional<QString> fpsText;  // read once the separator is known
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -260,7 +262,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             o.frames = value();
             framesGiven = true;
         } else if (name == QLatin1String("fps")) {
-            o.fps = readFps(value());
+            fpsText = value();
             fpsGiven = true;
         } else if (name == QLatin1String("format")) {
             const QString v = value();
@@ -268,6 +270,11 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             if (format == kFormats.end())
                 throw UsageError(QStringLiteral("--format takes png, bmp or gif, not \"%1\"").arg(v));
             formatGiven = format->second;
+        } else if (name == QLatin1String("lang")) {
+            const QString v = value();
+            o.language = languageFromCode(v);
+            if (!o.language)
+                throw UsageError(QStringLiteral("--lang takes ru or en, not \"%1\"").arg(v));
         } else if (name == QLatin1String("audio")) {
             o.audio = value();
         } else if (name == QLatin1String("channels")) {
@@ -304,6 +311,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
 
     if (o.help || o.version)
         return o;
+    if (fpsText)
+        o.fps = readFps(*fpsText, o.decimalSeparator());
     if (o.audio) {
         if (!outputs.isEmpty())
             throw UsageError(QStringLiteral("--audio names the file to write; no OUTPUT besides it: %1")
@@ -348,7 +357,7 @@ QString renderUsage()
         "Draws one of Vortella's pictures into OUTPUT (.bmp or .png) without a window,\n"
         "or with --sweep its animation (.gif, or numbered .png or .bmp files).\n"
         "OUTPUT - writes to the standard output, in the format --format names.\n"
-        "Numbers are typed as in the main window, with a decimal comma: 10,1.\n"
+        "Numbers are typed with a decimal comma (10,1), with --lang en with a point (10.1).\n"
         "\n"
         "Picture:\n"
         "  --view dimetric|orthogonal  which picture (orthogonal)\n"
@@ -365,7 +374,7 @@ QString renderUsage()
         "Orthogonal view:\n"
         "  --alfa DEG --beta DEG       view angles (45 and 45)\n"
         "  --r R                       scale factor, 0 to 2 (1)\n"
-        "  --variable-scale            scale \"Переменный\" instead of \"Фиксированный\"\n"
+        "  --variable-scale            scale \"Variable\" (\"Переменный\") instead of \"Fixed\"\n"
         "  --hide a1|a2|sum            leave a curve out (repeatable)\n"
         "Drawing settings:\n"
         "  --depth                     depth-ordered drawing\n"
@@ -398,6 +407,10 @@ QString renderUsage()
         "Other:\n"
         "  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)\n"
         "  --yes                       answer Yes to every question of the build (else No)\n"
+        "  --lang ru|en                the messages the command takes from the windows in\n"
+        "                              Russian, numbers with a decimal comma (ru), or in\n"
+        "                              English with a point (en); without it English\n"
+        "                              messages and the comma\n"
         "  --help                      this text\n"
         "  --version                   the program's version\n"
         "\n"

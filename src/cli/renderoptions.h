@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSize>
+#include "platform/core/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,15 @@ struct RenderOptions
     Format format = Format::Png;
     View view = View::Orthogonal;
     std::optional<QSize> size;  // the main window's picture when not given
+    // --lang: the language of the window's messages the command repeats, and the decimal
+    // separator of its numbers (English with a point, Russian with a comma). Without it the
+    // messages are English and the numbers keep the comma, as they always have.
+    std::optional<Language> language;
+    Language messageLanguage() const { return language.value_or(Language::English); }
+    QChar decimalSeparator() const
+    {
+        return QLatin1Char(language == Language::English ? '.' : ',');
+    }
 
     // Model inputs by option name without dashes ("a1", "w1", "tmin" ...), as typed.
     std::map<QString, QString> inputs;

@@ -13,6 +13,8 @@
 #include "render/drawcontext.h"
 #include "settings/core/drawingmode.h"
 
+#include <QCoreApplication>
+
 #include <QElapsedTimer>
 
 #include <cmath>
@@ -67,7 +69,11 @@ public:
         m_clock.restart();
         m_printed = true;
         std::fprintf(stderr, "\r%s",
-                     QStringLiteral("кадр %1 из %2").arg(n).arg(count).toUtf8().constData());
+                     QCoreApplication::translate("RenderSweep", "кадр %1 из %2")
+                         .arg(n)
+                         .arg(count)
+                         .toUtf8()
+                         .constData());
         std::fflush(stderr);
     }
 

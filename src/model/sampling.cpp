@@ -7,6 +7,8 @@
 #include "platform/core/secondcore.h"
 #include "platform/core/systemmemory.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <new>
@@ -117,8 +119,9 @@ bool arraysFitInMemory(const ModelState &s, long double points)
 
 QString notEnoughMemoryMessage(long double points)
 {
-    return QStringLiteral("Внимание! Недостаточно памяти для %1 расчетных точек.\r"
-                          "Уменьшите интервал времени или увеличьте шаг.")
+    return QCoreApplication::translate("Sampling",
+                                       "Внимание! Недостаточно памяти для %1 расчетных точек.\r"
+                                       "Уменьшите интервал времени или увеличьте шаг.")
         .arg(formatNumber(points));
 }
 
@@ -133,8 +136,9 @@ void SampleCurves(ModelState &s)
         refuse(s, notEnoughMemoryMessage(roundHalfEven(ratio) + 1), true);
     if (!count)
         refuse(s,
-               QStringLiteral("Внимание! Количество расчетных точек должно быть от 0 до %1.\r"
-                              "Проверьте значения tmin, tmax и шага.")
+               QCoreApplication::translate(
+                   "Sampling", "Внимание! Количество расчетных точек должно быть от 0 до %1.\r"
+                               "Проверьте значения tmin, tmax и шага.")
                    .arg(std::numeric_limits<std::int32_t>::max()),
                false);
     s.StepCount = *count;

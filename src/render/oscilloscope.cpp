@@ -12,6 +12,8 @@
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vortella {
@@ -25,7 +27,8 @@ constexpr int kFramePenWidth = 6;
 // Besides the pump after every frame, one more before every this many frames.
 constexpr std::int64_t kExtraPumpFrames = 100;
 
-const QString kAfterglowTooLong = QStringLiteral(
+const char *const kAfterglowTooLong = QT_TRANSLATE_NOOP(
+    "Oscilloscope",
     "Время \"послесвечения\" не должно превышать периода отображения: tmax - tmin = ");
 
 // Locks the main window's view controls for the run when OscLocksViewControls is set, and
@@ -138,7 +141,7 @@ void drawFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3, std::int6
     if (trailLength >= last) {
         canvas.present();
         if (ctx.dialogs)
-            ctx.dialogs->message(kAfterglowTooLong
+            ctx.dialogs->message(QCoreApplication::translate("Oscilloscope", kAfterglowTooLong)
                                  + formatNumber((static_cast<LD>(m.tmax) - m.tmin) / m.Period));
     } else {
         drawTrail(canvas, colors, ViewA3, f, trailLength, last, W, H);

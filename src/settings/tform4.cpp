@@ -1,6 +1,7 @@
 #include "settings/tform4.h"
 
 #include "platform/core/handlerguard.h"
+#include "platform/core/language.h"
 #include "platform/widgets/applicationsetup.h"
 #include "settings/core/colorsettings.h"
 #include "settings/core/deptharrangement.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,7 +72,7 @@ TForm4::TForm4(Session &session, QWidget *parent)
       m_chooser(m_qtChooser.get())
 {
     setUpForm(*this, QStringLiteral("Form4"), kFixedTitleBar | kSecondaryWindow | kEightPointFont);
-    setWindowTitle(QStringLiteral("Vortella - Настройки"));
+    setWindowTitle(tr("Vortella - Настройки"));
     setFixedSize(kClientWidth, kClientHeight);
 
     createControls();
@@ -91,9 +93,9 @@ void TForm4::createControls()
         m_pageControl->addTab(p, title);
         return p;
     };
-    createModePage(page("TabSheet1", QStringLiteral("Режим построений")));
-    createColorPage(page("TabSheet2", QStringLiteral("Цвета")));
-    createScalePage(page("TabSheet4", QStringLiteral("Масштаб оси времени")));
+    createModePage(page("TabSheet1", tr("Режим построений")));
+    createColorPage(page("TabSheet2", tr("Цвета")));
+    createScalePage(page("TabSheet4", tr("Масштаб оси времени")));
     m_pageControl->setCurrentIndex(0);
 }
 
@@ -105,7 +107,11 @@ void TForm4::addIllustration(QWidget *parent, int panelN, int imageN, int x, int
     frame->setGeometry(x, y, w + 2, h + 2);
     auto *img = m_images.add(imageN, new QLabel(frame));
     img->setGeometry(1, 1, w, h);
-    img->setPixmap(QPixmap(QStringLiteral(":/settings/image%1.jpg").arg(imageN)));
+    // The English interface's version of a picture that carries words, where it has one.
+    const QString english = QStringLiteral(":/settings/image%1-en.jpg").arg(imageN);
+    img->setPixmap(QPixmap(programLanguage() == Language::English && QFile::exists(english)
+                               ? english
+                               : QStringLiteral(":/settings/image%1.jpg").arg(imageN)));
 }
 
 void TForm4::createModePage(QWidget *page)
@@ -143,27 +149,26 @@ void TForm4::createModePage(QWidget *page)
         return e;
     };
     QGroupBox *g2 = group(page, 2, 4, 2, 340, 180);
-    check(g2, 1, 8, QStringLiteral("учитывать взаимное расположение точек по \"глубине\""), 8,
-          10);
-    label(g2, 10, QStringLiteral("Укажите толщину линий (целое число от 1 до 50):"), 8, 36);
+    check(g2, 1, 8, tr("учитывать взаимное расположение точек по \"глубине\""), 8, 10);
+    label(g2, 10, tr("Укажите толщину линий (целое число от 1 до 50):"), 8, 36);
     field(g2, 1, 270, 32, 50);
-    label(g2, 18, QStringLiteral("Увеличить толщину линий:"), 8, 36);
-    check(g2, 2, 9, QStringLiteral("вдвое"), 160, 35);
-    check(g2, 5, 16, QStringLiteral("втрое"), 230, 35);
+    label(g2, 18, tr("Увеличить толщину линий:"), 8, 36);
+    check(g2, 2, 9, tr("вдвое"), 160, 35);
+    check(g2, 5, 16, tr("втрое"), 230, 35);
     addIllustration(g2, 8, 2, 21, 61, 296, 111);
 
     QGroupBox *g3 = group(page, 3, 4, 186, 340, 180);
-    check(g3, 3, 13, QStringLiteral("пошаговое построение a1(t) + a2(t)"), 8, 10);
-    label(g3, 15, QStringLiteral("Задержка при построении (0, 1, 2, ..., 100)"), 8, 36);
+    check(g3, 3, 13, tr("пошаговое построение a1(t) + a2(t)"), 8, 10);
+    label(g3, 15, tr("Задержка при построении (0, 1, 2, ..., 100)"), 8, 36);
     field(g3, 4, 270, 32, 50);
     addIllustration(g3, 9, 3, 21, 61, 296, 111);
 
     QGroupBox *g4 = group(page, 4, 350, 2, 211, 324);
-    check(g4, 4, 14, QStringLiteral("эмуляция работы осциллографа"), 8, 10, 180);
-    check(g4, 6, 20, QStringLiteral("показать сетку"), 8, 32);
-    label(g4, 17, QStringLiteral("Время \"послесвечения\""), 8, 60);
+    check(g4, 4, 14, tr("эмуляция работы осциллографа"), 8, 10, 180);
+    check(g4, 6, 20, tr("показать сетку"), 8, 32);
+    label(g4, 17, tr("Время \"послесвечения\""), 8, 60);
     field(g4, 5, 150, 56, 50);
-    label(g4, 21, QStringLiteral("Диаметр \"точки\""), 8, 88);
+    label(g4, 21, tr("Диаметр \"точки\""), 8, 88);
     field(g4, 6, 150, 84, 50);
     addIllustration(g4, 10, 4, 4, 116, 201, 201);
 
@@ -192,10 +197,9 @@ void TForm4::createColorPage(QWidget *page)
     slotRow(ColorTable::Area, 276, 96);
     slotRow(ColorTable::Grid, 276, 124);
 
-    auto *defaults = m_buttons.add(1, new QPushButton(QStringLiteral("Цвета по умолчанию"), page));
+    auto *defaults = m_buttons.add(1, new QPushButton(tr("Цвета по умолчанию"), page));
     defaults->setGeometry(10, 108, 150, 25);
-    auto *save =
-        m_buttons.add(2, new QPushButton(QStringLiteral("Сохранить цвета"), page));
+    auto *save = m_buttons.add(2, new QPushButton(tr("Сохранить цвета"), page));
     save->setGeometry(166, 108, 100, 25);
 
     addIllustration(page, 11, 5, 8, 150, 547, 219);
@@ -203,7 +207,8 @@ void TForm4::createColorPage(QWidget *page)
 
 void TForm4::createScalePage(QWidget *page)
 {
-    auto *g1 = m_groupBoxes.add(1, new QGroupBox(QStringLiteral("Укажите коэффициенты масштабирования:"), page));
+    auto *g1 =
+        m_groupBoxes.add(1, new QGroupBox(tr("Укажите коэффициенты масштабирования:"), page));
     g1->setGeometry(8, 4, 549, 100);
     auto row = [this, g1](int labelN, const QString &text, int editN, int y) {
         auto *l = m_labels.add(labelN, new QLabel(text, g1));
@@ -212,8 +217,8 @@ void TForm4::createScalePage(QWidget *page)
         auto *e = m_edits.add(editN, new EditField(g1));
         e->setGeometry(200, y, 60, kFieldHeight);
     };
-    row(11, QStringLiteral("для диметрической проекции"), 2, 30);
-    row(12, QStringLiteral("для ортогональной проекции"), 3, 62);
+    row(11, tr("для диметрической проекции"), 2, 30);
+    row(12, tr("для ортогональной проекции"), 3, 62);
 
     auto *ok = m_buttons.add(8, new QPushButton(QStringLiteral("Ok"), page));
     ok->setGeometry(482, 114, 75, 25);
@@ -379,8 +384,7 @@ void TForm4::Panel1Click(ColorTable::Slot slot)
 
 void TForm4::Button1Click()
 {
-    if (!m_session.dialogs().ask(
-            QStringLiteral("Вы уверены, что хотите загрузить цвета по умолчанию?")))
+    if (!m_session.dialogs().ask(tr("Вы уверены, что хотите загрузить цвета по умолчанию?")))
         return;
     m_colors->resetToDefaults();
     for (int s = 0; s < ColorTable::SlotCount; ++s)

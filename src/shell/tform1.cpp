@@ -103,7 +103,7 @@ TForm1::TForm1(Session &session, WindowRequests &windows, QWidget *parent)
                                                 session.dialogs()))
 {
     setUpForm(*this, QStringLiteral("Form1"), kFixedTitleBar | kEightPointFont);
-    setWindowTitle(QStringLiteral("Vortella - Сложение гармонических колебаний в пространстве"));
+    setWindowTitle(tr("Vortella - Сложение гармонических колебаний в пространстве"));
 
     createControls();
     connectHandlers();
@@ -190,7 +190,7 @@ void TForm1::FormCreate()
     m.RussianLayout = kb.load(QStringLiteral("00000419"));
     m.EnglishLayout = kb.load(QStringLiteral("00000409"));
     kb.activate(m.RussianLayout);
-    setThreadLocaleRussian();
+    setThreadLocale(programLanguage());
 
     for (const auto &[field, text] : UnitFields::startTexts())
         edit(field)->setText(text);

@@ -53,11 +53,11 @@ void TForm1::setWaiting(Picture picture, bool waiting)
     p.setColor(QPalette::WindowText, waiting ? QColor(Qt::red) : QColor(Qt::black));
     caption->setPalette(p);
     if (waiting)
-        caption->setText(QStringLiteral("Подождите, пожалуйста!"));
+        caption->setText(tr("Подождите, пожалуйста!"));
     else if (picture == Picture::Dimetric)
-        caption->setText(QStringLiteral("Диметрическая проекция"));
+        caption->setText(tr("Диметрическая проекция"));
     else
-        caption->setText(QStringLiteral("Ортогональная проекция"));
+        caption->setText(tr("Ортогональная проекция"));
 }
 
 void TForm1::enableViewControls()

@@ -5,6 +5,7 @@
 #include "forms/editfield.h"
 #include "forms/radiogroup.h"
 #include "platform/widgets/imagecontrol.h"
+#include "platform/core/language.h"
 #include "shell/core/viewfields.h"
 
 #include <QCheckBox>
@@ -89,53 +90,46 @@ void TForm1::createControls()
     };
 
     // Left column: the formulas and every model input.
-    QGroupBox *g1 = group(client, 1, QStringLiteral("Суммируемые колебания"), 6, 4, 350, 58);
+    QGroupBox *g1 = group(client, 1, tr("Суммируемые колебания"), 6, 4, 350, 58);
     label(g1, 1, QStringLiteral("a1(t) = A1*sin(w1*t+fi1)"), 12, 18);
     label(g1, 2, QStringLiteral("a2(t) = A2*sin(w2*t+fi2)"), 12, 36);
 
-    QGroupBox *g2 = group(client, 2, QStringLiteral("Исходные данные:"), 6, 66, 350, 408);
+    QGroupBox *g2 = group(client, 2, tr("Исходные данные:"), 6, 66, 350, 408);
 
-    QGroupBox *g3 = group(g2, 3, QStringLiteral("Амплитуда:"), 8, 18, 334, 50);
+    QGroupBox *g3 = group(g2, 3, tr("Амплитуда:"), 8, 18, 334, 50);
     label(g3, 3, QStringLiteral("A1 ="), nameX, 22);
     field(g3, 1, QStringLiteral("10"), fieldX, 19);
     label(g3, 4, QStringLiteral("A2 ="), otherFieldX - 28, 22);
     field(g3, 2, QStringLiteral("10"), otherFieldX, 19, kOtherFieldWidth);
 
-    QGroupBox *g4 = group(g2, 4, QStringLiteral("Частота:"), 8, 72, 334, 98);
-    check(g4, 1, QStringLiteral("круговая"), nameX, 17, true);
-    pairRow(g4, 40, 5, QStringLiteral("w1 ="), 3, QStringLiteral("10"), 10,
-            QStringLiteral("2*pi/сек"));
-    otherRow(g4, 40, 6, QStringLiteral("f1  ="), 4, 12, QStringLiteral("Гц"));
-    pairRow(g4, 68, 7, QStringLiteral("w2 ="), 5, QStringLiteral("10"), 16,
-            QStringLiteral("2*pi/сек"));
-    otherRow(g4, 68, 8, QStringLiteral("f2  ="), 6, 17, QStringLiteral("Гц"));
+    QGroupBox *g4 = group(g2, 4, tr("Частота:"), 8, 72, 334, 98);
+    check(g4, 1, tr("круговая"), nameX, 17, true);
+    pairRow(g4, 40, 5, QStringLiteral("w1 ="), 3, QStringLiteral("10"), 10, tr("2*pi/сек"));
+    otherRow(g4, 40, 6, QStringLiteral("f1  ="), 4, 12, tr("Гц"));
+    pairRow(g4, 68, 7, QStringLiteral("w2 ="), 5, QStringLiteral("10"), 16, tr("2*pi/сек"));
+    otherRow(g4, 68, 8, QStringLiteral("f2  ="), 6, 17, tr("Гц"));
 
-    QGroupBox *g5 = group(g2, 5, QStringLiteral("Начальная фаза:"), 8, 174, 334, 98);
-    check(g5, 2, QStringLiteral("в радианах"), nameX, 17, false);
-    pairRow(g5, 40, 9, QStringLiteral("fi1 ="), 7, QStringLiteral("0"), 20,
-            QStringLiteral("град."));
-    otherRow(g5, 40, 0, QString(), 8, 21, QStringLiteral("рад."));
-    pairRow(g5, 68, 18, QStringLiteral("fi2 ="), 9, QStringLiteral("0"), 22,
-            QStringLiteral("град."));
-    otherRow(g5, 68, 0, QString(), 10, 23, QStringLiteral("рад."));
+    QGroupBox *g5 = group(g2, 5, tr("Начальная фаза:"), 8, 174, 334, 98);
+    check(g5, 2, tr("в радианах"), nameX, 17, false);
+    pairRow(g5, 40, 9, QStringLiteral("fi1 ="), 7, QStringLiteral("0"), 20, tr("град."));
+    otherRow(g5, 40, 0, QString(), 8, 21, tr("рад."));
+    pairRow(g5, 68, 18, QStringLiteral("fi2 ="), 9, QStringLiteral("0"), 22, tr("град."));
+    otherRow(g5, 68, 0, QString(), 10, 23, tr("рад."));
 
-    QGroupBox *g6 = group(g2, 6, QStringLiteral("Время:"), 8, 276, 334, 124);
-    check(g6, 3, QStringLiteral("в периодах"), nameX, 17, true);
-    pairRow(g6, 40, 11, QStringLiteral("t нач.="), 12, QStringLiteral("0"), 24,
-            QStringLiteral("пер."));
-    otherRow(g6, 40, 0, QString(), 11, 19, QStringLiteral("сек"));
-    pairRow(g6, 68, 14, QStringLiteral("t кон.="), 14, QStringLiteral("1"), 26,
-            QStringLiteral("пер."));
-    otherRow(g6, 68, 0, QString(), 13, 25, QStringLiteral("сек"));
-    pairRow(g6, 96, 13, QStringLiteral("шаг ="), 16, QStringLiteral("0,1"), 27,
-            QStringLiteral("пер."));
-    otherRow(g6, 96, 0, QString(), 15, 15, QStringLiteral("сек"));
+    QGroupBox *g6 = group(g2, 6, tr("Время:"), 8, 276, 334, 124);
+    check(g6, 3, tr("в периодах"), nameX, 17, true);
+    pairRow(g6, 40, 11, tr("t нач.="), 12, QStringLiteral("0"), 24, tr("пер."));
+    otherRow(g6, 40, 0, QString(), 11, 19, tr("сек"));
+    pairRow(g6, 68, 14, tr("t кон.="), 14, QStringLiteral("1"), 26, tr("пер."));
+    otherRow(g6, 68, 0, QString(), 13, 25, tr("сек"));
+    pairRow(g6, 96, 13, tr("шаг ="), 16,
+            QStringLiteral("0") + decimalSeparator() + QStringLiteral("1"), 27, tr("пер."));
+    otherRow(g6, 96, 0, QString(), 15, 15, tr("сек"));
 
     // Build and stop share one place; the stop button shows only while a build runs.
     for (int n : {1, 2}) {
-        auto *b = m_buttons.add(n, new QPushButton(n == 1 ? QStringLiteral("Построить изображение")
-                                         : QStringLiteral("Стоп"),
-                                  client));
+        auto *b = m_buttons.add(
+            n, new QPushButton(n == 1 ? tr("Построить изображение") : tr("Стоп"), client));
         b->setGeometry(6 + (350 - 165) / 2, 486, 165, 33);
     }
     button(2)->setEnabled(false);
@@ -160,7 +154,7 @@ void TForm1::createControls()
     };
     constexpr int rightX = 362;
     picture(1, rightX, 6, 321, 202);
-    QLabel *caption1 = label(client, 34, QStringLiteral("Диметрическая проекция"), rightX, 212);
+    QLabel *caption1 = label(client, 34, tr("Диметрическая проекция"), rightX, 212);
     caption1->setGeometry(rightX, 212, 323, 16);
     caption1->setAlignment(Qt::AlignCenter);
 
@@ -179,7 +173,7 @@ void TForm1::createControls()
     viewScroll(ViewControl::Beta, Qt::Vertical, rightX + 301, 232, 17, 141);
     viewScroll(ViewControl::Scale, Qt::Vertical, rightX + 322, 232, 17, 141);
     viewScroll(ViewControl::Alfa, Qt::Horizontal, rightX, 375, 299, 17)->setPageStep(10);
-    QLabel *caption2 = label(client, 33, QStringLiteral("Ортогональная проекция"), rightX, 394);
+    QLabel *caption2 = label(client, 33, tr("Ортогональная проекция"), rightX, 394);
     caption2->setGeometry(rightX, 394, 299, 16);
     caption2->setAlignment(Qt::AlignCenter);
 
@@ -190,21 +184,19 @@ void TForm1::createControls()
               kViewFieldWidth);
     };
     viewField(ViewControl::Alfa, rightX + 40);
-    label(client, 31, QStringLiteral("град."), rightX + 84, viewY + 3);
+    label(client, 31, tr("град."), rightX + 84, viewY + 3);
     label(client, 30, QStringLiteral("Beta ="), rightX + 130, viewY + 3);
     viewField(ViewControl::Beta, rightX + 170);
-    label(client, 32, QStringLiteral("град."), rightX + 214, viewY + 3);
+    label(client, 32, tr("град."), rightX + 214, viewY + 3);
     label(client, 29, QStringLiteral("R ="), rightX + 262, viewY + 3);
     viewField(ViewControl::Scale, rightX + 286);
 
-    QGroupBox *g7 = group(client, 7, QStringLiteral("Параметры вывода:"), rightX, 442, 339, 88);
-    QGroupBox *g8 = group(g7, 8, QStringLiteral("Показать:"), 8, 16, 160, 66);
+    QGroupBox *g7 = group(client, 7, tr("Параметры вывода:"), rightX, 442, 339, 88);
+    QGroupBox *g8 = group(g7, 8, tr("Показать:"), 8, 16, 160, 66);
     check(g8, 4, QStringLiteral("a1(t)"), 10, 18, true);
     check(g8, 5, QStringLiteral("a2(t)"), 80, 18, true);
     check(g8, 6, QStringLiteral("a1(t) + a2(t)"), 10, 40, true);
-    m_radioGroup1 = new RadioGroup(
-        QStringLiteral("Масштаб"),
-        {QStringLiteral("Фиксированный"), QStringLiteral("Переменный")}, g7);
+    m_radioGroup1 = new RadioGroup(tr("Масштаб"), {tr("Фиксированный"), tr("Переменный")}, g7);
     m_radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     m_radioGroup1->setGeometry(174, 16, 157, 66);
     m_radioGroup1->setItemIndex(0);
@@ -215,9 +207,9 @@ void TForm1::createControls()
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    m_menuSettings = menuItem("N1", QStringLiteral("Настройки"));
-    m_menuAnimation = menuItem("About1", QStringLiteral("Анимация"));
-    m_menuHelp = menuItem("N2", QStringLiteral("Справка"));
+    m_menuSettings = menuItem("N1", tr("Настройки"));
+    m_menuAnimation = menuItem("About1", tr("Анимация"));
+    m_menuHelp = menuItem("N2", tr("Справка"));
     m_menuAbout = menuItem("About2", QStringLiteral("About"));
 
     // The fields of the unit not chosen at design time are read-only and grey.

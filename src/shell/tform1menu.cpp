@@ -19,8 +19,8 @@ void TForm1::N1Click()
 void TForm1::About1Click()
 {
     if (!m_session.model().DataReady) {
-        m_session.dialogs().message(QStringLiteral(
-            "Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
+        m_session.dialogs().message(
+            tr("Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
         return;
     }
     m_windows.openAnimation();
@@ -29,10 +29,12 @@ void TForm1::About1Click()
 void TForm1::N2Click()
 {
     runGuarded(m_session.dialogs(), [this] {
-        // The help is looked up beside the program, never in the current directory.
-        const QString problem =
-            openHelp(m_session.desktop(), QCoreApplication::applicationDirPath(),
-                     QString::fromUtf16(kHelpFileName), QString::fromUtf16(kHelpContentsPage));
+        // The help of the program's language is looked up beside the program, never in the
+        // current directory.
+        const Language language = programLanguage();
+        const QString problem = openHelp(
+            m_session.desktop(), QCoreApplication::applicationDirPath(), helpFileName(language),
+            QString::fromUtf16(kHelpContentsPage), helpPagesFolder(language));
         if (!problem.isEmpty())
             m_session.dialogs().message(problem);
     });

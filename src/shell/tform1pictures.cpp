@@ -24,7 +24,7 @@ void TForm1::openEnlarged(bool orthogonal)
     runGuarded(m_session.dialogs(), [this, orthogonal] {
         ModelState &m = m_session.model();
         if (!m.DataReady) {
-            m_session.dialogs().message(enlarge::kNoDataMessage);
+            m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoDataMessage));
             return;
         }
         m.StopRequested = false;

@@ -70,7 +70,7 @@ void SoundPlayer::start(const Oscillations &oscillations, const ToneSettings &se
     end(QString());
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
-        throw InputError(soundchecks::kNoSoundDeviceMessage);
+        throw InputError(soundchecks::noSoundDeviceMessage());
 
     auto *playback = new Playback(oscillations, settings, this);
     QAudioFormat format;
@@ -79,7 +79,7 @@ void SoundPlayer::start(const Oscillations &oscillations, const ToneSettings &se
     format.setSampleFormat(QAudioFormat::Int16);
     if (!output.isFormatSupported(format)) {
         delete playback;
-        throw InputError(soundchecks::kSoundFailedMessage);
+        throw InputError(soundchecks::soundFailedMessage());
     }
     playback->sink = new QAudioSink(output, format);
     playback->sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
@@ -88,7 +88,7 @@ void SoundPlayer::start(const Oscillations &oscillations, const ToneSettings &se
     playback->sink->start(&playback->device);
     if (playback->sink->error() != QAudio::NoError) {
         end(QString());
-        throw InputError(soundchecks::kSoundFailedMessage);
+        throw InputError(soundchecks::soundFailedMessage());
     }
 }
 
@@ -129,11 +129,11 @@ void SoundPlayer::sinkStateChanged()
             end(QString());
         break;
     case QAudio::StoppedState:
-        end(error == QAudio::NoError ? QString() : soundchecks::kSoundFailedMessage);
+        end(error == QAudio::NoError ? QString() : soundchecks::soundFailedMessage());
         break;
     default:
         if (error == QAudio::OpenError || error == QAudio::FatalError)
-            end(soundchecks::kSoundFailedMessage);
+            end(soundchecks::soundFailedMessage());
         break;
     }
 }

@@ -55,7 +55,7 @@ QString secondsText(double seconds)
 SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), m_model(model), m_dialogs(dialogs)
 {
-    setWindowTitle(QStringLiteral("Vortella - Звук"));
+    setWindowTitle(tr("Vortella - Звук"));
     // The program ends with its main window, whether this one is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     // The windows' font and size, as the other windows have it.
@@ -66,11 +66,10 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     m_tick = new QTimer(this);
     m_tick->setInterval(kTickMs);
 
-    auto *what = new QGroupBox(QStringLiteral("Что звучит"), this);
+    auto *what = new QGroupBox(tr("Что звучит"), this);
     auto *whatLayout = new QVBoxLayout(what);
-    const QString texts[4] = {QStringLiteral("a1(t) слева, a2(t) справа"),
-                              QStringLiteral("a1(t) + a2(t)"), QStringLiteral("только a1(t)"),
-                              QStringLiteral("только a2(t)")};
+    const QString texts[4] = {tr("a1(t) слева, a2(t) справа"), QStringLiteral("a1(t) + a2(t)"),
+                              tr("только a1(t)"), tr("только a2(t)")};
     for (int i = 0; i < 4; ++i) {
         m_channels[size_t(i)] = new QRadioButton(texts[i], what);
         m_channels[size_t(i)]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
@@ -81,15 +80,15 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     auto *fields = new QGridLayout;
     m_pitch = new QLineEdit(QStringLiteral("440"), this);
     m_pitch->setObjectName(QStringLiteral("Edit1"));
-    m_pitch->setToolTip(QStringLiteral("Старшая из двух частот звучит с этой частотой, "
-                                       "младшая сохраняет отношение частот"));
-    fields->addWidget(new QLabel(QStringLiteral("Высота звука, Гц (20 - 4000):"), this), 0, 0);
+    m_pitch->setToolTip(tr("Старшая из двух частот звучит с этой частотой, "
+                           "младшая сохраняет отношение частот"));
+    fields->addWidget(new QLabel(tr("Высота звука, Гц (20 - 4000):"), this), 0, 0);
     fields->addWidget(m_pitch, 0, 1);
     m_duration = new QLineEdit(QStringLiteral("5"), this);
     m_duration->setObjectName(QStringLiteral("Edit2"));
-    fields->addWidget(new QLabel(QStringLiteral("Длительность, с (0,1 - 600):"), this), 1, 0);
+    fields->addWidget(new QLabel(tr("Длительность, с (0,1 - 600):"), this), 1, 0);
     fields->addWidget(m_duration, 1, 1);
-    m_untilStop = new QCheckBox(QStringLiteral("звучать до нажатия «Стоп»"), this);
+    m_untilStop = new QCheckBox(tr("звучать до нажатия «Стоп»"), this);
     m_untilStop->setObjectName(QStringLiteral("CheckBox1"));
     fields->addWidget(m_untilStop, 2, 0, 1, 2);
     m_volume = new QSlider(Qt::Horizontal, this);
@@ -100,12 +99,12 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     auto *volumeRow = new QHBoxLayout;
     volumeRow->addWidget(m_volume);
     volumeRow->addWidget(m_volumeText);
-    fields->addWidget(new QLabel(QStringLiteral("Громкость:"), this), 3, 0);
+    fields->addWidget(new QLabel(tr("Громкость:"), this), 3, 0);
     fields->addLayout(volumeRow, 3, 1);
 
-    m_start = new QPushButton(QStringLiteral("Старт"), this);
+    m_start = new QPushButton(tr("Старт"), this);
     m_start->setObjectName(QStringLiteral("Button1"));
-    m_stop = new QPushButton(QStringLiteral("Стоп"), this);
+    m_stop = new QPushButton(tr("Стоп"), this);
     m_stop->setObjectName(QStringLiteral("Button2"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_start);
@@ -153,7 +152,7 @@ void SoundWindow::Button1Click()
 {
     runGuarded(m_dialogs, [this] {
         if (!m_model.DataReady) {
-            m_dialogs.message(enlarge::kNoDataMessage);
+            m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
             return;
         }
         ToneSettings settings;
@@ -191,9 +190,9 @@ void SoundWindow::tick()
         return;
     }
     const double played = m_player->positionSeconds();
-    m_played->setText(m_seconds ? QStringLiteral("Звучит: %1 с из %2 с")
-                                      .arg(secondsText(played), secondsText(*m_seconds))
-                                : QStringLiteral("Звучит: %1 с").arg(secondsText(played)));
+    m_played->setText(
+        m_seconds ? tr("Звучит: %1 с из %2 с").arg(secondsText(played), secondsText(*m_seconds))
+                  : tr("Звучит: %1 с").arg(secondsText(played)));
     emit soundTime(m_player->modelTime());
 }
 

@@ -51,7 +51,7 @@ TForm2::TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent)
     m_panel1->setObjectName(QStringLiteral("Panel1"));
     m_panel1->setFrameShape(QFrame::NoFrame);
     m_panel1->setFixedHeight(kPanelHeight);
-    m_button1 = new QPushButton(enlarge::kSaveCaption, m_panel1);
+    m_button1 = new QPushButton(enlarge::inLanguage(enlarge::kSaveCaption), m_panel1);
     m_button1->setObjectName(QStringLiteral("Button1"));
     m_button1->setGeometry(kButtonDesign);
 
@@ -93,7 +93,8 @@ void TForm2::openFor(bool orthogonal)
     show();
     raise();
     activateWindow();
-    setWindowTitle(orthogonal ? enlarge::kOrthogonalCaption : enlarge::kDimetricCaption);
+    setWindowTitle(orthogonal ? enlarge::inLanguage(enlarge::kOrthogonalCaption)
+                              : enlarge::inLanguage(enlarge::kDimetricCaption));
     SampleCurves(m);
     m.EnlargeDimetric = !orthogonal;
     m.EnlargeOrthogonal = orthogonal;
@@ -152,11 +153,11 @@ void TForm2::Image1Click()
     runGuarded(m_session.dialogs(), [this] {
         const std::shared_ptr<const QImage> picture = m_image1->shownImage();
         if (!picture || picture->isNull()) {
-            m_session.dialogs().message(enlarge::kNoPictureMessage);
+            m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoPictureMessage));
             return;
         }
         QGuiApplication::clipboard()->setImage(*picture);
-        m_session.dialogs().message(enlarge::kCopiedMessage);
+        m_session.dialogs().message(enlarge::inLanguage(enlarge::kCopiedMessage));
     });
 }
 

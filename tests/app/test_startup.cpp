@@ -50,6 +50,7 @@ private slots:
     void testHelpAndVersion();
     void testNoDisplay_data();
     void testNoDisplay();
+    void testUnknownLanguage();
 };
 
 // Answered without a display, and without opening a window.
@@ -105,6 +106,15 @@ void TestStartup::testNoDisplay()
     const Run run = start(arguments, env);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, line);
+    QCOMPARE(run.out, QString());
+}
+
+// --lang takes ru or en only; anything else ends the program before any window or display.
+void TestStartup::testUnknownLanguage()
+{
+    const Run run = start({QStringLiteral("--lang"), QStringLiteral("de")}, withoutDisplay());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("vortella: --lang takes ru or en, not \"de\"\n"));
     QCOMPARE(run.out, QString());
 }
 

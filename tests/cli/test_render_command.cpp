@@ -73,6 +73,9 @@ private slots:
     void testVersion();
     void testAudio_data();
     void testAudio();
+    void testLanguage_data();
+    void testLanguage();
+    void testLanguageKeepsPixels();
 
 private:
     // childSetup runs in the started process before the program, as a shell's ulimit would.
@@ -87,11 +90,15 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_program;
     QString m_lsanOptions;  // for the copy
+    // The window's messages are checked in Russian, as the windows show them; the command's
+    // default language (English, numbers with the comma) has a test of its own.
+    QStringList m_language{QStringLiteral("--lang"), QStringLiteral("ru")};
 
 };
 
 void TestRenderCommand::init()
 {
+    m_language = QStringList{QStringLiteral("--lang"), QStringLiteral("ru")};
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_program = QStringLiteral(VORTELLA_RENDER);
@@ -134,7 +141,7 @@ Run TestRenderCommand::render(const QStringList &arguments,
         env.insert(QStringLiteral("LSAN_OPTIONS"), m_lsanOptions);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir->path());
-    process.start(m_program, arguments);
+    process.start(m_program, m_language + arguments);
     Run run;
     if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -836,6 +843,81 @@ for ch in range(c):
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(std::abs(found[i] - expected[i]) < 0.1, qPrintable(lines[1 + c]));
     }
+}
+
+// --lang: the window's messages in its language and the numbers with its separator; without
+// it English messages that name the comma the numbers keep.
+void TestRenderCommand::testLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("default, comma taken") << QStringList{"--a2", "1,5"} << 0 << QString();
+    QTest::newRow("default, point refused")
+        << QStringList{"--a2", "1.5"} << 2
+        << QStringLiteral("Attention! Number input error:  1.5  Try using\n"
+                          "a comma as the decimal separator\n");
+    QTest::newRow("default, duration")
+        << QStringList{"--duration", "600,5", "--audio"} << 2
+        << QStringLiteral("Attention! The duration is a number from 0,1 to 600 seconds\n"
+                          "(with a decimal comma)!\n");
+    QTest::newRow("en, point taken")
+        << QStringList{"--lang", "en", "--a2", "1.5", "--step", "0.01", "--fps", "2.5", "--sweep",
+                       "w1=10:10.5", "--frames", "1"}
+        << 0 << QString();
+    QTest::newRow("en, comma refused")
+        << QStringList{"--lang", "en", "--a2", "1,5"} << 2
+        << QStringLiteral("Attention! Number input error:  1,5  Try using\n"
+                          "a point as the decimal separator\n");
+    QTest::newRow("en, line width")
+        << QStringList{"--lang", "en", "--line-width", "1.5"} << 2
+        << QStringLiteral("Attention! Number input error: 1.5 Try using\n"
+                          "a point as the decimal separator.\n"
+                          "Perhaps you entered a number that is not whole\n");
+    QTest::newRow("en, duration")
+        << QStringList{"--lang", "en", "--duration", "600.5", "--audio"} << 2
+        << QStringLiteral("Attention! The duration is a number from 0.1 to 600 seconds\n"
+                          "(with a decimal point)!\n");
+    QTest::newRow("en, fps") << QStringList{"--lang", "en", "--sweep", "w1=1:2", "--fps", "0,5"}
+                             << 2
+                             << QStringLiteral("vortella-render: --fps takes frames per second "
+                                               "from 0.1 to 100, not \"0,5\"\n"
+                                               "Try 'vortella-render --help'.\n");
+    QTest::newRow("ru, point refused")
+        << QStringList{"--lang", "ru", "--a2", "1.5"} << 2
+        << QStringLiteral("Внимание! Ошибка ввода числа:  1.5  Попробуйте использовать\n"
+                          "в качестве разделителя целой и дробной части запятую\n");
+    QTest::newRow("other language")
+        << QStringList{"--lang", "de"} << 2
+        << QStringLiteral("vortella-render: --lang takes ru or en, not \"de\"\n"
+                          "Try 'vortella-render --help'.\n");
+}
+
+void TestRenderCommand::testLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    m_language.clear();
+    const bool sweep = arguments.contains(QStringLiteral("--sweep"));
+    const bool audio = arguments.endsWith(QStringLiteral("--audio"));
+    const QString output = path(sweep ? QStringLiteral("a.gif")
+                                      : audio ? QStringLiteral("s.wav") : QStringLiteral("p.png"));
+    const Run run = render(arguments + QStringList{output});
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(QFile::exists(output), exitCode == 0);
+}
+
+// The same picture from the same numbers, whichever separator writes them.
+void TestRenderCommand::testLanguageKeepsPixels()
+{
+    m_language.clear();
+    const QImage comma = picture({"--w1", "10,3", "--step", "0,005", "--r", "1,5"});
+    const QImage point =
+        picture({"--lang", "en", "--w1", "10.3", "--step", "0.005", "--r", "1.5"}, "q.png");
+    QVERIFY(!comma.isNull());
+    QCOMPARE(point, comma);
 }
 
 QTEST_MAIN(TestRenderCommand)

@@ -75,7 +75,9 @@ TestSweepCommand::Run TestSweepCommand::render(const QStringList &arguments,
     if (childSetup)
         process.setChildProcessModifier(childSetup);
     process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(VORTELLA_RENDER), arguments);
+    // The animation window's messages are checked in Russian, as the window shows them.
+    process.start(QStringLiteral(VORTELLA_RENDER),
+                  QStringList{QStringLiteral("--lang"), QStringLiteral("ru")} + arguments);
     Run run;
     if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit)
         return run;

@@ -23,6 +23,11 @@ private slots:
     void testRoundHalfEven_data();
     void testRoundHalfEven();
     void testRoundToInt32OutOfRange();
+    void testReadWithSeparator_data();
+    void testReadWithSeparator();
+    void testFormatWithSeparator_data();
+    void testFormatWithSeparator();
+    void testProgramLanguageSeparator();
 };
 
 void TestNumbers::testReadNumber_data()
@@ -175,6 +180,88 @@ void TestNumbers::testRoundToInt32OutOfRange()
     // Three decimals, ties to even on the scaled value.
     QCOMPARE(double(roundToDecimals(0.125L, 2)), double(12.0L / 100));
     QCOMPARE(double(roundToDecimals(800000.0L, 3)), 800000.0);
+}
+
+// Both separators: each reads its own and refuses the other, all else alike.
+void TestNumbers::testReadWithSeparator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    const QChar comma(u','), point(u'.');
+    QTest::newRow("comma: 10,1") << "10,1" << comma << true << 10.1;
+    QTest::newRow("comma: 10.1 refused") << "10.1" << comma << false << 0.0;
+    QTest::newRow("point: 10.1") << "10.1" << point << true << 10.1;
+    QTest::newRow("point: 10,1 refused") << "10,1" << point << false << 0.0;
+    QTest::newRow("point: -.5") << "-.5" << point << true << -0.5;
+    QTest::newRow("point: 5.") << "5." << point << true << 5.0;
+    QTest::newRow("point: 2.5e-2") << "2.5e-2" << point << true << 0.025;
+    QTest::newRow("point: 1E-6") << "1E-6" << point << true << 1e-6;
+    QTest::newRow("point: trimmed") << " \t1.607464925\r\n" << point << true << 1.607464925;
+    QTest::newRow("point: two points") << "1.2.3" << point << false << 0.0;
+    QTest::newRow("point: 1,000.5 (thousands)") << "1,000.5" << point << false << 0.0;
+    QTest::newRow("point: point only") << "." << point << false << 0.0;
+    QTest::newRow("point: integer") << "42" << point << true << 42.0;
+    QTest::newRow("comma: integer") << "42" << comma << true << 42.0;
+}
+
+void TestNumbers::testReadWithSeparator()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const auto read = readNumber(text, separator);
+    QCOMPARE(read.has_value(), ok);
+    if (ok)
+        QCOMPARE(static_cast<double>(*read), value);
+    // Read as typed, the same unless blanks surround it.
+    if (trimBlanks(text) == text)
+        QCOMPARE(readNumberAsTyped(text, separator).has_value(), ok);
+}
+
+void TestNumbers::testFormatWithSeparator_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("comma");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("10.1") << 10.1 << "10,1" << "10.1";
+    QTest::newRow("1.607464925") << 1.607464925 << "1,607464925" << "1.607464925";
+    QTest::newRow("0.01") << 0.01 << "0,01" << "0.01";
+    QTest::newRow("-0.75") << -0.75 << "-0,75" << "-0.75";
+    QTest::newRow("1E-6") << 1e-6 << "1E-6" << "1E-6";
+    QTest::newRow("1.5E-7") << 1.5e-7 << "1,5E-7" << "1.5E-7";
+    QTest::newRow("1.25E20") << 1.25e20 << "1,25E20" << "1.25E20";
+    QTest::newRow("integer") << 5000.0 << "5000" << "5000";
+    QTest::newRow("15 digits") << 3110.48777583121 << "3110,48777583121" << "3110.48777583121";
+}
+
+void TestNumbers::testFormatWithSeparator()
+{
+    QFETCH(double, value);
+    QFETCH(QString, comma);
+    QFETCH(QString, point);
+    QCOMPARE(formatNumber(value, QLatin1Char(',')), comma);
+    QCOMPARE(formatNumber(value, QLatin1Char('.')), point);
+    // What is shown reads back as the same double.
+    QCOMPARE(static_cast<double>(readNumber(point, QLatin1Char('.')).value()),
+             static_cast<double>(readNumber(comma, QLatin1Char(',')).value()));
+}
+
+// Without a separator given, the program language's: the comma until English is chosen.
+void TestNumbers::testProgramLanguageSeparator()
+{
+    QCOMPARE(decimalSeparator(), QLatin1Char(','));
+    QCOMPARE(formatNumber(10.1), QStringLiteral("10,1"));
+    setProgramLanguage(Language::English);
+    QCOMPARE(formatNumber(10.1), QStringLiteral("10.1"));
+    QVERIFY(readNumber(QStringLiteral("10.1")).has_value());
+    QVERIFY(!readNumber(QStringLiteral("10,1")).has_value());
+    setProgramLanguage(Language::Russian);
+    QCOMPARE(formatNumber(10.1), QStringLiteral("10,1"));
+    QVERIFY(!readNumber(QStringLiteral("10.1")).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

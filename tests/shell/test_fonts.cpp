@@ -3,7 +3,11 @@
 
 #include "formfixture.h"
 
+#include "animation/tform5.h"
+#include "platform/core/language.h"
 #include "platform/widgets/applicationsetup.h"
+#include "settings/tform4.h"
+#include "sound/soundwindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace vortella;
@@ -74,6 +79,8 @@ private slots:
     void testTahomaWhenInstalled();
     void testNothingCut_data();
     void testNothingCut();
+    void testOtherWindowsNothingCut_data();
+    void testOtherWindowsNothingCut();
 };
 
 void TestFonts::testTahomaWhenInstalled()
@@ -95,14 +102,25 @@ void TestFonts::testNothingCut_data()
     QTest::addColumn<bool>("tahoma");
     QTest::addColumn<int>("units");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("english");
 
     for (bool tahoma : {true, false}) {
         const QByteArray font = tahoma ? "Tahoma" : "DejaVu";
-        QTest::newRow(font + ", start-up") << tahoma << 0 << QStringList();
+        QTest::newRow(font + ", start-up") << tahoma << 0 << QStringList() << false;
         // The seconds of 5000 periods: "3110,487775831".
-        QTest::newRow(font + ", tmax 5000 periods") << tahoma << 0 << QStringList{"14=5000"};
+        QTest::newRow(font + ", tmax 5000 periods") << tahoma << 0 << QStringList{"14=5000"}
+                                                    << false;
         QTest::newRow(font + ", other units")
-            << tahoma << (Hertz | Radians | Seconds) << QStringList{"13=5000"};
+            << tahoma << (Hertz | Radians | Seconds) << QStringList{"13=5000"} << false;
+    }
+    // The same in English, numbers with the point.
+    for (bool tahoma : {true, false}) {
+        const QByteArray font = tahoma ? "Tahoma" : "DejaVu";
+        QTest::newRow(font + ", English, start-up") << tahoma << 0 << QStringList() << true;
+        QTest::newRow(font + ", English, tmax 5000 periods")
+            << tahoma << 0 << QStringList{"14=5000"} << true;
+        QTest::newRow(font + ", English, other units")
+            << tahoma << (Hertz | Radians | Seconds) << QStringList{"13=5000"} << true;
     }
 }
 
@@ -111,9 +129,11 @@ void TestFonts::testNothingCut()
     QFETCH(bool, tahoma);
     QFETCH(int, units);
     QFETCH(QStringList, texts);
+    QFETCH(bool, english);
 
     if (tahoma && !QFile::exists(kWineTahoma))
         QSKIP("fonts-wine is not installed");
+    setProgramLanguage(english ? Language::English : Language::Russian);
     ScriptedDialogs dialogs;
     EventPump pump;
     AppOwner owner(dialogs, pump);
@@ -131,6 +151,46 @@ void TestFonts::testNothingCut()
     setTexts(form, texts);
     const QStringList cut = cutTexts(form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// The settings window's pages, the animation window and the sound window: English cuts no
+// caption or field the Russian window does not (their own layouts let some controls touch a
+// neighbour, in either language).
+void TestFonts::testOtherWindowsNothingCut_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"settings 0", "settings 1", "settings 2", "animation", "sound"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void TestFonts::testOtherWindowsNothingCut()
+{
+    QFETCH(QString, window);
+    if (!QFile::exists(kWineTahoma))
+        QSKIP("fonts-wine is not installed");
+    QStringList cut[2];
+    for (const bool english : {false, true}) {
+        setProgramLanguage(english ? Language::English : Language::Russian);
+        ScriptedDialogs dialogs;
+        EventPump pump;
+        AppOwner owner(dialogs, pump);
+        owner.createWindows();
+        owner.form1()->show();
+        QWidget *shown = nullptr;
+        if (window.startsWith(QLatin1String("settings"))) {
+            owner.form4()->pageControl()->setCurrentIndex(window.back().digitValue());
+            shown = owner.form4();
+        } else if (window == QLatin1String("animation")) {
+            shown = owner.form5();
+        } else {
+            shown = owner.soundWindow();
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        cut[english] = cutTexts(shown);
+    }
+    for (const QString &name : cut[true])
+        QVERIFY2(cut[false].contains(name), qPrintable(name + QStringLiteral(" cut in English")));
 }
 
 QTEST_MAIN(TestFonts)

@@ -8,6 +8,8 @@
 #include "platform/core/rounding.h"
 #include "shell/core/inputvalidation.h"
 
+#include <QCoreApplication>
+
 #include <numbers>
 
 namespace vortella::sweepfields {
@@ -38,35 +40,60 @@ bool isPhaseField(int field)
 
 } // namespace
 
-const QString kEmptyFieldMessage = QStringLiteral("Внимание! Необходимо ввести данные в поле");
+namespace {
+
+const char kEmptyFieldSource[] =
+    QT_TRANSLATE_NOOP("SweepFields", "Внимание! Необходимо ввести данные в поле");
+
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("SweepFields", source);
+}
+
+} // namespace
+
+const QString kEmptyFieldMessage = QString::fromUtf8(kEmptyFieldSource);
 
 QString numberMessage(const QString &text)
 {
-    return QStringLiteral("Внимание! Ошибка ввода числа:  ") + text
-           + QStringLiteral("  Попробуйте использовать\r"
-                            "в качестве разделителя целой и дробной части запятую");
+    // The advice names the separator the reader expects.
+    const QString advice =
+        decimalSeparator() == QLatin1Char(',')
+            ? QCoreApplication::translate("SweepFields",
+                                          "  Попробуйте использовать\r"
+                                          "в качестве разделителя целой и дробной части запятую",
+                                          "comma expected")
+            : QCoreApplication::translate("SweepFields",
+                                          "  Попробуйте использовать\r"
+                                          "в качестве разделителя целой и дробной части запятую",
+                                          "point expected");
+    return translated(QT_TRANSLATE_NOOP("SweepFields", "Внимание! Ошибка ввода числа:  ")) + text
+           + advice;
 }
 
 QString rangeMessage(int field)
 {
     if (field == kFrameCountField)
-        return QStringLiteral("Внимание! Значение N должно быть целым\r"
-                              "и находиться в пределах от 1 to 1000000!");
+        return translated(QT_TRANSLATE_NOOP("SweepFields",
+                                            "Внимание! Значение N должно быть целым\r"
+                                            "и находиться в пределах от 1 to 1000000!"));
     static const char *const names[] = {"A1", "A2", "w1", "w2", "fi1", "fi2"};
-    return QStringLiteral("Внимание! Значение %1 %2 \rдолжно находиться в пределах от "
-                          "-1000 000 000 до 1000 000 000!")
+    return translated(QT_TRANSLATE_NOOP("SweepFields",
+                                        "Внимание! Значение %1 %2 \rдолжно находиться в "
+                                        "пределах от -1000 000 000 до 1000 000 000!"))
         .arg(QLatin1String(names[(field - 1) / 2]),
-             field % 2 ? QStringLiteral("нач.") : QStringLiteral("кон."));
+             field % 2 ? translated(QT_TRANSLATE_NOOP("SweepFields", "нач."))
+                       : translated(QT_TRANSLATE_NOOP("SweepFields", "кон.")));
 }
 
 void validate(SweepHost &host, SweepState &state, int field)
 {
     QString text = host.fieldText(field);
     if (text.isEmpty())
-        refuse(host, field, kEmptyFieldMessage);
+        refuse(host, field, translated(kEmptyFieldSource));
     if (field == 1 && text == QLatin1String("Vortella")) {
         host.beep();
-        host.showCredit(QStringLiteral("Программа написана"), InputValidation::creditLine());
+        host.showCredit(InputValidation::creditHeading(), InputValidation::creditLine());
         text = QStringLiteral("1");
         host.setFieldText(1, text);
     }

@@ -15,6 +15,8 @@ namespace sweepfields {
 // Field 13 is the frame count; fields 1..12 are start and end of A1, A2, w1, w2, fi1, fi2.
 inline constexpr int kFrameCountField = 13;
 
+// The empty field's message as the Russian interface shows it; the refusal shows it in the
+// program's language, as numberMessage and rangeMessage are.
 extern const QString kEmptyFieldMessage;
 // "Внимание! Ошибка ввода числа:  <text>  Попробуйте использовать\r..."
 QString numberMessage(const QString &text);
@@ -27,7 +29,7 @@ QString rangeMessage(int field);
 void validate(SweepHost &host, SweepState &state, int field);
 
 // A value as its label shows it: rounded to six decimals (halves to even), the general form
-// with the comma. Phases are shown in degrees.
+// with the program's decimal separator. Phases are shown in degrees.
 QString valueText(double value);
 QString phaseText(double radians);
 SweepLabels labels(const ModelState &model, int frame);

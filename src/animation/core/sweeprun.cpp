@@ -16,6 +16,8 @@
 #include "render/orthogonalrenderer.h"
 #include "settings/core/drawingmode.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace vortella {
@@ -34,21 +36,40 @@ constexpr double kIntervalTolerance = 1e-3;
 
 } // namespace
 
-const QString SweepRun::kPointCountQuestionStart = QStringLiteral(
-    "Из-за большого количества расчетных точек построение каждого\r"
-    "из кадров будет занимать много времени.\r\r"
-    "Желательно, чтобы шаг по оси времени был не менее ");
-const QString SweepRun::kLeftPictureQuestion = QStringLiteral(
-    "Включен режим осциллографа!\r\r"
-    "Для уменьшения заметности переходов от массива к массиву\r"
-    "желательно отключить смену изображений в левом окне (диметрическая проекция)\r\r"
-    "Для отключения построения изображений в левом окне нажмите \"Yes\"");
-const QString SweepRun::kAnglesQuestion = QStringLiteral(
-    "В настройках включен режим \"Эмуляция работы осциллографа\".\r"
-    "Установить Alfa = 0, Beta = 0 ?");
-const QString SweepRun::kIntervalExhaustedMessage = QStringLiteral(
-    "Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать\r"
-    "без искажения изображения. Анимация остановлена.");
+namespace {
+
+const char kPointCountSource[] =
+    QT_TRANSLATE_NOOP("SweepRun", "Из-за большого количества расчетных точек построение каждого\r"
+                                  "из кадров будет занимать много времени.\r\r"
+                                  "Желательно, чтобы шаг по оси времени был не менее ");
+const char kLeftPictureSource[] = QT_TRANSLATE_NOOP(
+    "SweepRun", "Включен режим осциллографа!\r\r"
+                "Для уменьшения заметности переходов от массива к массиву\r"
+                "желательно отключить смену изображений в левом окне (диметрическая проекция)\r\r"
+                "Для отключения построения изображений в левом окне нажмите \"Yes\"");
+const char kAnglesSource[] =
+    QT_TRANSLATE_NOOP("SweepRun", "В настройках включен режим \"Эмуляция работы осциллографа\".\r"
+                                  "Установить Alfa = 0, Beta = 0 ?");
+const char kIntervalExhaustedSource[] = QT_TRANSLATE_NOOP(
+    "SweepRun", "Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать\r"
+                "без искажения изображения. Анимация остановлена.");
+
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("SweepRun", source);
+}
+
+} // namespace
+
+const QString SweepRun::kPointCountQuestionStart = QString::fromUtf8(kPointCountSource);
+const QString SweepRun::kLeftPictureQuestion = QString::fromUtf8(kLeftPictureSource);
+const QString SweepRun::kAnglesQuestion = QString::fromUtf8(kAnglesSource);
+const QString SweepRun::kIntervalExhaustedMessage = QString::fromUtf8(kIntervalExhaustedSource);
+
+QString SweepRun::leftPictureQuestion()
+{
+    return translated(kLeftPictureSource);
+}
 
 QString SweepRun::pointCountQuestion(const ModelState &m)
 {
@@ -58,9 +79,10 @@ QString SweepRun::pointCountQuestion(const ModelState &m)
     const long double seconds =
         roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
     const double periods = span / (kRecommendedSteps * m.Period);
-    return kPointCountQuestionStart + formatNumber(seconds) + QStringLiteral(" cек (")
-           + formatNumber(periods) + QStringLiteral(" периода)") + QStringLiteral("\r\r")
-           + QStringLiteral("Указать другой шаг?");
+    return translated(kPointCountSource) + formatNumber(seconds)
+           + QCoreApplication::translate("SweepRun", " cек (") + formatNumber(periods)
+           + QCoreApplication::translate("SweepRun", " периода)") + QStringLiteral("\r\r")
+           + QCoreApplication::translate("SweepRun", "Указать другой шаг?");
 }
 
 bool SweepRun::slideTimeInterval(ModelState &m, double length)
@@ -145,7 +167,7 @@ void SweepRun::run()
     }
     finish(m_host, m_state, m);
     if (!complete)
-        m_dialogs.message(kIntervalExhaustedMessage);
+        m_dialogs.message(translated(kIntervalExhaustedSource));
 }
 
 void SweepRun::prepare()
@@ -160,10 +182,11 @@ void SweepRun::prepare()
     }
     if (m_ctx.mode.Oscilloscope)
         m_host.setDepthOrdered(false);
-    m_drawDimetric = !(m_ctx.mode.Oscilloscope && m_dialogs.ask(kLeftPictureQuestion));
+    m_drawDimetric = !(m_ctx.mode.Oscilloscope && m_dialogs.ask(leftPictureQuestion()));
     m_host.selectVariableScale();
     m.FitScaleValid = false;
-    if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0) && m_dialogs.ask(kAnglesQuestion))
+    if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0)
+        && m_dialogs.ask(translated(kAnglesSource)))
         m_host.setAnglesToZero();
     m_host.setRunning(true);
     m.StopRequested = false;

@@ -21,10 +21,13 @@ struct SweepState;
 class SweepRun
 {
 public:
+    // The texts as the Russian interface shows them (the sources of their translations).
     static const QString kPointCountQuestionStart;
     static const QString kLeftPictureQuestion;
     static const QString kAnglesQuestion;
     static const QString kIntervalExhaustedMessage;
+    // The left picture's question in the program's language.
+    static QString leftPictureQuestion();
 
     // Points a frame should not much exceed; a finer step is questioned.
     static constexpr int kRecommendedSteps = 5000;

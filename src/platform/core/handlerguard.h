@@ -3,6 +3,8 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/inputerror.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <new>
 #include <utility>
@@ -20,11 +22,15 @@ bool runGuarded(Dialogs &dialogs, Body &&body) noexcept
     } catch (const InputError &e) {
         dialogs.message(e.message());
     } catch (const std::bad_alloc &) {
-        dialogs.message(QStringLiteral("Внимание! Недостаточно памяти для выполнения операции."));
+        dialogs.message(QCoreApplication::translate(
+            "HandlerGuard", "Внимание! Недостаточно памяти для выполнения операции."));
     } catch (const std::exception &e) {
-        dialogs.message(QStringLiteral("Внимание! Внутренняя ошибка: %1").arg(QString::fromLocal8Bit(e.what())));
+        dialogs.message(
+            QCoreApplication::translate("HandlerGuard", "Внимание! Внутренняя ошибка: %1")
+                .arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        dialogs.message(QStringLiteral("Внимание! Внутренняя ошибка."));
+        dialogs.message(
+            QCoreApplication::translate("HandlerGuard", "Внимание! Внутренняя ошибка."));
     }
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/numberreader.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,11 +192,11 @@ QString cannotWrite(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("на диске не хватает места");
+        return QCoreApplication::translate("IniFile", "на диске не хватает места");
     case EFBIG:
-        return QStringLiteral("превышен допустимый размер файла");
+        return QCoreApplication::translate("IniFile", "превышен допустимый размер файла");
     default:
-        return QStringLiteral("ошибка записи на диск");
+        return QCoreApplication::translate("IniFile", "ошибка записи на диск");
     }
 }
 
@@ -203,14 +205,17 @@ QString cannotCreate(int error, const QString &folder)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("нет прав на запись в папку %1").arg(folder);
+        return QCoreApplication::translate("IniFile", "нет прав на запись в папку %1").arg(folder);
     case EROFS:
-        return QStringLiteral("папка %1 доступна только для чтения").arg(folder);
+        return QCoreApplication::translate("IniFile", "папка %1 доступна только для чтения")
+            .arg(folder);
     case ENOSPC:
     case EDQUOT:
         return cannotWrite(error);
     default:
-        return QStringLiteral("в папке %1 не удалось создать временный файл").arg(folder);
+        return QCoreApplication::translate("IniFile",
+                                           "в папке %1 не удалось создать временный файл")
+            .arg(folder);
     }
 }
 
@@ -384,24 +389,26 @@ bool IniFile::save(const QString &path, QString *reason) const
     const QString folder = QDir::toNativeSeparators(target.absolutePath());
     const QFileInfo folderInfo(target.absolutePath());
     if (target.isDir()) {
-        why = QStringLiteral("на его месте находится папка с тем же именем");
+        why =
+            QCoreApplication::translate("IniFile", "на его месте находится папка с тем же именем");
         return false;
     }
     if (target.exists() && !target.isFile()) {
-        why = QStringLiteral("это не обычный файл");
+        why = QCoreApplication::translate("IniFile", "это не обычный файл");
         return false;
     }
     if (!folderInfo.exists()) {
-        why = QStringLiteral("папки %1 не существует").arg(folder);
+        why = QCoreApplication::translate("IniFile", "папки %1 не существует").arg(folder);
         return false;
     }
     if (!folderInfo.isDir()) {
-        why = QStringLiteral("%1 — не папка").arg(folder);
+        why = QCoreApplication::translate("IniFile", "%1 — не папка").arg(folder);
         return false;
     }
     // The file's own rights, not the folder's, are then the cause.
     if (target.exists() && !target.isWritable()) {
-        why = QStringLiteral("файл доступен только для чтения (нет прав на запись в него)");
+        why = QCoreApplication::translate(
+            "IniFile", "файл доступен только для чтения (нет прав на запись в него)");
         return false;
     }
 
@@ -420,9 +427,9 @@ bool IniFile::save(const QString &path, QString *reason) const
     }
     errno = 0;
     if (!file.commit()) {
-        why = file.error() == QFileDevice::RenameError
-                  ? QStringLiteral("новый файл не удалось поставить на место старого")
-                  : cannotWrite(errno);
+        why = file.error() == QFileDevice::RenameError ? QCoreApplication::translate(
+                  "IniFile", "новый файл не удалось поставить на место старого")
+                                                       : cannotWrite(errno);
         return false;
     }
     return true;

@@ -7,7 +7,7 @@
 
 namespace vortella {
 
-QString formatNumber(long double value)
+QString formatNumber(long double value, QChar separator)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -31,6 +31,8 @@ QString formatNumber(long double value)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
+    // Both separators are ASCII.
+    const char point = static_cast<char>(separator.unicode());
     std::string out;
     if (negative)
         out.push_back('-');
@@ -38,13 +40,14 @@ QString formatNumber(long double value)
     if (scientific) {
         out.push_back(digits[0]);
         if (digits.size() > 1) {
-            out.push_back(',');
+            out.push_back(point);
             out.append(digits, 1, std::string::npos);
         }
         out.push_back('E');
         out.append(std::to_string(exponent));
     } else if (exponent < 0) {
-        out.append("0,");
+        out.push_back('0');
+        out.push_back(point);
         out.append(static_cast<size_t>(-exponent - 1), '0');
         out.append(digits);
     } else {
@@ -54,7 +57,7 @@ QString formatNumber(long double value)
             out.append(intDigits - digits.size(), '0');
         } else {
             out.append(digits, 0, intDigits);
-            out.push_back(',');
+            out.push_back(point);
             out.append(digits, intDigits, std::string::npos);
         }
     }

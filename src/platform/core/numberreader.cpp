@@ -41,7 +41,7 @@ QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
-std::optional<long double> readNumber(const QString &text)
+std::optional<long double> readNumber(const QString &text, QChar separator)
 {
     const QString s = trimBlanks(text);
     std::string ascii;
@@ -53,15 +53,15 @@ std::optional<long double> readNumber(const QString &text)
         ascii.push_back(static_cast<char>(s[i++].unicode()));
 
     int mantissaDigits = 0;
-    bool comma = false;
+    bool separated = false;
     for (; i < n; ++i) {
         const QChar c = s[i];
         if (isDigit(c)) {
             ascii.push_back(static_cast<char>(c.unicode()));
             ++mantissaDigits;
-        } else if (c == QLatin1Char(',') && !comma) {
+        } else if (c == separator && !separated) {
             ascii.push_back('.');
-            comma = true;
+            separated = true;
         } else {
             break;
         }
@@ -102,11 +102,11 @@ std::optional<long double> readNumber(const QString &text)
     return value;
 }
 
-std::optional<long double> readNumberAsTyped(const QString &text)
+std::optional<long double> readNumberAsTyped(const QString &text, QChar separator)
 {
     if (trimBlanks(text).size() != text.size())
         return std::nullopt;
-    return readNumber(text);
+    return readNumber(text, separator);
 }
 
 std::optional<std::int32_t> readInteger(const QString &text, IntegerBlanks blanks)

@@ -4,9 +4,11 @@
 
 namespace vortella {
 
-void setThreadLocaleRussian()
+void setThreadLocale(Language language)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QLocale::setDefault(language == Language::Russian
+                            ? QLocale(QLocale::Russian, QLocale::Russia)
+                            : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 QString KeyboardLayouts::load(const QString &identifier)

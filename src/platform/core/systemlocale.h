@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/core/language.h"
+
 #include <QString>
 
 namespace vortella {
 
-// The program's locale is Russian (the identifier 1049 of the original platform); numbers are
-// still read and shown by our own routines, so this affects the toolkit's own texts only.
-void setThreadLocaleRussian();
+// The program's locale follows its language: Russian (the identifier 1049 of the original
+// platform) or US English. Numbers are still read and shown by our own routines, so this
+// affects the toolkit's own texts only.
+void setThreadLocale(Language language);
 
 // Keyboard layouts requested at start-up. A Linux desktop has no per-application layout
 // switch, so the request is recorded and nothing on the desktop is changed.

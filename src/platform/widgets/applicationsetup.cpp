@@ -1,6 +1,6 @@
 #include "platform/widgets/applicationsetup.h"
 
-#include "platform/widgets/messageboxdialogs.h"
+#include "platform/core/language.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -34,7 +34,7 @@ bool loadTahoma()
 
 void setUpApplication()
 {
-    installRussianTranslation();
+    installTranslations(programLanguage());
     loadTahoma();
 }
 

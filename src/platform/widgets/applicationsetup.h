@@ -5,7 +5,8 @@
 namespace vortella {
 
 // What the windows need from the application object before the first of them is created:
-// Qt's Russian translation for the standard buttons, and the windows' font, Tahoma. Safe to
+// the translations of the program's language (in Russian Qt's own for the standard buttons,
+// in English the program's), and the windows' font, Tahoma. Safe to
 // call more than once.
 void setUpApplication();
 

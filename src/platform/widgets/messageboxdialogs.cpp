@@ -1,14 +1,16 @@
 #include "platform/widgets/messageboxdialogs.h"
 
+#include "platform/core/language.h"
+
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -71,21 +73,23 @@ void MessageBoxDialogs::message(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), displayText(text),
                     QMessageBox::Ok, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
-    // In Cyrillic letters, as «Да» and «Нет» of the questions; Qt's translation keeps "OK",
-    // and it may not be installed.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    // In Russian in Cyrillic letters, as «Да» and «Нет» of the questions; Qt's translation
+    // keeps "OK", and it may not be installed.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MessageBoxDialogs", "ОК"));
     fitWidthToLines(box);
     box.exec();
 }
 
 bool MessageBoxDialogs::ask(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, boxParent(m_parent));
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("MessageBoxDialogs", "Подтверждение"),
+                    displayText(text), QMessageBox::Yes | QMessageBox::No, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
-    // As Qt's Russian translation has them, also where it is not installed.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Нет"));
+    // As Qt's Russian translation has them, also where it is not installed (in English, Qt's
+    // own).
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxDialogs", "&Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxDialogs", "&Нет"));
     box.setDefaultButton(QMessageBox::Yes);
     fitWidthToLines(box);
     return box.exec() == QMessageBox::Yes;
@@ -93,14 +97,7 @@ bool MessageBoxDialogs::ask(const QString &text)
 
 void installRussianTranslation()
 {
-    static QTranslator *translator = nullptr;
-    if (translator)
-        return;
-    translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    installTranslations(Language::Russian);
 }
 
 } // namespace vortella

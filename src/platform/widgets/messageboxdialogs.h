@@ -6,7 +6,7 @@ class QWidget;
 
 namespace vortella {
 
-// The real message and confirmation boxes, with the buttons in Russian.
+// The real message and confirmation boxes, with the buttons in the program's language.
 class MessageBoxDialogs : public Dialogs
 {
 public:

@@ -2,6 +2,8 @@
 
 #include "platform/core/inifile.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -91,7 +93,8 @@ bool ColorFile::save(const ColorTable &table, QString *reason) const
             ini = std::move(seeded);
         const QString folder = QFileInfo(m_path).absolutePath();
         if (!QDir().mkpath(folder)) {
-            why = QStringLiteral("папку %1 не удалось создать").arg(QDir::toNativeSeparators(folder));
+            why = QCoreApplication::translate("ColorFile", "папку %1 не удалось создать")
+                      .arg(QDir::toNativeSeparators(folder));
             return false;
         }
     }
@@ -100,19 +103,24 @@ bool ColorFile::save(const ColorTable &table, QString *reason) const
     case IniFile::ReadStatus::Missing:
         break;
     case IniFile::ReadStatus::TooLarge:
-        why = QStringLiteral("файл больше %1 МБ, это не файл настроек, и он оставлен как есть")
+        why = QCoreApplication::translate(
+                  "ColorFile", "файл больше %1 МБ, это не файл настроек, и он оставлен как есть")
                   .arg(kMaxFileBytes >> 20);
         return false;
     case IniFile::ReadStatus::NotAFile:
         return ini.save(m_path, &why);   // gives the reason: a folder or a device stands there
     case IniFile::ReadStatus::Unreadable:
-        why = QStringLiteral("файл нельзя прочитать (нет доступа), а перезапись стёрла бы его содержимое");
+        why = QCoreApplication::translate(
+            "ColorFile",
+            "файл нельзя прочитать (нет доступа), а перезапись стёрла бы его содержимое");
         return false;
     }
     writeTable(ini, table);
     // A file grown past the limit would not be read back.
     if (ini.text().size() > kMaxFileBytes) {
-        why = QStringLiteral("файл стал бы больше %1 МБ, это не файл настроек, и он оставлен как есть")
+        why = QCoreApplication::translate(
+                  "ColorFile",
+                  "файл стал бы больше %1 МБ, это не файл настроек, и он оставлен как есть")
                   .arg(kMaxFileBytes >> 20);
         return false;
     }
@@ -121,7 +129,7 @@ bool ColorFile::save(const ColorTable &table, QString *reason) const
 
 QString ColorFile::failureMessage(const QString &reason) const
 {
-    return QStringLiteral("Не удалось записать файл %1: %2.")
+    return QCoreApplication::translate("ColorFile", "Не удалось записать файл %1: %2.")
         .arg(QDir::toNativeSeparators(m_path), reason);
 }
 

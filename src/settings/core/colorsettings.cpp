@@ -2,6 +2,7 @@
 
 #include "platform/core/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <array>
@@ -12,32 +13,47 @@ namespace {
 
 // The label prefixes by slot, in the order Choice, Load, Defaults. They differ on purpose in
 // the blanks before the parenthesis and in a Latin "a" against a Cyrillic "а" before a digit.
-const std::array<std::array<QString, 3>, ColorTable::SlotCount> &prefixes()
-{
-    static const std::array<std::array<QString, 3>, ColorTable::SlotCount> table = {{
-        {QStringLiteral("Цвет графика а1(t)   ("), QStringLiteral("Цвет графика a1(t)  ("), QStringLiteral("Цвет графика а1(t)  (")},
-        {QStringLiteral("Цвет графика а2(t)   ("), QStringLiteral("Цвет графика a2(t)  ("), QStringLiteral("Цвет графика а2(t)  (")},
-        {QStringLiteral("Цвет графика a1(t) + а2(t)   ("), QStringLiteral("Цвет графика a1(t) + a2(t)  ("), QStringLiteral("Цвет графика а1(t) + a2(t)  (")},
-        {QStringLiteral("Оси \"ближней\" системы координат   ("), QStringLiteral("Оси \"ближней\" системы координат   ("), QStringLiteral("Оси \"ближней\" системы координат  (")},
-        {QStringLiteral("Оси \"дальней\" системы координат   ("), QStringLiteral("Оси \"дальней\" системы координат   ("), QStringLiteral("Оси \"дальней\" системы координат  (")},
-        {QStringLiteral("Ось времени   ("), QStringLiteral("Ось времени   ("), QStringLiteral("Ось времени  (")},
-        {QStringLiteral("Цвет рабочей области   ("), QStringLiteral("Цвет рабочей области   ("), QStringLiteral("Цвет рабочей области  (")},
-        {QStringLiteral("Сетка \"экрана осциллографа\"  ("), QStringLiteral("Сетка \"экрана осциллографа\"  ("), QStringLiteral("Сетка \"экрана осциллографа\"  (")},
-    }};
-    return table;
-}
+// Their Russian sources; the caption shows them in the program's language.
+constexpr std::array<std::array<const char *, 3>, ColorTable::SlotCount> kPrefixes = {{
+    {QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика а1(t)   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика a1(t)  ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика а1(t)  (")},
+    {QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика а2(t)   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика a2(t)  ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика а2(t)  (")},
+    {QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика a1(t) + а2(t)   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика a1(t) + a2(t)  ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет графика а1(t) + a2(t)  (")},
+    {QT_TRANSLATE_NOOP("ColorSettings", "Оси \"ближней\" системы координат   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Оси \"ближней\" системы координат   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Оси \"ближней\" системы координат  (")},
+    {QT_TRANSLATE_NOOP("ColorSettings", "Оси \"дальней\" системы координат   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Оси \"дальней\" системы координат   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Оси \"дальней\" системы координат  (")},
+    {QT_TRANSLATE_NOOP("ColorSettings", "Ось времени   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Ось времени   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Ось времени  (")},
+    {QT_TRANSLATE_NOOP("ColorSettings", "Цвет рабочей области   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет рабочей области   ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Цвет рабочей области  (")},
+    {QT_TRANSLATE_NOOP("ColorSettings", "Сетка \"экрана осциллографа\"  ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Сетка \"экрана осциллографа\"  ("),
+     QT_TRANSLATE_NOOP("ColorSettings", "Сетка \"экрана осциллографа\"  (")},
+}};
 
 } // namespace
 
 QString ColorSettings::caption(ColorTable::Slot slot, Prefix prefix, const ColorSlot &color)
 {
-    return prefixes()[static_cast<size_t>(slot)][static_cast<size_t>(prefix)]
+    return QCoreApplication::translate(
+               "ColorSettings", kPrefixes[static_cast<size_t>(slot)][static_cast<size_t>(prefix)])
            + QStringLiteral("%1, %2, %3)").arg(color.R).arg(color.G).arg(color.B);
 }
 
 QString ColorSettings::saveFailedMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Внимание! Не удалось сохранить настройки цвета в файл\r%1:\r%2.")
+    return QCoreApplication::translate(
+               "ColorSettings", "Внимание! Не удалось сохранить настройки цвета в файл\r%1:\r%2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -51,7 +67,7 @@ bool ColorSettings::SaveColors()
     QString reason;
     if (!m_file.save(m_table, &reason)) {
         if (reason.isEmpty())
-            reason = QStringLiteral("файл не удалось записать");
+            reason = QCoreApplication::translate("ColorSettings", "файл не удалось записать");
         m_dialogs.message(saveFailedMessage(m_file.path(), reason));
         return false;
     }
@@ -76,7 +92,8 @@ bool ColorSettings::askAtClose()
 {
     if (ColorsSaved)
         return true;
-    if (!m_dialogs.ask(QStringLiteral("Настройки цвета были изменены. Сохранить изменения?")))
+    if (!m_dialogs.ask(QCoreApplication::translate(
+            "ColorSettings", "Настройки цвета были изменены. Сохранить изменения?")))
         return true;
     return SaveColors();
 }

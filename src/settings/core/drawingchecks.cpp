@@ -4,29 +4,43 @@
 #include "platform/core/numberreader.h"
 #include "settings/core/drawingmode.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace vortella {
 
 namespace {
 
-const QString kThicknessEmpty = QStringLiteral("Внимание! Необходимо указать толщину линий!");
-const QString kThicknessRange =
-    QStringLiteral("Внимание! Толщина линии должна находиться в пределах: от 1 до 50!");
-const QString kCoefficientEmpty =
-    QStringLiteral("Внимание! Необходимо указать коэффициент масштабирования!");
-const QString kCoefficientRange =
-    QStringLiteral("Внимание! Значение должно находиться в пределах: от 0.1 до 50!");
+const char *const kThicknessEmpty =
+    QT_TRANSLATE_NOOP("DrawingChecks", "Внимание! Необходимо указать толщину линий!");
+const char *const kThicknessRange = QT_TRANSLATE_NOOP(
+    "DrawingChecks", "Внимание! Толщина линии должна находиться в пределах: от 1 до 50!");
+const char *const kCoefficientEmpty =
+    QT_TRANSLATE_NOOP("DrawingChecks", "Внимание! Необходимо указать коэффициент масштабирования!");
+const char *const kCoefficientRange = QT_TRANSLATE_NOOP(
+    "DrawingChecks", "Внимание! Значение должно находиться в пределах: от 0.1 до 50!");
 
 // Quotes the field's text as typed; the whole-number fields add a hint (the delay field,
 // also whole-number, never had it).
 QString numberMessage(const QString &text, bool wholeNumberHint)
 {
-    QString message = QStringLiteral("Внимание! Ошибка ввода числа: ") + text
-                      + QStringLiteral(" Попробуйте использовать\rв качестве разделителя целой "
-                                       "и дробной части запятую.");
+    // The advice names the separator the reader expects.
+    const QString advice =
+        decimalSeparator() == QLatin1Char(',')
+            ? QCoreApplication::translate("DrawingChecks",
+                                          " Попробуйте использовать\rв качестве разделителя "
+                                          "целой и дробной части запятую.",
+                                          "comma expected")
+            : QCoreApplication::translate("DrawingChecks",
+                                          " Попробуйте использовать\rв качестве разделителя "
+                                          "целой и дробной части запятую.",
+                                          "point expected");
+    QString message = QCoreApplication::translate("DrawingChecks", "Внимание! Ошибка ввода числа: ")
+                      + text + advice;
     if (wholeNumberHint)
-        message += QStringLiteral("\rВозможно, вы ввели не целое число");
+        message +=
+            QCoreApplication::translate("DrawingChecks", "\rВозможно, вы ввели не целое число");
     return message;
 }
 
@@ -43,7 +57,7 @@ QString DrawingChecks::startText(int field)
     case OrtTimeCoefField:
         return QStringLiteral("4");
     case AfterglowTimeField:
-        return QStringLiteral("0,75");
+        return QStringLiteral("0") + decimalSeparator() + QStringLiteral("75");
     default:
         return QStringLiteral("0");
     }
@@ -80,27 +94,30 @@ int DrawingChecks::acceptInteger(int field, const QString &emptyMessage, bool wh
 // single nearest 0.1 lies just above it.
 float DrawingChecks::acceptCoefficient(int field)
 {
-    const QString text = textOf(field, kCoefficientEmpty);
+    const QString text =
+        textOf(field, QCoreApplication::translate("DrawingChecks", kCoefficientEmpty));
     const std::optional<long double> value = readNumber(text);
     if (!value)
         refuse(field, numberMessage(text, false));
     const float held = static_cast<float>(*value);
     if (!(held >= 0.1L && held <= 50))
-        refuse(field, kCoefficientRange);
+        refuse(field, QCoreApplication::translate("DrawingChecks", kCoefficientRange));
     return held;
 }
 
 void DrawingChecks::ValidateLineWidth()
 {
     m_mode.LineWidth =
-        acceptInteger(LineWidthField, kThicknessEmpty, true, 1, 50, kThicknessRange);
+        acceptInteger(LineWidthField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty),
+                      true, 1, 50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
 // The dot is drawn with a pen of that width, hence the line-thickness texts.
 void DrawingChecks::ValidateDotDiameter()
 {
-    m_mode.DotDiameter =
-        acceptInteger(DotDiameterField, kThicknessEmpty, true, 1, 50, kThicknessRange);
+    m_mode.DotDiameter = acceptInteger(
+        DotDiameterField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty), true, 1,
+        50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
 void DrawingChecks::ValidateDimTimeCoef()
@@ -117,25 +134,30 @@ void DrawingChecks::ValidateStepDelay()
 {
     m_mode.StepDelay = acceptInteger(
         StepDelayField,
-        QStringLiteral("Внимание! Необходимо указать время задержки при рисовании!"), false, 0,
-        100,
-        QStringLiteral(
+        QCoreApplication::translate("DrawingChecks",
+                                    "Внимание! Необходимо указать время задержки при рисовании!"),
+        false, 0, 100,
+        QCoreApplication::translate(
+            "DrawingChecks",
             "Внимание! Значение должно быть целым числом и находиться в пределах: от 0 до 100!"));
 }
 
 void DrawingChecks::ValidateAfterglowTime()
 {
-    const QString text = textOf(
-        AfterglowTimeField,
-        QStringLiteral("Внимание! Необходимо время \"послесвечения люминофора\"!"));
+    const QString text =
+        textOf(AfterglowTimeField,
+               QCoreApplication::translate(
+                   "DrawingChecks", "Внимание! Необходимо время \"послесвечения люминофора\"!"));
     const std::optional<long double> value = readNumber(text);
     if (!value)
         refuse(AfterglowTimeField, numberMessage(text, false));
     const double time = static_cast<double>(*value);
     if (!(time > 0 && time <= 10))
         refuse(AfterglowTimeField,
-               QStringLiteral("Внимание! Значение времени \"послесвечения\" должно находиться в "
-                              "пределах (0;10]!"));
+               QCoreApplication::translate(
+                   "DrawingChecks",
+                   "Внимание! Значение времени \"послесвечения\" должно находиться в "
+                   "пределах (0;10]!"));
     m_mode.AfterglowTime = time;
 }
 

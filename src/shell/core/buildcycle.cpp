@@ -4,11 +4,14 @@
 #include "model/sampling.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/messagepump.h"
+#include "platform/core/numberformat.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
 #include "settings/core/drawingmode.h"
 #include "shell/core/buildhost.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <bit>
@@ -45,14 +48,28 @@ SampledFrom sampledFrom(const ModelState &m)
 
 } // namespace
 
-const QString BuildCycle::kOscilloscopeOnQuestion =
-    QStringLiteral("Включен режим эмуляции осциллографа. Задать alfa = 0, beta = 0?");
-const QString BuildCycle::kOscilloscopeOffQuestion =
-    QStringLiteral("Режим эмуляции осциллографа выключен. Задать alfa = 45, beta = 45?");
-const QString BuildCycle::kOscilloscopeStepQuestion = QStringLiteral(
-    "При построениях в режиме эмуляции осциллографа, (который сейчас включен), \r"
-    "желательно увеличить шаг по оси времени\r\r"
-    "Чтобы увеличить шаг до 0.008 пер., нажмите \"Yes\"");
+namespace {
+
+const char kOnSource[] = QT_TRANSLATE_NOOP(
+    "BuildCycle", "Включен режим эмуляции осциллографа. Задать alfa = 0, beta = 0?");
+const char kOffSource[] = QT_TRANSLATE_NOOP(
+    "BuildCycle", "Режим эмуляции осциллографа выключен. Задать alfa = 45, beta = 45?");
+const char kStepSource[] = QT_TRANSLATE_NOOP(
+    "BuildCycle", "При построениях в режиме эмуляции осциллографа, (который сейчас включен), \r"
+                  "желательно увеличить шаг по оси времени\r\r"
+                  "Чтобы увеличить шаг до 0.008 пер., нажмите \"Yes\"");
+
+// The question in the program's language.
+QString asked(const char *source)
+{
+    return QCoreApplication::translate("BuildCycle", source);
+}
+
+} // namespace
+
+const QString BuildCycle::kOscilloscopeOnQuestion = QString::fromUtf8(kOnSource);
+const QString BuildCycle::kOscilloscopeOffQuestion = QString::fromUtf8(kOffSource);
+const QString BuildCycle::kOscilloscopeStepQuestion = QString::fromUtf8(kStepSource);
 
 void BuildCycle::run()
 {
@@ -110,7 +127,7 @@ void BuildCycle::askOscilloscopeQuestions()
     // The switch is read anew for each question: a handler run while a box was open may have
     // changed it.
     if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0)) {
-        if (m_dialogs.ask(kOscilloscopeOnQuestion)) {
+        if (m_dialogs.ask(asked(kOnSource))) {
             m.Alfa = 0;
             m.Beta = 0;
             m.AlfaSet = true;
@@ -119,7 +136,7 @@ void BuildCycle::askOscilloscopeQuestions()
         }
     }
     if (!m_ctx.mode.Oscilloscope && m.Alfa == 0 && m.Beta == 0) {
-        if (m_dialogs.ask(kOscilloscopeOffQuestion)) {
+        if (m_dialogs.ask(asked(kOffSource))) {
             m.Alfa = kDefaultAngle;
             m.Beta = kDefaultAngle;
             m.AlfaSet = true;
@@ -128,8 +145,8 @@ void BuildCycle::askOscilloscopeQuestions()
         }
     }
     if (m_ctx.mode.Oscilloscope && kOscilloscopeStepThreshold * m.Period > m.Step) {
-        if (m_dialogs.ask(kOscilloscopeStepQuestion)) {
-            m_host.setStepInPeriods(QStringLiteral("0,008"));
+        if (m_dialogs.ask(asked(kStepSource))) {
+            m_host.setStepInPeriods(formatNumber(0.008));
             m.Step = kOscilloscopeStep * m.Period;
             m_ctx.pump.pump();
         }

@@ -15,6 +15,7 @@ struct DrawContext;
 class BuildCycle
 {
 public:
+    // The questions as the Russian interface asks them (the sources of their translations).
     static const QString kOscilloscopeOnQuestion;
     static const QString kOscilloscopeOffQuestion;
     static const QString kOscilloscopeStepQuestion;

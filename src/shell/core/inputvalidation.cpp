@@ -4,6 +4,7 @@
 #include "model/sampling.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/inputerror.h"
+#include "platform/core/language.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/numberformat.h"
 #include "platform/core/numberreader.h"
@@ -28,34 +29,48 @@ constexpr double kTimeLimit = 1'000'000'000;
 constexpr long double kQuestionStepCount = 600'000;
 constexpr long double kReducedStepCount = 500'000;
 
-const QString kAmplitudeRange = QStringLiteral(
+const char *const kAmplitudeRange = QT_TRANSLATE_NOOP(
+    "InputValidation",
     "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от -1000 000 000 до "
     "1000 000 000!");
-const QString kFrequencyRange =
-    QStringLiteral("Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
-const QString kFrequencyRangeMisspelt =
-    QStringLiteral("Внмание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
-const QString kPhaseRangeRadians = QStringLiteral(
+const char *const kFrequencyRange = QT_TRANSLATE_NOOP(
+    "InputValidation", "Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
+const char *const kFrequencyRangeMisspelt = QT_TRANSLATE_NOOP(
+    "InputValidation", "Внмание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
+const char *const kPhaseRangeRadians = QT_TRANSLATE_NOOP(
+    "InputValidation",
     "Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до "
     "+1000 000 000 радиан!");
-const QString kPhaseRangeRadiansMisspelt = QStringLiteral(
+const char *const kPhaseRangeRadiansMisspelt = QT_TRANSLATE_NOOP(
+    "InputValidation",
     "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до "
     "+1000 000 000 радиан!");
-const QString kPhaseRangeDegrees = QStringLiteral(
+const char *const kPhaseRangeDegrees = QT_TRANSLATE_NOOP(
+    "InputValidation",
     "Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
     "+1000 000 000 град.!");
-const QString kPhaseRangeDegreesMisspelt = QStringLiteral(
+const char *const kPhaseRangeDegreesMisspelt = QT_TRANSLATE_NOOP(
+    "InputValidation",
     "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
     "+1000 000 000 град.!");
 
 // The number-format message quotes the field's text as typed; the amplitude fields put two
-// blanks around it, the others one.
+// blanks around it, the others one. Its advice names the separator the reader expects.
 QString numberMessage(const QString &text, bool wideBlanks)
 {
     const QString gap = wideBlanks ? QStringLiteral("  ") : QStringLiteral(" ");
-    return QStringLiteral("Внимание! Ошибка ввода числа:") + gap + text + gap
-           + QStringLiteral("Попробуйте использовать\rв качестве разделителя целой и дробной "
-                            "части запятую");
+    const QString advice =
+        decimalSeparator() == QLatin1Char(',')
+            ? QCoreApplication::translate("InputValidation",
+                                          "Попробуйте использовать\rв качестве разделителя "
+                                          "целой и дробной части запятую",
+                                          "comma expected")
+            : QCoreApplication::translate("InputValidation",
+                                          "Попробуйте использовать\rв качестве разделителя "
+                                          "целой и дробной части запятую",
+                                          "point expected");
+    return QCoreApplication::translate("InputValidation", "Внимание! Ошибка ввода числа:") + gap
+           + text + gap + advice;
 }
 
 } // namespace
@@ -103,19 +118,24 @@ void InputValidation::acceptField(const FieldCheck &check, double &target)
 
 QString InputValidation::creditLine()
 {
-    return QStringLiteral("коллективом Vortella");
+    return tr("коллективом Vortella");
+}
+
+QString InputValidation::creditHeading()
+{
+    return tr("Программа написана");
 }
 
 void InputValidation::ValidateA1()
 {
     if (m_fields.text(1) == QLatin1String("Vortella")) {
         m_fields.beep();
-        m_fields.showCredit(QStringLiteral("Программа написана"), creditLine());
+        m_fields.showCredit(creditHeading(), creditLine());
         m_fields.setText(1, QStringLiteral("1"));
     }
     acceptField({1, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
-                 QStringLiteral("Внимание! Необходимо ввести данные в поле\rАмплитуда А1 = !"),
-                 kAmplitudeRange},
+                 tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А1 = !"),
+                 tr(kAmplitudeRange)},
                 m_model.A1);
 }
 
@@ -123,13 +143,12 @@ void InputValidation::ValidateA2()
 {
     ModelState &m = m_model;
     acceptField({2, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
-                 QStringLiteral("Внимание! Необходимо ввести данные в поле\rАмплитуда А2 = !"),
-                 kAmplitudeRange},
+                 tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А2 = !"),
+                 tr(kAmplitudeRange)},
                 m.A2);
     if (m.A1 == 0 && m.A2 == 0) {
         m_fields.restoreBuildButtons();
-        throw InputError(QStringLiteral(
-            "Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!"));
+        throw InputError(tr("Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!"));
     }
 }
 
@@ -137,13 +156,13 @@ void InputValidation::ValidateW1()
 {
     if (m_fields.circular())
         acceptField({3, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
-                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота w1 = \"!"),
-                     kFrequencyRange},
+                     tr("Внимание! Необходимо ввести данные в поле \"Частота w1 = \"!"),
+                     tr(kFrequencyRange)},
                     m_model.w1);
     else
         acceptField({4, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
-                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота f1 = \"!"),
-                     kFrequencyRangeMisspelt},
+                     tr("Внимание! Необходимо ввести данные в поле \"Частота f1 = \"!"),
+                     tr(kFrequencyRangeMisspelt)},
                     m_model.w1);
 }
 
@@ -153,24 +172,22 @@ void InputValidation::ValidateW2()
     const bool circular = m_fields.circular();
     if (circular)
         acceptField({5, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
-                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота w2 = \"!"),
-                     kFrequencyRange},
+                     tr("Внимание! Необходимо ввести данные в поле \"Частота w2 = \"!"),
+                     tr(kFrequencyRange)},
                     m.w2);
     else
         acceptField({6, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
-                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Частота f2 = \"!"),
-                     kFrequencyRange},
+                     tr("Внимание! Необходимо ввести данные в поле \"Частота f2 = \"!"),
+                     tr(kFrequencyRange)},
                     m.w2);
 
     // A frequency of 0 has no period: the time unit and the time axis would be infinite.
     if (m.w1 == 0)
-        refuse(circular ? 3 : 4,
-               circular ? QStringLiteral("Внимание! Частота w1 не должна быть равна нулю!")
-                        : QStringLiteral("Внимание! Частота f1 не должна быть равна нулю!"));
+        refuse(circular ? 3 : 4, circular ? tr("Внимание! Частота w1 не должна быть равна нулю!")
+                                          : tr("Внимание! Частота f1 не должна быть равна нулю!"));
     if (m.w2 == 0)
-        refuse(circular ? 5 : 6,
-               circular ? QStringLiteral("Внимание! Частота w2 не должна быть равна нулю!")
-                        : QStringLiteral("Внимание! Частота f2 не должна быть равна нулю!"));
+        refuse(circular ? 5 : 6, circular ? tr("Внимание! Частота w2 не должна быть равна нулю!")
+                                          : tr("Внимание! Частота f2 не должна быть равна нулю!"));
 
     // The build's time unit: the period of the smaller signed frequency (equal ones take w1).
     m.Period = m.w1 > m.w2 ? kTwoPi / std::fabs(m.w2) : kTwoPi / std::fabs(m.w1);
@@ -193,48 +210,43 @@ void InputValidation::acceptPhase(int degreesField, int radiansField,
 
 void InputValidation::ValidateFi1()
 {
-    acceptPhase(7, 8,
-                QStringLiteral("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi1 = \"!"),
-                kPhaseRangeRadiansMisspelt, kPhaseRangeDegrees, m_model.fi1);
+    acceptPhase(7, 8, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi1 = \"!"),
+                tr(kPhaseRangeRadiansMisspelt), tr(kPhaseRangeDegrees), m_model.fi1);
 }
 
 void InputValidation::ValidateFi2()
 {
-    acceptPhase(9, 10,
-                QStringLiteral("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi2 = \"!"),
-                kPhaseRangeRadians, kPhaseRangeDegreesMisspelt, m_model.fi2);
+    acceptPhase(9, 10, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi2 = \"!"),
+                tr(kPhaseRangeRadians), tr(kPhaseRangeDegreesMisspelt), m_model.fi2);
 }
 
 void InputValidation::ValidateTmin()
 {
     ModelState &m = m_model;
-    const QString range =
-        QStringLiteral("Внмание! tmin может изменяется в пределах: от 0 до 1000 000 000 !");
+    const QString range = tr("Внмание! tmin может изменяется в пределах: от 0 до 1000 000 000 !");
     if (m_fields.periods())
         acceptField({12, m.Period, 0, kTimeLimit, false, false, false,
-                     QStringLiteral("Внимание! Время tmin = ?\""), range},
+                     tr("Внимание! Время tmin = ?\""), range},
                     m.tmin);
     else
         acceptField({11, 1, 0, kTimeLimit, false, false, false,
-                     QStringLiteral("Внимание! Необходимо ввести данные в поле \"Время tmin = \"!"),
-                     range},
+                     tr("Внимание! Необходимо ввести данные в поле \"Время tmin = \"!"), range},
                     m.tmin);
 }
 
 void InputValidation::ValidateTmax()
 {
     ModelState &m = m_model;
-    const QString empty =
-        QStringLiteral("Внимание! Необходимо ввести данные в поле \"Время tmax = \"!");
+    const QString empty = tr("Внимание! Необходимо ввести данные в поле \"Время tmax = \"!");
     if (m_fields.periods())
         acceptField({14, m.Period, 0, kTimeLimit, false, false, false, empty,
-                     QStringLiteral("Внмание! tmax может изменяется в пределах: от 0 до "
-                                    "1000 000 000 !")},
+                     tr("Внмание! tmax может изменяется в пределах: от 0 до "
+                        "1000 000 000 !")},
                     m.tmax);
     else
         acceptField({13, 1, 0, kTimeLimit, false, false, false, empty,
-                     QStringLiteral("Внимание! tmax может изменяется в пределах: от 0 до "
-                                    "1000 000 000 !")},
+                     tr("Внимание! tmax может изменяется в пределах: от 0 до "
+                        "1000 000 000 !")},
                     m.tmax);
 }
 
@@ -244,15 +256,14 @@ void InputValidation::ValidateStep()
     const bool periods = m_fields.periods();
     const int field = periods ? 16 : 15;
     acceptField({field, periods ? m.Period : 1.0, 0, m.Period / 4, true, false, false,
-                 QStringLiteral("Внимание! Необходимо ввести данные в поле \"Шаг = \"!"),
-                 QStringLiteral("Внимание! Шаг должен быть больше нуля, но не превышать "
-                                "значение четверти периода")},
+                 tr("Внимание! Необходимо ввести данные в поле \"Шаг = \"!"),
+                 tr("Внимание! Шаг должен быть больше нуля, но не превышать "
+                    "значение четверти периода")},
                 m.Step);
 
     // The time axis needs a positive length: the step count and the renderers divide by it.
     if (!(m.tmax > m.tmin))
-        refuse(periods ? 14 : 13,
-               QStringLiteral("Внимание! Время tmax должно быть больше времени tmin!"));
+        refuse(periods ? 14 : 13, tr("Внимание! Время tmax должно быть больше времени tmin!"));
 
     askToReducePoints();
 
@@ -284,12 +295,12 @@ void InputValidation::askToReducePoints()
     if (!(span / kQuestionStepCount > m.Step))
         return;
     const QString question =
-        QStringLiteral("Количество расчетных точек = (t кон.- tнач.)/шаг =")
+        tr("Количество расчетных точек = (t кон.- tнач.)/шаг =")
         + formatNumber(roundToDecimals(span / m.Step, 3)) + QStringLiteral("\r\r")
-        + QStringLiteral("Для выполнения расчета потребуется более 10 минут и выделение памяти "
-                         "более 1,5 Гбт.")
+        + tr("Для выполнения расчета потребуется более 10 минут и выделение памяти "
+             "более 1,5 Гбт.")
         + QStringLiteral("\r\r")
-        + QStringLiteral("Чтобы уменьшить количество расчетных точек до 500 000, нажмите \"Yes\"");
+        + tr("Чтобы уменьшить количество расчетных точек до 500 000, нажмите \"Yes\"");
     if (!m_dialogs.ask(question))
         return;
     m_fields.setText(16, formatNumber(span / (kReducedStepCount * m.Period)));

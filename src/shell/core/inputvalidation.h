@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vortella {
@@ -12,9 +13,11 @@ struct ModelState;
 // Reads the model inputs into ModelState in internal units (radians per second, radians,
 // seconds), in the order the build calls the routines: ValidateW2 sets the Period that the
 // three time routines use. Each routine stores its parameter or restores the build buttons,
-// focuses the field and throws InputError with the Russian message.
+// focuses the field and throws InputError with the message in the program's language.
 class InputValidation
 {
+    Q_DECLARE_TR_FUNCTIONS(InputValidation)
+
 public:
     InputValidation(InputFields &fields, ModelState &model, Dialogs &dialogs, MessagePump &pump)
         : m_fields(fields), m_model(model), m_dialogs(dialogs), m_pump(pump)
@@ -23,6 +26,7 @@ public:
 
     // The author credit that the keyword "Vortella" in Edit1 shows beneath the pictures.
     static QString creditLine();
+    static QString creditHeading();
 
     void ValidateA1();
     void ValidateA2();

@@ -6,6 +6,8 @@
 #include "platform/core/rounding.h"
 #include "shell/core/inputfields.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,7 +19,12 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr long double kSourceLimit = 1'000'000'000;
-const QString kError = QStringLiteral("ошибка");
+
+// What a derived field shows when its source cannot be converted.
+QString errorText()
+{
+    return QCoreApplication::translate("UnitFields", "ошибка");
+}
 
 // Nine decimals, ties to even. The rounding works on a 64-bit integer, so a value whose
 // nine-decimal form does not fit there cannot be shown.
@@ -53,13 +60,16 @@ long double radiansOf(long double degrees)
 
 } // namespace
 
-const std::vector<std::pair<int, QString>> &UnitFields::startTexts()
+std::vector<std::pair<int, QString>> UnitFields::startTexts()
 {
-    static const std::vector<std::pair<int, QString>> texts = {
-        {1, QStringLiteral("1")},   {2, QStringLiteral("1")},  {3, QStringLiteral("10,1")},
-        {5, QStringLiteral("10")},  {7, QStringLiteral("0")},  {9, QStringLiteral("0")},
-        {12, QStringLiteral("0")},  {14, QStringLiteral("50")}, {16, QStringLiteral("0,01")},
+    std::vector<std::pair<int, QString>> texts = {
+        {1, QStringLiteral("1")},  {2, QStringLiteral("1")},   {3, QStringLiteral("10,1")},
+        {5, QStringLiteral("10")}, {7, QStringLiteral("0")},   {9, QStringLiteral("0")},
+        {12, QStringLiteral("0")}, {14, QStringLiteral("50")}, {16, QStringLiteral("0,01")},
     };
+    // The fractions written with the separator of the program's numbers.
+    for (auto &entry : texts)
+        entry.second.replace(QLatin1Char(','), decimalSeparator());
     return texts;
 }
 
@@ -72,14 +82,14 @@ void UnitFields::showConverted(int source, int partner, long double low, long do
     const QString text = m_fields.text(source);
     const std::optional<long double> typed = readNumberAsTyped(text);
     if (!typed) {
-        m_fields.showDerived(partner, text.isEmpty() ? QString() : kError);
+        m_fields.showDerived(partner, text.isEmpty() ? QString() : errorText());
         return;
     }
     if (!(*typed >= low && *typed <= high)) {
-        m_fields.showDerived(partner, kError);
+        m_fields.showDerived(partner, errorText());
         return;
     }
-    m_fields.showDerived(partner, nineDecimals(convert(*typed)).value_or(kError));
+    m_fields.showDerived(partner, nineDecimals(convert(*typed)).value_or(errorText()));
 }
 
 void UnitFields::emptySecondsFields()
@@ -102,7 +112,7 @@ void UnitFields::frequencyChanged(int own, int ownPartner, int other, int otherP
             m_fields.showDerived(otherPartner, QString());
             emptySecondsFields();
         } else {
-            m_fields.showDerived(otherPartner, kError);
+            m_fields.showDerived(otherPartner, errorText());
         }
     }
 

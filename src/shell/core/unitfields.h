@@ -20,7 +20,7 @@ class UnitFields
 {
 public:
     // The inputs the main window starts with (field number, text), in the order it sets them.
-    static const std::vector<std::pair<int, QString>> &startTexts();
+    static std::vector<std::pair<int, QString>> startTexts();
 
     UnitFields(InputFields &fields, ModelState &model) : m_fields(fields), m_model(model) {}
 

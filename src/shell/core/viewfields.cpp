@@ -11,6 +11,8 @@
 #include "settings/core/drawingmode.h"
 #include "shell/core/inputfields.h"
 
+#include <QCoreApplication>
+
 #include <numbers>
 
 namespace vortella {
@@ -21,14 +23,19 @@ constexpr double kDegree = std::numbers::pi / 180;
 // Beyond this many steps a redraw is too slow to follow the scroll bar.
 constexpr double kSmoothSteps = 5000;
 
-const QString kRotationHeading = QStringLiteral(
-    "Динамическое отображение вращения графика затруднено из-за большого количества\r"
-    "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
-const QString kScaleHeading = QStringLiteral(
-    "Динамическое изменение масштаба графика затруднено из-за большого количества\r"
-    "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
+const char *const kRotationHeading = QT_TRANSLATE_NOOP(
+    "ViewFields", "Динамическое отображение вращения графика затруднено из-за большого количества\r"
+                  "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
+const char *const kScaleHeading = QT_TRANSLATE_NOOP(
+    "ViewFields", "Динамическое изменение масштаба графика затруднено из-за большого количества\r"
+                  "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
 // The unit is written with a Latin "c", as the program has always shown it.
-const QString kSecondsOpen = QStringLiteral(" cек (");
+const char *const kSecondsOpen = QT_TRANSLATE_NOOP("ViewFields", " cек (");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ViewFields", text);
+}
 
 // How a field's number maps onto its scroll bar: the bar runs 0..top*scale, inverted for the
 // vertical ones, whose position grows downwards.
@@ -204,10 +211,11 @@ bool ViewFields::offerLargerStep(ViewControl control)
     ModelState &m = m_ctx.model;
     const double span = m.tmax - m.tmin;
     const QString inPeriods = formatNumber(span / (kSmoothSteps * m.Period));
-    const QString text = (control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
-                         + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + kSecondsOpen
-                         + inPeriods + QStringLiteral(" периода)") + QStringLiteral("\r\r")
-                         + QStringLiteral("Указать другой шаг?");
+    const QString text =
+        translated(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
+        + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + translated(kSecondsOpen)
+        + inPeriods + QCoreApplication::translate("ViewFields", " периода)")
+        + QStringLiteral("\r\r") + QCoreApplication::translate("ViewFields", "Указать другой шаг?");
     if (!m_dialogs.ask(text))
         return false;
     m_fields.setText(16, inPeriods);

@@ -14,8 +14,12 @@ inline constexpr double kMaxPitchHz = 4000;
 inline constexpr double kMinSeconds = 0.1;
 inline constexpr double kMaxSeconds = 600;
 
+// The messages as the Russian interface shows them; the functions give them in the
+// program's language.
 extern const QString kNoSoundDeviceMessage;
 extern const QString kSoundFailedMessage;
+QString noSoundDeviceMessage();
+QString soundFailedMessage();
 
 double readPitch(const QString &text);
 double readSeconds(const QString &text);

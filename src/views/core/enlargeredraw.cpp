@@ -15,7 +15,7 @@ template<class Draw>
 void EnlargeRedraw::drawWaiting(Draw &&draw)
 {
     const QString caption = m_host.buttonCaption();
-    m_host.setButtonCaption(enlarge::kWaitCaption);
+    m_host.setButtonCaption(enlarge::inLanguage(enlarge::kWaitCaption));
     const QSize size = m_host.picture().clientSize();
     try {
         draw();
@@ -62,7 +62,7 @@ void EnlargeRedraw::run()
 
     if (enlarge::belowMinimumSize(m_host.windowSize())) {
         m_host.setWindowSize(QSize(enlarge::kResetSize, enlarge::kResetSize));
-        m_dialogs.message(enlarge::kMinimumSizeMessage);
+        m_dialogs.message(enlarge::inLanguage(enlarge::kMinimumSizeMessage));
     }
 
     const enlarge::ButtonLayout b =
@@ -71,7 +71,7 @@ void EnlargeRedraw::run()
     m_host.setButtonCaption(b.caption);
 
     if (!m.DataReady) {
-        m_dialogs.message(enlarge::kNoDataMessage);
+        m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
         return;
     }
 
@@ -84,7 +84,7 @@ void EnlargeRedraw::run()
     }
     // Read again: a handler run during the drawing above may have switched the picture.
     if (m.EnlargeDimetric) {
-        m_host.setCaption(enlarge::kDimetricCaption);
+        m_host.setCaption(enlarge::inLanguage(enlarge::kDimetricCaption));
         drawWaiting([&] { DrawDimetric(m_host.picture(), m_ctx); });
     }
 }

@@ -2,21 +2,47 @@
 
 #include "platform/core/rounding.h"
 
+#include <QCoreApplication>
+
 namespace vortella::enlarge {
 
-const QString kMinimumSizeMessage = QStringLiteral("Достигнут предел уменьшения размеров окна!");
-const QString kNoDataMessage = QStringLiteral(
-    "Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!");
-const QString kWaitCaption = QStringLiteral("Подождите, пожалуйста!");
-const QString kSaveCaption = QStringLiteral("Сохранить изображение");
-const QString kNarrowSaveCaption = QStringLiteral("Save");
-const QString kDimetricCaption = QStringLiteral("Диметрическая проекция");
-const QString kOrthogonalCaption = QStringLiteral("Ортогональная проекция");
-const QString kOscilloscopeCaption = QStringLiteral("Режим эмуляции осциллографа");
-const QString kCopiedMessage = QStringLiteral("Изображение скопировано в буфер!");
-const QString kNoPictureMessage =
-    QStringLiteral("Изображение ещё не построено.\rПодождите, пока оно появится в окне.");
-const QString kSaveFilter = QStringLiteral("Bitmaps (*.bmp)");
+namespace {
+
+const char kMinimumSizeMessageSource[] =
+    QT_TRANSLATE_NOOP("Enlarge", "Достигнут предел уменьшения размеров окна!");
+const char kNoDataMessageSource[] = QT_TRANSLATE_NOOP(
+    "Enlarge", "Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!");
+const char kWaitCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Подождите, пожалуйста!");
+const char kSaveCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Сохранить изображение");
+const char kNarrowSaveCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Save");
+const char kDimetricCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Диметрическая проекция");
+const char kOrthogonalCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Ортогональная проекция");
+const char kOscilloscopeCaptionSource[] =
+    QT_TRANSLATE_NOOP("Enlarge", "Режим эмуляции осциллографа");
+const char kCopiedMessageSource[] =
+    QT_TRANSLATE_NOOP("Enlarge", "Изображение скопировано в буфер!");
+const char kNoPictureMessageSource[] = QT_TRANSLATE_NOOP(
+    "Enlarge", "Изображение ещё не построено.\rПодождите, пока оно появится в окне.");
+const char kSaveFilterSource[] = QT_TRANSLATE_NOOP("Enlarge", "Bitmaps (*.bmp)");
+
+} // namespace
+
+const QString kMinimumSizeMessage = QString::fromUtf8(kMinimumSizeMessageSource);
+const QString kNoDataMessage = QString::fromUtf8(kNoDataMessageSource);
+const QString kWaitCaption = QString::fromUtf8(kWaitCaptionSource);
+const QString kSaveCaption = QString::fromUtf8(kSaveCaptionSource);
+const QString kNarrowSaveCaption = QString::fromUtf8(kNarrowSaveCaptionSource);
+const QString kDimetricCaption = QString::fromUtf8(kDimetricCaptionSource);
+const QString kOrthogonalCaption = QString::fromUtf8(kOrthogonalCaptionSource);
+const QString kOscilloscopeCaption = QString::fromUtf8(kOscilloscopeCaptionSource);
+const QString kCopiedMessage = QString::fromUtf8(kCopiedMessageSource);
+const QString kNoPictureMessage = QString::fromUtf8(kNoPictureMessageSource);
+const QString kSaveFilter = QString::fromUtf8(kSaveFilterSource);
+
+QString inLanguage(const QString &text)
+{
+    return QCoreApplication::translate("Enlarge", text.toUtf8().constData());
+}
 
 bool belowMinimumSize(QSize window)
 {
@@ -25,9 +51,9 @@ bool belowMinimumSize(QSize window)
 
 ButtonLayout saveButtonLayout(int panelWidth, int currentButtonWidth)
 {
-    ButtonLayout b{kButtonWidth, kSaveCaption, 0};
+    ButtonLayout b{kButtonWidth, inLanguage(kSaveCaption), 0};
     if (panelWidth < currentButtonWidth || panelWidth < kButtonWidth)
-        b = {panelWidth, kNarrowSaveCaption, 0};
+        b = {panelWidth, inLanguage(kNarrowSaveCaption), 0};
     const auto half = [](int v) { return static_cast<int>(roundHalfEven(v / 2.0L)); };
     b.left = half(panelWidth) - half(b.width);
     return b;
@@ -36,8 +62,9 @@ ButtonLayout saveButtonLayout(int panelWidth, int currentButtonWidth)
 QString windowCaption(bool orthogonal, bool oscilloscope, double alfa, double beta)
 {
     if (!orthogonal)
-        return kDimetricCaption;
-    return oscilloscope && alfa == 0 && beta == 0 ? kOscilloscopeCaption : kOrthogonalCaption;
+        return inLanguage(kDimetricCaption);
+    return inLanguage(oscilloscope && alfa == 0 && beta == 0 ? kOscilloscopeCaption
+                                                             : kOrthogonalCaption);
 }
 
 QString bmpFileName(const QString &chosen)

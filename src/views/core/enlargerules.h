@@ -27,6 +27,9 @@ extern const QString kCopiedMessage;        // "Изображение скоп�
 extern const QString kNoPictureMessage;     // save or copy before the first drawing
 extern const QString kSaveFilter;           // "Bitmaps (*.bmp)"
 
+// One of the texts above in the program's language (they hold the Russian sources).
+QString inLanguage(const QString &text);
+
 // True when the window (width × height in pixels) is smaller than it may become.
 bool belowMinimumSize(QSize window);
 

@@ -2,18 +2,29 @@
 
 #include "platform/core/desktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace vortella {
 
+QString helpFileName(Language language)
+{
+    return QString::fromUtf16(language == Language::Russian ? kHelpFileName : kEnglishHelpFileName);
+}
+
+QString helpPagesFolder(Language language)
+{
+    return QString::fromUtf16(language == Language::Russian ? kHelpPagesFolder
+                                                            : kEnglishHelpPagesFolder);
+}
+
 QString openHelp(Desktop &desktop, const QString &programDir, const QString &fileName,
-                 const QString &page)
+                 const QString &page, const QString &pagesFolder)
 {
     const QDir dir(QDir(programDir).absolutePath());
     const QString chm = QDir::cleanPath(dir.absoluteFilePath(fileName));
-    const QString html =
-        QDir::cleanPath(dir.absoluteFilePath(QString::fromUtf16(kHelpPagesFolder) + u'/' + page));
+    const QString html = QDir::cleanPath(dir.absoluteFilePath(pagesFolder + u'/' + page));
     const bool haveChm = QFileInfo(chm).isFile();
 
     if (haveChm) {
@@ -34,9 +45,12 @@ QString openHelp(Desktop &desktop, const QString &programDir, const QString &fil
         return {};
 
     if (!haveChm)
-        return QStringLiteral("Внимание! Файл справки не найден:\r%1").arg(chm);
-    return QStringLiteral("Внимание! Не удалось открыть файл справки\r%1\r"
-                          "Установите программу просмотра справки в формате CHM, например xchm.")
+        return QCoreApplication::translate("Help", "Внимание! Файл справки не найден:\r%1")
+            .arg(chm);
+    return QCoreApplication::translate("Help",
+                                       "Внимание! Не удалось открыть файл справки\r%1\r"
+                                       "Установите программу просмотра справки в формате CHM, "
+                                       "например xchm.")
         .arg(chm);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/core/picturefile.h"
 #include "views/core/enlargerules.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,12 +19,14 @@ QString writeBmp(const QImage &image, const QString &path)
 
 QString replaceQuestion(const QString &path)
 {
-    return QStringLiteral("Файл %1 уже существует.\rЗаменить его?").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("PictureSave", "Файл %1 уже существует.\rЗаменить его?")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString saveFailedMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не удалось сохранить изображение в файл %1:\r%2")
+    return QCoreApplication::translate("PictureSave",
+                                       "Не удалось сохранить изображение в файл %1:\r%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -30,13 +34,13 @@ void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &n
                  Dialogs &dialogs)
 {
     if (!picture || picture->isNull()) {
-        dialogs.message(enlarge::kNoPictureMessage);
+        dialogs.message(enlarge::inLanguage(enlarge::kNoPictureMessage));
         return;
     }
     // The dialog runs its own event loop, in which a redraw may replace the window's picture;
     // the one the user asked to save is held here.
     const std::shared_ptr<const QImage> held = picture;
-    const QString chosen = names.saveFileName(enlarge::kSaveFilter);
+    const QString chosen = names.saveFileName(enlarge::inLanguage(enlarge::kSaveFilter));
     if (chosen.isEmpty())
         return;
     const QString path = enlarge::bmpFileName(chosen);

@@ -1,0 +1,105 @@
+// Which language the program speaks: the environment by gettext's rules, and --lang over it.
+
+#include "app/commandline.h"
+#include "platform/core/language.h"
+
+#include <QMap>
+#include <QtTest>
+
+#include <vector>
+
+using namespace vortella;
+
+Q_DECLARE_METATYPE(vortella::Language)
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testChoice_data();
+    void testChoice();
+};
+
+// Each row: the environment ("NAME=value", unset when missing), the program's arguments and
+// the language chosen.
+void TestLanguage::testChoice_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    const Language ru = Language::Russian, en = Language::English;
+
+    QTest::newRow("nothing set") << QStringList{} << QStringList{} << ru;
+    QTest::newRow("C") << QStringList{"LANG=C"} << QStringList{} << ru;
+    QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << QStringList{} << ru;
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("empty LANG") << QStringList{"LANG="} << QStringList{} << ru;
+    QTest::newRow("ru_RU.UTF-8") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("ru_UA") << QStringList{"LANG=ru_UA"} << QStringList{} << ru;
+    QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << QStringList{} << en;
+    QTest::newRow("de_DE") << QStringList{"LANG=de_DE"} << QStringList{} << en;
+    QTest::newRow("rue (not ru)") << QStringList{"LANG=rue_UA"} << QStringList{} << en;
+    // LC_ALL, then LC_MESSAGES, then LANG: the first one set decides.
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=en_US.UTF-8", "LANG=ru_RU.UTF-8"}
+                                      << QStringList{} << en;
+    QTest::newRow("LC_ALL=C over LANG") << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"}
+                                        << QStringList{} << ru;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << QStringList{"LC_ALL=de_DE", "LC_MESSAGES=ru_RU"} << QStringList{} << en;
+    // LANGUAGE's first entry goes before them, unless the locale is C.
+    QTest::newRow("LANGUAGE=ru:en, LANG=en_US")
+        << QStringList{"LANGUAGE=ru:en", "LANG=en_US.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("LANGUAGE=en, LANG=ru_RU")
+        << QStringList{"LANGUAGE=en", "LANG=ru_RU.UTF-8"} << QStringList{} << en;
+    QTest::newRow("LANGUAGE=:ru, LANG=de_DE (empty entry skipped)")
+        << QStringList{"LANGUAGE=:ru", "LANG=de_DE"} << QStringList{} << ru;
+    QTest::newRow("LANGUAGE=en with the C locale")
+        << QStringList{"LANGUAGE=en", "LANG=C"} << QStringList{} << ru;
+    QTest::newRow("LANGUAGE=en, nothing else") << QStringList{"LANGUAGE=en"} << QStringList{}
+                                               << ru;
+    // --lang over all of them; another value is no choice (the command line refuses it).
+    QTest::newRow("--lang en over ru_RU") << QStringList{"LANG=ru_RU.UTF-8"}
+                                          << QStringList{"--lang", "en"} << en;
+    QTest::newRow("--lang ru over en_US") << QStringList{"LANG=en_US.UTF-8"}
+                                          << QStringList{"--lang", "ru"} << ru;
+    QTest::newRow("--lang=en over C") << QStringList{"LANG=C"} << QStringList{"--lang=en"} << en;
+    QTest::newRow("--lang ru over LANGUAGE=en")
+        << QStringList{"LANGUAGE=en", "LC_ALL=en_US.UTF-8"} << QStringList{"--lang", "ru"} << ru;
+    QTest::newRow("--lang de leaves the system's") << QStringList{"LANG=en_US.UTF-8"}
+                                                   << QStringList{"--lang", "de"} << en;
+    QTest::newRow("Qt's options around it") << QStringList{"LANG=ru_RU.UTF-8"}
+                                            << QStringList{"-reverse", "--lang", "en", "-style",
+                                                           "Fusion"}
+                                            << en;
+}
+
+void TestLanguage::testChoice()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+
+    QMap<QByteArray, QByteArray> variables;
+    for (const QString &entry : environment) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        variables[entry.left(eq).toLatin1()] = entry.mid(eq + 1).toLatin1();
+    }
+    std::vector<QByteArray> bytes{QByteArrayLiteral("vortella")};
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+
+    const Language chosen = CommandLine::chosenLanguage(
+        static_cast<int>(bytes.size()), argv.data(),
+        [&](const char *name) { return variables.value(QByteArray(name)); });
+    QCOMPARE(chosen, language);
+}
+
+QTEST_GUILESS_MAIN(TestLanguage)
+#include "test_language.moc"

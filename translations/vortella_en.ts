@@ -1,0 +1,1017 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>AppOwner</name>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+</context>
+<context>
+    <name>BuildCycle</name>
+    <message>
+        <source>Включен режим эмуляции осциллографа. Задать alfa = 0, beta = 0?</source>
+        <translation>The oscilloscope emulation is on. Set alfa = 0, beta = 0?</translation>
+    </message>
+    <message>
+        <source>Режим эмуляции осциллографа выключен. Задать alfa = 45, beta = 45?</source>
+        <translation>The oscilloscope emulation is off. Set alfa = 45, beta = 45?</translation>
+    </message>
+    <message>
+        <source>При построениях в режиме эмуляции осциллографа, (который сейчас включен), <byte value="xd"/>желательно увеличить шаг по оси времени<byte value="xd"/><byte value="xd"/>Чтобы увеличить шаг до 0.008 пер., нажмите &quot;Yes&quot;</source>
+        <translation>When drawing in the oscilloscope emulation (which is on now), <byte value="xd"/>a larger time step is advisable<byte value="xd"/><byte value="xd"/>To increase the step to 0.008 per., press &quot;Yes&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ColorFile</name>
+    <message>
+        <source>папку %1 не удалось создать</source>
+        <translation>the folder %1 could not be created</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ, это не файл настроек, и он оставлен как есть</source>
+        <translation>the file is larger than %1 MB; it is not a settings file and was left as it is</translation>
+    </message>
+    <message>
+        <source>файл нельзя прочитать (нет доступа), а перезапись стёрла бы его содержимое</source>
+        <translation>the file cannot be read (no access), and writing over it would erase its contents</translation>
+    </message>
+    <message>
+        <source>файл стал бы больше %1 МБ, это не файл настроек, и он оставлен как есть</source>
+        <translation>the file would grow beyond %1 MB; it is not a settings file and was left as it is</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2.</source>
+        <translation>Could not write the file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSettings</name>
+    <message>
+        <source>Цвет графика а1(t)   (</source>
+        <translation>Colour of a1(t)   (</translation>
+    </message>
+    <message>
+        <source>Цвет графика a1(t)  (</source>
+        <translation>Colour of a1(t)  (</translation>
+    </message>
+    <message>
+        <source>Цвет графика а1(t)  (</source>
+        <translation>Colour of a1(t)  (</translation>
+    </message>
+    <message>
+        <source>Цвет графика а2(t)   (</source>
+        <translation>Colour of a2(t)   (</translation>
+    </message>
+    <message>
+        <source>Цвет графика a2(t)  (</source>
+        <translation>Colour of a2(t)  (</translation>
+    </message>
+    <message>
+        <source>Цвет графика а2(t)  (</source>
+        <translation>Colour of a2(t)  (</translation>
+    </message>
+    <message>
+        <source>Цвет графика a1(t) + а2(t)   (</source>
+        <translation>Colour of a1(t) + a2(t)   (</translation>
+    </message>
+    <message>
+        <source>Цвет графика a1(t) + a2(t)  (</source>
+        <translation>Colour of a1(t) + a2(t)  (</translation>
+    </message>
+    <message>
+        <source>Цвет графика а1(t) + a2(t)  (</source>
+        <translation>Colour of a1(t) + a2(t)  (</translation>
+    </message>
+    <message>
+        <source>Оси &quot;ближней&quot; системы координат   (</source>
+        <translation>Axes of the &quot;near&quot; coordinate system   (</translation>
+    </message>
+    <message>
+        <source>Оси &quot;ближней&quot; системы координат  (</source>
+        <translation>Axes of the &quot;near&quot; coordinate system  (</translation>
+    </message>
+    <message>
+        <source>Оси &quot;дальней&quot; системы координат   (</source>
+        <translation>Axes of the &quot;far&quot; coordinate system   (</translation>
+    </message>
+    <message>
+        <source>Оси &quot;дальней&quot; системы координат  (</source>
+        <translation>Axes of the &quot;far&quot; coordinate system  (</translation>
+    </message>
+    <message>
+        <source>Ось времени   (</source>
+        <translation>Time axis   (</translation>
+    </message>
+    <message>
+        <source>Ось времени  (</source>
+        <translation>Time axis  (</translation>
+    </message>
+    <message>
+        <source>Цвет рабочей области   (</source>
+        <translation>Background colour   (</translation>
+    </message>
+    <message>
+        <source>Цвет рабочей области  (</source>
+        <translation>Background colour  (</translation>
+    </message>
+    <message>
+        <source>Сетка &quot;экрана осциллографа&quot;  (</source>
+        <translation>Grid of the &quot;oscilloscope screen&quot;  (</translation>
+    </message>
+    <message>
+        <source>Внимание! Не удалось сохранить настройки цвета в файл<byte value="xd"/>%1:<byte value="xd"/>%2.</source>
+        <translation>Attention! The colour settings could not be saved to the file<byte value="xd"/>%1:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>файл не удалось записать</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>Настройки цвета были изменены. Сохранить изменения?</source>
+        <translation>The colour settings have been changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingChecks</name>
+    <message>
+        <source>Внимание! Необходимо указать толщину линий!</source>
+        <translation>Attention! Please enter the line thickness!</translation>
+    </message>
+    <message>
+        <source>Внимание! Толщина линии должна находиться в пределах: от 1 до 50!</source>
+        <translation>Attention! The line thickness must lie within: from 1 to 50!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо указать коэффициент масштабирования!</source>
+        <translation>Attention! Please enter the scaling coefficient!</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение должно находиться в пределах: от 0.1 до 50!</source>
+        <translation>Attention! The value must lie within: from 0.1 to 50!</translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>comma expected</comment>
+        <translation> Try using<byte value="xd"/>a comma as the decimal separator.</translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>point expected</comment>
+        <translation> Try using<byte value="xd"/>a point as the decimal separator.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа: </source>
+        <translation>Attention! Number input error: </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
+        <translation><byte value="xd"/>Perhaps you entered a number that is not whole</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо указать время задержки при рисовании!</source>
+        <translation>Attention! Please enter the drawing delay!</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение должно быть целым числом и находиться в пределах: от 0 до 100!</source>
+        <translation>Attention! The value must be a whole number within: from 0 to 100!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо время &quot;послесвечения люминофора&quot;!</source>
+        <translation>Attention! Please enter the &quot;phosphor afterglow&quot; time!</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение времени &quot;послесвечения&quot; должно находиться в пределах (0;10]!</source>
+        <translation>Attention! The &quot;afterglow&quot; time must lie within (0;10]!</translation>
+    </message>
+</context>
+<context>
+    <name>Enlarge</name>
+    <message>
+        <source>Достигнут предел уменьшения размеров окна!</source>
+        <translation>The window cannot be made any smaller!</translation>
+    </message>
+    <message>
+        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
+        <translation>No data have been computed yet!<byte value="xd"/>Press the button &quot;Build picture&quot;!</translation>
+    </message>
+    <message>
+        <source>Подождите, пожалуйста!</source>
+        <translation>Please wait!</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Диметрическая проекция</source>
+        <translation>Dimetric projection</translation>
+    </message>
+    <message>
+        <source>Ортогональная проекция</source>
+        <translation>Orthogonal projection</translation>
+    </message>
+    <message>
+        <source>Режим эмуляции осциллографа</source>
+        <translation>Oscilloscope emulation</translation>
+    </message>
+    <message>
+        <source>Изображение скопировано в буфер!</source>
+        <translation>The picture has been copied to the clipboard!</translation>
+    </message>
+    <message>
+        <source>Изображение ещё не построено.<byte value="xd"/>Подождите, пока оно появится в окне.</source>
+        <translation>The picture has not been drawn yet.<byte value="xd"/>Wait until it appears in the window.</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerGuard</name>
+    <message>
+        <source>Внимание! Недостаточно памяти для выполнения операции.</source>
+        <translation>Attention! Not enough memory for this operation.</translation>
+    </message>
+    <message>
+        <source>Внимание! Внутренняя ошибка: %1</source>
+        <translation>Attention! Internal error: %1</translation>
+    </message>
+    <message>
+        <source>Внимание! Внутренняя ошибка.</source>
+        <translation>Attention! Internal error.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Внимание! Файл справки не найден:<byte value="xd"/>%1</source>
+        <translation>Attention! The help file was not found:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Внимание! Не удалось открыть файл справки<byte value="xd"/>%1<byte value="xd"/>Установите программу просмотра справки в формате CHM, например xchm.</source>
+        <translation>Attention! The help file could not be opened<byte value="xd"/>%1<byte value="xd"/>Install a viewer for CHM help files, for example xchm.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>превышен допустимый размер файла</source>
+        <translation>the file size limit was exceeded</translation>
+    </message>
+    <message>
+        <source>ошибка записи на диск</source>
+        <translation>a disk write error</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в папку %1</source>
+        <translation>no permission to write to the folder %1</translation>
+    </message>
+    <message>
+        <source>папка %1 доступна только для чтения</source>
+        <translation>the folder %1 is read-only</translation>
+    </message>
+    <message>
+        <source>в папке %1 не удалось создать временный файл</source>
+        <translation>a temporary file could not be created in the folder %1</translation>
+    </message>
+    <message>
+        <source>на его месте находится папка с тем же именем</source>
+        <translation>a folder of the same name stands in its place</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>папки %1 не существует</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 — не папка</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>файл доступен только для чтения (нет прав на запись в него)</source>
+        <translation>the file is read-only (no permission to write to it)</translation>
+    </message>
+    <message>
+        <source>новый файл не удалось поставить на место старого</source>
+        <translation>the new file could not replace the old one</translation>
+    </message>
+</context>
+<context>
+    <name>InputValidation</name>
+    <message>
+        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <translation>Attention! The amplitude of an oscillation <byte value="xd"/>must lie within -1000 000 000 to 1000 000 000!</translation>
+    </message>
+    <message>
+        <source>Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
+        <translation>Attention! The frequency lies within: -1000 000 to 1000 000!</translation>
+    </message>
+    <message>
+        <source>Внмание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
+        <translation>Attention! The frequency lies within: -1000 000 to 1000 000!</translation>
+    </message>
+    <message>
+        <source>Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до +1000 000 000 радиан!</source>
+        <translation>Attention! The initial phase lies within: -1000 000 000 radians to +1000 000 000 radians!</translation>
+    </message>
+    <message>
+        <source>Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до +1000 000 000 радиан!</source>
+        <translation>Attention! The initial phase lies within: -1000 000 000 radians to +1000 000 000 radians!</translation>
+    </message>
+    <message>
+        <source>Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до +1000 000 000 град.!</source>
+        <translation>Attention! The initial phase lies within: -1000 000 000 deg. to +1000 000 000 deg.!</translation>
+    </message>
+    <message>
+        <source>Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до +1000 000 000 град.!</source>
+        <translation>Attention! The initial phase lies within: -1000 000 000 deg. to +1000 000 000 deg.!</translation>
+    </message>
+    <message>
+        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>comma expected</comment>
+        <translation>Try using<byte value="xd"/>a comma as the decimal separator</translation>
+    </message>
+    <message>
+        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>point expected</comment>
+        <translation>Try using<byte value="xd"/>a point as the decimal separator</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа:</source>
+        <translation>Attention! Number input error:</translation>
+    </message>
+    <message>
+        <source>коллективом Vortella</source>
+        <translation>the Vortella team</translation>
+    </message>
+    <message>
+        <source>Программа написана</source>
+        <translation>Program written by</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А1 = !</source>
+        <translation>Attention! Please enter a value in the field<byte value="xd"/>Amplitude A1 = !</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А2 = !</source>
+        <translation>Attention! Please enter a value in the field<byte value="xd"/>Amplitude A2 = !</translation>
+    </message>
+    <message>
+        <source>Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!</source>
+        <translation>Attention! The amplitudes A1 and A2 must not both be zero!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Частота w1 = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Frequency w1 = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Частота f1 = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Frequency f1 = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Частота w2 = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Frequency w2 = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Частота f2 = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Frequency f2 = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внимание! Частота w1 не должна быть равна нулю!</source>
+        <translation>Attention! The frequency w1 must not be zero!</translation>
+    </message>
+    <message>
+        <source>Внимание! Частота f1 не должна быть равна нулю!</source>
+        <translation>Attention! The frequency f1 must not be zero!</translation>
+    </message>
+    <message>
+        <source>Внимание! Частота w2 не должна быть равна нулю!</source>
+        <translation>Attention! The frequency w2 must not be zero!</translation>
+    </message>
+    <message>
+        <source>Внимание! Частота f2 не должна быть равна нулю!</source>
+        <translation>Attention! The frequency f2 must not be zero!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Начальная фаза fi1 = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Initial phase fi1 = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Начальная фаза fi2 = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Initial phase fi2 = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внмание! tmin может изменяется в пределах: от 0 до 1000 000 000 !</source>
+        <translation>Attention! tmin lies within: 0 to 1000 000 000!</translation>
+    </message>
+    <message>
+        <source>Внимание! Время tmin = ?&quot;</source>
+        <translation>Attention! Time tmin = ?</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Время tmin = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Time tmin = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Время tmax = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Time tmax = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внмание! tmax может изменяется в пределах: от 0 до 1000 000 000 !</source>
+        <translation>Attention! tmax lies within: 0 to 1000 000 000!</translation>
+    </message>
+    <message>
+        <source>Внимание! tmax может изменяется в пределах: от 0 до 1000 000 000 !</source>
+        <translation>Attention! tmax lies within: 0 to 1000 000 000!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;Шаг = &quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;Step = &quot;!</translation>
+    </message>
+    <message>
+        <source>Внимание! Шаг должен быть больше нуля, но не превышать значение четверти периода</source>
+        <translation>Attention! The step must be greater than zero and not exceed a quarter of the period</translation>
+    </message>
+    <message>
+        <source>Внимание! Время tmax должно быть больше времени tmin!</source>
+        <translation>Attention! The time tmax must be greater than the time tmin!</translation>
+    </message>
+    <message>
+        <source>Количество расчетных точек = (t кон.- tнач.)/шаг =</source>
+        <translation>Number of computed points = (t end - t beg.)/step =</translation>
+    </message>
+    <message>
+        <source>Для выполнения расчета потребуется более 10 минут и выделение памяти более 1,5 Гбт.</source>
+        <translation>The computation will take more than 10 minutes and more than 1.5 GB of memory.</translation>
+    </message>
+    <message>
+        <source>Чтобы уменьшить количество расчетных точек до 500 000, нажмите &quot;Yes&quot;</source>
+        <translation>To reduce the number of computed points to 500 000, press &quot;Yes&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxDialogs</name>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Да</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Нет</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>Oscilloscope</name>
+    <message>
+        <source>Время &quot;послесвечения&quot; не должно превышать периода отображения: tmax - tmin = </source>
+        <translation>The &quot;afterglow&quot; time must not exceed the displayed period: tmax - tmin = </translation>
+    </message>
+</context>
+<context>
+    <name>PictureSave</name>
+    <message>
+        <source>Файл %1 уже существует.<byte value="xd"/>Заменить его?</source>
+        <translation>The file %1 already exists.<byte value="xd"/>Replace it?</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить изображение в файл %1:<byte value="xd"/>%2</source>
+        <translation>The picture could not be saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
+    <name>QtSaveNameDialog</name>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save picture</translation>
+    </message>
+</context>
+<context>
+    <name>RenderSweep</name>
+    <message>
+        <source>кадр %1 из %2</source>
+        <translation>frame %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sampling</name>
+    <message>
+        <source>Внимание! Недостаточно памяти для %1 расчетных точек.<byte value="xd"/>Уменьшите интервал времени или увеличьте шаг.</source>
+        <translation>Attention! Not enough memory for %1 computed points.<byte value="xd"/>Shorten the time interval or increase the step.</translation>
+    </message>
+    <message>
+        <source>Внимание! Количество расчетных точек должно быть от 0 до %1.<byte value="xd"/>Проверьте значения tmin, tmax и шага.</source>
+        <translation>Attention! The number of computed points must be from 0 to %1.<byte value="xd"/>Check the values of tmin, tmax and the step.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundChecks</name>
+    <message>
+        <source>Внимание! Звук воспроизвести нельзя:<byte value="xd"/>в системе не найдено устройство вывода звука.</source>
+        <translation>Attention! The sound cannot be played:<byte value="xd"/>the system has no audio output device.</translation>
+    </message>
+    <message>
+        <source>Внимание! Устройство вывода звука не работает:<byte value="xd"/>воспроизведение прекращено.</source>
+        <translation>Attention! The audio output device does not work:<byte value="xd"/>the sound was stopped.</translation>
+    </message>
+    <message>
+        <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
+        <comment>comma expected</comment>
+        <translation>Attention! The pitch is a number from 20 to 4000 Hz<byte value="xd"/>(with a decimal comma)!</translation>
+    </message>
+    <message>
+        <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
+        <comment>point expected</comment>
+        <translation>Attention! The pitch is a number from 20 to 4000 Hz<byte value="xd"/>(with a decimal point)!</translation>
+    </message>
+    <message>
+        <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
+        <comment>comma expected</comment>
+        <translation>Attention! The duration is a number from 0,1 to 600 seconds<byte value="xd"/>(with a decimal comma)!</translation>
+    </message>
+    <message>
+        <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
+        <comment>point expected</comment>
+        <translation>Attention! The duration is a number from 0.1 to 600 seconds<byte value="xd"/>(with a decimal point)!</translation>
+    </message>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле &quot;%1&quot;!</source>
+        <translation>Attention! Please enter a value in the field &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Высота звука</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Длительность</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Громкость</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Внимание! Громкость задаётся числом от 0 до 100 процентов!</source>
+        <translation>Attention! The volume is a number from 0 to 100 percent!</translation>
+    </message>
+</context>
+<context>
+    <name>SweepFields</name>
+    <message>
+        <source>Внимание! Необходимо ввести данные в поле</source>
+        <translation>Attention! Please enter a value in the field</translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>comma expected</comment>
+        <translation>  Try using<byte value="xd"/>a comma as the decimal separator</translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>point expected</comment>
+        <translation>  Try using<byte value="xd"/>a point as the decimal separator</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа:  </source>
+        <translation>Attention! Number input error:  </translation>
+    </message>
+    <message>
+        <source>Внимание! Значение N должно быть целым<byte value="xd"/>и находиться в пределах от 1 to 1000000!</source>
+        <translation>Attention! The value N must be a whole number<byte value="xd"/>from 1 to 1000000!</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение %1 %2 <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <translation>Attention! The value %1 %2 <byte value="xd"/>must lie within -1000 000 000 to 1000 000 000!</translation>
+    </message>
+    <message>
+        <source>нач.</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>кон.</source>
+        <translation>end</translation>
+    </message>
+</context>
+<context>
+    <name>SweepRun</name>
+    <message>
+        <source>Из-за большого количества расчетных точек построение каждого<byte value="xd"/>из кадров будет занимать много времени.<byte value="xd"/><byte value="xd"/>Желательно, чтобы шаг по оси времени был не менее </source>
+        <translation>With this many computed points every frame<byte value="xd"/>will take a long time to draw.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+    </message>
+    <message>
+        <source>Включен режим осциллографа!<byte value="xd"/><byte value="xd"/>Для уменьшения заметности переходов от массива к массиву<byte value="xd"/>желательно отключить смену изображений в левом окне (диметрическая проекция)<byte value="xd"/><byte value="xd"/>Для отключения построения изображений в левом окне нажмите &quot;Yes&quot;</source>
+        <translation>The oscilloscope mode is on!<byte value="xd"/><byte value="xd"/>To make the changes from one data set to the next less visible<byte value="xd"/>it is advisable to stop redrawing the left picture (dimetric projection)<byte value="xd"/><byte value="xd"/>To stop drawing the left picture, press &quot;Yes&quot;</translation>
+    </message>
+    <message>
+        <source>В настройках включен режим &quot;Эмуляция работы осциллографа&quot;.<byte value="xd"/>Установить Alfa = 0, Beta = 0 ?</source>
+        <translation>The settings have the &quot;oscilloscope emulation&quot; on.<byte value="xd"/>Set Alfa = 0, Beta = 0?</translation>
+    </message>
+    <message>
+        <source>Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать<byte value="xd"/>без искажения изображения. Анимация остановлена.</source>
+        <translation>Attention! The time interval has moved so far that it cannot move on<byte value="xd"/>without distorting the picture. The animation has stopped.</translation>
+    </message>
+    <message>
+        <source> cек (</source>
+        <translation> s (</translation>
+    </message>
+    <message>
+        <source> периода)</source>
+        <translation> periods)</translation>
+    </message>
+    <message>
+        <source>Указать другой шаг?</source>
+        <translation>Use that step instead?</translation>
+    </message>
+</context>
+<context>
+    <name>UnitFields</name>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>ViewFields</name>
+    <message>
+        <source>Динамическое отображение вращения графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
+        <translation>Turning the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+    </message>
+    <message>
+        <source>Динамическое изменение масштаба графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
+        <translation>Scaling the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+    </message>
+    <message>
+        <source> cек (</source>
+        <translation> s (</translation>
+    </message>
+    <message>
+        <source> периода)</source>
+        <translation> periods)</translation>
+    </message>
+    <message>
+        <source>Указать другой шаг?</source>
+        <translation>Use that step instead?</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::SoundWindow</name>
+    <message>
+        <source>Vortella - Звук</source>
+        <translation>Vortella - Sound</translation>
+    </message>
+    <message>
+        <source>Что звучит</source>
+        <translation>What sounds</translation>
+    </message>
+    <message>
+        <source>a1(t) слева, a2(t) справа</source>
+        <translation>a1(t) left, a2(t) right</translation>
+    </message>
+    <message>
+        <source>только a1(t)</source>
+        <translation>a1(t) only</translation>
+    </message>
+    <message>
+        <source>только a2(t)</source>
+        <translation>a2(t) only</translation>
+    </message>
+    <message>
+        <source>Старшая из двух частот звучит с этой частотой, младшая сохраняет отношение частот</source>
+        <translation>The higher of the two frequencies sounds at this pitch, the lower keeps the ratio of the frequencies</translation>
+    </message>
+    <message>
+        <source>Высота звука, Гц (20 - 4000):</source>
+        <translation>Pitch, Hz (20 - 4000):</translation>
+    </message>
+    <message>
+        <source>Длительность, с (0,1 - 600):</source>
+        <translation>Duration, s (0.1 - 600):</translation>
+    </message>
+    <message>
+        <source>звучать до нажатия «Стоп»</source>
+        <translation>sound until “Stop” is pressed</translation>
+    </message>
+    <message>
+        <source>Громкость:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Звучит: %1 с из %2 с</source>
+        <translation>Playing: %1 s of %2 s</translation>
+    </message>
+    <message>
+        <source>Звучит: %1 с</source>
+        <translation>Playing: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::TForm1</name>
+    <message>
+        <source>Vortella - Сложение гармонических колебаний в пространстве</source>
+        <translation>Vortella - Addition of harmonic oscillations in space</translation>
+    </message>
+    <message>
+        <source>Подождите, пожалуйста!</source>
+        <translation>Please wait!</translation>
+    </message>
+    <message>
+        <source>Диметрическая проекция</source>
+        <translation>Dimetric projection</translation>
+    </message>
+    <message>
+        <source>Ортогональная проекция</source>
+        <translation>Orthogonal projection</translation>
+    </message>
+    <message>
+        <source>Суммируемые колебания</source>
+        <translation>Oscillations added</translation>
+    </message>
+    <message>
+        <source>Исходные данные:</source>
+        <translation>Input data:</translation>
+    </message>
+    <message>
+        <source>Амплитуда:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Частота:</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>круговая</source>
+        <translation>circular</translation>
+    </message>
+    <message>
+        <source>2*pi/сек</source>
+        <translation>2*pi/s</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Начальная фаза:</source>
+        <translation>Initial phase:</translation>
+    </message>
+    <message>
+        <source>в радианах</source>
+        <translation>in radians</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>deg.</translation>
+    </message>
+    <message>
+        <source>рад.</source>
+        <translation>rad.</translation>
+    </message>
+    <message>
+        <source>Время:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>в периодах</source>
+        <translation>in periods</translation>
+    </message>
+    <message>
+        <source>t нач.=</source>
+        <translation>t beg.=</translation>
+    </message>
+    <message>
+        <source>пер.</source>
+        <translation>per.</translation>
+    </message>
+    <message>
+        <source>сек</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>t кон.=</source>
+        <translation>t end =</translation>
+    </message>
+    <message>
+        <source>шаг =</source>
+        <translation>step =</translation>
+    </message>
+    <message>
+        <source>Построить изображение</source>
+        <translation>Build picture</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Параметры вывода:</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>Показать:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Фиксированный</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Переменный</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
+        <translation>No data have been computed yet!<byte value="xd"/>Press the button &quot;Build picture&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::TForm4</name>
+    <message>
+        <source>Vortella - Настройки</source>
+        <translation>Vortella - Settings</translation>
+    </message>
+    <message>
+        <source>Режим построений</source>
+        <translation>Drawing mode</translation>
+    </message>
+    <message>
+        <source>Цвета</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Масштаб оси времени</source>
+        <translation>Time axis scale</translation>
+    </message>
+    <message>
+        <source>учитывать взаимное расположение точек по &quot;глубине&quot;</source>
+        <translation>take the &quot;depth&quot; order of the points into account</translation>
+    </message>
+    <message>
+        <source>Укажите толщину линий (целое число от 1 до 50):</source>
+        <translation>Line thickness (a whole number from 1 to 50):</translation>
+    </message>
+    <message>
+        <source>Увеличить толщину линий:</source>
+        <translation>Thicker lines:</translation>
+    </message>
+    <message>
+        <source>вдвое</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>втрое</source>
+        <translation>triple</translation>
+    </message>
+    <message>
+        <source>пошаговое построение a1(t) + a2(t)</source>
+        <translation>step-by-step drawing of a1(t) + a2(t)</translation>
+    </message>
+    <message>
+        <source>Задержка при построении (0, 1, 2, ..., 100)</source>
+        <translation>Drawing delay (0, 1, 2, ..., 100)</translation>
+    </message>
+    <message>
+        <source>эмуляция работы осциллографа</source>
+        <translation>oscilloscope emulation</translation>
+    </message>
+    <message>
+        <source>показать сетку</source>
+        <translation>show the grid</translation>
+    </message>
+    <message>
+        <source>Время &quot;послесвечения&quot;</source>
+        <translation>&quot;Afterglow&quot; time</translation>
+    </message>
+    <message>
+        <source>Диаметр &quot;точки&quot;</source>
+        <translation>&quot;Dot&quot; diameter</translation>
+    </message>
+    <message>
+        <source>Цвета по умолчанию</source>
+        <translation>Default colours</translation>
+    </message>
+    <message>
+        <source>Сохранить цвета</source>
+        <translation>Save colours</translation>
+    </message>
+    <message>
+        <source>Укажите коэффициенты масштабирования:</source>
+        <translation>Scaling coefficients:</translation>
+    </message>
+    <message>
+        <source>для диметрической проекции</source>
+        <translation>for the dimetric projection</translation>
+    </message>
+    <message>
+        <source>для ортогональной проекции</source>
+        <translation>for the orthogonal projection</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите загрузить цвета по умолчанию?</source>
+        <translation>Are you sure you want to load the default colours?</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::TForm5</name>
+    <message>
+        <source>Укажите варьируемые параметры и пределы их изменения</source>
+        <translation>Choose the parameters to vary and their limits</translation>
+    </message>
+    <message>
+        <source> нач. =</source>
+        <translation> start =</translation>
+    </message>
+    <message>
+        <source> кон. =</source>
+        <translation> end =</translation>
+    </message>
+    <message>
+        <source>Кадр</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Количество &quot;кадров&quot;</source>
+        <translation>Number of &quot;frames&quot;</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Vortella - Анимация</source>
+        <translation>Vortella - Animation</translation>
+    </message>
+    <message>
+        <source>Амплитуда A1</source>
+        <translation>Amplitude A1</translation>
+    </message>
+    <message>
+        <source>Амплитуда A2</source>
+        <translation>Amplitude A2</translation>
+    </message>
+    <message>
+        <source>Частота w1</source>
+        <translation>Frequency w1</translation>
+    </message>
+    <message>
+        <source>Частота w2</source>
+        <translation>Frequency w2</translation>
+    </message>
+    <message>
+        <source>Начальная фаза fi1</source>
+        <translation>Initial phase fi1</translation>
+    </message>
+    <message>
+        <source>Начальная фаза fi2</source>
+        <translation>Initial phase fi2</translation>
+    </message>
+</context>
+</TS>
