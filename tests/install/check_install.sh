@@ -9,9 +9,10 @@ set -euo pipefail
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
 if [ "${1:-}" = "--inside" ]; then
-  # Inside the virtual display: start the program, wait for its main window, press "Справка".
-  prefix=$2 log=$3
-  "$prefix/bin/vortella" >"$log" 2>&1 &
+  # Inside the virtual display: start the program in a language, wait for its main window,
+  # press the help item of its menu bar, which stands X pixels into the bar.
+  prefix=$2 log=$3 lang=$4 x=$5
+  "$prefix/bin/vortella" --lang "$lang" >"$log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
   id=
@@ -24,8 +25,8 @@ if [ "${1:-}" = "--inside" ]; then
   [ -n "$id" ] || { echo "the main window did not appear" >&2; cat "$log" >&2; exit 1; }
   echo "main window $id: $(xwininfo -id "$id" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
   sleep 1
-  # "Справка" stands about 175 pixels into the menu bar; the stand-in viewer notes its call.
-  xdotool mousemove --window "$id" 175 8 click 1
+  # The stand-in viewer notes its call.
+  xdotool mousemove --window "$id" "$x" 8 click 1
   for _ in $(seq 1 100); do
     [ -s "$XCHM_CALLS" ] && break
     sleep 0.1
@@ -91,15 +92,21 @@ export XCHM_CALLS=$work/xchm-calls
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$work/config
 touch "$work/before-run"
-(cd "$work/elsewhere" && PATH="$work/bin:$PATH" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside "$prefix" "$work/vortella.log")
-expected="file:$prefix/lib/vortella/vortella.chm#xchm:/newitem2.html"
-[ "$(cat "$XCHM_CALLS" 2>/dev/null)" = "$expected" ] || {
-  echo "the help was not opened beside the installed program:" >&2
-  echo "  asked: $(cat "$XCHM_CALLS" 2>/dev/null || echo nothing)" >&2
-  echo "  expected: $expected" >&2
-  exit 1
-}
+# «Справка» about 175 pixels into the Russian menu bar, "Help" about 135 into the English one;
+# each opens the help file of its language.
+for run in "ru 175 vortella.chm" "en 135 vortella-en.chm"; do
+  read -r lang x chm <<<"$run"
+  rm -f "$XCHM_CALLS"
+  (cd "$work/elsewhere" && PATH="$work/bin:$PATH" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside "$prefix" "$work/vortella.log" "$lang" "$x")
+  expected="file:$prefix/lib/vortella/$chm#xchm:/newitem2.html"
+  [ "$(cat "$XCHM_CALLS" 2>/dev/null)" = "$expected" ] || {
+    echo "the help ($lang) was not opened beside the installed program:" >&2
+    echo "  asked: $(cat "$XCHM_CALLS" 2>/dev/null || echo nothing)" >&2
+    echo "  expected: $expected" >&2
+    exit 1
+  }
+done
 # Nothing lands in the folder the program was started from, in the installation (root may
 # write there), or in the user's configuration before a save.
 [ "$(ls "$work/elsewhere")" = "installed.bmp" ] || { ls -la "$work/elsewhere" >&2; exit 1; }
