@@ -44,7 +44,7 @@ fi
 # Runs inside the virtual display: start, wait for the main window, grab the screen, crop.
 if [ "${1:-}" = "--inside" ]; then
   program=$2 out=$3
-  "$program" &
+  "$program" --lang ru &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   # The id of the first window whose title holds $1, waiting up to ten seconds; fails with
