@@ -38,19 +38,11 @@ void refuse(ModelState &s, const QString &message, bool freeMemory)
 // Below this many points a second thread costs more than it saves.
 constexpr size_t kParallelPoints = 20000;
 
-// The work arrays that still hold the points of an earlier sampling: they are zeroed block by
-// block as the curves are sampled (fresh memory comes zeroed).
-struct StaleArrays
-{
-    std::array<massiv *, 9> arrays{};
-    size_t count = 0;
-};
-
 // Points [from, to) with the time t0 at point `from`, advanced by a running sum, in blocks: the
 // times of a block first, then both sines over the block (vectorised), then the points, and
-// the same block of the stale work arrays zeroed on the same core. Returns the time after the
-// last point.
-double samplePoints(ModelState &s, size_t from, size_t to, double t0, const StaleArrays &stale)
+// the same block of the nine work arrays zeroed on the same core (sizing them zeroes nothing).
+// Returns the time after the last point.
+double samplePoints(ModelState &s, size_t from, size_t to, double t0)
 {
     constexpr size_t kBlock = 512;
     const double tmin = s.tmin, step = s.Step;
@@ -72,8 +64,9 @@ double samplePoints(ModelState &s, size_t from, size_t to, double t0, const Stal
             c2[b + j] = {dt, 0.0f, a2[j]};
             c3[b + j] = {dt, a1[j], a2[j]};
         }
-        for (size_t k = 0; k < stale.count; ++k)
-            std::memset(stale.arrays[k]->data() + b, 0, m * sizeof(PointF3));
+        for (massiv *work : {&s.DimA1, &s.DimA2, &s.DimA3, &s.OrtA1, &s.OrtA2, &s.OrtA3,
+                             &s.ViewA1, &s.ViewA2, &s.ViewA3})
+            std::memset(work->data() + b, 0, m * sizeof(PointF3));
     }
     return t;
 }
@@ -95,30 +88,20 @@ void inParallel(bool parallel, First first, Second second)
     second();
 }
 
-// Sizes the twelve arrays to n points. An array with room for them keeps what it holds (the
-// sampling overwrites the curves and zeroes the work arrays it reports as stale), so a build
-// like the last one writes its memory once; one without room is allocated afresh, zeroed, half
-// of them on a second core: the first touch of fresh memory costs more than the sampling.
-StaleArrays sizeArrays(ModelState &s, size_t n)
+// Sizes the twelve arrays to n points, which the sampling then writes. An array with room for
+// them keeps its memory; one without is allocated afresh, half of them on a second core.
+void sizeArrays(ModelState &s, size_t n)
 {
-    std::array<bool, 12> kept{};
     const auto arrays = s.arrays();
     const auto size = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
-            kept[i] = arrays[i]->capacity() >= n;
-            if (!kept[i])
-                arrays[i]->clear();
+            if (arrays[i]->capacity() < n)
+                arrays[i]->clear();  // nothing to move into the new memory
             arrays[i]->resize(n);
         }
     };
     inParallel(
         worthTwoCores(n), [&] { size(0, 6); }, [&] { size(6, 12); });
-    StaleArrays stale;
-    for (size_t i = 3; i < 12; ++i) {  // past CurveA1..CurveA3
-        if (kept[i])
-            stale.arrays[stale.count++] = arrays[i];
-    }
-    return stale;
 }
 
 } // namespace
@@ -176,9 +159,8 @@ void SampleCurves(ModelState &s)
     // get the program killed half way through sampling, so they are refused before.
     if (!arraysFitInMemory(s, static_cast<long double>(n)))
         refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
-    StaleArrays stale;
     try {
-        stale = sizeArrays(s, n);
+        sizeArrays(s, n);
     } catch (const std::bad_alloc &) {
         refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
     }
@@ -190,14 +172,14 @@ void SampleCurves(ModelState &s)
     const size_t split = worthTwoCores(n) ? n / 2 : n;
     double lowEnd = s.tmin, highEnd = s.tmin;
     inParallel(
-        split < n, [&] { lowEnd = samplePoints(s, 0, split, s.tmin, stale); },
+        split < n, [&] { lowEnd = samplePoints(s, 0, split, s.tmin); },
         [&] {
             if (split == n)
                 return;
             double t = s.tmin;
             for (size_t i = 0; i < split; ++i)
                 t += s.Step;
-            highEnd = samplePoints(s, split, n, t, stale);
+            highEnd = samplePoints(s, split, n, t);
         });
     s.SampleTime = split < n ? highEnd : lowEnd;
     s.DataReady = true;
