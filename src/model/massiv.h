@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 #if defined(__linux__)
@@ -52,6 +53,20 @@ struct PointAllocator
 #endif
         return static_cast<T *>(p);
     }
+    // resize() and a sized constructor leave new points unset, not zeroed: SampleCurves, which
+    // sizes the point arrays, writes or zeroes every point itself, block by block on the core
+    // that samples it, so fresh memory is written once.
+    template<class U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template<class U, class... Args>
+    void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+
     void deallocate(T *p, std::size_t n) noexcept
     {
         if (n * sizeof(T) < kHugeFrom)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vortella {
 
@@ -78,6 +79,18 @@ struct ModelState
     // notes it before and compares after each pump: when it changed, a nested handler has
     // replaced the memory the loop was reading, and the loop ends as if stopped.
     std::uint64_t Generation = 0;
+
+    // What OrtA1..OrtA3 were last centred from: the sampling (its Generation), the count and
+    // the time factor (its bits). The curves change only through a sampling, so the orthogonal
+    // renderer centres them again only when one of these changed, not at every turn.
+    struct Centring
+    {
+        std::uint64_t generation = 0;
+        std::int32_t count = -1;
+        std::uint64_t factorBits = 0;
+        bool operator==(const Centring &) const = default;
+    };
+    std::optional<Centring> OrtCentredFrom;
 
     // True when all twelve arrays hold StepCount + 1 points, so a renderer may index them.
     bool pointsReady() const;

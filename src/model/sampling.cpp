@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -37,24 +40,37 @@ void refuse(ModelState &s, const QString &message, bool freeMemory)
 // Below this many points a second thread costs more than it saves.
 constexpr size_t kParallelPoints = 20000;
 
-// Points [from, to) with the time t0 at point `from`, advanced by a running sum.
-void samplePoints(ModelState &s, size_t from, size_t to, double t0)
+// Points [from, to) with the time t0 at point `from`, advanced by a running sum, in blocks: the
+// times of a block first, then both sines over the block (vectorised), then the points, and
+// the same block of the nine work arrays zeroed on the same core (sizing them zeroes nothing).
+// Returns the time after the last point.
+double samplePoints(ModelState &s, size_t from, size_t to, double t0)
 {
-    const long double A1 = s.A1, A2 = s.A2, w1 = s.w1, w2 = s.w2, fi1 = s.fi1, fi2 = s.fi2;
+    constexpr size_t kBlock = 512;
     const double tmin = s.tmin, step = s.Step;
     PointF3 *c1 = s.CurveA1.data(), *c2 = s.CurveA2.data(), *c3 = s.CurveA3.data();
+    double times[kBlock];
+    float a1[kBlock], a2[kBlock];
     double t = t0;
-    for (size_t i = from; i < to; ++i) {
-        const long double s1 = A1 * sinExtended(w1 * t + fi1);
-        const long double s2 = A2 * sinExtended(w2 * t + fi2);
-        const float dt = static_cast<float>(t - tmin);
-        const float f1 = static_cast<float>(s1);
-        const float f2 = static_cast<float>(s2);
-        c1[i] = {dt, f1, 0.0f};
-        c2[i] = {dt, 0.0f, f2};
-        c3[i] = {dt, f1, f2};
-        t += step;
+    for (size_t b = from; b < to; b += kBlock) {
+        const size_t m = std::min(kBlock, to - b);
+        for (size_t j = 0; j < m; ++j) {
+            times[j] = t;
+            t += step;
+        }
+        sampleSine(s.A1, s.w1, s.fi1, times, a1, m);
+        sampleSine(s.A2, s.w2, s.fi2, times, a2, m);
+        for (size_t j = 0; j < m; ++j) {
+            const float dt = static_cast<float>(times[j] - tmin);
+            c1[b + j] = {dt, a1[j], 0.0f};
+            c2[b + j] = {dt, 0.0f, a2[j]};
+            c3[b + j] = {dt, a1[j], a2[j]};
+        }
+        for (massiv *work : {&s.DimA1, &s.DimA2, &s.DimA3, &s.OrtA1, &s.OrtA2, &s.OrtA3,
+                             &s.ViewA1, &s.ViewA2, &s.ViewA3})
+            std::memset(work->data() + b, 0, m * sizeof(PointF3));
     }
+    return t;
 }
 
 bool worthTwoCores(size_t points)
@@ -74,20 +90,20 @@ void inParallel(bool parallel, First first, Second second)
     second();
 }
 
-// Sizes the twelve arrays to n zero points, half of them on a second core: the first touch of
-// fresh memory costs more than the sampling that follows.
+// Sizes the twelve arrays to n points, which the sampling then writes. An array with room for
+// them keeps its memory; one without is allocated afresh, half of them on a second core.
 void sizeArrays(ModelState &s, size_t n)
 {
+    const auto arrays = s.arrays();
+    const auto size = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            if (arrays[i]->capacity() < n)
+                arrays[i]->clear();  // nothing to move into the new memory
+            arrays[i]->resize(n);
+        }
+    };
     inParallel(
-        worthTwoCores(n),
-        [&] {
-            for (massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3})
-                a->resize(n);
-        },
-        [&] {
-            for (massiv *a : {&s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3})
-                a->resize(n);
-        });
+        worthTwoCores(n), [&] { size(0, 6); }, [&] { size(6, 12); });
 }
 
 } // namespace
@@ -128,7 +144,6 @@ QString notEnoughMemoryMessage(long double points)
 void SampleCurves(ModelState &s)
 {
     ++s.Generation;
-    releaseAll(s, false);
 
     const long double ratio = (static_cast<long double>(s.tmax) - s.tmin) / s.Step;
     const auto count = stepCountFor(s.tmin, s.tmax, s.Step);
@@ -155,20 +170,22 @@ void SampleCurves(ModelState &s)
     }
 
     // The running time is a serial sum, but it is cheap; the sines are not. The upper part of
-    // the points is sampled on a second core from the time the sum reaches there, so every
-    // point gets exactly the value a single pass would give it.
+    // the points is sampled on a second core from the time the sum reaches there (summed there
+    // too, while the lower part is sampled here), so every point gets exactly the value a single
+    // pass would give it.
     const size_t split = worthTwoCores(n) ? n / 2 : n;
-    double tSplit = s.tmin;
-    for (size_t i = 0; i < split; ++i)
-        tSplit += s.Step;
+    double lowEnd = s.tmin, highEnd = s.tmin;
     inParallel(
-        split < n, [&] { samplePoints(s, 0, split, s.tmin); },
-        [&] { samplePoints(s, split, n, tSplit); });
-
-    double t = tSplit;
-    for (size_t i = split; i < n; ++i)
-        t += s.Step;
-    s.SampleTime = t;
+        split < n, [&] { lowEnd = samplePoints(s, 0, split, s.tmin); },
+        [&] {
+            if (split == n)
+                return;
+            double t = s.tmin;
+            for (size_t i = 0; i < split; ++i)
+                t += s.Step;
+            highEnd = samplePoints(s, split, n, t);
+        });
+    s.SampleTime = split < n ? highEnd : lowEnd;
     s.DataReady = true;
 }
 

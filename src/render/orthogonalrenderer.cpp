@@ -11,7 +11,9 @@
 #include "settings/core/drawingmode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace vortella {
 
@@ -107,9 +109,14 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const bool curves = std::isfinite(k);
     if (!curves)
         k = 0;
-    CentreTimeAxis(m.CurveA1, m.OrtA1, static_cast<double>(k), n);
-    CentreTimeAxis(m.CurveA2, m.OrtA2, static_cast<double>(k), n);
-    CentreTimeAxis(m.CurveA3, m.OrtA3, static_cast<double>(k), n);
+    const ModelState::Centring centring{m.Generation, n,
+                                        std::bit_cast<std::uint64_t>(static_cast<double>(k))};
+    if (m.OrtCentredFrom != centring) {
+        CentreTimeAxis(m.CurveA1, m.OrtA1, static_cast<double>(k), n);
+        CentreTimeAxis(m.CurveA2, m.OrtA2, static_cast<double>(k), n);
+        CentreTimeAxis(m.CurveA3, m.OrtA3, static_cast<double>(k), n);
+        m.OrtCentredFrom = centring;
+    }
 
     fillAxes(m, m.OrtA1[0][0], m.OrtA1[static_cast<std::size_t>(n)][0]);
     for (int i = 0; i < 10; ++i)

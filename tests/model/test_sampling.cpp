@@ -4,8 +4,12 @@
 
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <numbers>
+#include <random>
 
 using namespace vortella;
 
@@ -24,6 +28,10 @@ private slots:
     void testRefusedCounts();
     void testParallelEqualsSerial();
     void testExtendedSine();
+    void testDoubleSine();
+    void testSineAsExtended_data();
+    void testSineAsExtended();
+    void testWorkArraysZeroedAgain();
 };
 
 namespace {
@@ -206,6 +214,130 @@ void TestSampling::testExtendedSine()
     QVERIFY(worst <= 0x1p-63L);
     QCOMPARE(sinExtended(1e9L), std::sin(1e9L));
     QCOMPARE(sinExtended(0.0L), 0.0L);
+}
+
+void TestSampling::testDoubleSine()
+{
+    // The double sine is trusted to 2^-51 by the sampling's bound; hold it to that against the
+    // extended one (itself within an ulp of the library's) over the whole range it serves,
+    // with small arguments and multiples of pi/2 among them.
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> wide(-0x1p19, 0x1p19), near(-1000, 1000);
+    long double worst = 0;
+    for (int i = 0; i < 400000; ++i) {
+        double x = i % 2 ? wide(random) : near(random);
+        if (i % 5 == 0)
+            x = std::ldexp(x, -std::uniform_int_distribution<int>(0, 80)(random));
+        if (i % 7 == 0)
+            x = std::round(x / (std::numbers::pi / 2)) * (std::numbers::pi / 2);
+        worst = std::max(worst, std::fabs(sinDouble(x) - sinExtended(x)));
+    }
+    QVERIFY2(worst <= 0x1p-51L, qPrintable(QString::number(double(worst))));
+}
+
+void TestSampling::testSineAsExtended_data()
+{
+    QTest::addColumn<double>("A");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("fi");
+    QTest::addColumn<bool>("ordinary");  // mostly taken the double way
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("start-up a1") << 1.0 << 10.1 << 0.0 << true;
+    QTest::newRow("negative amplitude, phase") << -3.0 << 10.0 << 0.3 << true;
+    QTest::newRow("odd numbers") << 0.7316 << 3.0001 << -2.5 << true;
+    QTest::newRow("negative frequency") << 2.5 << -7.3 << 1.0 << true;
+    QTest::newRow("large phase") << 1.0 << 10.0 << -1e5 << true;
+    QTest::newRow("slow") << 1e-3 << 1e-3 << 0.0 << true;
+    QTest::newRow("fast, beyond the double's reduction") << 1.0 << 3e3 << 0.0 << false;
+    QTest::newRow("at pi, frequency 0") << 1.0 << 0.0 << std::numbers::pi << false;
+    QTest::newRow("zero amplitude") << 0.0 << 10.1 << 0.0 << true;
+    QTest::newRow("negative zero amplitude") << -0.0 << 10.1 << 0.2 << true;
+    QTest::newRow("subnormal amplitude") << 5e-324 << 10.1 << 0.0 << true;
+    QTest::newRow("tiny amplitude") << 1e-310 << 10.1 << 0.0 << true;
+    QTest::newRow("float underflow") << 1e-44 << 10.1 << 0.0 << true;
+    QTest::newRow("about the largest float") << 3.4028235e38 << 10.1 << 0.0 << true;
+    QTest::newRow("beyond float") << -1e39 << 10.1 << 0.0 << true;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 10.1 << 0.0 << true;
+    QTest::newRow("infinite amplitude") << inf << 10.1 << 0.0 << false;
+    QTest::newRow("NaN amplitude") << nan << 10.1 << 0.0 << false;
+    QTest::newRow("NaN frequency") << 1.0 << nan << 0.0 << false;
+    QTest::newRow("infinite phase") << 1.0 << 10.0 << -inf << false;
+}
+
+void TestSampling::testSineAsExtended()
+{
+    // Every value bit for bit as the extended formula gives it: random times over 200 s, a
+    // running sum, times where the sine crosses zero or peaks, negative, huge and odd times.
+    QFETCH(double, A);
+    QFETCH(double, w);
+    QFETCH(double, fi);
+    QFETCH(bool, ordinary);
+    std::mt19937_64 random(std::hash<double>{}(A) ^ std::hash<double>{}(w));
+    std::vector<double> t(100000);
+    double sum = 0.37;
+    for (size_t i = 0; i < t.size(); ++i) {
+        switch (i % 8) {
+        case 0: t[i] = sum += 0.0013; break;
+        case 1: t[i] = std::uniform_real_distribution<double>(-200, 200)(random); break;
+        case 2:  // sin(w t + fi) a hair from zero or from a peak
+            t[i] = (std::round(t[i - 1] * w / std::numbers::pi * 2) * std::numbers::pi / 2 - fi) / w;
+            break;
+        case 3: t[i] = std::nextafter(t[i - 1], std::uniform_int_distribution<int>(0, 1)(random) ? 1e9 : -1e9); break;
+        case 4: t[i] = std::uniform_real_distribution<double>(-1e5, 1e5)(random); break;
+        case 5: t[i] = std::ldexp(1.0, std::uniform_int_distribution<int>(-1074, 30)(random)); break;
+        default: t[i] = std::uniform_real_distribution<double>(0, 200)(random);
+        }
+    }
+    t[1] = std::numeric_limits<double>::quiet_NaN();
+    t[9] = std::numeric_limits<double>::infinity();
+    t[17] = 0.0;
+    t[25] = -0.0;
+    std::vector<float> out(t.size());
+    sampleSine(A, w, fi, t.data(), out.data(), t.size());
+    const long double Ax = A, wx = w, fix = fi;
+    int differ = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const float expected = static_cast<float>(Ax * sinExtended(wx * t[i] + fix));
+        differ += std::bit_cast<std::uint32_t>(out[i]) != std::bit_cast<std::uint32_t>(expected);
+    }
+    QCOMPARE(differ, 0);
+    // Over ordinary times (a running sum, 0 to 200 s) nearly all go the double way.
+    std::vector<double> plain(20000);
+    for (size_t i = 0; i < plain.size(); ++i)
+        plain[i] = i % 2 ? plain[i - 1] + 0.0013 : std::uniform_real_distribution<double>(0, 200)(random);
+    const size_t extended = sampleSine(A, w, fi, plain.data(), out.data(), plain.size());
+    if (ordinary)
+        QVERIFY2(extended < plain.size() / 50, qPrintable(QString::number(extended)));
+    else
+        QVERIFY2(extended > 0, "the extended way was never tried");
+}
+
+void TestSampling::testWorkArraysZeroedAgain()
+{
+    // Arrays with room enough keep their memory; the work arrays, filled as a renderer fills
+    // them, are zero again after every sampling, the curves as a fresh sampling gives them.
+    ModelState s = model(0, 1, 1e-5);
+    s.fi2 = 1.1;
+    for (const double tmax : {1.0, 1.0, 0.01, 0.3, 0.5, 2.0}) {
+        for (massiv *a : s.arrays())
+            std::fill(a->begin(), a->end(), PointF3{7, 7, 7});
+        s.tmax = tmax;
+        SampleCurves(s);
+        ModelState fresh = model(0, tmax, 1e-5);
+        fresh.fi2 = 1.1;
+        SampleCurves(fresh);
+        const size_t n = static_cast<size_t>(s.StepCount) + 1;
+        QCOMPARE(s.StepCount, fresh.StepCount);
+        QVERIFY(s.pointsReady());
+        QCOMPARE(s.SampleTime, fresh.SampleTime);
+        for (size_t i = 3; i < 12; ++i) {
+            const massiv &a = *s.arrays()[i];
+            QVERIFY(std::all_of(a.begin(), a.end(), [](const PointF3 &p) { return p == PointF3{0, 0, 0}; }));
+        }
+        for (size_t i = 0; i < 3; ++i)
+            QVERIFY(std::memcmp(s.arrays()[i]->data(), fresh.arrays()[i]->data(), n * sizeof(PointF3)) == 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSampling)

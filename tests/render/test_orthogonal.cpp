@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <random>
 
 using namespace vortella;
 using namespace vortella::test;
@@ -24,6 +26,7 @@ private slots:
     void testUnsampledDrawsBackgroundOnly();
     void testAxesAroundCurves_data();
     void testAxesAroundCurves();
+    void testCentringKeptBetweenTurns();
 };
 
 namespace {
@@ -208,6 +211,59 @@ void TestOrthogonal::testAxesAroundCurves()
     // Just off the axis row the a1 curve shows (plain lines are 3 pixels wide).
     if (mode != "depth")
         QCOMPARE(image.pixel(160, 101), rgbOf(rig.colors.ColorA1));
+}
+
+void TestOrthogonal::testCentringKeptBetweenTurns()
+{
+    // The centred curves are kept from one drawing to the next until a sampling, the count or
+    // the time factor changes. Random turns, samplings, refused inputs (amplitudes and times
+    // changed without sampling), time coefficients and scales: every picture and array as a
+    // drawing that centres afresh, over scrambled arrays, gives them.
+    std::mt19937 random(2026);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    Rig kept;
+    kept.sample(1, 1, 10.1, 10, 0, 0, 0, 5, 0.01);
+    kept.model.R = 1;
+    Rig fresh;
+    OffscreenTarget keptImage({297, 139}), freshImage({297, 139});
+    for (int step = 0; step < 300; ++step) {
+        ModelState &m = kept.model;
+        switch (pick(0, 9)) {
+        case 0:  // a new build, often with the same count
+            kept.sample(real(-3, 3), real(-3, 3), real(0.5, 20), real(0.5, 20), real(-3, 3),
+                        real(-3, 3), 0, pick(0, 1) ? 5 : real(1, 8), 0.01);
+            break;
+        case 1: m.A1 = pick(0, 3) ? real(-3, 3) : 0; break;
+        case 2: m.A2 = real(-3, 3); break;
+        case 3: m.tmax = pick(0, 3) ? real(-2, 9) : m.tmin; break;  // equal times too
+        case 4: kept.mode.OrtTimeCoef = pick(0, 12); break;
+        case 5: m.R = real(0.2, 3); break;
+        case 6: m.FitScaleValid = false; break;
+        case 7: kept.mode.DepthOrdered = !kept.mode.DepthOrdered; break;
+        default: break;  // a turn only
+        }
+        const double alfa = real(-7, 7), beta = real(-7, 7);
+        const bool fixed = pick(0, 3) != 0;
+        fresh.model = m;
+        fresh.mode = kept.mode;
+        fresh.model.OrtCentredFrom.reset();
+        for (massiv *a : {&fresh.model.OrtA1, &fresh.model.OrtA2, &fresh.model.OrtA3})
+            std::fill(a->begin(), a->end(), PointF3{7, -7, 7});
+        DrawOrthogonal(keptImage, kept.ctx, alfa, beta, fixed);
+        DrawOrthogonal(freshImage, fresh.ctx, alfa, beta, fixed);
+        const QByteArray where = "step " + QByteArray::number(step);
+        QVERIFY2(*keptImage.image() == *freshImage.image(), where);
+        const auto arrays = m.arrays();
+        const auto freshArrays = fresh.model.arrays();
+        for (size_t i = 6; i < 12; ++i) {
+            QVERIFY2(arrays[i]->size() == freshArrays[i]->size(), where);
+            QVERIFY2(std::memcmp(arrays[i]->data(), freshArrays[i]->data(),
+                                 arrays[i]->size() * sizeof(PointF3)) == 0, where);
+        }
+        QVERIFY2(std::memcmp(&m.OrtScale, &fresh.model.OrtScale, sizeof(double)) == 0, where);
+        QVERIFY2(m.OrtCentredFrom == fresh.model.OrtCentredFrom, where);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOrthogonal)

@@ -58,9 +58,11 @@ struct Rig
         SampleCurves(model);
     }
 
-    // All twelve arrays sized to stepCount + 1 zero points, for hand-made curves.
+    // All twelve arrays sized to stepCount + 1 zero points, for hand-made curves; new arrays,
+    // as after a sampling.
     void sizeArrays(int stepCount)
     {
+        ++model.Generation;
         model.StepCount = stepCount;
         for (massiv *a : {&model.CurveA1, &model.CurveA2, &model.CurveA3, &model.DimA1,
                           &model.DimA2, &model.DimA3, &model.OrtA1, &model.OrtA2, &model.OrtA3,
