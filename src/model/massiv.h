@@ -31,7 +31,9 @@ struct PointAllocator
     }
 
     // A large array lies on 2 MB boundaries and asks for huge pages: first touching 4 KB
-    // pages one fault at a time costs more than sampling into them.
+    // pages one fault at a time costs more than sampling into them. Its size is rounded up to
+    // whole huge pages too: a 4 KB tail of 1.2 MB (at 600 000 steps) cost a process drawing
+    // one picture a third of its time, the rounding costs at most 2 MB of memory an array.
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
     static constexpr std::size_t kHugeFrom = kHugePage;
 
@@ -45,11 +47,12 @@ struct PointAllocator
                 return static_cast<T *>(p);
             throw std::bad_alloc();
         }
-        void *p = ::operator new(bytes, std::align_val_t{kHugePage}, std::nothrow);
+        const std::size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void *p = ::operator new(whole, std::align_val_t{kHugePage}, std::nothrow);
         if (!p)
             throw std::bad_alloc();
 #if defined(MADV_HUGEPAGE)
-        madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);  // a hint; no matter if refused
+        madvise(p, whole, MADV_HUGEPAGE);  // a hint; no matter if refused
 #endif
         return static_cast<T *>(p);
     }

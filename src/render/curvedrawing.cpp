@@ -4,7 +4,7 @@
 #include "platform/core/messagepump.h"
 #include "render/depthpass.h"
 #include "render/drawrun.h"
-#include "render/pixelround.h"
+#include "render/pixelblocks.h"
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
@@ -26,47 +26,6 @@ std::int32_t drawablePointCount(const ModelState &model, const massiv &p1, const
 }
 
 namespace {
-
-struct Pixel
-{
-    std::int32_t x, y;
-};
-
-// The dimetric mapping with the given q, in extended precision.
-Pixel dimetricPixel(const PointF3 &p, long double q, std::int32_t nearX, std::int32_t nearY)
-{
-    const long double xq = static_cast<long double>(p[0]) * q;
-    return {pixelCoord(nearX - nearestWhole(static_cast<long double>(p[1]) - xq)),
-            pixelCoord(nearY - nearestWhole(xq + static_cast<long double>(p[2])))};
-}
-
-// The pixels of points from..to of p into xs and ys, as dimetricPixel gives them. Double
-// arithmetic decides where it must agree (inputs below 2^26, so its error stays below 2^-24);
-// the rest goes to the extended arithmetic.
-void dimetricPixels(const massiv &p, std::size_t from, std::size_t to, long double q,
-                    std::int32_t nearX, std::int32_t nearY, std::int32_t *xs, std::int32_t *ys)
-{
-    constexpr float small = 67108864.0f;  // 2^26
-    const double dq = static_cast<double>(q);
-    const PointF3 *pts = p.data() + from;
-    const std::size_t count = to - from + 1;
-    for (std::size_t i = 0; i < count; ++i) {
-        const PointF3 &pt = pts[i];
-        const double xq = pt[0] * dq;
-        std::int32_t a = 0, b = 0;
-        const bool near = std::fabs(pt[0]) < small && std::fabs(pt[1]) < small
-            && std::fabs(pt[2]) < small && nearestPixelNear(pt[1] - xq, a)
-            && nearestPixelNear(xq + pt[2], b);
-        if (near) {
-            xs[i] = pixelCoord(std::int64_t{nearX} - a);
-            ys[i] = pixelCoord(std::int64_t{nearY} - b);
-        } else {
-            const Pixel at = dimetricPixel(pt, q, nearX, nearY);
-            xs[i] = at.x;
-            ys[i] = at.y;
-        }
-    }
-}
 
 // Points between two message points of the plain drawing.
 constexpr std::int32_t kPumpPoints = 5000;
@@ -101,7 +60,7 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv
             continue;
         const massiv &p = *curves[c];
         canvas.setPenColor(drawingColor(curveColor(ctx.colors, c)));
-        const Pixel start = dimetricPixel(p[0], q, m.NearX, m.NearY);
+        const DimetricPixel start = dimetricPixel(p[0], q, m.NearX, m.NearY);
         canvas.moveTo(start.x, start.y);
         if (c == 2 && ctx.mode.Stepwise) {
             for (std::int32_t i = 0; i <= n; ++i) {
@@ -110,7 +69,8 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv
                 if (!run.pump())
                     return;
                 ctx.pump.sleepMs(ctx.mode.StepDelay);
-                const Pixel to = dimetricPixel(p[static_cast<std::size_t>(i)], q, m.NearX, m.NearY);
+                const DimetricPixel to =
+                    dimetricPixel(p[static_cast<std::size_t>(i)], q, m.NearX, m.NearY);
                 canvas.lineTo(to.x, to.y);
                 if (m.StopRequested)
                     break;
@@ -124,8 +84,8 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv
                 return;
             const std::int32_t i1 =
                 m.StopRequested ? i0 : std::min(n, (i0 / kPumpPoints + 1) * kPumpPoints - 1);
-            dimetricPixels(p, static_cast<std::size_t>(i0), static_cast<std::size_t>(i1), q,
-                           m.NearX, m.NearY, xs, ys);
+            dimetricPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q, m.NearX,
+                           m.NearY, xs, ys);
             canvas.polyline(xs, ys, i1 - i0 + 1);
             if (m.StopRequested)
                 break;
@@ -156,8 +116,8 @@ void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const m
         const std::int32_t i1 = m.StopRequested ? i0 : std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {
             const massiv &p = *curves[c];
-            dimetricPixels(p, static_cast<std::size_t>(i0), static_cast<std::size_t>(i1), q,
-                           m.NearX, m.NearY, xs, ys);
+            dimetricPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q, m.NearX,
+                           m.NearY, xs, ys);
             pass.depositRun(c, xs, ys, p.data() + i0, i1 - i0 + 1, 0);
         }
         if (m.StopRequested)

@@ -9,7 +9,13 @@
 #include "settings/core/drawingmode.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+
+// The eight-wide helpers below take and give vectors, whose calling convention differs between
+// the AVX2 clone and the helpers' own target: they must always be inlined (no lambdas), which
+// also holds at -O0.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace vortella {
 
@@ -187,54 +193,115 @@ void DepthPass::compose()
     }
 }
 
+namespace {
+
+using F8 = float __attribute__((vector_size(32)));
+using I8 = std::int32_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline I8 splat(QRgb c)
+{
+    return I8{} + static_cast<std::int32_t>(c);
+}
+
+[[gnu::always_inline]] inline I8 chosen(I8 when, I8 yes, I8 no)
+{
+    return (when & yes) | (~when & no);
+}
+
+// One cell's colour: every rule that holds paints the pixel, so the last one that holds
+// decides. Only one pair can be equal unless all three are: the mixes exclude each other.
+// Some rule holds for every cell, as no cell is ever NaN.
+template <typename Colors>
+[[gnu::always_inline]] inline QRgb cellColor(const Colors &p, float d1, float d2, float d3)
+{
+    constexpr float E = DepthBuffers::Empty;
+    QRgb c = p.area;
+    if (d1 < d2 && d1 < d3)
+        c = p.a1;
+    else if (d2 < d1 && d2 < d3)
+        c = p.a2;
+    else if (d3 < d1 && d3 < d2)
+        c = p.a3;
+    if (d1 == d2 && d2 == d3)
+        c = d1 == E ? p.area : p.mix123;
+    else if (d1 == d2 && d1 != E)
+        c = p.mix12;
+    else if (d2 == d3 && d2 != E)
+        c = p.mix23;
+    else if (d1 == d3 && d1 != E)
+        c = p.mix13;
+    return c;
+}
+
+// cellColor for eight cells of a column at once. The strict minima exclude each other, and so
+// do the pairs unless all three are equal, so applying the rules from the last to the first,
+// each overriding, gives what the first rule that holds gives.
+template <typename Colors>
+[[gnu::always_inline]] inline I8 cellColors(const Colors &p, F8 d1, F8 d2, F8 d3)
+{
+    const F8 empty = F8{} + DepthBuffers::Empty;
+    I8 c = splat(p.area);
+    c = chosen((d1 < d2) & (d1 < d3), splat(p.a1), c);
+    c = chosen((d2 < d1) & (d2 < d3), splat(p.a2), c);
+    c = chosen((d3 < d1) & (d3 < d2), splat(p.a3), c);
+    const I8 e12 = d1 == d2, e23 = d2 == d3, e13 = d1 == d3;
+    const I8 filled1 = d1 != empty, filled2 = d2 != empty;
+    c = chosen(e13 & filled1, splat(p.mix13), c);
+    c = chosen(e23 & filled2, splat(p.mix23), c);
+    c = chosen(e12 & filled1, splat(p.mix12), c);
+    return chosen(e12 & e23, chosen(filled1, splat(p.mix123), splat(p.area)), c);
+}
+
+// Columns x0..x1 of the rows top..top+count-1 (count at most 16): the cells of one column lie
+// together, starting at first + (x - x0) * stride in each buffer.
+template <typename Colors>
+[[gnu::target_clones("avx2", "default")]]
+void composeBand(const Colors &p, const float *b1, const float *b2, const float *b3,
+                 std::size_t first, std::size_t stride, std::int32_t x0, std::int32_t x1,
+                 std::int32_t count, QRgb *const *rows)
+{
+    for (std::int32_t x = x0; x <= x1; ++x, first += stride) {
+        // The next band of this column is wanted a hundred columns later: ask for it now.
+        __builtin_prefetch(b1 + first + 16);
+        __builtin_prefetch(b2 + first + 16);
+        __builtin_prefetch(b3 + first + 16);
+        std::int32_t r = 0;
+        for (; r + 8 <= count; r += 8) {
+            F8 d1, d2, d3;
+            std::memcpy(&d1, b1 + first + r, sizeof d1);
+            std::memcpy(&d2, b2 + first + r, sizeof d2);
+            std::memcpy(&d3, b3 + first + r, sizeof d3);
+            const I8 c = cellColors(p, d1, d2, d3);
+            for (int k = 0; k < 8; ++k)
+                rows[r + k][x] = static_cast<QRgb>(c[k]);
+        }
+        for (; r < count; ++r)
+            rows[r][x] = cellColor(p, b1[first + r], b2[first + r], b3[first + r]);
+    }
+}
+
+} // namespace
+
 // The image rows are written directly. The cells of one column lie together, those of one row
 // a column apart; so the block is walked in bands of 16 rows, column by column, each column of
 // a band being one cache line per buffer.
 void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x1,
                                std::int32_t y0, std::int32_t y1)
 {
+    static_assert(kBand == 16, "a band's column is two vectors of eight cells");
     // Column W and row H lie outside the bitmap.
     x1 = std::min(x1, m_canvas.width() - 1);
     y1 = std::min(y1, m_canvas.height() - 1);
     if (x0 > x1)
         return;
-    constexpr float E = DepthBuffers::Empty;
-    constexpr std::int32_t band = kBand;
     const float *b1 = m_buffers.curve(0), *b2 = m_buffers.curve(1), *b3 = m_buffers.curve(2);
-    QRgb *rows[band];
-    for (std::int32_t top = y0; top <= y1; top += band) {
-        const std::int32_t count = std::min(band, y1 - top + 1);
+    const std::size_t stride = m_buffers.cell(1, 0) - m_buffers.cell(0, 0);
+    QRgb *rows[kBand];
+    for (std::int32_t top = y0; top <= y1; top += kBand) {
+        const std::int32_t count = std::min(kBand, y1 - top + 1);
         for (std::int32_t r = 0; r < count; ++r)
             rows[r] = m_canvas.scanLine(top + r);
-        for (std::int32_t x = x0; x <= x1; ++x) {
-            const std::size_t first = m_buffers.cell(x, top);
-            // The next band of this column is wanted a hundred columns later: ask for it now.
-            __builtin_prefetch(b1 + first + band);
-            __builtin_prefetch(b2 + first + band);
-            __builtin_prefetch(b3 + first + band);
-            for (std::int32_t r = 0; r < count; ++r) {
-                const float d1 = b1[first + r], d2 = b2[first + r], d3 = b3[first + r];
-                // Every rule that holds paints the pixel, so the last one that holds decides.
-                // Only one pair can be equal unless all three are: the mixes exclude each other.
-                // Some rule holds for every cell, as no cell is ever NaN.
-                QRgb c = p.area;
-                if (d1 < d2 && d1 < d3)
-                    c = p.a1;
-                else if (d2 < d1 && d2 < d3)
-                    c = p.a2;
-                else if (d3 < d1 && d3 < d2)
-                    c = p.a3;
-                if (d1 == d2 && d2 == d3)
-                    c = d1 == E ? p.area : p.mix123;
-                else if (d1 == d2 && d1 != E)
-                    c = p.mix12;
-                else if (d2 == d3 && d2 != E)
-                    c = p.mix23;
-                else if (d1 == d3 && d1 != E)
-                    c = p.mix13;
-                rows[r][x] = c;
-            }
-        }
+        composeBand(p, b1, b2, b3, m_buffers.cell(x0, top), stride, x0, x1, count, rows);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "render/curvedrawing.h"
 #include "render/depthpass.h"
 #include "render/drawrun.h"
+#include "render/pixelblocks.h"
 #include "render/pixelround.h"
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
@@ -17,22 +18,6 @@ namespace {
 
 // Segments between two message points: the pixels of a block are rounded in one pass.
 constexpr std::int32_t kPumpSegments = 5000;
-
-// The pixels of points from..to of p at nearest(cx - [0]), nearest(cy - [1]), into xs and ys.
-void pointPixels(const massiv &p, std::size_t from, std::size_t to, long double cx,
-                 long double cy, std::int32_t *xs, std::int32_t *ys)
-{
-    const PointF3 *q = p.data() + from;
-    const std::size_t count = to - from + 1;
-    const double dcx = static_cast<double>(cx), dcy = static_cast<double>(cy);  // halves: exact
-    for (std::size_t i = 0; i < count; ++i) {
-        // A point near a half (or far out): the extended arithmetic decides.
-        if (!nearestPixelsNear(dcx - q[i][0], dcy - q[i][1], xs[i], ys[i])) [[unlikely]] {
-            xs[i] = nearestPixel(cx - q[i][0]);
-            ys[i] = nearestPixel(cy - q[i][1]);
-        }
-    }
-}
 
 } // namespace
 
@@ -89,8 +74,7 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const mas
                 reread(k0);
             }
             const std::int32_t k1 = std::min(n, (k0 / kPumpSegments + 1) * kPumpSegments - 1);
-            pointPixels(p, static_cast<std::size_t>(k0), static_cast<std::size_t>(k1), cx, cy,
-                        xs, ys);
+            offsetPixels(p.data() + k0, static_cast<std::size_t>(k1 - k0 + 1), cx, cy, xs, ys);
             canvas.setPenColor(color);
             canvas.moveTo(fromX, fromY);
             canvas.polyline(xs, ys, k1 - k0 + 1);
@@ -121,8 +105,7 @@ void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, cons
         const std::int32_t i1 = std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {
             const massiv &p = *curves[c];
-            pointPixels(p, static_cast<std::size_t>(i0), static_cast<std::size_t>(i1), cx, cy, xs,
-                        ys);
+            offsetPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), cx, cy, xs, ys);
             pass.depositRun(c, xs, ys, p.data() + i0, i1 - i0 + 1, 2);
         }
     }

@@ -38,6 +38,7 @@ private slots:
     void testDimetricCurves_data();
     void testDimetricCurves();
     void testProjectionOnTwoCores();
+    void testCompositionRule();
 };
 
 namespace {
@@ -391,5 +392,67 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
     QCOMPARE(height, span(ymax, ymin));
 }
 
+
+// The composition, eight cells of a column at a time on both cores, against the rule cell by
+// cell: random depths from a few values, so that pairs and triples tie often, and empty cells.
+void TestDrawingShortcuts::testCompositionRule()
+{
+    Random r(4242);
+    Rig rig;
+    rig.colors.ColorA1 = {200, 0, 0};
+    rig.colors.ColorA2 = {0, 200, 0};
+    rig.colors.ColorA3 = {0, 0, 200};
+    const QRgb area = drawingColor(rig.colors.ColorArea);
+    const QRgb mix12 = qRgb(100, 100, 0), mix23 = qRgb(0, 100, 100), mix13 = qRgb(100, 0, 100);
+    const QRgb a[3] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)};
+    const QRgb mix123 = qRgb(67, 67, 67);
+    constexpr float E = DepthBuffers::Empty;
+    const float depths[] = {-1.0f, 0.0f, 0.5f, 2.0f, -0.0f};
+    for (const QSize size : {QSize(301, 203), QSize(40, 23), QSize(9, 8)}) {
+        const int w = size.width(), h = size.height();
+        Canvas canvas(size);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                canvas.setPixel(x, y, qRgb(1, 2, 3));
+        DepthPass pass(canvas, rig.ctx, w, h);
+        QVERIFY(pass.reset());
+        std::vector<float> cells(std::size_t(3) * (w + 1) * (h + 1), E);
+        const auto at = [&](int c, int x, int y) -> float & {
+            return cells[(std::size_t(c) * (w + 1) + x) * (h + 1) + y];
+        };
+        for (int x = 0; x <= w; ++x)
+            for (int y = 0; y <= h; ++y)
+                for (int c = 0; c < 3; ++c)
+                    if (uniform(r, 0, 2) != 0) {
+                        at(c, x, y) = depths[uniform(r, 0, 4)];
+                        pass.deposit(c, x, y, at(c, x, y));
+                    }
+        pass.compose();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float d1 = at(0, x, y), d2 = at(1, x, y), d3 = at(2, x, y);
+                QRgb want = area;
+                if (d1 < d2 && d1 < d3)
+                    want = a[0];
+                else if (d2 < d1 && d2 < d3)
+                    want = a[1];
+                else if (d3 < d1 && d3 < d2)
+                    want = a[2];
+                if (d1 == d2 && d2 == d3)
+                    want = d1 == E ? area : mix123;
+                else if (d1 == d2 && d1 != E)
+                    want = mix12;
+                else if (d2 == d3 && d2 != E)
+                    want = mix23;
+                else if (d1 == d3 && d1 != E)
+                    want = mix13;
+                // Row 0 and column 0 are not composed.
+                if (x == 0 || y == 0)
+                    want = qRgb(1, 2, 3);
+                QVERIFY2(canvas.pixel(x, y) == (want | 0xff000000u),
+                         qPrintable(QStringLiteral("%1 x %2 at %3,%4: %5, not %6 (%7 %8 %9)").arg(w).arg(h).arg(x).arg(y).arg(canvas.pixel(x, y), 0, 16).arg(want, 0, 16).arg(d1).arg(d2).arg(d3)));
+            }
+    }
+}
 QTEST_GUILESS_MAIN(TestDrawingShortcuts)
 #include "test_drawingshortcuts.moc"

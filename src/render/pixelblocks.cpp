@@ -1,0 +1,166 @@
+#include "render/pixelblocks.h"
+
+#include "render/pixelround.h"
+
+#include <cmath>
+#include <cstring>
+
+// The four-wide helpers below take and give vectors, whose calling convention differs between
+// the AVX2 clone and the helpers' own target: they must always be inlined (no lambdas), which
+// also holds at -O0.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace vortella {
+
+namespace {
+
+static_assert(sizeof(PointF3) == 3 * sizeof(float), "points lie packed, three floats each");
+
+using F4 = float __attribute__((vector_size(16)));
+using D4 = double __attribute__((vector_size(32)));
+using L4 = std::int64_t __attribute__((vector_size(32)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+
+// Points i..i+3 as one vector per coordinate.
+struct Four
+{
+    D4 c0, c1, c2;
+};
+
+[[gnu::always_inline]] inline Four loadFour(const PointF3 *p)
+{
+    F4 a, b, c;  // p0 p0 p0 p1 | p1 p1 p2 p2 | p2 p3 p3 p3
+    const auto *bytes = reinterpret_cast<const unsigned char *>(p);
+    std::memcpy(&a, bytes, sizeof a);
+    std::memcpy(&b, bytes + 16, sizeof b);
+    std::memcpy(&c, bytes + 32, sizeof c);
+    const F4 ab0 = __builtin_shufflevector(a, b, 0, 3, 6, 6);
+    const F4 ab1 = __builtin_shufflevector(a, b, 1, 4, 7, 7);
+    const F4 ab2 = __builtin_shufflevector(a, b, 2, 5, 5, 5);
+    return {__builtin_convertvector(__builtin_shufflevector(ab0, c, 0, 1, 2, 5), D4),
+            __builtin_convertvector(__builtin_shufflevector(ab1, c, 0, 1, 2, 6), D4),
+            __builtin_convertvector(__builtin_shufflevector(ab2, c, 0, 1, 4, 7), D4)};
+}
+
+[[gnu::always_inline]] inline D4 magnitude(D4 x)
+{
+    const L4 noSign = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
+    return reinterpret_cast<D4>(reinterpret_cast<L4>(x) & noSign);
+}
+
+// nearestPixelNear on four values: the whole numbers and, per lane, whether it decides.
+[[gnu::always_inline]] inline L4 nearestFour(D4 x, L4 &whole)
+{
+    constexpr double shifter = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to whole
+    const D4 shifted = x + shifter;                 // nearest, halves to even, in the low bits
+    const D4 off = magnitude(x - (shifted - shifter));
+    whole = __builtin_convertvector(
+        __builtin_convertvector(reinterpret_cast<L4>(shifted), I4), L4);
+    return (magnitude(x) < 268435456.0) & (off < 0.5 - 1.0 / 1048576);
+}
+
+[[gnu::always_inline]] inline bool allSet(L4 ok)
+{
+    return (ok[0] & ok[1] & ok[2] & ok[3]) != 0;
+}
+
+[[gnu::always_inline]] inline void storeFour(std::int32_t *to, L4 values)
+{
+    const I4 narrow = __builtin_convertvector(values, I4);
+    std::memcpy(to, &narrow, sizeof narrow);
+}
+
+[[gnu::always_inline]] inline L4 heldFar(L4 v)
+{
+    const L4 far = {kFarPixel, kFarPixel, kFarPixel, kFarPixel};
+    v = v > far ? far : v;
+    return v < -far ? -far : v;
+}
+
+DimetricPixel dimetricPixelNear(const PointF3 &pt, double dq, long double q, std::int32_t nearX,
+                                std::int32_t nearY)
+{
+    constexpr float small = 67108864.0f;  // 2^26
+    const double xq = pt[0] * dq;
+    std::int32_t a = 0, b = 0;
+    const bool near = std::fabs(pt[0]) < small && std::fabs(pt[1]) < small
+        && std::fabs(pt[2]) < small && nearestPixelNear(pt[1] - xq, a)
+        && nearestPixelNear(xq + pt[2], b);
+    if (near)
+        return {pixelCoord(std::int64_t{nearX} - a), pixelCoord(std::int64_t{nearY} - b)};
+    return dimetricPixel(pt, q, nearX, nearY);
+}
+
+} // namespace
+
+DimetricPixel dimetricPixel(const PointF3 &p, long double q, std::int32_t nearX,
+                            std::int32_t nearY)
+{
+    const long double xq = static_cast<long double>(p[0]) * q;
+    return {pixelCoord(nearX - nearestWhole(static_cast<long double>(p[1]) - xq)),
+            pixelCoord(nearY - nearestWhole(xq + static_cast<long double>(p[2])))};
+}
+
+[[gnu::target_clones("avx2", "default")]]
+void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std::int32_t nearX,
+                    std::int32_t nearY, std::int32_t *xs, std::int32_t *ys)
+{
+    const double dq = static_cast<double>(q);
+    const L4 nx = {nearX, nearX, nearX, nearX}, ny = {nearY, nearY, nearY, nearY};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Four f = loadFour(points + i);
+        const D4 xq = f.c0 * dq;
+        L4 a, b;
+        const L4 ok = (magnitude(f.c0) < 67108864.0) & (magnitude(f.c1) < 67108864.0)
+            & (magnitude(f.c2) < 67108864.0) & nearestFour(f.c1 - xq, a)
+            & nearestFour(xq + f.c2, b);
+        storeFour(xs + i, heldFar(nx - a));
+        storeFour(ys + i, heldFar(ny - b));
+        if (!allSet(ok)) [[unlikely]] {
+            for (std::size_t j = i; j < i + 4; ++j) {
+                if (ok[j - i] == 0) {
+                    const DimetricPixel at = dimetricPixel(points[j], q, nearX, nearY);
+                    xs[j] = at.x;
+                    ys[j] = at.y;
+                }
+            }
+        }
+    }
+    for (; i < count; ++i) {
+        const DimetricPixel at = dimetricPixelNear(points[i], dq, q, nearX, nearY);
+        xs[i] = at.x;
+        ys[i] = at.y;
+    }
+}
+
+[[gnu::target_clones("avx2", "default")]]
+void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long double cy,
+                  std::int32_t *xs, std::int32_t *ys)
+{
+    const double dcx = static_cast<double>(cx), dcy = static_cast<double>(cy);  // halves: exact
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Four f = loadFour(points + i);
+        L4 a, b;
+        const L4 ok = nearestFour(dcx - f.c0, a) & nearestFour(dcy - f.c1, b);
+        storeFour(xs + i, a);
+        storeFour(ys + i, b);
+        if (!allSet(ok)) [[unlikely]] {
+            for (std::size_t j = i; j < i + 4; ++j) {
+                if (ok[j - i] == 0) {
+                    xs[j] = nearestPixel(cx - points[j][0]);
+                    ys[j] = nearestPixel(cy - points[j][1]);
+                }
+            }
+        }
+    }
+    for (; i < count; ++i) {
+        if (!nearestPixelsNear(dcx - points[i][0], dcy - points[i][1], xs[i], ys[i])) {
+            xs[i] = nearestPixel(cx - points[i][0]);
+            ys[i] = nearestPixel(cy - points[i][1]);
+        }
+    }
+}
+
+} // namespace vortella

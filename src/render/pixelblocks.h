@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/massiv.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vortella {
+
+// Pixels of many points at once, each exactly the pixel the extended arithmetic gives: four
+// points at a time in double arithmetic, which decides wherever its value lies clearly away
+// from a half (inputs below 2^26, so its error stays below 2^-24); a point it cannot decide
+// (near a half, large, infinite or NaN) goes to the extended arithmetic.
+
+// The dimetric mapping: x = nearX - nearest(p[1] - p[0]*q), y = nearY - nearest(p[0]*q + p[2]).
+struct DimetricPixel
+{
+    std::int32_t x, y;
+};
+DimetricPixel dimetricPixel(const PointF3 &p, long double q, std::int32_t nearX,
+                            std::int32_t nearY);
+void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std::int32_t nearX,
+                    std::int32_t nearY, std::int32_t *xs, std::int32_t *ys);
+
+// The orthogonal picture's offsets: x = nearest(cx - p[0]), y = nearest(cy - p[1]), where cx
+// and cy are whole numbers or halves.
+void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long double cy,
+                  std::int32_t *xs, std::int32_t *ys);
+
+} // namespace vortella

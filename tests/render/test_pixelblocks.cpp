@@ -1,0 +1,127 @@
+// The block rounding gives every point exactly the pixel the extended arithmetic gives, in the
+// four-wide part, the part that is left over and wherever a lane falls back: blocks of every
+// length from every start, with values at halves, a hair from one, huge, infinite and NaN.
+
+#include "render/pixelblocks.h"
+#include "render/pixelround.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+using namespace vortella;
+
+class TestPixelBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testBlocksAsExtended_data();
+    void testBlocksAsExtended();
+};
+
+namespace {
+
+using Random = std::mt19937;
+
+enum class Values { Ordinary, NearHalves, Odd };
+
+// A float whose dimetric or orthogonal value lies at a half, a hair from one, or ordinary.
+float value(Random &r, Values kind)
+{
+    std::uniform_real_distribution<float> spread(-400.0f, 400.0f);
+    const float whole = std::round(spread(r));
+    switch (kind) {
+    case Values::Ordinary:
+        return spread(r);
+    case Values::NearHalves: {
+        const float half = whole + 0.5f;
+        const int hair = std::uniform_int_distribution<int>(-3, 3)(r);
+        float v = half;
+        for (int k = 0; k < std::abs(hair); ++k)
+            v = std::nextafter(v, hair > 0 ? 1e9f : -1e9f);
+        return v;
+    }
+    case Values::Odd:
+        break;
+    }
+    switch (std::uniform_int_distribution<int>(0, 9)(r)) {
+    case 0: return std::numeric_limits<float>::quiet_NaN();
+    case 1: return std::numeric_limits<float>::infinity();
+    case 2: return -std::numeric_limits<float>::infinity();
+    case 3: return 67108864.0f;  // 2^26, where the double arithmetic stops deciding
+    case 4: return std::nextafter(67108864.0f, 0.0f);
+    case 5: return -3.0e38f;
+    case 6: return std::ldexp(1.0f, -140);
+    case 7: return -0.0f;
+    default: return spread(r);
+    }
+}
+
+} // namespace
+
+void TestPixelBlocks::testBlocksAsExtended_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<long double>("q");   // the dimetric factor
+    QTest::addColumn<long double>("cx");  // the orthogonal centre: whole or a half
+    QTest::addColumn<int>("nearX");
+    QTest::newRow("ordinary, the depth-ordered factor")
+        << int(Values::Ordinary) << std::sqrt(2.0L) / 4 << 148.5L << 160;
+    QTest::newRow("near halves, the plain factor")
+        << int(Values::NearHalves) << 1.414214L / 4 << 148.5L << 160;
+    QTest::newRow("near halves, whole centre") << int(Values::NearHalves) << std::sqrt(2.0L) / 4
+                                               << 69.0L << -7;
+    QTest::newRow("odd values, far anchor") << int(Values::Odd) << std::sqrt(2.0L) / 4 << 1920.0L
+                                            << (1 << 30) - 5;
+}
+
+void TestPixelBlocks::testBlocksAsExtended()
+{
+    QFETCH(int, kind);
+    QFETCH(long double, q);
+    QFETCH(long double, cx);
+    QFETCH(int, nearX);
+    const std::int32_t nearY = 101;
+    const long double cy = cx - 79;
+    Random r(static_cast<Random::result_type>(kind * 7 + nearX));
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t count = static_cast<std::size_t>(round % 14);
+        const std::size_t start = static_cast<std::size_t>(round / 14 % 4);
+        massiv points(start + count);
+        for (PointF3 &p : points) {
+            p[0] = value(r, Values(kind));
+            // The dimetric x and y lie near halves when p[1] and p[2] make them so.
+            const long double xq = p[0] * q;
+            p[1] = static_cast<float>(std::round(static_cast<double>(xq)))
+                + value(r, Values(kind));
+            p[2] = value(r, Values(kind)) - static_cast<float>(std::round(static_cast<double>(xq)));
+            if (kind == int(Values::NearHalves) && round % 2) {
+                // Orthogonal values at halves: the centre is whole or a half.
+                p[0] = static_cast<float>(cx) - value(r, Values(kind));
+                p[1] = static_cast<float>(cy) - value(r, Values(kind));
+            }
+        }
+        std::vector<std::int32_t> xs(count + 1, -1), ys(count + 1, -1);
+        dimetricPixels(points.data() + start, count, q, nearX, nearY, xs.data(), ys.data());
+        for (std::size_t i = 0; i < count; ++i) {
+            const PointF3 &p = points[start + i];
+            const long double xq = static_cast<long double>(p[0]) * q;
+            QCOMPARE(xs[i], pixelCoord(nearX - nearestWhole(static_cast<long double>(p[1]) - xq)));
+            QCOMPARE(ys[i], pixelCoord(nearY - nearestWhole(xq + static_cast<long double>(p[2]))));
+        }
+        QCOMPARE(xs[count], -1);  // nothing written past the block
+        offsetPixels(points.data() + start, count, cx, cy, xs.data(), ys.data());
+        for (std::size_t i = 0; i < count; ++i) {
+            const PointF3 &p = points[start + i];
+            QCOMPARE(xs[i], nearestPixel(cx - p[0]));
+            QCOMPARE(ys[i], nearestPixel(cy - p[1]));
+        }
+        QCOMPARE(ys[count], -1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPixelBlocks)
+#include "test_pixelblocks.moc"
