@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -34,8 +37,17 @@ struct PointAllocator
     // pages one fault at a time costs more than sampling into them. Its size is rounded up to
     // whole huge pages too: a 4 KB tail of 1.2 MB (at 600 000 steps) cost a process drawing
     // one picture a third of its time, the rounding costs at most 2 MB of memory an array.
+    // It comes zeroed (calloc: memory fresh from the system is zero without a pass over it),
+    // so a sampling into new arrays need not zero them, and an array nobody uses is never
+    // touched.
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
     static constexpr std::size_t kHugeFrom = kHugePage;
+
+    // Whether allocate(n) gives points that are all zero.
+    static constexpr bool comesZeroed(std::size_t n)
+    {
+        return n <= static_cast<std::size_t>(-1) / sizeof(T) && n * sizeof(T) >= kHugeFrom;
+    }
 
     T *allocate(std::size_t n)
     {
@@ -48,9 +60,17 @@ struct PointAllocator
             throw std::bad_alloc();
         }
         const std::size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        void *p = ::operator new(whole, std::align_val_t{kHugePage}, std::nothrow);
-        if (!p)
+        if (whole > static_cast<std::size_t>(-1) - 2 * kHugePage)
             throw std::bad_alloc();
+        // Room to move to the next boundary, with the block's own address kept just before.
+        void *block = std::calloc(whole + kHugePage, 1);
+        if (!block)
+            throw std::bad_alloc();
+        const std::uintptr_t start =
+            (reinterpret_cast<std::uintptr_t>(block) + sizeof(void *) + kHugePage - 1)
+            & ~std::uintptr_t{kHugePage - 1};
+        void *p = reinterpret_cast<void *>(start);
+        std::memcpy(static_cast<char *>(p) - sizeof(void *), &block, sizeof block);
 #if defined(MADV_HUGEPAGE)
         madvise(p, whole, MADV_HUGEPAGE);  // a hint; no matter if refused
 #endif
@@ -72,10 +92,13 @@ struct PointAllocator
 
     void deallocate(T *p, std::size_t n) noexcept
     {
-        if (n * sizeof(T) < kHugeFrom)
+        if (n * sizeof(T) < kHugeFrom) {
             ::operator delete(p);
-        else
-            ::operator delete(p, std::align_val_t{kHugePage});
+            return;
+        }
+        void *block = nullptr;
+        std::memcpy(&block, reinterpret_cast<char *>(p) - sizeof(void *), sizeof block);
+        std::free(block);
     }
 
     template<class U>

@@ -40,11 +40,19 @@ void refuse(ModelState &s, const QString &message, bool freeMemory)
 // Below this many points a second thread costs more than it saves.
 constexpr size_t kParallelPoints = 20000;
 
+// The work arrays that a sampling zeroes: those that kept their memory (new points in them
+// are unset); new large arrays come zeroed.
+struct WorkToZero
+{
+    std::array<massiv *, 9> arrays{};
+    size_t count = 0;
+};
+
 // Points [from, to) with the time t0 at point `from`, advanced by a running sum, in blocks: the
 // times of a block first, then both sines over the block (vectorised), then the points, and
-// the same block of the nine work arrays zeroed on the same core (sizing them zeroes nothing).
-// Returns the time after the last point.
-double samplePoints(ModelState &s, size_t from, size_t to, double t0)
+// the same block of the work arrays to zero zeroed on the same core. Returns the time after
+// the last point.
+double samplePoints(ModelState &s, const WorkToZero &zero, size_t from, size_t to, double t0)
 {
     constexpr size_t kBlock = 512;
     const double tmin = s.tmin, step = s.Step;
@@ -66,9 +74,8 @@ double samplePoints(ModelState &s, size_t from, size_t to, double t0)
             c2[b + j] = {dt, 0.0f, a2[j]};
             c3[b + j] = {dt, a1[j], a2[j]};
         }
-        for (massiv *work : {&s.DimA1, &s.DimA2, &s.DimA3, &s.OrtA1, &s.OrtA2, &s.OrtA3,
-                             &s.ViewA1, &s.ViewA2, &s.ViewA3})
-            std::memset(work->data() + b, 0, m * sizeof(PointF3));
+        for (size_t w = 0; w < zero.count; ++w)
+            std::memset(zero.arrays[w]->data() + b, 0, m * sizeof(PointF3));
     }
     return t;
 }
@@ -92,18 +99,27 @@ void inParallel(bool parallel, First first, Second second)
 
 // Sizes the twelve arrays to n points, which the sampling then writes. An array with room for
 // them keeps its memory; one without is allocated afresh, half of them on a second core.
-void sizeArrays(ModelState &s, size_t n)
+// Returns the work arrays (the last nine) whose points are not zero yet.
+WorkToZero sizeArrays(ModelState &s, size_t n)
 {
     const auto arrays = s.arrays();
+    std::array<bool, 12> zeroed{};
     const auto size = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
-            if (arrays[i]->capacity() < n)
+            if (arrays[i]->capacity() < n) {
                 arrays[i]->clear();  // nothing to move into the new memory
+                zeroed[i] = massiv::allocator_type::comesZeroed(n);
+            }
             arrays[i]->resize(n);
         }
     };
     inParallel(
         worthTwoCores(n), [&] { size(0, 6); }, [&] { size(6, 12); });
+    WorkToZero zero;
+    for (size_t i = 3; i < arrays.size(); ++i)
+        if (!zeroed[i])
+            zero.arrays[zero.count++] = arrays[i];
+    return zero;
 }
 
 } // namespace
@@ -163,8 +179,9 @@ void SampleCurves(ModelState &s)
     // get the program killed half way through sampling, so they are refused before.
     if (!arraysFitInMemory(s, static_cast<long double>(n)))
         refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
+    WorkToZero zero;
     try {
-        sizeArrays(s, n);
+        zero = sizeArrays(s, n);
     } catch (const std::bad_alloc &) {
         refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
     }
@@ -176,14 +193,14 @@ void SampleCurves(ModelState &s)
     const size_t split = worthTwoCores(n) ? n / 2 : n;
     double lowEnd = s.tmin, highEnd = s.tmin;
     inParallel(
-        split < n, [&] { lowEnd = samplePoints(s, 0, split, s.tmin); },
+        split < n, [&] { lowEnd = samplePoints(s, zero, 0, split, s.tmin); },
         [&] {
             if (split == n)
                 return;
             double t = s.tmin;
             for (size_t i = 0; i < split; ++i)
                 t += s.Step;
-            highEnd = samplePoints(s, split, n, t);
+            highEnd = samplePoints(s, zero, split, n, t);
         });
     s.SampleTime = split < n ? highEnd : lowEnd;
     s.DataReady = true;
