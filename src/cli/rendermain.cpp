@@ -278,6 +278,19 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     std::fputc('\n', stderr);
 }
 
+// Ends the process once the file is written: freeing 100 MB of point arrays and taking Qt down
+// piece by piece cost a few milliseconds of a command that takes some tens, for memory the
+// system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
+int endProcess(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return status;
+#else
+    std::fflush(nullptr);
+    ::_exit(status);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -318,7 +331,7 @@ int main(int argc, char *argv[])
         return kRefused;
     }
     try {
-        return run(options);
+        return endProcess(run(options));
     } catch (const UsageError &e) {
         printError(QStringLiteral("vortella-render: %1").arg(QString::fromStdString(e.what())));
         return kRefused;
