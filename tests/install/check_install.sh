@@ -24,12 +24,14 @@ if [ "${1:-}" = "--inside" ]; then
   done
   [ -n "$id" ] || { echo "the main window did not appear" >&2; cat "$log" >&2; exit 1; }
   echo "main window $id: $(xwininfo -id "$id" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
-  sleep 1
-  # The stand-in viewer notes its call.
-  xdotool mousemove --window "$id" "$x" 8 click 1
-  for _ in $(seq 1 100); do
-    [ -s "$XCHM_CALLS" ] && break
-    sleep 0.1
+  # The stand-in viewer notes its call. A window still busy with its first paint (a loaded
+  # machine, a sanitizer build) may miss a click: click again until the call is there.
+  for _ in $(seq 1 60); do
+    xdotool mousemove --window "$id" "$x" 8 click 1
+    for _ in $(seq 1 10); do
+      [ -s "$XCHM_CALLS" ] && exit 0
+      sleep 0.1
+    done
   done
   exit 0
 fi
