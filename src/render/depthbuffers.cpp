@@ -1,11 +1,17 @@
 #include "render/depthbuffers.h"
 
 #include "model/modelstate.h"
+#include "platform/core/hugepageblock.h"
 
 #include <algorithm>
 #include <new>
 
 namespace vortella {
+
+void DepthBuffers::Release::operator()(float *cells) const noexcept
+{
+    hugepageblock::release(cells);
+}
 
 bool DepthBuffers::reserve(std::int32_t columns, std::int32_t rows, ModelState &model)
 {
@@ -14,9 +20,11 @@ bool DepthBuffers::reserve(std::int32_t columns, std::int32_t rows, ModelState &
     const std::int32_t c = std::max({columns, m_columns, MinColumns});
     const std::int32_t r = std::max({rows, m_rows, MinRows});
     const std::size_t count = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
-    std::unique_ptr<float[]> fresh[3];
+    if (count > static_cast<std::size_t>(-1) / sizeof(float))
+        return false;
+    std::unique_ptr<float[], Release> fresh[3];
     for (auto &f : fresh) {
-        f.reset(new (std::nothrow) float[count]);
+        f.reset(static_cast<float *>(hugepageblock::allocate(count * sizeof(float))));
         if (!f)
             return false;
         // Cells past the picture are read by the thick-point test; start them empty.

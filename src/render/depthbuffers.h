@@ -47,7 +47,13 @@ public:
     }
 
 private:
-    std::unique_ptr<float[]> m_cells[3];
+    struct Release
+    {
+        void operator()(float *cells) const noexcept;
+    };
+    // Huge-page blocks: the cells are written whole at once, which 4 KB pages took 9000 faults
+    // for.
+    std::unique_ptr<float[], Release> m_cells[3];
     std::int32_t m_columns = 0;
     std::int32_t m_rows = 0;
 };
