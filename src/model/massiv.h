@@ -14,9 +14,9 @@ namespace vortella {
 // [2] a2 component, each in single precision. Points lie in one contiguous block.
 using PointF3 = std::array<float, 3>;
 
-// Allocates through the non-throwing operator new and reports a refusal as std::bad_alloc
-// itself, so a failed sizing of the arrays is the same error under every runtime (sanitizer
-// runtimes abort in the throwing operator new instead of throwing).
+// Allocates through the non-throwing operator new (a large array: a huge-page block) and reports
+// a refusal as std::bad_alloc itself, so a failed sizing of the arrays is the same error under
+// every runtime (sanitizer runtimes abort in the throwing operator new instead of throwing).
 template<class T>
 struct PointAllocator
 {

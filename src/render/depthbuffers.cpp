@@ -4,7 +4,6 @@
 #include "platform/core/hugepageblock.h"
 
 #include <algorithm>
-#include <new>
 
 namespace vortella {
 
