@@ -1,6 +1,5 @@
 #include "render/canvas.h"
 
-#include "platform/core/hugepageblock.h"
 #include "platform/core/picturetarget.h"
 
 #include <algorithm>
@@ -9,31 +8,9 @@
 
 namespace vortella {
 
-namespace {
-
-// A picture of a megabyte or more lies in a huge-page block: a fresh picture is made for every
-// drawing, and one of the enlarged view at 3840 x 2100 (32 MB, beyond what malloc keeps for
-// reuse) took 8000 page faults each time.
-std::shared_ptr<QImage> pictureImage(int width, int height)
-{
-    const std::size_t bytes = std::size_t(width) * 4 * std::size_t(height);
-    if (bytes >= hugepageblock::kPage / 2) {
-        if (void *block = hugepageblock::allocate(bytes)) {
-            auto image = std::make_shared<QImage>(
-                static_cast<uchar *>(block), width, height, qsizetype(width) * 4,
-                QImage::Format_RGB32, [](void *b) { hugepageblock::release(b); }, block);
-            if (!image->isNull())
-                return image;
-            hugepageblock::release(block);
-        }
-    }
-    return std::make_shared<QImage>(width, height, QImage::Format_RGB32);
-}
-
-} // namespace
-
 Canvas::Canvas(QSize size, PictureTarget *target)
-    : m_image(pictureImage(std::max(size.width(), 1), std::max(size.height(), 1)))
+    : m_image(std::make_shared<QImage>(std::max(size.width(), 1), std::max(size.height(), 1),
+                                       QImage::Format_RGB32))
     , m_target(target)
     , m_width(std::max(size.width(), 0))
     , m_height(std::max(size.height(), 0))
