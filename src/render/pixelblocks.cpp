@@ -2,7 +2,6 @@
 
 #include "render/pixelround.h"
 
-#include <cmath>
 #include <cstring>
 
 // The four-wide helpers below take and give vectors, whose calling convention differs between
@@ -48,7 +47,10 @@ struct Four
     return reinterpret_cast<D4>(reinterpret_cast<L4>(x) & noSign);
 }
 
-// nearestPixelNear on four values: the whole numbers and, per lane, whether it decides.
+// The nearest whole numbers (halves to even) to four values that double arithmetic gave within
+// 2^-24 of the extended ones (|x| below 2^28), and per lane whether that is the extended
+// result: it is whenever x lies more than 2^-20 from a half, the only place where the two can
+// round apart. A lane near a half, large or NaN is left to the extended arithmetic.
 [[gnu::always_inline]] inline L4 nearestFour(D4 x, L4 &whole)
 {
     constexpr double shifter = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to whole
@@ -75,20 +77,6 @@ struct Four
     const L4 far = {kFarPixel, kFarPixel, kFarPixel, kFarPixel};
     v = v > far ? far : v;
     return v < -far ? -far : v;
-}
-
-DimetricPixel dimetricPixelNear(const PointF3 &pt, double dq, long double q, std::int32_t nearX,
-                                std::int32_t nearY)
-{
-    constexpr float small = 67108864.0f;  // 2^26
-    const double xq = pt[0] * dq;
-    std::int32_t a = 0, b = 0;
-    const bool near = std::fabs(pt[0]) < small && std::fabs(pt[1]) < small
-        && std::fabs(pt[2]) < small && nearestPixelNear(pt[1] - xq, a)
-        && nearestPixelNear(xq + pt[2], b);
-    if (near)
-        return {pixelCoord(std::int64_t{nearX} - a), pixelCoord(std::int64_t{nearY} - b)};
-    return dimetricPixel(pt, q, nearX, nearY);
 }
 
 } // namespace
@@ -127,8 +115,9 @@ void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std
             }
         }
     }
+    // The last few points of a block: the extended arithmetic.
     for (; i < count; ++i) {
-        const DimetricPixel at = dimetricPixelNear(points[i], dq, q, nearX, nearY);
+        const DimetricPixel at = dimetricPixel(points[i], q, nearX, nearY);
         xs[i] = at.x;
         ys[i] = at.y;
     }
@@ -155,11 +144,10 @@ void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long
             }
         }
     }
+    // The last few points of a block: the extended arithmetic.
     for (; i < count; ++i) {
-        if (!nearestPixelsNear(dcx - points[i][0], dcy - points[i][1], xs[i], ys[i])) {
-            xs[i] = nearestPixel(cx - points[i][0]);
-            ys[i] = nearestPixel(cy - points[i][1]);
-        }
+        xs[i] = nearestPixel(cx - points[i][0]);
+        ys[i] = nearestPixel(cy - points[i][1]);
     }
 }
 
