@@ -11,8 +11,8 @@
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
-#include "shell/tform1.h"
-#include "views/tform2.h"
+#include "shell/mainwindow.h"
+#include "views/enlargedview.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include "forms/controlsbyname.h"
 
 using namespace vortella;
 
@@ -61,14 +62,14 @@ struct Program
     ScriptedDialogs dialogs;  // No: the step question keeps the step
     EventPump pump;
     AppOwner owner{dialogs, pump};
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     Program()
     {
         owner.createWindows();
-        form = owner.form1();
+        form = owner.mainWindow();
         form->show();
-        form->edit(16)->setText(kStepPeriods);
+        findEdit(*form, 16)->setText(kStepPeriods);
         form->Button1Click();
     }
 };
@@ -92,7 +93,7 @@ void BM_DragFrame(benchmark::State &state)
     PictureGrip *grip = p.form->image2Grip();
     if (window == Enlarged) {
         p.form->Image2Click();
-        TForm2 *view = p.owner.form2();
+        EnlargedView *view = p.owner.enlargedView();
         view->resize(1920, 1080 + 35);
         view->Timer1Timer();
         picture = view->image1();

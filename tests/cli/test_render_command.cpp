@@ -267,7 +267,7 @@ void TestRenderCommand::testSamePixelsAsWindow()
         } else if (a == "--yes") {
             f.dialogs.setDefaultAnswer(true);
         } else if (a == "--hide") {
-            f.form->checkBox(5)->setChecked(false);
+            findCheckBox(*f.form, 5)->setChecked(false);
         } else if (a == "--variable-scale") {
             f.form->radioGroup1()->setItemIndex(1);
             f.form->RadioGroup1Click();
@@ -281,7 +281,7 @@ void TestRenderCommand::testSamePixelsAsWindow()
                 return s.startsWith(a + '=');
             });
             QVERIFY2(field != fields.end(), qPrintable(a));
-            f.form->edit(field->section('=', 1).toInt())->setText(next);
+            findEdit(*f.form, field->section('=', 1).toInt())->setText(next);
         }
     }
     if (size.isValid())
@@ -922,3 +922,4 @@ void TestRenderCommand::testLanguageKeepsPixels()
 
 QTEST_MAIN(TestRenderCommand)
 #include "test_render_command.moc"
+#include "forms/controlsbyname.h"

@@ -73,7 +73,7 @@ private:
     void stopOrthogonalAtOnce()
     {
         f->pump.hook = [this] {
-            if (f->form->label(33)->text() == QStringLiteral("Подождите, пожалуйста!"))
+            if (findLabel(*f->form, 33)->text() == QStringLiteral("Подождите, пожалуйста!"))
                 f->form->Button2Click();
         };
     }
@@ -106,13 +106,13 @@ void TestBuildCycle::testFirstBuild()
     QCOMPARE(f->form->image1()->shownImage()->size(), QSize(321, 202));
     QCOMPARE(f->form->image2()->shownImage()->size(), QSize(297, 139));
     QVERIFY(f->idleButtons());
-    QCOMPARE(f->form->label(34)->text(), QStringLiteral("Диметрическая проекция"));
-    QCOMPARE(f->form->label(33)->text(), QStringLiteral("Ортогональная проекция"));
+    QCOMPARE(findLabel(*f->form, 34)->text(), QStringLiteral("Диметрическая проекция"));
+    QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
     // The view controls are open from now on, the scale ones too in the fixed mode.
     for (int n : {1, 2, 3})
-        QVERIFY(f->form->scrollBar(n)->isEnabled());
+        QVERIFY(findScrollBar(*f->form, n)->isEnabled());
     for (int n : {17, 18, 19})
-        QVERIFY(f->form->edit(n)->isEnabled());
+        QVERIFY(findEdit(*f->form, n)->isEnabled());
 }
 
 void TestBuildCycle::testRefusalLeavesPictures()
@@ -133,10 +133,10 @@ void TestBuildCycle::testVariableScaleKeepsScaleControlsClosed()
     f->form->radioGroup1()->setItemIndex(1);
     f->form->RadioGroup1Click();
     build();
-    QVERIFY(f->form->scrollBar(1)->isEnabled());
-    QVERIFY(!f->form->scrollBar(2)->isEnabled());
-    QVERIFY(!f->form->label(29)->isEnabled());
-    QVERIFY(!f->form->edit(19)->isEnabled());
+    QVERIFY(findScrollBar(*f->form, 1)->isEnabled());
+    QVERIFY(!findScrollBar(*f->form, 2)->isEnabled());
+    QVERIFY(!findLabel(*f->form, 29)->isEnabled());
+    QVERIFY(!findEdit(*f->form, 19)->isEnabled());
 }
 
 void TestBuildCycle::testOscilloscopeQuestions()
@@ -148,10 +148,10 @@ void TestBuildCycle::testOscilloscopeQuestions()
     build();
     QCOMPARE(f->dialogs.questions().value(0), BuildCycle::kOscilloscopeOnQuestion);
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("0"));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("0"));
-    QCOMPARE(f->form->scrollBar(1)->value(), 0);
-    QCOMPARE(f->form->scrollBar(3)->value(), 360);
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("0"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("0"));
+    QCOMPARE(findScrollBar(*f->form, 1)->value(), 0);
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 360);
     QCOMPARE(f->model().Alfa, 0.0);
     QCOMPARE(f->model().Beta, 0.0);
 
@@ -160,10 +160,10 @@ void TestBuildCycle::testOscilloscopeQuestions()
     f->dialogs.queueAnswer(true);
     build();
     QCOMPARE(f->dialogs.questions(), QStringList{BuildCycle::kOscilloscopeOffQuestion});
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->scrollBar(1)->value(), 45);
-    QCOMPARE(f->form->scrollBar(3)->value(), 315);
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
+    QCOMPARE(findScrollBar(*f->form, 1)->value(), 45);
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 315);
     QCOMPARE(f->model().Alfa, kPi / 4);
     QCOMPARE(f->model().Beta, kPi / 4);
 }
@@ -189,7 +189,7 @@ void TestBuildCycle::testOscilloscopeStepQuestion()
     f->dialogs.queueAnswer(yes);
     build();
     QCOMPARE(f->dialogs.questions().value(1), BuildCycle::kOscilloscopeStepQuestion);
-    QCOMPARE(f->form->edit(16)->text(), step);
+    QCOMPARE(findEdit(*f->form, 16)->text(), step);
     QCOMPARE(f->model().StepCount, count);
 }
 
@@ -201,8 +201,8 @@ void TestBuildCycle::testStopDuringDimetricDrawing()
 
     // The stop button is pressed while the dimetric picture is drawn.
     f->pump.hook = [this] {
-        if (f->form->label(34)->text() == QStringLiteral("Подождите, пожалуйста!")
-            && f->form->button(2)->isEnabled())
+        if (findLabel(*f->form, 34)->text() == QStringLiteral("Подождите, пожалуйста!")
+            && findButton(*f->form, 2)->isEnabled())
             f->form->Button2Click();
     };
     build();
@@ -210,7 +210,7 @@ void TestBuildCycle::testStopDuringDimetricDrawing()
     QVERIFY(inkPixels(f->form->image1()) < full / 2);
     // The cycle ran on to its end.
     QVERIFY(f->idleButtons());
-    QCOMPARE(f->form->label(33)->text(), QStringLiteral("Ортогональная проекция"));
+    QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
     QVERIFY(f->model().StopRequested);
 }
 
@@ -239,8 +239,8 @@ void TestBuildCycle::testScrollBars()
     QFETCH(double, r);
     build();
     const auto before = f->form->image2()->shownImage();
-    f->form->scrollBar(bar)->setValue(position);
-    QCOMPARE(f->form->edit(field)->text(), shown);
+    findScrollBar(*f->form, bar)->setValue(position);
+    QCOMPARE(findEdit(*f->form, field)->text(), shown);
     QCOMPARE(f->model().Alfa, alfa);
     QCOMPARE(f->model().Beta, beta);
     QCOMPARE(f->model().R, r);
@@ -280,20 +280,20 @@ void TestBuildCycle::testFieldsMoveScrollBars()
     QFETCH(int, position);
     QFETCH(QString, shown);
     build();
-    f->form->edit(field)->setText(typed);
-    QCOMPARE(f->form->scrollBar(bar)->value(), position);
-    QCOMPARE(f->form->edit(field)->text(), shown);
+    findEdit(*f->form, field)->setText(typed);
+    QCOMPARE(findScrollBar(*f->form, bar)->value(), position);
+    QCOMPARE(findEdit(*f->form, field)->text(), shown);
 }
 
 void TestBuildCycle::testLettersInAngleField()
 {
     build();
-    f->form->edit(17)->setText(QStringLiteral("abc"));
-    QCOMPARE(f->form->edit(17)->text(), QString());
-    QCOMPARE(f->form->scrollBar(3)->value(), 315);
+    findEdit(*f->form, 17)->setText(QStringLiteral("abc"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QString());
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 315);
     QCOMPARE(f->model().Beta, kPi / 4);
     // Typing 400 sets Alfa to a full turn.
-    f->form->edit(18)->setText(QStringLiteral("400"));
+    findEdit(*f->form, 18)->setText(QStringLiteral("400"));
     QCOMPARE(f->model().Alfa, 2 * kPi);
 }
 
@@ -304,8 +304,8 @@ void TestBuildCycle::testOscilloscopeScrollDrawsNothing()
     f->setTexts({QStringLiteral("14=100")});  // would warn without the oscilloscope
     f->model().tmax = 100 * f->model().Period;
     const auto before = f->form->image2()->shownImage();
-    f->form->scrollBar(1)->setValue(10);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("10"));
+    findScrollBar(*f->form, 1)->setValue(10);
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("10"));
     QCOMPARE(f->model().Alfa, 10 * (kPi / 180));
     QCOMPARE(f->form->image2()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
@@ -318,7 +318,7 @@ void TestBuildCycle::testStepWarning()
     build();
     QCOMPARE(f->model().StepCount, 10000);
     f->dialogs.queueAnswer(true);
-    f->form->scrollBar(1)->setValue(50);
+    findScrollBar(*f->form, 1)->setValue(50);
     QCOMPARE(f->dialogs.questions().size(), 1);
     const QString q = f->dialogs.questions().first();
     QVERIFY(q.startsWith(kRotationWarningStart));
@@ -326,7 +326,7 @@ void TestBuildCycle::testStepWarning()
     // rounded to three decimals, then the unrounded periods.
     QVERIFY2(q.endsWith(QStringLiteral("0,013 cек (0,02 периода)\r\rУказать другой шаг?")),
              qPrintable(q));
-    QCOMPARE(f->form->edit(16)->text(), QStringLiteral("0,02"));
+    QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,02"));
     QCOMPARE(f->model().StepCount, 5000);
     QCOMPARE(f->model().Alfa, 50 * (kPi / 180));
     QVERIFY(f->idleButtons());
@@ -337,7 +337,7 @@ void TestBuildCycle::testStepWarning()
     f->dialogs.clear();
     f->dialogs.queueAnswer(false);
     const auto before = f->form->image2()->shownImage();
-    f->form->scrollBar(1)->setValue(60);
+    findScrollBar(*f->form, 1)->setValue(60);
     QCOMPARE(f->dialogs.questions().size(), 1);
     QCOMPARE(f->model().StepCount, 10000);
     QVERIFY(f->form->image2()->shownImage() != before);
@@ -350,9 +350,9 @@ void TestBuildCycle::testScaleBeforeFirstBuild()
     f->form->RadioGroup1Click();
     f->form->radioGroup1()->setItemIndex(0);
     f->form->RadioGroup1Click();
-    QVERIFY(f->form->scrollBar(2)->isEnabled());
-    f->form->scrollBar(2)->setValue(20);
-    f->form->edit(19)->setText(QStringLiteral("0,5"));
+    QVERIFY(findScrollBar(*f->form, 2)->isEnabled());
+    findScrollBar(*f->form, 2)->setValue(20);
+    findEdit(*f->form, 19)->setText(QStringLiteral("0,5"));
     QCOMPARE(f->model().R, 0.5);
     QVERIFY(!f->form->image2()->shownImage());
     QVERIFY(f->dialogs.messages().isEmpty());
@@ -365,7 +365,7 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
     f->setTexts({QStringLiteral("14=200")});
     int nested = 0;
     f->pump.hook = [this, &nested] {
-        if (nested == 0 && f->form->label(33)->text() == QStringLiteral("Подождите, пожалуйста!")) {
+        if (nested == 0 && findLabel(*f->form, 33)->text() == QStringLiteral("Подождите, пожалуйста!")) {
             ++nested;
             f->setTexts({QStringLiteral("14=3")});
             f->form->Button1Click();
@@ -383,3 +383,4 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
 
 QTEST_MAIN(TestBuildCycle)
 #include "test_buildcycle.moc"
+#include "forms/controlsbyname.h"

@@ -10,7 +10,7 @@
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
 #include "forms/radiogroup.h"
-#include "views/tform2.h"
+#include "views/enlargedview.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -172,9 +172,9 @@ private:
     // start-up ones, as the user would.
     std::shared_ptr<const QImage> picturedByBars(int alfa, int beta, int scale)
     {
-        f->form->scrollBar(1)->setValue(alfa);
-        f->form->scrollBar(3)->setValue(beta);
-        f->form->scrollBar(2)->setValue(scale);
+        findScrollBar(*f->form, 1)->setValue(alfa);
+        findScrollBar(*f->form, 3)->setValue(beta);
+        findScrollBar(*f->form, 2)->setValue(scale);
         return f->form->image2()->shownImage();
     }
     QPoint centre() const { return f->form->image2()->rect().center(); }
@@ -315,14 +315,14 @@ void TestFigureTurn::testDragTurns()
     Hand hand(f->form->image2(), f->form->image2Grip());
     hand.drag(centre(), offset);
 
-    QCOMPARE(f->form->edit(18)->text(), alfa);
-    QCOMPARE(f->form->edit(17)->text(), beta);
+    QCOMPARE(findEdit(*f->form, 18)->text(), alfa);
+    QCOMPARE(findEdit(*f->form, 17)->text(), beta);
     QCOMPARE(f->model().Alfa, alfa.toInt() * kDegree);
     QCOMPARE(f->model().Beta, beta.toInt() * kDegree);
     QVERIFY(f->model().AlfaSet);
-    QCOMPARE(f->form->scrollBar(1)->value(), alfa.toInt());
-    QCOMPARE(f->form->scrollBar(3)->value(), 360 - beta.toInt());
-    QVERIFY(!f->owner.form2()->isVisible());  // a drag is no click
+    QCOMPARE(findScrollBar(*f->form, 1)->value(), alfa.toInt());
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 360 - beta.toInt());
+    QVERIFY(!f->owner.enlargedView()->isVisible());  // a drag is no click
     QVERIFY(f->dialogs.messages().isEmpty() && f->dialogs.questions().isEmpty());
 
     // The same pixels as the scroll bars moved there from the start.
@@ -340,7 +340,7 @@ void TestFigureTurn::testFramesSkipNeverQueue()
     const auto start = f->form->image2()->shownImage();
     hand.press(centre());
     hand.moveTo(centre() + QPoint(-40, 0), 20);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("85"));  // the fields follow at once
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("85"));  // the fields follow at once
     QCOMPARE(f->form->image2()->shownImage(), start);           // nothing drawn before a frame
     QVERIFY(hand.frameWaiting());
     hand.tick();
@@ -355,8 +355,8 @@ void TestFigureTurn::testFramesSkipNeverQueue()
     QVERIFY(!hand.frameWaiting());
     const auto last = f->form->image2()->shownImage();
     QVERIFY(last != frame);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("95"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("55"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("95"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("55"));
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(95, 305, 100), last));
 }
@@ -380,9 +380,9 @@ void TestFigureTurn::testClickWithoutMove()
     hand.press(centre());
     hand.moveTo(centre() + QPoint(moved, 0));
     hand.release();
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     if (built) {
-        QVERIFY(f->owner.form2()->isVisible());
+        QVERIFY(f->owner.enlargedView()->isVisible());
         QVERIFY(f->model().EnlargeOrthogonal);
     } else {
         QCOMPARE(f->dialogs.messages(),
@@ -429,13 +429,13 @@ void TestFigureTurn::testWheel()
                       ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(f->form->image2(), &e);
     }
-    QCOMPARE(f->form->edit(19)->text(), r);
+    QCOMPARE(findEdit(*f->form, 19)->text(), r);
     QCOMPARE(f->model().R, variable ? 1.0 : QLocale(QLocale::Russian).toDouble(r));
     hand.tick();
     QCOMPARE(f->form->image2()->shownImage() != before, !variable);
     if (!variable) {
         const auto wheeled = f->form->image2()->shownImage();
-        const int scale = f->form->scrollBar(2)->value();
+        const int scale = findScrollBar(*f->form, 2)->value();
         picturedByBars(45, 315, 100);
         QVERIFY(samePixels(picturedByBars(45, 315, scale), wheeled));
     }
@@ -472,19 +472,19 @@ void TestFigureTurn::testKeys()
     Hand hand(f->form->image2(), f->form->image2Grip());
     f->form->image2()->setFocus();
     QTest::keyClick(f->form->image2(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(f->form->edit(18)->text(), fields[0]);
-    QCOMPARE(f->form->edit(17)->text(), fields[1]);
-    QCOMPARE(f->form->edit(19)->text(), fields[2]);
+    QCOMPARE(findEdit(*f->form, 18)->text(), fields[0]);
+    QCOMPARE(findEdit(*f->form, 17)->text(), fields[1]);
+    QCOMPARE(findEdit(*f->form, 19)->text(), fields[2]);
     hand.tick();
     const auto turned = f->form->image2()->shownImage();
-    const int a = f->form->scrollBar(1)->value(), b = f->form->scrollBar(3)->value(),
-              s = f->form->scrollBar(2)->value();
+    const int a = findScrollBar(*f->form, 1)->value(), b = findScrollBar(*f->form, 3)->value(),
+              s = findScrollBar(*f->form, 2)->value();
 
     // Home gives the start-up view back, drawn as the scroll bars draw it.
     QTest::keyClick(f->form->image2(), Qt::Key_Home);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(19)->text(), QStringLiteral("1"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 19)->text(), QStringLiteral("1"));
     hand.tick();
     QVERIFY(samePixels(picturedByBars(a, b, s), turned));
 }
@@ -494,18 +494,18 @@ void TestFigureTurn::testFocusAndCursor()
     ImageControl *image2 = f->form->image2();
     QCOMPARE(image2->focusPolicy(), Qt::StrongFocus);
     // Tab reaches the picture, last in the window's order.
-    f->form->edit(1)->setFocus();
+    findEdit(*f->form, 1)->setFocus();
     for (int i = 0; i < 40 && QApplication::focusWidget() != image2; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), image2);
     // Before a build it cannot be turned: keys move nothing, the cursor is the arrow.
     QTest::keyClick(image2, Qt::Key_Right);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     QCOMPARE(image2->cursor().shape(), Qt::ArrowCursor);
 
     // A build hides its stop button; the focus goes on where it always went, not to the
     // picture.
-    f->form->button(1)->setFocus();
+    findButton(*f->form, 1)->setFocus();
     build();
     QVERIFY(QApplication::focusWidget() != image2);
     const QPointF at(centre());
@@ -546,18 +546,18 @@ void TestFigureTurn::testWarningOncePerDrag()
     QVERIFY(f->dialogs.questions().first().endsWith(
         QStringLiteral("0,013 cек (0,02 периода)\r\rУказать другой шаг?")));
     const bool heldOn = Route(route) == Route::Widget;
-    QCOMPARE(f->form->edit(18)->text(), heldOn ? QStringLiteral("75") : QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), heldOn ? QStringLiteral("75") : QStringLiteral("45"));
     if (yes) {
-        QCOMPARE(f->form->edit(16)->text(), QStringLiteral("0,02"));
+        QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,02"));
         QCOMPARE(f->model().StepCount, 5000);
     }
 
     // The next drag asks nothing: after No for the same step, after Yes not due.
     hand.drag(centre(), QPoint(-20, 0), 15);
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(f->form->edit(18)->text(), heldOn ? QStringLiteral("95") : QStringLiteral("65"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), heldOn ? QStringLiteral("95") : QStringLiteral("65"));
     // The scroll bars ask as they always have.
-    f->form->scrollBar(1)->setValue(10);
+    findScrollBar(*f->form, 1)->setValue(10);
     QCOMPARE(f->dialogs.questions().size(), yes ? 1 : 2);
 }
 
@@ -573,7 +573,7 @@ void TestFigureTurn::testWheelWarning()
     }
     QCOMPARE(f->dialogs.questions().size(), 1);
     QVERIFY(f->dialogs.questions().first().startsWith(kScaleWarningStart));
-    QCOMPARE(f->form->edit(19)->text(), QStringLiteral("1,03"));
+    QCOMPARE(findEdit(*f->form, 19)->text(), QStringLiteral("1,03"));
 }
 
 void TestFigureTurn::testOscilloscopeDrawsNothing()
@@ -583,8 +583,8 @@ void TestFigureTurn::testOscilloscopeDrawsNothing()
     const auto before = f->form->image2()->shownImage();
     Hand hand(f->form->image2(), f->form->image2Grip());
     hand.drag(centre(), QPoint(10, 10));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("35"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("55"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("35"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("55"));
     QCOMPARE(f->model().Alfa, 35 * kDegree);
     QCOMPARE(f->form->image2()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
@@ -597,7 +597,7 @@ void TestFigureTurn::testOscilloscopeDrawsNothing()
 void TestFigureTurn::testEnlargedView()
 {
     build();
-    TForm2 *view = f->owner.form2();
+    EnlargedView *view = f->owner.enlargedView();
     view->setTimerInterval(1);
     f->form->Image2Click();
     view->resize(688, 449);
@@ -612,8 +612,8 @@ void TestFigureTurn::testEnlargedView()
     hand.moveTo(view->image1()->rect().center() + QPoint(69, -69), 6);
     hand.tick();
     // 69 of 414 pixels are 23 degrees.
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("22"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("22"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("22"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("22"));
     QVERIFY(view->image1()->shownImage() != opened);
     QCOMPARE(f->form->image2()->shownImage(), mainBefore);  // the main picture waits
     hand.release();
@@ -631,14 +631,14 @@ void TestFigureTurn::testEnlargedView()
 void TestFigureTurn::testEnlargedDimetricNotTurned()
 {
     build();
-    TForm2 *view = f->owner.form2();
+    EnlargedView *view = f->owner.enlargedView();
     f->form->Image1Click();
     view->Timer1Timer();
     f->dialogs.clear();
     Hand hand(view->image1(), f->owner.enlargedGrip());
     hand.drag(view->image1()->rect().center(), QPoint(50, 50));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
     // The release is the picture's click, which copies it.
     QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("Изображение скопировано в буфер!")});
 }
@@ -654,11 +654,11 @@ void TestFigureTurn::testDragNestedInBuild()
     Hand hand(f->form->image2(), f->form->image2Grip());
     hand.drag(centre(), QPoint(-20, 0));
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
 
     int nested = 0;
     f->pump.hook = [&] {
-        if (f->form->label(33)->text() != QStringLiteral("Подождите, пожалуйста!") || nested++)
+        if (findLabel(*f->form, 33)->text() != QStringLiteral("Подождите, пожалуйста!") || nested++)
             return;
         hand.press(centre());
         hand.moveTo(centre() + QPoint(-30, 15), 12, 2);
@@ -667,8 +667,8 @@ void TestFigureTurn::testDragNestedInBuild()
     f->form->Button1Click();
     f->pump.hook = nullptr;
     QVERIFY(nested > 1);  // the build's drawing went on after the drag
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("75"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("60"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("75"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("60"));
     QVERIFY(f->idleButtons());
     QVERIFY(f->dialogs.messages().isEmpty());
     QCOMPARE(f->dialogs.questions().size(), 1);
@@ -684,12 +684,13 @@ void TestFigureTurn::testDragNestedInBuild()
     hand.release();
     f->pump.hook = nullptr;
     const auto last = f->form->image2()->shownImage();
-    const int a = f->form->scrollBar(1)->value(), b = f->form->scrollBar(3)->value();
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("75"));
-    QCOMPARE(f->form->edit(18)->text(), QString::number(a));
+    const int a = findScrollBar(*f->form, 1)->value(), b = findScrollBar(*f->form, 3)->value();
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("75"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QString::number(a));
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(a, b, 100), last));  // the last position is drawn
 }
 
 QTEST_MAIN(TestFigureTurn)
 #include "test_figureturn.moc"
+#include "forms/controlsbyname.h"

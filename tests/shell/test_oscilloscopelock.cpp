@@ -25,11 +25,11 @@ private slots:
 namespace {
 
 // ScrollBar1..3 and Edit17..19, in that order.
-QList<bool> viewControlsEnabled(const TForm1 *form)
+QList<bool> viewControlsEnabled(const MainWindow *form)
 {
-    return {form->scrollBar(1)->isEnabled(), form->scrollBar(2)->isEnabled(),
-            form->scrollBar(3)->isEnabled(), form->edit(17)->isEnabled(),
-            form->edit(18)->isEnabled(),     form->edit(19)->isEnabled()};
+    return {findScrollBar(*form, 1)->isEnabled(), findScrollBar(*form, 2)->isEnabled(),
+            findScrollBar(*form, 3)->isEnabled(), findEdit(*form, 17)->isEnabled(),
+            findEdit(*form, 18)->isEnabled(),     findEdit(*form, 19)->isEnabled()};
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
     QFETCH(bool, stop);
     QFETCH(QList<bool>, after);
     FormFixture f;
-    TForm1 *form = f.form;
+    MainWindow *form = f.form;
     form->radioGroup1()->setItemIndex(scaleMode);
     form->RadioGroup1Click();
     f.owner.drawingMode().Oscilloscope = true;
@@ -64,7 +64,7 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
     // shows the caption, then those of the emulation.
     QList<QList<bool>> duringPumps;
     f.pump.hook = [&] {
-        if (form->label(33)->text() != QStringLiteral("Подождите, пожалуйста!"))
+        if (findLabel(*form, 33)->text() != QStringLiteral("Подождите, пожалуйста!"))
             return;
         duringPumps << viewControlsEnabled(form);
         if (stop && duringPumps.size() == 3)
@@ -82,11 +82,12 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
         QCOMPARE(duringPumps[i], QList<bool>(6, false));
 
     QCOMPARE(viewControlsEnabled(form), after);
-    QCOMPARE(form->label(29)->isEnabled(), scaleMode == 0);
+    QCOMPARE(findLabel(*form, 29)->isEnabled(), scaleMode == 0);
     for (int n : {17, 18, 19})
-        QCOMPARE(form->edit(n)->palette().color(QPalette::Base),
-                 form->edit(n)->isEnabled() ? TForm1::windowColor() : form->scrollBarColor());
+        QCOMPARE(findEdit(*form, n)->palette().color(QPalette::Base),
+                 findEdit(*form, n)->isEnabled() ? MainWindow::windowColor() : form->scrollBarColor());
 }
 
 QTEST_MAIN(TestOscilloscopeLock)
 #include "test_oscilloscopelock.moc"
+#include "forms/controlsbyname.h"

@@ -8,7 +8,7 @@
 #include "settings/core/drawingmode.h"
 #include "views/core/enlargerules.h"
 #include "views/core/picturesave.h"
-#include "views/tform2.h"
+#include "views/enlargedview.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -102,14 +102,14 @@ private:
     void onceInsideDrawing(std::function<void()> body);
 
     std::unique_ptr<FormFixture> f;
-    TForm2 *view = nullptr;
+    EnlargedView *view = nullptr;
     ScriptedSaveName names;
 };
 
 void TestEnlargeView::init()
 {
     f = std::make_unique<FormFixture>();
-    view = f->owner.form2();
+    view = f->owner.enlargedView();
     // The timer never fires on its own: each test gives the ticks it means, so a drawing that
     // a busy machine slows past any interval gets no extra, nested tick.
     view->setTimerInterval(kManualTicks);
@@ -196,7 +196,7 @@ void TestEnlargeView::testOpenDrawsOnceAfterInterval()
     f->form->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
     view->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
     f->model().FitScaleValid = true;
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
 
     clickPicture(orthogonal);
     QVERIFY(view->isVisible());
@@ -221,7 +221,7 @@ void TestEnlargeView::testResizeSeriesGivesOneDrawing()
 {
     build();
     clickPicture(true);
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     for (int w : {300, 420, 510, 640, 777}) {
         view->resize(w, 500);
         QCoreApplication::processEvents();
@@ -597,7 +597,7 @@ void TestEnlargeView::testNestedTick()
     build(QStringLiteral("0,005"));
     clickPicture(true);
     f->owner.drawingMode().DepthOrdered = true;
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     onceInsideDrawing([&] { view->Timer1Timer(); });
     view->Timer1Timer();
     QCOMPARE(drawn.count(), 2);
@@ -611,7 +611,7 @@ void TestEnlargeView::testResizeDuringDrawing()
     build(QStringLiteral("0,005"));
     clickPicture(false);
     view->timer1()->stop();
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     onceInsideDrawing([&] { view->resize(500, 400); });
     view->Timer1Timer();
     QCOMPARE(drawn.count(), 1);  // ended early, at the old size
@@ -628,7 +628,7 @@ void TestEnlargeView::testCloseDuringDrawing()
     build(QStringLiteral("0,005"));
     clickPicture(true);
     view->timer1()->stop();
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     onceInsideDrawing([&] {
         view->resize(400, 300);  // restarts the timer just before the close
         view->close();
@@ -648,7 +648,7 @@ void TestEnlargeView::testMainBuildDuringDrawing()
     build(QStringLiteral("0,005"));
     clickPicture(true);
     view->timer1()->stop();
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     // A build with another step resizes every array the enlarged drawing is reading.
     onceInsideDrawing([&] {
         f->setTexts({QStringLiteral("16=0,0025")});

@@ -1,4 +1,4 @@
-#include "views/tform2.h"
+#include "views/enlargedview.h"
 
 #include "forms/formsetup.h"
 #include "model/modelstate.h"
@@ -35,7 +35,7 @@ constexpr int kTimerInterval = 1000;  // ms
 
 } // namespace
 
-TForm2::TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent)
+EnlargedView::EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_session(session),
       m_scale(scale),
@@ -67,9 +67,9 @@ TForm2::TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent)
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(kTimerInterval);
 
-    connect(m_timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
-    connect(m_image1, &ImageControl::clicked, this, &TForm2::Image1Click);
-    connect(m_button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(m_timer1, &QTimer::timeout, this, &EnlargedView::Timer1Timer);
+    connect(m_image1, &ImageControl::clicked, this, &EnlargedView::Image1Click);
+    connect(m_button1, &QPushButton::clicked, this, &EnlargedView::Button1Click);
 
     setMinimumSize(1, 1);
     resize(kClientWidth, kClientHeight);
@@ -77,17 +77,17 @@ TForm2::TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent)
     FormCreate();
 }
 
-TForm2::~TForm2()
+EnlargedView::~EnlargedView()
 {
     m_timer1->stop();
 }
 
-void TForm2::setTimerInterval(int milliseconds)
+void EnlargedView::setTimerInterval(int milliseconds)
 {
     m_timer1->setInterval(milliseconds);
 }
 
-void TForm2::openFor(bool orthogonal)
+void EnlargedView::openFor(bool orthogonal)
 {
     ModelState &m = m_session.model();
     show();
@@ -104,43 +104,43 @@ void TForm2::openFor(bool orthogonal)
     FormResize();
 }
 
-void TForm2::setSaveDialog(SaveNameDialog *dialog)
+void EnlargedView::setSaveDialog(SaveNameDialog *dialog)
 {
     m_saveDialog = dialog ? dialog : m_realSaveDialog.get();
 }
 
-void TForm2::FormCreate()
+void EnlargedView::FormCreate()
 {
     m_timer1->stop();
     m_session.model().StopRequested = true;
 }
 
-void TForm2::FormClose()
+void EnlargedView::FormClose()
 {
     // The drawing under way ends at its next check; a restarted timer still draws once.
     m_session.model().StopRequested = true;
 }
 
-void TForm2::FormResize()
+void EnlargedView::FormResize()
 {
     m_session.model().StopRequested = true;
     m_timer1->stop();
     m_timer1->start();
 }
 
-void TForm2::resizeEvent(QResizeEvent *event)
+void EnlargedView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     FormResize();
 }
 
-void TForm2::closeEvent(QCloseEvent *event)
+void EnlargedView::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();  // hidden, never destroyed
 }
 
-void TForm2::Timer1Timer()
+void EnlargedView::Timer1Timer()
 {
     // Every tick is one redraw.
     m_timer1->stop();
@@ -148,7 +148,7 @@ void TForm2::Timer1Timer()
                [this] { EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).run(); });
 }
 
-void TForm2::Image1Click()
+void EnlargedView::Image1Click()
 {
     runGuarded(m_session.dialogs(), [this] {
         const std::shared_ptr<const QImage> picture = m_image1->shownImage();
@@ -161,7 +161,7 @@ void TForm2::Image1Click()
     });
 }
 
-void TForm2::Button1Click()
+void EnlargedView::Button1Click()
 {
     runGuarded(m_session.dialogs(),
                [this] { savePicture(m_image1->shownImage(), *m_saveDialog, m_session.dialogs()); });
@@ -169,7 +169,7 @@ void TForm2::Button1Click()
 
 // ---- Turning by hand ------------------------------------------------------------------------
 
-void TForm2::drawTurnFrame()
+void EnlargedView::drawTurnFrame()
 {
     const ImageControl::WholeFrame whole(*m_image1);
     EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame();
@@ -177,57 +177,57 @@ void TForm2::drawTurnFrame()
 
 // ---- What the redraw asks of the window -----------------------------------------------------
 
-QSize TForm2::windowSize() const
+QSize EnlargedView::windowSize() const
 {
     return size();
 }
 
-void TForm2::setWindowSize(QSize size)
+void EnlargedView::setWindowSize(QSize size)
 {
     resize(size);
 }
 
-int TForm2::panelWidth() const
+int EnlargedView::panelWidth() const
 {
     return m_panel1->width();
 }
 
-int TForm2::buttonWidth() const
+int EnlargedView::buttonWidth() const
 {
     return m_button1->width();
 }
 
-void TForm2::placeButton(int width, int left)
+void EnlargedView::placeButton(int width, int left)
 {
     m_button1->setGeometry(left, m_button1->y(), width, m_button1->height());
 }
 
-QString TForm2::buttonCaption() const
+QString EnlargedView::buttonCaption() const
 {
     return m_button1->text();
 }
 
-void TForm2::setButtonCaption(const QString &caption)
+void EnlargedView::setButtonCaption(const QString &caption)
 {
     m_button1->setText(caption);
 }
 
-void TForm2::setCaption(const QString &caption)
+void EnlargedView::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
 }
 
-PictureTarget &TForm2::picture()
+PictureTarget &EnlargedView::picture()
 {
     return *m_image1;
 }
 
-bool TForm2::fixedScale() const
+bool EnlargedView::fixedScale() const
 {
     return m_scale.fixedScale();
 }
 
-void TForm2::drawn(QSize pictureSize)
+void EnlargedView::drawn(QSize pictureSize)
 {
     emit drawingEnded(pictureSize);
 }

@@ -23,13 +23,13 @@ class SaveNameDialog;
 // program ends; closing only hides it. The orthogonal picture turns by hand as the main
 // window's does (the owner puts the grip on Image1). Controls carry their names as objectName (Image1,
 // Panel1, Button1, Timer1).
-class TForm2 : public QWidget, private EnlargeHost
+class EnlargedView : public QWidget, private EnlargeHost
 {
     Q_OBJECT
 
 public:
-    TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent = nullptr);
-    ~TForm2() override;
+    EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *parent = nullptr);
+    ~EnlargedView() override;
 
     ImageControl *image1() const { return m_image1; }
     QFrame *panel1() const { return m_panel1; }

@@ -1,8 +1,8 @@
-// TForm1: the view controls of the orthogonal picture. A scroll bar stores its angle or scale
+// MainWindow: the view controls of the orthogonal picture. A scroll bar stores its angle or scale
 // and redraws at once from the arrays already sampled; its field takes a typed value and
 // moves the scroll bar.
 
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "platform/core/handlerguard.h"
 #include "session/session.h"
@@ -12,37 +12,37 @@
 
 namespace vortella {
 
-void TForm1::ScrollBar1Change()
+void MainWindow::ScrollBar1Change()
 {
     viewScrolled(ViewControl::Alfa, scrollBar(1));
 }
 
-void TForm1::ScrollBar3Change()
+void MainWindow::ScrollBar3Change()
 {
     viewScrolled(ViewControl::Beta, scrollBar(3));
 }
 
-void TForm1::ScrollBar2Change()
+void MainWindow::ScrollBar2Change()
 {
     viewScrolled(ViewControl::Scale, scrollBar(2));
 }
 
-void TForm1::viewScrolled(ViewControl control, QScrollBar *bar)
+void MainWindow::viewScrolled(ViewControl control, QScrollBar *bar)
 {
     runGuarded(m_session.dialogs(), [&] { m_viewFields->barMoved(control, bar->value()); });
 }
 
-void TForm1::Edit18Change()
+void MainWindow::Edit18Change()
 {
     m_viewFields->fieldChanged(ViewControl::Alfa);
 }
 
-void TForm1::Edit17Change()
+void MainWindow::Edit17Change()
 {
     m_viewFields->fieldChanged(ViewControl::Beta);
 }
 
-void TForm1::Edit19Change()
+void MainWindow::Edit19Change()
 {
     m_viewFields->fieldChanged(ViewControl::Scale);
 }

@@ -1,7 +1,7 @@
 // The main window's build, its answers to the build cycle and the animation, and the handlers
 // of its switches and fields.
 
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "forms/radiogroup.h"
 #include "platform/core/handlerguard.h"
@@ -20,7 +20,7 @@ namespace vortella {
 
 // ---- Build and stop -------------------------------------------------------------------------
 
-void TForm1::Button1Click()
+void MainWindow::Button1Click()
 {
     runGuarded(m_session.dialogs(), [this] {
         try {
@@ -33,12 +33,12 @@ void TForm1::Button1Click()
     });
 }
 
-void TForm1::buildCycle()
+void MainWindow::buildCycle()
 {
     BuildCycle(*this, m_session.drawContext(), m_session.dialogs()).run();
 }
 
-void TForm1::showStopButton()
+void MainWindow::showStopButton()
 {
     button(1)->setEnabled(false);
     button(1)->hide();
@@ -46,7 +46,7 @@ void TForm1::showStopButton()
     button(2)->show();
 }
 
-void TForm1::setWaiting(Picture picture, bool waiting)
+void MainWindow::setWaiting(Picture picture, bool waiting)
 {
     QLabel *caption = label(picture == Picture::Dimetric ? 34 : 33);
     QPalette p = caption->palette();
@@ -60,7 +60,7 @@ void TForm1::setWaiting(Picture picture, bool waiting)
         caption->setText(tr("Ортогональная проекция"));
 }
 
-void TForm1::enableViewControls()
+void MainWindow::enableViewControls()
 {
     scrollBar(1)->setEnabled(true);
     scrollBar(3)->setEnabled(true);
@@ -75,7 +75,7 @@ void TForm1::enableViewControls()
     }
 }
 
-void TForm1::setViewControlsEnabled(bool enabled)
+void MainWindow::setViewControlsEnabled(bool enabled)
 {
     scrollBar(1)->setEnabled(enabled);
     scrollBar(3)->setEnabled(enabled);
@@ -95,35 +95,35 @@ void TForm1::setViewControlsEnabled(bool enabled)
     setFieldOpen(edit(19), fixed);
 }
 
-void TForm1::setAngleFields(const QString &beta, const QString &alfa)
+void MainWindow::setAngleFields(const QString &beta, const QString &alfa)
 {
     edit(17)->setText(beta);
     edit(18)->setText(alfa);
 }
 
-void TForm1::setStepInPeriods(const QString &text)
+void MainWindow::setStepInPeriods(const QString &text)
 {
     edit(16)->setText(text);
 }
 
-bool TForm1::fixedScale() const
+bool MainWindow::fixedScale() const
 {
     return m_radioGroup1->itemIndex() == 0;
 }
 
-PictureTarget &TForm1::picture(Picture picture)
+PictureTarget &MainWindow::picture(Picture picture)
 {
     if (picture == Picture::Dimetric)
         return *m_image1;
     return *m_image2;
 }
 
-void TForm1::Button2Click()
+void MainWindow::Button2Click()
 {
     m_session.model().StopRequested = true;
 }
 
-void TForm1::RestoreBuildButtons()
+void MainWindow::RestoreBuildButtons()
 {
     button(1)->setEnabled(true);
     button(1)->show();
@@ -133,18 +133,18 @@ void TForm1::RestoreBuildButtons()
 
 // ---- What the animation asks besides the build ----------------------------------------------
 
-void TForm1::showCredit(const QString &label34, const QString &label33)
+void MainWindow::showCredit(const QString &label34, const QString &label33)
 {
     label(34)->setText(label34);
     label(33)->setText(label33);
 }
 
-void TForm1::selectVariableScale()
+void MainWindow::selectVariableScale()
 {
     m_radioGroup1->setItemIndex(1);
 }
 
-void TForm1::repaintPictures()
+void MainWindow::repaintPictures()
 {
     m_image1->repaint();
     m_image2->repaint();
@@ -152,22 +152,22 @@ void TForm1::repaintPictures()
 
 // ---- Curve switches and scale mode ----------------------------------------------------------
 
-void TForm1::CheckBox4Click()
+void MainWindow::CheckBox4Click()
 {
     m_session.curves().ShowA1 = checkBox(4)->isChecked();
 }
 
-void TForm1::CheckBox5Click()
+void MainWindow::CheckBox5Click()
 {
     m_session.curves().ShowA2 = checkBox(5)->isChecked();
 }
 
-void TForm1::CheckBox6Click()
+void MainWindow::CheckBox6Click()
 {
     m_session.curves().ShowA3 = checkBox(6)->isChecked();
 }
 
-void TForm1::RadioGroup1Click()
+void MainWindow::RadioGroup1Click()
 {
     const bool fixed = m_radioGroup1->itemIndex() == 0;
     scrollBar(2)->setEnabled(fixed);
@@ -177,17 +177,17 @@ void TForm1::RadioGroup1Click()
 
 // ---- Select-all fields ----------------------------------------------------------------------
 
-void TForm1::Edit1Click() { edit(1)->selectAll(); }
-void TForm1::Edit2Click() { edit(2)->selectAll(); }
-void TForm1::Edit3Click() { edit(3)->selectAll(); }
-void TForm1::Edit5Click() { edit(5)->selectAll(); }
-void TForm1::Edit7Click() { edit(7)->selectAll(); }
-void TForm1::Edit9Click() { edit(9)->selectAll(); }
-void TForm1::Edit12Click() { edit(12)->selectAll(); }
-void TForm1::Edit14Click() { edit(14)->selectAll(); }
-void TForm1::Edit16Click() { edit(16)->selectAll(); }
-void TForm1::Edit17Click() { edit(17)->selectAll(); }
-void TForm1::Edit18Click() { edit(18)->selectAll(); }
-void TForm1::Edit19Click() { edit(19)->selectAll(); }
+void MainWindow::Edit1Click() { edit(1)->selectAll(); }
+void MainWindow::Edit2Click() { edit(2)->selectAll(); }
+void MainWindow::Edit3Click() { edit(3)->selectAll(); }
+void MainWindow::Edit5Click() { edit(5)->selectAll(); }
+void MainWindow::Edit7Click() { edit(7)->selectAll(); }
+void MainWindow::Edit9Click() { edit(9)->selectAll(); }
+void MainWindow::Edit12Click() { edit(12)->selectAll(); }
+void MainWindow::Edit14Click() { edit(14)->selectAll(); }
+void MainWindow::Edit16Click() { edit(16)->selectAll(); }
+void MainWindow::Edit17Click() { edit(17)->selectAll(); }
+void MainWindow::Edit18Click() { edit(18)->selectAll(); }
+void MainWindow::Edit19Click() { edit(19)->selectAll(); }
 
 } // namespace vortella

@@ -1,4 +1,4 @@
-#include "animation/tform5.h"
+#include "animation/sweepwindow.h"
 
 #include "animation/core/framepacer.h"
 #include "animation/core/sweeprun.h"
@@ -42,17 +42,17 @@ struct RowNames
     int rowLabel, startLabel, endLabel;
 };
 constexpr RowNames kRows[] = {
-    {QT_TRANSLATE_NOOP("vortella::TForm5", "Амплитуда A1"), "A1", 3, 1, 2},
-    {QT_TRANSLATE_NOOP("vortella::TForm5", "Амплитуда A2"), "A2", 4, 5, 6},
-    {QT_TRANSLATE_NOOP("vortella::TForm5", "Частота w1"), "w1", 7, 8, 9},
-    {QT_TRANSLATE_NOOP("vortella::TForm5", "Частота w2"), "w2", 10, 11, 12},
-    {QT_TRANSLATE_NOOP("vortella::TForm5", "Начальная фаза fi1"), "fi1", 13, 14, 15},
-    {QT_TRANSLATE_NOOP("vortella::TForm5", "Начальная фаза fi2"), "fi2", 16, 17, 18},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Амплитуда A1"), "A1", 3, 1, 2},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Амплитуда A2"), "A2", 4, 5, 6},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Частота w1"), "w1", 7, 8, 9},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Частота w2"), "w2", 10, 11, 12},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Начальная фаза fi1"), "fi1", 13, 14, 15},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Начальная фаза fi2"), "fi2", 16, 17, 18},
 };
 
 } // namespace
 
-TForm5::TForm5(Session &session, MainWindowLink &main, QWidget *parent)
+SweepWindow::SweepWindow(Session &session, MainWindowLink &main, QWidget *parent)
     : QWidget(parent),
       m_session(session),
       m_main(main),
@@ -70,9 +70,9 @@ TForm5::TForm5(Session &session, MainWindowLink &main, QWidget *parent)
     m_main.mainWidget().installEventFilter(this);
 }
 
-TForm5::~TForm5() = default;
+SweepWindow::~SweepWindow() = default;
 
-void TForm5::createControls()
+void SweepWindow::createControls()
 {
     auto label = [this](QWidget *parent, int n, const QString &text, int x, int y) {
         auto *l = m_labels.add(n, new QLabel(text, parent));
@@ -83,7 +83,7 @@ void TForm5::createControls()
     auto edit = [this](QWidget *parent, int n, int x, int y, int w) {
         auto *e = m_edits.add(n, new EditField(parent));
         e->setGeometry(x, y, w, kFieldHeight);
-        connect(e, &EditField::clicked, this, &TForm5::Edit1Click);
+        connect(e, &EditField::clicked, this, &SweepWindow::Edit1Click);
         return e;
     };
 
@@ -102,12 +102,12 @@ void TForm5::createControls()
         label(m_groupBox1, r.endLabel, name + tr(" кон. ="), 222, y + 20);
         edit(m_groupBox1, 2 * row + 2, 290, y + 17, 110);
     }
-    connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &TForm5::CheckBox1Click);
-    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &TForm5::CheckBox2Click);
-    connect(m_checkBoxes.at(3), &QCheckBox::toggled, this, &TForm5::CheckBox3Click);
-    connect(m_checkBoxes.at(4), &QCheckBox::toggled, this, &TForm5::CheckBox4Click);
-    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &TForm5::CheckBox5Click);
-    connect(m_checkBoxes.at(6), &QCheckBox::toggled, this, &TForm5::CheckBox6Click);
+    connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &SweepWindow::CheckBox1Click);
+    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &SweepWindow::CheckBox2Click);
+    connect(m_checkBoxes.at(3), &QCheckBox::toggled, this, &SweepWindow::CheckBox3Click);
+    connect(m_checkBoxes.at(4), &QCheckBox::toggled, this, &SweepWindow::CheckBox4Click);
+    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &SweepWindow::CheckBox5Click);
+    connect(m_checkBoxes.at(6), &QCheckBox::toggled, this, &SweepWindow::CheckBox6Click);
 
     m_panel1 = new QFrame(this);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
@@ -133,11 +133,11 @@ void TForm5::createControls()
         auto *b = m_buttons.add(n, new QPushButton(n == 1 ? tr("Старт") : tr("Стоп"), this));
         b->setGeometry(457, 260, 139, 44);
     }
-    connect(m_buttons.at(1), &QPushButton::clicked, this, &TForm5::Button1Click);
-    connect(m_buttons.at(2), &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(m_buttons.at(1), &QPushButton::clicked, this, &SweepWindow::Button1Click);
+    connect(m_buttons.at(2), &QPushButton::clicked, this, &SweepWindow::Button2Click);
 }
 
-void TForm5::FormCreate()
+void SweepWindow::FormCreate()
 {
     setRunning(false);
     m_panel1->setAutoFillBackground(true);
@@ -155,7 +155,7 @@ void TForm5::FormCreate()
     edit(6)->setText(formatNumber(10.5));
 }
 
-void TForm5::openFromMenu()
+void SweepWindow::openFromMenu()
 {
     setWindowTitle(tr("Vortella - Анимация"));
     // The top edge at the top of the screen, clear of the main window's pictures as far as
@@ -171,27 +171,27 @@ void TForm5::openFromMenu()
     clearValueLabels();
 }
 
-void TForm5::clearValueLabels()
+void SweepWindow::clearValueLabels()
 {
     for (int n : {25, 26, 27, 28, 29, 30, 33})
         label(n)->clear();
 }
 
-void TForm5::setDepthOrderedSwitch(std::function<void(bool)> apply)
+void SweepWindow::setDepthOrderedSwitch(std::function<void(bool)> apply)
 {
     if (!apply)
         apply = [this](bool on) { m_session.drawingMode().DepthOrdered = on; };
     m_depthOrderedSwitch = std::move(apply);
 }
 
-void TForm5::setClock(SweepClock *clock)
+void SweepWindow::setClock(SweepClock *clock)
 {
     m_clock = clock;
 }
 
 // ---- Start, stop, close ---------------------------------------------------------------------
 
-void TForm5::Button1Click()
+void SweepWindow::Button1Click()
 {
     // "Старт" is hidden while a run is under way, but a build the run started may let a click
     // through before it is.
@@ -205,12 +205,12 @@ void TForm5::Button1Click()
     m_running = false;
 }
 
-void TForm5::Button2Click()
+void SweepWindow::Button2Click()
 {
     SweepRun::stop(*this, m_session.model());
 }
 
-void TForm5::FormClose()
+void SweepWindow::FormClose()
 {
     ModelState &m = m_session.model();
     m.StopRequested = true;
@@ -219,13 +219,13 @@ void TForm5::FormClose()
     setViewControlsEnabled(true);
 }
 
-void TForm5::closeEvent(QCloseEvent *event)
+void SweepWindow::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();
 }
 
-bool TForm5::eventFilter(QObject *watched, QEvent *event)
+bool SweepWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_main.mainWidget() && event->type() == QEvent::Close && (m_running || isVisible()))
         close();
@@ -234,7 +234,7 @@ bool TForm5::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Rows -----------------------------------------------------------------------------------
 
-void TForm5::rowClicked(int row)
+void SweepWindow::rowClicked(int row)
 {
     const RowNames &r = kRows[row];
     const bool open = m_checkBoxes.at(row + 1)->isChecked();
@@ -244,14 +244,14 @@ void TForm5::rowClicked(int row)
     setFieldOpen(edit(2 * row + 2), open);
 }
 
-void TForm5::CheckBox1Click() { rowClicked(0); }
-void TForm5::CheckBox2Click() { rowClicked(1); }
-void TForm5::CheckBox3Click() { rowClicked(2); }
-void TForm5::CheckBox4Click() { rowClicked(3); }
-void TForm5::CheckBox5Click() { rowClicked(4); }
-void TForm5::CheckBox6Click() { rowClicked(5); }
+void SweepWindow::CheckBox1Click() { rowClicked(0); }
+void SweepWindow::CheckBox2Click() { rowClicked(1); }
+void SweepWindow::CheckBox3Click() { rowClicked(2); }
+void SweepWindow::CheckBox4Click() { rowClicked(3); }
+void SweepWindow::CheckBox5Click() { rowClicked(4); }
+void SweepWindow::CheckBox6Click() { rowClicked(5); }
 
-void TForm5::Edit1Click()
+void SweepWindow::Edit1Click()
 {
     if (auto *field = qobject_cast<QLineEdit *>(sender()))
         field->selectAll();
@@ -259,37 +259,37 @@ void TForm5::Edit1Click()
 
 // ---- What the run asks of the windows -------------------------------------------------------
 
-QString TForm5::fieldText(int field) const
+QString SweepWindow::fieldText(int field) const
 {
     return edit(field)->text();
 }
 
-void TForm5::setFieldText(int field, const QString &text)
+void SweepWindow::setFieldText(int field, const QString &text)
 {
     edit(field)->setText(text);
 }
 
-void TForm5::focusField(int field)
+void SweepWindow::focusField(int field)
 {
     edit(field)->setFocus();
 }
 
-bool TForm5::rowTicked(int row) const
+bool SweepWindow::rowTicked(int row) const
 {
     return checkBox(row + 1)->isChecked();
 }
 
-void TForm5::beep()
+void SweepWindow::beep()
 {
     vortella::beep();
 }
 
-void TForm5::showCredit(const QString &label34, const QString &label33)
+void SweepWindow::showCredit(const QString &label34, const QString &label33)
 {
     m_main.showCredit(label34, label33);
 }
 
-void TForm5::setRunning(bool running)
+void SweepWindow::setRunning(bool running)
 {
     button(1)->setEnabled(!running);
     button(1)->setVisible(!running);
@@ -297,19 +297,19 @@ void TForm5::setRunning(bool running)
     button(2)->setVisible(running);
 }
 
-void TForm5::showValues(const SweepLabels &labels)
+void SweepWindow::showValues(const SweepLabels &labels)
 {
     const int numbers[] = {25, 26, 27, 28, 29, 30, 33};
     for (size_t i = 0; i < labels.size(); ++i)
         label(numbers[i])->setText(labels[i]);
 }
 
-void TForm5::setStepInPeriods(const QString &text)
+void SweepWindow::setStepInPeriods(const QString &text)
 {
     m_main.setStepInPeriods(text);
 }
 
-void TForm5::rebuild()
+void SweepWindow::rebuild()
 {
     try {
         BuildCycle(m_main, m_session.drawContext(), m_session.dialogs()).run();
@@ -320,43 +320,43 @@ void TForm5::rebuild()
     }
 }
 
-void TForm5::selectVariableScale()
+void SweepWindow::selectVariableScale()
 {
     m_main.selectVariableScale();
 }
 
-bool TForm5::fixedScale() const
+bool SweepWindow::fixedScale() const
 {
     return m_main.fixedScale();
 }
 
-void TForm5::setAnglesToZero()
+void SweepWindow::setAnglesToZero()
 {
     m_main.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
 }
 
-void TForm5::setViewControlsEnabled(bool enabled)
+void SweepWindow::setViewControlsEnabled(bool enabled)
 {
     m_main.setViewControlsEnabled(enabled);
 }
 
-void TForm5::setDepthOrdered(bool on)
+void SweepWindow::setDepthOrdered(bool on)
 {
     m_depthOrderedSwitch(on);
 }
 
-PictureTarget &TForm5::picture(Picture picture)
+PictureTarget &SweepWindow::picture(Picture picture)
 {
     return m_main.picture(picture == Picture::Dimetric ? BuildHost::Picture::Dimetric
                                                        : BuildHost::Picture::Orthogonal);
 }
 
-void TForm5::clearDimetric()
+void SweepWindow::clearDimetric()
 {
     m_main.picture(BuildHost::Picture::Dimetric).attach(nullptr);
 }
 
-void TForm5::frameDrawn(int)
+void SweepWindow::frameDrawn(int)
 {
     // The frame reaches the screen before the next one starts.
     m_main.repaintPictures();

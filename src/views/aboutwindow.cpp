@@ -1,4 +1,4 @@
-#include "views/tform3.h"
+#include "views/aboutwindow.h"
 
 #include "forms/formsetup.h"
 #include "platform/widgets/applicationsetup.h"
@@ -27,7 +27,7 @@ constexpr std::array<QPoint, 7> kCreditPositions = {
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
+AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setUpForm(*this, QStringLiteral("Form3"), kSecondaryWindow);
     setWindowTitle(QStringLiteral("Form3"));
@@ -49,9 +49,9 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
     FormCreate();
 }
 
-TForm3::~TForm3() = default;
+AboutWindow::~AboutWindow() = default;
 
-void TForm3::showAbout()
+void AboutWindow::showAbout()
 {
     setWindowTitle(QStringLiteral("About Vortella"));
     show();
@@ -59,12 +59,12 @@ void TForm3::showAbout()
     activateWindow();
 }
 
-QPoint TForm3::creditPosition(int line)
+QPoint AboutWindow::creditPosition(int line)
 {
     return kCreditPositions.at(size_t(line - 1));
 }
 
-void TForm3::FormCreate()
+void AboutWindow::FormCreate()
 {
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -1,4 +1,4 @@
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "forms/editfield.h"
 #include "forms/radiogroup.h"
@@ -24,11 +24,11 @@ namespace vortella {
 
 // The window's widgets as the shared input and view rules see them. Setting a text or a
 // scroll bar position runs the control's handler through its signal, as typing would.
-class TForm1::Fields : public InputFields, public ViewControlsHost, public ViewTurning,
+class MainWindow::Fields : public InputFields, public ViewControlsHost, public ViewTurning,
                        public TurnPicture
 {
 public:
-    explicit Fields(TForm1 &form) : m_form(form) {}
+    explicit Fields(MainWindow &form) : m_form(form) {}
 
     QString text(int field) const override { return m_form.edit(field)->text(); }
     void setText(int field, const QString &text) override { m_form.edit(field)->setText(text); }
@@ -88,10 +88,10 @@ public:
     bool mainPictureFollows() const override { return false; }
 
 private:
-    TForm1 &m_form;
+    MainWindow &m_form;
 };
 
-TForm1::TForm1(Session &session, WindowRequests &windows, QWidget *parent)
+MainWindow::MainWindow(Session &session, WindowRequests &windows, QWidget *parent)
     : QMainWindow(parent),
       m_session(session),
       m_windows(windows),
@@ -113,75 +113,75 @@ TForm1::TForm1(Session &session, WindowRequests &windows, QWidget *parent)
     setFixedSize(size());
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
     event->accept();
     m_windows.endProgram();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-ViewTurning &TForm1::viewTurning()
+ViewTurning &MainWindow::viewTurning()
 {
     return *m_fields;
 }
 
-void TForm1::connectHandlers()
+void MainWindow::connectHandlers()
 {
-    connect(button(1), &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(button(2), &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(m_menuAnimation, &QAction::triggered, this, &TForm1::About1Click);
+    connect(button(1), &QPushButton::clicked, this, &MainWindow::Button1Click);
+    connect(button(2), &QPushButton::clicked, this, &MainWindow::Button2Click);
+    connect(m_menuAnimation, &QAction::triggered, this, &MainWindow::About1Click);
 
     // Delphi-style change events: they also run when the program sets the text.
-    connect(m_edits.at(3), &QLineEdit::textChanged, this, &TForm1::Edit3Change);
-    connect(m_edits.at(5), &QLineEdit::textChanged, this, &TForm1::Edit5Change);
-    connect(m_edits.at(7), &QLineEdit::textChanged, this, &TForm1::Edit7Change);
-    connect(m_edits.at(9), &QLineEdit::textChanged, this, &TForm1::Edit9Change);
-    connect(m_edits.at(12), &QLineEdit::textChanged, this, &TForm1::Edit12Change);
-    connect(m_edits.at(14), &QLineEdit::textChanged, this, &TForm1::Edit14Change);
-    connect(m_edits.at(16), &QLineEdit::textChanged, this, &TForm1::Edit16Change);
+    connect(m_edits.at(3), &QLineEdit::textChanged, this, &MainWindow::Edit3Change);
+    connect(m_edits.at(5), &QLineEdit::textChanged, this, &MainWindow::Edit5Change);
+    connect(m_edits.at(7), &QLineEdit::textChanged, this, &MainWindow::Edit7Change);
+    connect(m_edits.at(9), &QLineEdit::textChanged, this, &MainWindow::Edit9Change);
+    connect(m_edits.at(12), &QLineEdit::textChanged, this, &MainWindow::Edit12Change);
+    connect(m_edits.at(14), &QLineEdit::textChanged, this, &MainWindow::Edit14Change);
+    connect(m_edits.at(16), &QLineEdit::textChanged, this, &MainWindow::Edit16Change);
 
     // A check box's click event also runs when the program ticks it.
-    connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-    connect(m_checkBoxes.at(3), &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
-    connect(m_checkBoxes.at(4), &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
-    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &TForm1::CheckBox5Click);
-    connect(m_checkBoxes.at(6), &QCheckBox::toggled, this, &TForm1::CheckBox6Click);
-    connect(m_radioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &MainWindow::CheckBox1Click);
+    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &MainWindow::CheckBox2Click);
+    connect(m_checkBoxes.at(3), &QCheckBox::toggled, this, &MainWindow::CheckBox3Click);
+    connect(m_checkBoxes.at(4), &QCheckBox::toggled, this, &MainWindow::CheckBox4Click);
+    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &MainWindow::CheckBox5Click);
+    connect(m_checkBoxes.at(6), &QCheckBox::toggled, this, &MainWindow::CheckBox6Click);
+    connect(m_radioGroup1, &RadioGroup::clicked, this, &MainWindow::RadioGroup1Click);
 
-    connect(scrollBar(1), &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(scrollBar(2), &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
-    connect(scrollBar(3), &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
-    connect(m_edits.at(17), &QLineEdit::textChanged, this, &TForm1::Edit17Change);
-    connect(m_edits.at(18), &QLineEdit::textChanged, this, &TForm1::Edit18Change);
-    connect(m_edits.at(19), &QLineEdit::textChanged, this, &TForm1::Edit19Change);
+    connect(scrollBar(1), &QScrollBar::valueChanged, this, &MainWindow::ScrollBar1Change);
+    connect(scrollBar(2), &QScrollBar::valueChanged, this, &MainWindow::ScrollBar2Change);
+    connect(scrollBar(3), &QScrollBar::valueChanged, this, &MainWindow::ScrollBar3Change);
+    connect(m_edits.at(17), &QLineEdit::textChanged, this, &MainWindow::Edit17Change);
+    connect(m_edits.at(18), &QLineEdit::textChanged, this, &MainWindow::Edit18Change);
+    connect(m_edits.at(19), &QLineEdit::textChanged, this, &MainWindow::Edit19Change);
 
-    connect(m_image1, &ImageControl::clicked, this, &TForm1::Image1Click);
-    connect(m_image2, &ImageControl::clicked, this, &TForm1::Image2Click);
+    connect(m_image1, &ImageControl::clicked, this, &MainWindow::Image1Click);
+    connect(m_image2, &ImageControl::clicked, this, &MainWindow::Image2Click);
     // Turning by hand; a click without a drag still reaches Image2Click.
     m_image2Grip = new PictureGrip(*m_image2, *m_fields, *m_fields, m_session.dialogs());
 
-    connect(m_edits.at(1), &EditField::clicked, this, &TForm1::Edit1Click);
-    connect(m_edits.at(2), &EditField::clicked, this, &TForm1::Edit2Click);
-    connect(m_edits.at(3), &EditField::clicked, this, &TForm1::Edit3Click);
-    connect(m_edits.at(5), &EditField::clicked, this, &TForm1::Edit5Click);
-    connect(m_edits.at(7), &EditField::clicked, this, &TForm1::Edit7Click);
-    connect(m_edits.at(9), &EditField::clicked, this, &TForm1::Edit9Click);
-    connect(m_edits.at(12), &EditField::clicked, this, &TForm1::Edit12Click);
-    connect(m_edits.at(14), &EditField::clicked, this, &TForm1::Edit14Click);
-    connect(m_edits.at(16), &EditField::clicked, this, &TForm1::Edit16Click);
-    connect(m_edits.at(17), &EditField::clicked, this, &TForm1::Edit17Click);
-    connect(m_edits.at(18), &EditField::clicked, this, &TForm1::Edit18Click);
-    connect(m_edits.at(19), &EditField::clicked, this, &TForm1::Edit19Click);
+    connect(m_edits.at(1), &EditField::clicked, this, &MainWindow::Edit1Click);
+    connect(m_edits.at(2), &EditField::clicked, this, &MainWindow::Edit2Click);
+    connect(m_edits.at(3), &EditField::clicked, this, &MainWindow::Edit3Click);
+    connect(m_edits.at(5), &EditField::clicked, this, &MainWindow::Edit5Click);
+    connect(m_edits.at(7), &EditField::clicked, this, &MainWindow::Edit7Click);
+    connect(m_edits.at(9), &EditField::clicked, this, &MainWindow::Edit9Click);
+    connect(m_edits.at(12), &EditField::clicked, this, &MainWindow::Edit12Click);
+    connect(m_edits.at(14), &EditField::clicked, this, &MainWindow::Edit14Click);
+    connect(m_edits.at(16), &EditField::clicked, this, &MainWindow::Edit16Click);
+    connect(m_edits.at(17), &EditField::clicked, this, &MainWindow::Edit17Click);
+    connect(m_edits.at(18), &EditField::clicked, this, &MainWindow::Edit18Click);
+    connect(m_edits.at(19), &EditField::clicked, this, &MainWindow::Edit19Click);
 
-    connect(m_menuHelp, &QAction::triggered, this, &TForm1::N2Click);
-    connect(m_menuAbout, &QAction::triggered, this, &TForm1::About2Click);
-    connect(m_menuSettings, &QAction::triggered, this, &TForm1::N1Click);
+    connect(m_menuHelp, &QAction::triggered, this, &MainWindow::N2Click);
+    connect(m_menuAbout, &QAction::triggered, this, &MainWindow::About2Click);
+    connect(m_menuSettings, &QAction::triggered, this, &MainWindow::N1Click);
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     // The help file is named here; the menu opens it through the desktop.
     m_session.setHelpFile(QStringLiteral("Vortella.chm"));

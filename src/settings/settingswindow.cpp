@@ -1,4 +1,4 @@
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 
 #include "platform/core/handlerguard.h"
 #include "platform/core/language.h"
@@ -40,10 +40,10 @@ constexpr std::array<int, ColorTable::SlotCount> kLabels = {1, 2, 3, 4, 5, 6, 7,
 
 // The number fields as the close sequence's checks see them. A refused field may lie on a page
 // that is not shown: its page comes to the front so the focus can reach it.
-class TForm4::Fields : public DrawingFields
+class SettingsWindow::Fields : public DrawingFields
 {
 public:
-    explicit Fields(TForm4 &form) : m_form(form) {}
+    explicit Fields(SettingsWindow &form) : m_form(form) {}
 
     QString text(int field) const override { return m_form.edit(field)->text(); }
     void focus(int field) override
@@ -58,10 +58,10 @@ public:
     }
 
 private:
-    TForm4 &m_form;
+    SettingsWindow &m_form;
 };
 
-TForm4::TForm4(Session &session, QWidget *parent)
+SettingsWindow::SettingsWindow(Session &session, QWidget *parent)
     : QWidget(parent),
       m_session(session),
       m_fields(std::make_unique<Fields>(*this)),
@@ -80,9 +80,9 @@ TForm4::TForm4(Session &session, QWidget *parent)
     FormCreate();
 }
 
-TForm4::~TForm4() = default;
+SettingsWindow::~SettingsWindow() = default;
 
-void TForm4::createControls()
+void SettingsWindow::createControls()
 {
     m_pageControl = new QTabWidget(this);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
@@ -100,7 +100,7 @@ void TForm4::createControls()
 }
 
 // A fixed picture of w x h pixels, built into the program, in a lowered panel.
-void TForm4::addIllustration(QWidget *parent, int panelN, int imageN, int x, int y, int w, int h)
+void SettingsWindow::addIllustration(QWidget *parent, int panelN, int imageN, int x, int y, int w, int h)
 {
     auto *frame = m_panels.add(panelN, new QFrame(parent));
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -114,7 +114,7 @@ void TForm4::addIllustration(QWidget *parent, int panelN, int imageN, int x, int
                                : QStringLiteral(":/settings/image%1.jpg").arg(imageN)));
 }
 
-void TForm4::createModePage(QWidget *page)
+void SettingsWindow::createModePage(QWidget *page)
 {
     auto group = [this](QWidget *parent, int n, int x, int y, int w, int h) {
         auto *box = m_groupBoxes.add(n, new QGroupBox(parent));
@@ -176,7 +176,7 @@ void TForm4::createModePage(QWidget *page)
     ok->setGeometry(486, 338, 75, 25);
 }
 
-void TForm4::createColorPage(QWidget *page)
+void SettingsWindow::createColorPage(QWidget *page)
 {
     auto slotRow = [this, page](ColorTable::Slot slot, int x, int y) {
         auto *p = m_panels.add(panelOf(slot), new QFrame(page));
@@ -205,7 +205,7 @@ void TForm4::createColorPage(QWidget *page)
     addIllustration(page, 11, 5, 8, 150, 547, 219);
 }
 
-void TForm4::createScalePage(QWidget *page)
+void SettingsWindow::createScalePage(QWidget *page)
 {
     auto *g1 =
         m_groupBoxes.add(1, new QGroupBox(tr("Укажите коэффициенты масштабирования:"), page));
@@ -226,29 +226,29 @@ void TForm4::createScalePage(QWidget *page)
     addIllustration(page, 12, 6, 8, 150, 547, 219);
 }
 
-void TForm4::connectHandlers()
+void SettingsWindow::connectHandlers()
 {
     // A check box's click event also runs when the program ticks it.
     for (int n : {1, 3, 4, 6})
         connect(m_checkBoxes.at(n), &QCheckBox::toggled, this,
-                &TForm4::CheckBox1Click);
-    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &TForm4::CheckBox2Click);
-    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &TForm4::CheckBox5Click);
+                &SettingsWindow::CheckBox1Click);
+    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &SettingsWindow::CheckBox2Click);
+    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &SettingsWindow::CheckBox5Click);
 
-    connect(m_buttons.at(7), &QPushButton::clicked, this, &TForm4::Button7Click);
-    connect(m_buttons.at(8), &QPushButton::clicked, this, &TForm4::Button7Click);
-    connect(m_buttons.at(1), &QPushButton::clicked, this, &TForm4::Button1Click);
-    connect(m_buttons.at(2), &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(m_buttons.at(7), &QPushButton::clicked, this, &SettingsWindow::Button7Click);
+    connect(m_buttons.at(8), &QPushButton::clicked, this, &SettingsWindow::Button7Click);
+    connect(m_buttons.at(1), &QPushButton::clicked, this, &SettingsWindow::Button1Click);
+    connect(m_buttons.at(2), &QPushButton::clicked, this, &SettingsWindow::Button2Click);
 
-    connect(m_edits.at(1), &EditField::clicked, this, &TForm4::Edit1Click);
-    connect(m_edits.at(2), &EditField::clicked, this, &TForm4::Edit2Click);
-    connect(m_edits.at(3), &EditField::clicked, this, &TForm4::Edit3Click);
-    connect(m_edits.at(4), &EditField::clicked, this, &TForm4::Edit4Click);
-    connect(m_edits.at(5), &EditField::clicked, this, &TForm4::Edit5Click);
-    connect(m_edits.at(6), &EditField::clicked, this, &TForm4::Edit6Click);
+    connect(m_edits.at(1), &EditField::clicked, this, &SettingsWindow::Edit1Click);
+    connect(m_edits.at(2), &EditField::clicked, this, &SettingsWindow::Edit2Click);
+    connect(m_edits.at(3), &EditField::clicked, this, &SettingsWindow::Edit3Click);
+    connect(m_edits.at(4), &EditField::clicked, this, &SettingsWindow::Edit4Click);
+    connect(m_edits.at(5), &EditField::clicked, this, &SettingsWindow::Edit5Click);
+    connect(m_edits.at(6), &EditField::clicked, this, &SettingsWindow::Edit6Click);
 }
 
-void TForm4::FormCreate()
+void SettingsWindow::FormCreate()
 {
     DrawingMode &mode = m_session.drawingMode();
     mode.LineWidth = 1;
@@ -267,23 +267,23 @@ void TForm4::FormCreate()
         showSlot(static_cast<ColorTable::Slot>(s), ColorSettings::Prefix::Load);
 }
 
-QFrame *TForm4::panel(int n) const { return m_panels.at(n); }
-QLabel *TForm4::image(int n) const { return m_images.at(n); }
+QFrame *SettingsWindow::panel(int n) const { return m_panels.at(n); }
+QLabel *SettingsWindow::image(int n) const { return m_images.at(n); }
 
-int TForm4::panelOf(ColorTable::Slot slot) { return kPanels.at(static_cast<size_t>(slot)); }
-int TForm4::labelOf(ColorTable::Slot slot) { return kLabels.at(static_cast<size_t>(slot)); }
+int SettingsWindow::panelOf(ColorTable::Slot slot) { return kPanels.at(static_cast<size_t>(slot)); }
+int SettingsWindow::labelOf(ColorTable::Slot slot) { return kLabels.at(static_cast<size_t>(slot)); }
 
-void TForm4::setColorChooser(ColorChooser *chooser)
+void SettingsWindow::setColorChooser(ColorChooser *chooser)
 {
     m_chooser = chooser ? chooser : m_qtChooser.get();
 }
 
-bool TForm4::colorsSaved() const
+bool SettingsWindow::colorsSaved() const
 {
     return m_colors->ColorsSaved;
 }
 
-void TForm4::showSettings()
+void SettingsWindow::showSettings()
 {
     applyDepthArrangement();
     // The first showing places the window in the middle of the screen; later ones keep
@@ -298,14 +298,14 @@ void TForm4::showSettings()
     activateWindow();
 }
 
-void TForm4::setDepthOrdered(bool depthOrdered)
+void SettingsWindow::setDepthOrdered(bool depthOrdered)
 {
     checkBox(1)->setChecked(depthOrdered);
 }
 
 // The readers (the renderers, also inside a drawing under way) read the record, so every
 // tick is copied there the moment it changes.
-void TForm4::mirrorSwitches()
+void SettingsWindow::mirrorSwitches()
 {
     DrawingMode &mode = m_session.drawingMode();
     mode.DepthOrdered = checkBox(1)->isChecked();
@@ -316,7 +316,7 @@ void TForm4::mirrorSwitches()
     mode.ShowGrid = checkBox(6)->isChecked();
 }
 
-void TForm4::applyDepthArrangement()
+void SettingsWindow::applyDepthArrangement()
 {
     for (const ControlLook &look : depthArrangement(m_session.drawingMode().DepthOrdered)) {
         auto *w = findChild<QWidget *>(look.name);
@@ -327,40 +327,40 @@ void TForm4::applyDepthArrangement()
     }
 }
 
-void TForm4::CheckBox1Click()
+void SettingsWindow::CheckBox1Click()
 {
     mirrorSwitches();
     applyDepthArrangement();
 }
 
 // "вдвое" and "втрое" exclude each other; both may be clear.
-void TForm4::CheckBox2Click()
+void SettingsWindow::CheckBox2Click()
 {
     if (checkBox(2)->isChecked())
         checkBox(5)->setChecked(false);
     mirrorSwitches();
 }
 
-void TForm4::CheckBox5Click()
+void SettingsWindow::CheckBox5Click()
 {
     if (checkBox(5)->isChecked())
         checkBox(2)->setChecked(false);
     mirrorSwitches();
 }
 
-void TForm4::Button7Click()
+void SettingsWindow::Button7Click()
 {
     close();
 }
 
-void TForm4::Edit1Click() { edit(1)->selectAll(); }
-void TForm4::Edit2Click() { edit(2)->selectAll(); }
-void TForm4::Edit3Click() { edit(3)->selectAll(); }
-void TForm4::Edit4Click() { edit(4)->selectAll(); }
-void TForm4::Edit5Click() { edit(5)->selectAll(); }
-void TForm4::Edit6Click() { edit(6)->selectAll(); }
+void SettingsWindow::Edit1Click() { edit(1)->selectAll(); }
+void SettingsWindow::Edit2Click() { edit(2)->selectAll(); }
+void SettingsWindow::Edit3Click() { edit(3)->selectAll(); }
+void SettingsWindow::Edit4Click() { edit(4)->selectAll(); }
+void SettingsWindow::Edit5Click() { edit(5)->selectAll(); }
+void SettingsWindow::Edit6Click() { edit(6)->selectAll(); }
 
-void TForm4::showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix)
+void SettingsWindow::showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix)
 {
     const ColorSlot &c = m_colors->table().slot(slot);
     QFrame *p = panel(panelOf(slot));
@@ -372,7 +372,7 @@ void TForm4::showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix)
     l->adjustSize();
 }
 
-void TForm4::Panel1Click(ColorTable::Slot slot)
+void SettingsWindow::Panel1Click(ColorTable::Slot slot)
 {
     const std::optional<QColor> chosen = m_chooser->choose(m_lastChosen);
     if (!chosen)
@@ -382,7 +382,7 @@ void TForm4::Panel1Click(ColorTable::Slot slot)
     showSlot(slot, ColorSettings::Prefix::Choice);
 }
 
-void TForm4::Button1Click()
+void SettingsWindow::Button1Click()
 {
     if (!m_session.dialogs().ask(tr("Вы уверены, что хотите загрузить цвета по умолчанию?")))
         return;
@@ -392,26 +392,26 @@ void TForm4::Button1Click()
                  ColorSettings::Prefix::Defaults);
 }
 
-void TForm4::Button2Click()
+void SettingsWindow::Button2Click()
 {
     button(2)->setEnabled(false);
     m_colors->SaveColors();
     button(2)->setEnabled(true);
 }
 
-bool TForm4::FormClose()
+bool SettingsWindow::FormClose()
 {
     if (!runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); }))
         return false;
     return m_colors->askAtClose();
 }
 
-void TForm4::askAboutUnsavedColours()
+void SettingsWindow::askAboutUnsavedColours()
 {
     m_colors->askAtClose();
 }
 
-void TForm4::closeEvent(QCloseEvent *event)
+void SettingsWindow::closeEvent(QCloseEvent *event)
 {
     if (FormClose())
         event->accept();
@@ -419,7 +419,7 @@ void TForm4::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-bool TForm4::eventFilter(QObject *watched, QEvent *event)
+bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *w = static_cast<QWidget *>(watched);

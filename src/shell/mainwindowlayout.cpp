@@ -1,6 +1,6 @@
 // The main window's controls, where they stand at design time.
 
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "forms/editfield.h"
 #include "forms/radiogroup.h"
@@ -33,7 +33,7 @@ constexpr int kViewFieldWidth = 40;
 
 } // namespace
 
-void TForm1::createControls()
+void MainWindow::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

@@ -24,13 +24,13 @@ struct SweepState;
 // objectName (CheckBox1..6, Edit1..13, Label1..33, GroupBox1, Panel1, Panel2, Button1,
 // Button2). The run's rules are SweepRun's; this window lends it its fields and the main
 // window's pictures and controls.
-class TForm5 : public QWidget, public NumberedControls, public SweepHost
+class SweepWindow : public QWidget, public NumberedControls, public SweepHost
 {
     Q_OBJECT
 
 public:
-    TForm5(Session &session, MainWindowLink &main, QWidget *parent = nullptr);
-    ~TForm5() override;
+    SweepWindow(Session &session, MainWindowLink &main, QWidget *parent = nullptr);
+    ~SweepWindow() override;
 
     QGroupBox *groupBox1() const { return m_groupBox1; }
     QFrame *panel(int n) const { return n == 1 ? m_panel1 : m_panel2; }

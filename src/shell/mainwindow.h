@@ -32,7 +32,7 @@ enum class ViewControl;
 // The main window: the model's inputs, the two pictures and the view controls. Every control
 // carries its name as objectName (Edit1, Label33, CheckBox4, ScrollBar1, Button1, Panel1,
 // Image1, RadioGroup1, menu items N1, About1, N2, About2).
-class TForm1 : public QMainWindow,
+class MainWindow : public QMainWindow,
                public NumberedControls,
                public MainWindowLink,
                public ScaleSwitch
@@ -40,8 +40,8 @@ class TForm1 : public QMainWindow,
     Q_OBJECT
 
 public:
-    TForm1(Session &session, WindowRequests &windows, QWidget *parent = nullptr);
-    ~TForm1() override;
+    MainWindow(Session &session, WindowRequests &windows, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     RadioGroup *radioGroup1() const { return m_radioGroup1; }
     ImageControl *image1() const { return m_image1; }

@@ -28,13 +28,13 @@ class DrawingChecks;
 // The six check boxes are the drawing switches: a click (or a tick set by the program) is
 // mirrored into DrawingMode at once, so a drawing under way sees it. The numbers reach
 // DrawingMode only through the close sequence.
-class TForm4 : public QWidget, public NumberedControls
+class SettingsWindow : public QWidget, public NumberedControls
 {
     Q_OBJECT
 
 public:
-    explicit TForm4(Session &session, QWidget *parent = nullptr);
-    ~TForm4() override;
+    explicit SettingsWindow(Session &session, QWidget *parent = nullptr);
+    ~SettingsWindow() override;
 
     QFrame *panel(int n) const;
     QLabel *image(int n) const;

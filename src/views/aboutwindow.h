@@ -11,13 +11,13 @@ namespace vortella {
 // The About window: a small Lissajous picture and the seven credit lines, deciphered from
 // their stored form while the window is created. Fixed size, closed (hidden) by its title
 // bar's close button; the owner keeps it for the whole run.
-class TForm3 : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget *parent = nullptr);
-    ~TForm3() override;
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
 
     // The menu item "About": titled, shown and brought to the front.
     void showAbout();
