@@ -70,7 +70,7 @@ struct Program
         form = owner.mainWindow();
         form->show();
         findEdit(*form, 16)->setText(kStepPeriods);
-        form->Button1Click();
+        form->buildClicked();
     }
 };
 
@@ -89,10 +89,10 @@ void BM_DragFrame(benchmark::State &state)
 {
     Program &p = program();
     const auto window = static_cast<Window>(state.range(0));
-    ImageControl *picture = p.form->image2();
-    PictureGrip *grip = p.form->image2Grip();
+    ImageControl *picture = p.form->orthogonalPicture();
+    PictureGrip *grip = p.form->orthogonalGrip();
     if (window == Enlarged) {
-        p.form->Image2Click();
+        p.form->orthogonalPictureClicked();
         EnlargedView *view = p.owner.enlargedView();
         view->resize(1920, 1080 + 35);
         view->Timer1Timer();

@@ -61,7 +61,7 @@ void AppOwner::createWindows()
 void AppOwner::createSoundWindow()
 {
     m_sound = std::make_unique<SoundWindow>(model(), dialogs());
-    m_soundMarker = std::make_unique<SoundMarkerOverlay>(*m_mainWindow->image1(), *m_mainWindow->image2(),
+    m_soundMarker = std::make_unique<SoundMarkerOverlay>(*m_mainWindow->dimetricPicture(), *m_mainWindow->orthogonalPicture(),
                                                          model());
     QObject::connect(m_sound.get(), &SoundWindow::soundTime, m_soundMarker.get(),
                      &SoundMarkerOverlay::setTime);

@@ -30,41 +30,41 @@ class MainWindow::Fields : public InputFields, public ViewControlsHost, public V
 public:
     explicit Fields(MainWindow &form) : m_form(form) {}
 
-    QString text(int field) const override { return m_form.edit(field)->text(); }
-    void setText(int field, const QString &text) override { m_form.edit(field)->setText(text); }
+    QString text(Field field) const override { return m_form.field(field)->text(); }
+    void setText(Field field, const QString &text) override { m_form.field(field)->setText(text); }
     // A value longer than its field would otherwise show only its end.
-    void showDerived(int field, const QString &text) override
+    void showDerived(Field field, const QString &text) override
     {
-        m_form.edit(field)->setText(text);
-        m_form.edit(field)->setCursorPosition(0);
+        m_form.field(field)->setText(text);
+        m_form.field(field)->setCursorPosition(0);
     }
-    void focus(int field) override { m_form.edit(field)->setFocus(); }
-    bool circular() const override { return m_form.checkBox(1)->isChecked(); }
-    bool radians() const override { return m_form.checkBox(2)->isChecked(); }
-    bool periods() const override { return m_form.checkBox(3)->isChecked(); }
+    void focus(Field field) override { m_form.field(field)->setFocus(); }
+    bool circular() const override { return m_form.m_circularBox->isChecked(); }
+    bool radians() const override { return m_form.m_radiansBox->isChecked(); }
+    bool periods() const override { return m_form.m_periodsBox->isChecked(); }
     void beep() override { vortella::beep(); }
-    void showCredit(const QString &label34, const QString &label33) override
+    void showCredit(const QString &dimetricText, const QString &orthogonalText) override
     {
-        m_form.showCredit(label34, label33);
+        m_form.showCredit(dimetricText, orthogonalText);
     }
-    void restoreBuildButtons() override { m_form.RestoreBuildButtons(); }
+    void restoreBuildButtons() override { m_form.restoreBuildButtons(); }
 
     void setBarPosition(ViewControl control, int position) override
     {
-        m_form.scrollBar(ViewFields::barOf(control))->setValue(position);
+        m_form.viewBar(control)->setValue(position);
     }
-    void rebuild() override { m_form.Button1Click(); }
+    void rebuild() override { m_form.buildClicked(); }
     bool fixedScale() const override { return m_form.fixedScale(); }
-    PictureTarget &orthogonalPicture() override { return *m_form.m_image2; }
+    PictureTarget &orthogonalPicture() override { return *m_form.m_orthogonalPicture; }
 
     // The view controls as a gesture on either orthogonal picture moves them.
     int barPosition(ViewControl control) const override
     {
-        return m_form.scrollBar(ViewFields::barOf(control))->value();
+        return m_form.viewBar(control)->value();
     }
     bool barEnabled(ViewControl control) const override
     {
-        return m_form.scrollBar(ViewFields::barOf(control))->isEnabled();
+        return m_form.viewBar(control)->isEnabled();
     }
     void moveBarWithoutDrawing(ViewControl control, int position) override
     {
@@ -77,12 +77,12 @@ public:
     }
     void redrawOrthogonal() override { m_form.m_viewFields->redrawOrthogonal(); }
 
-    // Image2 as the hand turns it.
-    QSize turnPictureSize() const override { return m_form.m_image2->size(); }
+    // The orthogonal picture as the hand turns it.
+    QSize turnPictureSize() const override { return m_form.m_orthogonalPicture->size(); }
     bool showsOrthogonal() const override { return true; }
     void drawTurnFrame() override
     {
-        const ImageControl::WholeFrame whole(*m_form.m_image2);
+        const ImageControl::WholeFrame whole(*m_form.m_orthogonalPicture);
         m_form.m_viewFields->redrawOrthogonal();
     }
     bool mainPictureFollows() const override { return false; }
@@ -107,7 +107,7 @@ MainWindow::MainWindow(Session &session, WindowRequests &windows, QWidget *paren
 
     createControls();
     connectHandlers();
-    FormCreate();
+    setStartValues();
 
     adjustSize();
     setFixedSize(size());
@@ -127,61 +127,74 @@ ViewTurning &MainWindow::viewTurning()
     return *m_fields;
 }
 
-void MainWindow::connectHandlers()
+QLineEdit *MainWindow::field(Field which) const
 {
-    connect(button(1), &QPushButton::clicked, this, &MainWindow::Button1Click);
-    connect(button(2), &QPushButton::clicked, this, &MainWindow::Button2Click);
-    connect(m_menuAnimation, &QAction::triggered, this, &MainWindow::About1Click);
-
-    // Delphi-style change events: they also run when the program sets the text.
-    connect(m_edits.at(3), &QLineEdit::textChanged, this, &MainWindow::Edit3Change);
-    connect(m_edits.at(5), &QLineEdit::textChanged, this, &MainWindow::Edit5Change);
-    connect(m_edits.at(7), &QLineEdit::textChanged, this, &MainWindow::Edit7Change);
-    connect(m_edits.at(9), &QLineEdit::textChanged, this, &MainWindow::Edit9Change);
-    connect(m_edits.at(12), &QLineEdit::textChanged, this, &MainWindow::Edit12Change);
-    connect(m_edits.at(14), &QLineEdit::textChanged, this, &MainWindow::Edit14Change);
-    connect(m_edits.at(16), &QLineEdit::textChanged, this, &MainWindow::Edit16Change);
-
-    // A check box's click event also runs when the program ticks it.
-    connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &MainWindow::CheckBox1Click);
-    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &MainWindow::CheckBox2Click);
-    connect(m_checkBoxes.at(3), &QCheckBox::toggled, this, &MainWindow::CheckBox3Click);
-    connect(m_checkBoxes.at(4), &QCheckBox::toggled, this, &MainWindow::CheckBox4Click);
-    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &MainWindow::CheckBox5Click);
-    connect(m_checkBoxes.at(6), &QCheckBox::toggled, this, &MainWindow::CheckBox6Click);
-    connect(m_radioGroup1, &RadioGroup::clicked, this, &MainWindow::RadioGroup1Click);
-
-    connect(scrollBar(1), &QScrollBar::valueChanged, this, &MainWindow::ScrollBar1Change);
-    connect(scrollBar(2), &QScrollBar::valueChanged, this, &MainWindow::ScrollBar2Change);
-    connect(scrollBar(3), &QScrollBar::valueChanged, this, &MainWindow::ScrollBar3Change);
-    connect(m_edits.at(17), &QLineEdit::textChanged, this, &MainWindow::Edit17Change);
-    connect(m_edits.at(18), &QLineEdit::textChanged, this, &MainWindow::Edit18Change);
-    connect(m_edits.at(19), &QLineEdit::textChanged, this, &MainWindow::Edit19Change);
-
-    connect(m_image1, &ImageControl::clicked, this, &MainWindow::Image1Click);
-    connect(m_image2, &ImageControl::clicked, this, &MainWindow::Image2Click);
-    // Turning by hand; a click without a drag still reaches Image2Click.
-    m_image2Grip = new PictureGrip(*m_image2, *m_fields, *m_fields, m_session.dialogs());
-
-    connect(m_edits.at(1), &EditField::clicked, this, &MainWindow::Edit1Click);
-    connect(m_edits.at(2), &EditField::clicked, this, &MainWindow::Edit2Click);
-    connect(m_edits.at(3), &EditField::clicked, this, &MainWindow::Edit3Click);
-    connect(m_edits.at(5), &EditField::clicked, this, &MainWindow::Edit5Click);
-    connect(m_edits.at(7), &EditField::clicked, this, &MainWindow::Edit7Click);
-    connect(m_edits.at(9), &EditField::clicked, this, &MainWindow::Edit9Click);
-    connect(m_edits.at(12), &EditField::clicked, this, &MainWindow::Edit12Click);
-    connect(m_edits.at(14), &EditField::clicked, this, &MainWindow::Edit14Click);
-    connect(m_edits.at(16), &EditField::clicked, this, &MainWindow::Edit16Click);
-    connect(m_edits.at(17), &EditField::clicked, this, &MainWindow::Edit17Click);
-    connect(m_edits.at(18), &EditField::clicked, this, &MainWindow::Edit18Click);
-    connect(m_edits.at(19), &EditField::clicked, this, &MainWindow::Edit19Click);
-
-    connect(m_menuHelp, &QAction::triggered, this, &MainWindow::N2Click);
-    connect(m_menuAbout, &QAction::triggered, this, &MainWindow::About2Click);
-    connect(m_menuSettings, &QAction::triggered, this, &MainWindow::N1Click);
+    return m_fieldEdits[static_cast<size_t>(which)];
 }
 
-void MainWindow::FormCreate()
+QScrollBar *MainWindow::viewBar(ViewControl control) const
+{
+    return m_viewBars[static_cast<size_t>(control)];
+}
+
+void MainWindow::connectHandlers()
+{
+    connect(m_buildButton, &QPushButton::clicked, this, &MainWindow::buildClicked);
+    connect(m_stopButton, &QPushButton::clicked, this, &MainWindow::stopClicked);
+    connect(m_menuAnimation, &QAction::triggered, this, &MainWindow::showAnimationWindow);
+
+    // Delphi-style change events: they also run when the program sets the text.
+    auto edited = [this](Field which, void (MainWindow::*handler)()) {
+        connect(field(which), &QLineEdit::textChanged, this, handler);
+    };
+    edited(Field::W1, &MainWindow::w1Edited);
+    edited(Field::W2, &MainWindow::w2Edited);
+    edited(Field::Fi1Degrees, &MainWindow::fi1DegreesEdited);
+    edited(Field::Fi2Degrees, &MainWindow::fi2DegreesEdited);
+    edited(Field::TminPeriods, &MainWindow::tminPeriodsEdited);
+    edited(Field::TmaxPeriods, &MainWindow::tmaxPeriodsEdited);
+    edited(Field::StepPeriods, &MainWindow::stepPeriodsEdited);
+
+    // A check box's click event also runs when the program ticks it.
+    connect(m_circularBox, &QCheckBox::toggled, this, &MainWindow::circularFrequencyToggled);
+    connect(m_radiansBox, &QCheckBox::toggled, this, &MainWindow::radiansToggled);
+    connect(m_periodsBox, &QCheckBox::toggled, this, &MainWindow::periodsToggled);
+    connect(m_showA1Box, &QCheckBox::toggled, this, &MainWindow::showA1Toggled);
+    connect(m_showA2Box, &QCheckBox::toggled, this, &MainWindow::showA2Toggled);
+    connect(m_showSumBox, &QCheckBox::toggled, this, &MainWindow::showSumToggled);
+    connect(m_scaleGroup, &RadioGroup::clicked, this, &MainWindow::scaleModeClicked);
+
+    connect(viewBar(ViewControl::Alfa), &QScrollBar::valueChanged, this,
+            &MainWindow::alfaBarMoved);
+    connect(viewBar(ViewControl::Scale), &QScrollBar::valueChanged, this,
+            &MainWindow::scaleBarMoved);
+    connect(viewBar(ViewControl::Beta), &QScrollBar::valueChanged, this,
+            &MainWindow::betaBarMoved);
+    edited(Field::Beta, &MainWindow::betaFieldEdited);
+    edited(Field::Alfa, &MainWindow::alfaFieldEdited);
+    edited(Field::Scale, &MainWindow::scaleFieldEdited);
+
+    connect(m_dimetricPicture, &ImageControl::clicked, this, &MainWindow::dimetricPictureClicked);
+    connect(m_orthogonalPicture, &ImageControl::clicked, this,
+            &MainWindow::orthogonalPictureClicked);
+    // Turning by hand; a click without a drag still reaches orthogonalPictureClicked.
+    m_orthogonalGrip =
+        new PictureGrip(*m_orthogonalPicture, *m_fields, *m_fields, m_session.dialogs());
+
+    // The fields that take input select their whole text on a click.
+    for (Field which : {Field::A1, Field::A2, Field::W1, Field::W2, Field::Fi1Degrees,
+                        Field::Fi2Degrees, Field::TminPeriods, Field::TmaxPeriods,
+                        Field::StepPeriods, Field::Beta, Field::Alfa, Field::Scale}) {
+        connect(m_fieldEdits[static_cast<size_t>(which)], &EditField::clicked, this,
+                [this, which] { fieldClicked(which); });
+    }
+
+    connect(m_menuHelp, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(m_menuAbout, &QAction::triggered, this, &MainWindow::showAboutWindow);
+    connect(m_menuSettings, &QAction::triggered, this, &MainWindow::showSettingsWindow);
+}
+
+void MainWindow::setStartValues()
 {
     // The help file is named here; the menu opens it through the desktop.
     m_session.setHelpFile(QStringLiteral("Vortella.chm"));
@@ -192,34 +205,34 @@ void MainWindow::FormCreate()
     kb.activate(m.RussianLayout);
     setThreadLocale(programLanguage());
 
-    for (const auto &[field, text] : UnitFields::startTexts())
-        edit(field)->setText(text);
+    for (const auto &[which, text] : UnitFields::startTexts())
+        field(which)->setText(text);
 
     // Setting a text already ran its handler when the text changed; run all of them once
     // more, so every read-only field and the period follow the texts above.
-    Edit3Change();
-    Edit5Change();
-    Edit7Change();
-    Edit9Change();
-    Edit12Change();
-    Edit14Change();
-    Edit16Change();
+    w1Edited();
+    w2Edited();
+    fi1DegreesEdited();
+    fi2DegreesEdited();
+    tminPeriodsEdited();
+    tmaxPeriodsEdited();
+    stepPeriodsEdited();
 
-    scrollBar(1)->setRange(0, 360);
-    scrollBar(3)->setRange(0, 360);
-    scrollBar(2)->setRange(0, 200);
+    viewBar(ViewControl::Alfa)->setRange(0, 360);
+    viewBar(ViewControl::Beta)->setRange(0, 360);
+    viewBar(ViewControl::Scale)->setRange(0, 200);
 
     m.AlfaSet = false;
     m.BetaSet = false;
     m.RSet = false;
 
     // The view controls wait for the first build.
-    for (int n : {1, 2, 3})
-        scrollBar(n)->setEnabled(false);
-    for (int n : {28, 31, 30, 32, 29})
-        label(n)->setEnabled(false);
-    for (int n : {18, 17, 19})
-        setFieldOpen(edit(n), false);
+    for (QScrollBar *bar : m_viewBars)
+        bar->setEnabled(false);
+    for (QLabel *l : {m_alfaLabel, m_alfaUnitLabel, m_betaLabel, m_betaUnitLabel, m_scaleLabel})
+        l->setEnabled(false);
+    for (Field which : {Field::Alfa, Field::Beta, Field::Scale})
+        setFieldOpen(field(which), false);
 }
 
 } // namespace vortella

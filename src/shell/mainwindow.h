@@ -1,23 +1,28 @@
 #pragma once
 
 #include "forms/formsetup.h"
-#include "forms/numberedcontrols.h"
 #include "session/mainwindowlink.h"
 #include "session/scaleswitch.h"
+#include "shell/core/inputfields.h"
 
 #include <QColor>
 #include <QMainWindow>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QScrollBar;
 
 namespace vortella {
 
+class EditField;
 class Session;
 class WindowRequests;
 class ImageControl;
@@ -30,12 +35,10 @@ class ViewFields;
 enum class ViewControl;
 
 // The main window: the model's inputs, the two pictures and the view controls. Every control
-// carries its name as objectName (Edit1, Label33, CheckBox4, ScrollBar1, Button1, Panel1,
-// Image1, RadioGroup1, menu items N1, About1, N2, About2).
+// also carries a fixed object name for tests and outside tools (see createControls).
 class MainWindow : public QMainWindow,
-               public NumberedControls,
-               public MainWindowLink,
-               public ScaleSwitch
+                   public MainWindowLink,
+                   public ScaleSwitch
 {
     Q_OBJECT
 
@@ -43,11 +46,20 @@ public:
     MainWindow(Session &session, WindowRequests &windows, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    RadioGroup *radioGroup1() const { return m_radioGroup1; }
-    ImageControl *image1() const { return m_image1; }
-    ImageControl *image2() const { return m_image2; }
-    // The hand's turning of Image2.
-    PictureGrip *image2Grip() const { return m_image2Grip; }
+    QLineEdit *field(Field which) const;
+    QCheckBox *circularBox() const { return m_circularBox; }
+    QCheckBox *radiansBox() const { return m_radiansBox; }
+    QCheckBox *periodsBox() const { return m_periodsBox; }
+    QScrollBar *viewBar(ViewControl control) const;
+    QPushButton *buildButton() const { return m_buildButton; }
+    QPushButton *stopButton() const { return m_stopButton; }
+    RadioGroup *scaleGroup() const { return m_scaleGroup; }
+    QLabel *dimetricCaption() const { return m_dimetricCaption; }
+    QLabel *orthogonalCaption() const { return m_orthogonalCaption; }
+    ImageControl *dimetricPicture() const { return m_dimetricPicture; }
+    ImageControl *orthogonalPicture() const { return m_orthogonalPicture; }
+    // The hand's turning of the orthogonal picture.
+    PictureGrip *orthogonalGrip() const { return m_orthogonalGrip; }
     // The view controls as a gesture on an orthogonal picture moves them, for the enlarged
     // view's picture.
     ViewTurning &viewTurning();
@@ -59,13 +71,12 @@ public:
     // Enables a field in the window colour, or disables it in grey.
     void setFieldOpen(QLineEdit *field, bool open) { vortella::setFieldOpen(field, open); }
 
-    // The author credit that the keyword "Vortella" in Edit1 shows beneath the pictures.
+    // The author credit that the keyword "Vortella" in the A1 field shows beneath the pictures.
     static QString creditLine();
 
     // Build and stop.
-    void Button1Click();
-    void Button2Click();
-    void RestoreBuildButtons();
+    void buildClicked();
+    void stopClicked();
 
     // Validation of the inputs into the model, in the order the build calls them. Each either
     // stores its parameter or restores the build buttons and throws InputError (the rules
@@ -81,37 +92,37 @@ public:
     void ValidateStep();
 
     // Unit switches and the read-only fields of the other unit.
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void Edit3Change();
-    void Edit5Change();
-    void Edit7Change();
-    void Edit9Change();
-    void Edit12Change();
-    void Edit14Change();
-    void Edit16Change();
+    void circularFrequencyToggled();
+    void radiansToggled();
+    void periodsToggled();
+    void w1Edited();
+    void w2Edited();
+    void fi1DegreesEdited();
+    void fi2DegreesEdited();
+    void tminPeriodsEdited();
+    void tmaxPeriodsEdited();
+    void stepPeriodsEdited();
 
     // Curve switches, mirrored into the owner's record for the renderers.
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void CheckBox6Click();
+    void showA1Toggled();
+    void showA2Toggled();
+    void showSumToggled();
 
     // Scale mode: "Фиксированный" (0) opens the scale controls, "Переменный" (1) greys them.
-    void RadioGroup1Click();
+    void scaleModeClicked();
 
     // View controls of the orthogonal picture: the scroll bars store the angle or scale and
     // redraw; the fields move their scroll bars.
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void Edit17Change();
-    void Edit18Change();
-    void Edit19Change();
+    void alfaBarMoved();
+    void scaleBarMoved();
+    void betaBarMoved();
+    void betaFieldEdited();
+    void alfaFieldEdited();
+    void scaleFieldEdited();
 
     // What the build cycle asks of the window.
     void showStopButton() override;
-    void restoreBuildButtons() override { RestoreBuildButtons(); }
+    void restoreBuildButtons() override;
     void validateInputs() override;
     void setWaiting(Picture picture, bool waiting) override;
     void enableViewControls() override;
@@ -120,42 +131,30 @@ public:
     bool fixedScale() const override;
     PictureTarget &picture(Picture picture) override;
 
-    // The lock of the oscilloscope emulation: ScrollBar1..3 and Edit17..19. Opening them again
-    // leaves the scale controls as the scale switch wants them.
+    // The lock of the oscilloscope emulation: the view scroll bars and fields. Opening them
+    // again leaves the scale controls as the scale switch wants them.
     void setViewControlsEnabled(bool enabled) override;
 
     // What the animation window asks besides the build.
     QWidget &mainWidget() override { return *this; }
-    void showCredit(const QString &label34, const QString &label33) override;
+    void showCredit(const QString &dimetricText, const QString &orthogonalText) override;
     void selectVariableScale() override;
     void repaintPictures() override;
 
-    // A click on a picture opens it in the enlarged view window: Image1 the dimetric one,
-    // Image2 the orthogonal one.
-    void Image1Click();
-    void Image2Click();
+    // A click on a picture opens it in the enlarged view window.
+    void dimetricPictureClicked();
+    void orthogonalPictureClicked();
     // The menu item "Настройки": the settings window, not modal.
-    void N1Click();
+    void showSettingsWindow();
     // Menu "Анимация": the animation window, once data exist.
-    void About1Click();
+    void showAnimationWindow();
 
     // A click into an input field selects its whole text, so typing replaces it.
-    void Edit1Click();
-    void Edit2Click();
-    void Edit3Click();
-    void Edit5Click();
-    void Edit7Click();
-    void Edit9Click();
-    void Edit12Click();
-    void Edit14Click();
-    void Edit16Click();
-    void Edit17Click();
-    void Edit18Click();
-    void Edit19Click();
+    void fieldClicked(Field which);
 
     // Menu: "Справка" opens the help file beside the program; "About" shows the About window.
-    void N2Click();
-    void About2Click();
+    void showHelp();
+    void showAboutWindow();
 
 protected:
     // Closing the main window ends the program.
@@ -166,17 +165,17 @@ private:
 
     void createControls();
     void connectHandlers();
-    void FormCreate();
+    void setStartValues();
 
     void buildCycle();
     void openEnlarged(bool orthogonal);
 
-    void switchUnits(bool firstChosen, std::initializer_list<int> firstFields,
-                     std::initializer_list<int> firstLabels, std::initializer_list<int> secondFields,
-                     std::initializer_list<int> secondLabels);
+    // Opens the fields of the chosen unit with their name and unit labels and greys the others.
+    void switchUnits(bool firstChosen, std::initializer_list<Field> firstFields,
+                     std::initializer_list<Field> secondFields);
 
     // A scroll bar's handler, guarded: ViewFields stores, shows and redraws.
-    void viewScrolled(ViewControl control, QScrollBar *bar);
+    void viewScrolled(ViewControl control);
 
     Session &m_session;
     WindowRequests &m_windows;
@@ -185,16 +184,41 @@ private:
     std::unique_ptr<UnitFields> m_unitFields;
     std::unique_ptr<ViewFields> m_viewFields;
 
-    RadioGroup *m_radioGroup1 = nullptr;
-    QFrame *m_panel1 = nullptr;
-    QFrame *m_panel2 = nullptr;
-    ImageControl *m_image1 = nullptr;
-    ImageControl *m_image2 = nullptr;
-    PictureGrip *m_image2Grip = nullptr;  // a child of Image2
-    QAction *m_menuSettings = nullptr;   // N1
-    QAction *m_menuAnimation = nullptr;  // About1
-    QAction *m_menuHelp = nullptr;       // N2
-    QAction *m_menuAbout = nullptr;      // About2
+    // The text fields, and the labels that name a field and give its unit (null where a
+    // field has none), by Field.
+    std::array<EditField *, kFieldCount> m_fieldEdits{};
+    std::array<QLabel *, kFieldCount> m_nameLabels{};
+    std::array<QLabel *, kFieldCount> m_unitLabels{};
+    QCheckBox *m_circularBox = nullptr;
+    QCheckBox *m_radiansBox = nullptr;
+    QCheckBox *m_periodsBox = nullptr;
+    QCheckBox *m_showA1Box = nullptr;
+    QCheckBox *m_showA2Box = nullptr;
+    QCheckBox *m_showSumBox = nullptr;
+    QPushButton *m_buildButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
+
+    QLabel *m_dimetricCaption = nullptr;
+    QLabel *m_orthogonalCaption = nullptr;
+    QFrame *m_dimetricPanel = nullptr;
+    QFrame *m_orthogonalPanel = nullptr;
+    ImageControl *m_dimetricPicture = nullptr;
+    ImageControl *m_orthogonalPicture = nullptr;
+    PictureGrip *m_orthogonalGrip = nullptr;  // a child of the orthogonal picture
+
+    // The view controls: a scroll bar by ViewControl, and the labels beside the fields.
+    std::array<QScrollBar *, 3> m_viewBars{};
+    QLabel *m_alfaLabel = nullptr;
+    QLabel *m_alfaUnitLabel = nullptr;
+    QLabel *m_betaLabel = nullptr;
+    QLabel *m_betaUnitLabel = nullptr;
+    QLabel *m_scaleLabel = nullptr;
+    RadioGroup *m_scaleGroup = nullptr;
+
+    QAction *m_menuSettings = nullptr;
+    QAction *m_menuAnimation = nullptr;
+    QAction *m_menuHelp = nullptr;
+    QAction *m_menuAbout = nullptr;
 };
 
 } // namespace vortella

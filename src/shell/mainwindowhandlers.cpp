@@ -8,6 +8,7 @@
 #include "platform/widgets/imagecontrol.h"
 #include "session/session.h"
 #include "shell/core/buildcycle.h"
+#include "shell/core/viewfields.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,14 +21,14 @@ namespace vortella {
 
 // ---- Build and stop -------------------------------------------------------------------------
 
-void MainWindow::Button1Click()
+void MainWindow::buildClicked()
 {
     runGuarded(m_session.dialogs(), [this] {
         try {
             buildCycle();
         } catch (...) {
             // Refused input has restored the buttons already; a failed sampling has not.
-            RestoreBuildButtons();
+            restoreBuildButtons();
             throw;
         }
     });
@@ -40,15 +41,15 @@ void MainWindow::buildCycle()
 
 void MainWindow::showStopButton()
 {
-    button(1)->setEnabled(false);
-    button(1)->hide();
-    button(2)->setEnabled(true);
-    button(2)->show();
+    m_buildButton->setEnabled(false);
+    m_buildButton->hide();
+    m_stopButton->setEnabled(true);
+    m_stopButton->show();
 }
 
 void MainWindow::setWaiting(Picture picture, bool waiting)
 {
-    QLabel *caption = label(picture == Picture::Dimetric ? 34 : 33);
+    QLabel *caption = picture == Picture::Dimetric ? m_dimetricCaption : m_orthogonalCaption;
     QPalette p = caption->palette();
     p.setColor(QPalette::WindowText, waiting ? QColor(Qt::red) : QColor(Qt::black));
     caption->setPalette(p);
@@ -62,132 +63,124 @@ void MainWindow::setWaiting(Picture picture, bool waiting)
 
 void MainWindow::enableViewControls()
 {
-    scrollBar(1)->setEnabled(true);
-    scrollBar(3)->setEnabled(true);
-    for (int n : {28, 31, 30, 32})
-        label(n)->setEnabled(true);
-    setFieldOpen(edit(18), true);
-    setFieldOpen(edit(17), true);
+    viewBar(ViewControl::Alfa)->setEnabled(true);
+    viewBar(ViewControl::Beta)->setEnabled(true);
+    for (QLabel *l : {m_alfaLabel, m_alfaUnitLabel, m_betaLabel, m_betaUnitLabel})
+        l->setEnabled(true);
+    setFieldOpen(field(Field::Alfa), true);
+    setFieldOpen(field(Field::Beta), true);
     if (fixedScale()) {
-        scrollBar(2)->setEnabled(true);
-        label(29)->setEnabled(true);
-        setFieldOpen(edit(19), true);
+        viewBar(ViewControl::Scale)->setEnabled(true);
+        m_scaleLabel->setEnabled(true);
+        setFieldOpen(field(Field::Scale), true);
     }
 }
 
 void MainWindow::setViewControlsEnabled(bool enabled)
 {
-    scrollBar(1)->setEnabled(enabled);
-    scrollBar(3)->setEnabled(enabled);
+    viewBar(ViewControl::Alfa)->setEnabled(enabled);
+    viewBar(ViewControl::Beta)->setEnabled(enabled);
     if (!enabled) {
         // Locked fields keep their colour.
-        scrollBar(2)->setEnabled(false);
-        for (int n : {17, 18, 19})
-            edit(n)->setEnabled(false);
+        viewBar(ViewControl::Scale)->setEnabled(false);
+        for (Field which : {Field::Beta, Field::Alfa, Field::Scale})
+            field(which)->setEnabled(false);
         return;
     }
-    setFieldOpen(edit(17), true);
-    setFieldOpen(edit(18), true);
+    setFieldOpen(field(Field::Beta), true);
+    setFieldOpen(field(Field::Alfa), true);
     // In the variable scale mode R has no effect: the scale controls stay grey.
     const bool fixed = fixedScale();
-    scrollBar(2)->setEnabled(fixed);
-    label(29)->setEnabled(fixed);
-    setFieldOpen(edit(19), fixed);
+    viewBar(ViewControl::Scale)->setEnabled(fixed);
+    m_scaleLabel->setEnabled(fixed);
+    setFieldOpen(field(Field::Scale), fixed);
 }
 
 void MainWindow::setAngleFields(const QString &beta, const QString &alfa)
 {
-    edit(17)->setText(beta);
-    edit(18)->setText(alfa);
+    field(Field::Beta)->setText(beta);
+    field(Field::Alfa)->setText(alfa);
 }
 
 void MainWindow::setStepInPeriods(const QString &text)
 {
-    edit(16)->setText(text);
+    field(Field::StepPeriods)->setText(text);
 }
 
 bool MainWindow::fixedScale() const
 {
-    return m_radioGroup1->itemIndex() == 0;
+    return m_scaleGroup->itemIndex() == 0;
 }
 
 PictureTarget &MainWindow::picture(Picture picture)
 {
     if (picture == Picture::Dimetric)
-        return *m_image1;
-    return *m_image2;
+        return *m_dimetricPicture;
+    return *m_orthogonalPicture;
 }
 
-void MainWindow::Button2Click()
+void MainWindow::stopClicked()
 {
     m_session.model().StopRequested = true;
 }
 
-void MainWindow::RestoreBuildButtons()
+void MainWindow::restoreBuildButtons()
 {
-    button(1)->setEnabled(true);
-    button(1)->show();
-    button(2)->setEnabled(false);
-    button(2)->hide();
+    m_buildButton->setEnabled(true);
+    m_buildButton->show();
+    m_stopButton->setEnabled(false);
+    m_stopButton->hide();
 }
 
 // ---- What the animation asks besides the build ----------------------------------------------
 
-void MainWindow::showCredit(const QString &label34, const QString &label33)
+void MainWindow::showCredit(const QString &dimetricText, const QString &orthogonalText)
 {
-    label(34)->setText(label34);
-    label(33)->setText(label33);
+    m_dimetricCaption->setText(dimetricText);
+    m_orthogonalCaption->setText(orthogonalText);
 }
 
 void MainWindow::selectVariableScale()
 {
-    m_radioGroup1->setItemIndex(1);
+    m_scaleGroup->setItemIndex(1);
 }
 
 void MainWindow::repaintPictures()
 {
-    m_image1->repaint();
-    m_image2->repaint();
+    m_dimetricPicture->repaint();
+    m_orthogonalPicture->repaint();
 }
 
 // ---- Curve switches and scale mode ----------------------------------------------------------
 
-void MainWindow::CheckBox4Click()
+void MainWindow::showA1Toggled()
 {
-    m_session.curves().ShowA1 = checkBox(4)->isChecked();
+    m_session.curves().ShowA1 = m_showA1Box->isChecked();
 }
 
-void MainWindow::CheckBox5Click()
+void MainWindow::showA2Toggled()
 {
-    m_session.curves().ShowA2 = checkBox(5)->isChecked();
+    m_session.curves().ShowA2 = m_showA2Box->isChecked();
 }
 
-void MainWindow::CheckBox6Click()
+void MainWindow::showSumToggled()
 {
-    m_session.curves().ShowA3 = checkBox(6)->isChecked();
+    m_session.curves().ShowA3 = m_showSumBox->isChecked();
 }
 
-void MainWindow::RadioGroup1Click()
+void MainWindow::scaleModeClicked()
 {
-    const bool fixed = m_radioGroup1->itemIndex() == 0;
-    scrollBar(2)->setEnabled(fixed);
-    label(29)->setEnabled(fixed);
-    setFieldOpen(edit(19), fixed);
+    const bool fixed = m_scaleGroup->itemIndex() == 0;
+    viewBar(ViewControl::Scale)->setEnabled(fixed);
+    m_scaleLabel->setEnabled(fixed);
+    setFieldOpen(field(Field::Scale), fixed);
 }
 
 // ---- Select-all fields ----------------------------------------------------------------------
 
-void MainWindow::Edit1Click() { edit(1)->selectAll(); }
-void MainWindow::Edit2Click() { edit(2)->selectAll(); }
-void MainWindow::Edit3Click() { edit(3)->selectAll(); }
-void MainWindow::Edit5Click() { edit(5)->selectAll(); }
-void MainWindow::Edit7Click() { edit(7)->selectAll(); }
-void MainWindow::Edit9Click() { edit(9)->selectAll(); }
-void MainWindow::Edit12Click() { edit(12)->selectAll(); }
-void MainWindow::Edit14Click() { edit(14)->selectAll(); }
-void MainWindow::Edit16Click() { edit(16)->selectAll(); }
-void MainWindow::Edit17Click() { edit(17)->selectAll(); }
-void MainWindow::Edit18Click() { edit(18)->selectAll(); }
-void MainWindow::Edit19Click() { edit(19)->selectAll(); }
+void MainWindow::fieldClicked(Field which)
+{
+    field(which)->selectAll();
+}
 
 } // namespace vortella

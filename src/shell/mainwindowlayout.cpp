@@ -40,21 +40,21 @@ void MainWindow::createControls()
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    auto group = [this](QWidget *parent, int n, const QString &title, int x, int y, int w,
-                        int h) {
-        auto *box = m_groupBoxes.add(n, new QGroupBox(title, parent));
+    auto group = [](QWidget *parent, const QString &title, int x, int y, int w, int h) {
+        auto *box = new QGroupBox(title, parent);
         box->setGeometry(x, y, w, h);
         return box;
     };
-    auto label = [this](QWidget *parent, int n, const QString &text, int x, int y) {
-        auto *l = m_labels.add(n, new QLabel(text, parent));
+    auto label = [](QWidget *parent, const QString &text, int x, int y) {
+        auto *l = new QLabel(text, parent);
         l->move(x, y);
         l->adjustSize();
         return l;
     };
-    auto field = [this](QWidget *parent, int n, const QString &text, int x, int y,
+    auto field = [this](QWidget *parent, Field which, const QString &text, int x, int y,
                         int w = kFieldWidth) {
-        auto *e = m_edits.add(n, new EditField(parent));
+        auto *e = new EditField(parent);
+        m_fieldEdits[static_cast<size_t>(which)] = e;
         e->setGeometry(x, y, w, kFieldHeight);
         e->setText(text);
         // Disabled text in the desktop's grey-text shade, readable on the scroll-bar grey.
@@ -64,81 +64,96 @@ void MainWindow::createControls()
         setFieldColor(e, windowColor());
         return e;
     };
-    auto check = [this](QWidget *parent, int n, const QString &text, int x, int y, bool on) {
-        auto *c = m_checkBoxes.add(n, new QCheckBox(text, parent));
+    auto check = [](QWidget *parent, const QString &text, int x, int y, bool on) {
+        auto *c = new QCheckBox(text, parent);
         c->move(x, y);
         c->adjustSize();
         c->setChecked(on);
         return c;
     };
-    // One line of a unit pair: name, field, unit; then the other unit's field and unit.
+    // One line of a unit pair: name, field, unit; then the other unit's field and unit. A name
+    // label serves both units where the name is the same.
     constexpr int nameX = 8, fieldX = 50, unitX = 139, otherFieldX = 216,
                   otherUnitX = otherFieldX + kOtherFieldWidth + 3;
-    auto pairRow = [&](QWidget *parent, int y, int nameLabel, const QString &name, int ownEdit,
-                       const QString &ownText, int ownUnit, const QString &ownUnitText) {
-        if (nameLabel)
-            label(parent, nameLabel, name, nameX, y + 3);
-        field(parent, ownEdit, ownText, fieldX, y);
-        label(parent, ownUnit, ownUnitText, unitX, y + 3);
+    auto unitOf = [this](Field which) -> QLabel *& {
+        return m_unitLabels[static_cast<size_t>(which)];
     };
-    auto otherRow = [&](QWidget *parent, int y, int nameLabel, const QString &name, int edit,
-                        int unit, const QString &unitText) {
-        if (nameLabel)
-            label(parent, nameLabel, name, otherFieldX - 28, y + 3);
-        field(parent, edit, QString(), otherFieldX, y, kOtherFieldWidth);
-        label(parent, unit, unitText, otherUnitX, y + 3);
+    auto nameOf = [this](Field which) -> QLabel *& {
+        return m_nameLabels[static_cast<size_t>(which)];
+    };
+    auto pairRow = [&](QWidget *parent, int y, const QString &name, Field own,
+                       const QString &ownText, const QString &ownUnitText) {
+        QLabel *nameLabel = label(parent, name, nameX, y + 3);
+        field(parent, own, ownText, fieldX, y);
+        unitOf(own) = label(parent, ownUnitText, unitX, y + 3);
+        return nameLabel;
+    };
+    auto otherRow = [&](QWidget *parent, int y, const QString &name, Field other,
+                        const QString &unitText) {
+        QLabel *nameLabel =
+            name.isEmpty() ? nullptr : label(parent, name, otherFieldX - 28, y + 3);
+        field(parent, other, QString(), otherFieldX, y, kOtherFieldWidth);
+        unitOf(other) = label(parent, unitText, otherUnitX, y + 3);
+        return nameLabel;
     };
 
     // Left column: the formulas and every model input.
-    QGroupBox *g1 = group(client, 1, tr("Суммируемые колебания"), 6, 4, 350, 58);
-    label(g1, 1, QStringLiteral("a1(t) = A1*sin(w1*t+fi1)"), 12, 18);
-    label(g1, 2, QStringLiteral("a2(t) = A2*sin(w2*t+fi2)"), 12, 36);
+    QGroupBox *oscillationsGroup = group(client, tr("Суммируемые колебания"), 6, 4, 350, 58);
+    QLabel *formula1 = label(oscillationsGroup, QStringLiteral("a1(t) = A1*sin(w1*t+fi1)"), 12, 18);
+    QLabel *formula2 = label(oscillationsGroup, QStringLiteral("a2(t) = A2*sin(w2*t+fi2)"), 12, 36);
 
-    QGroupBox *g2 = group(client, 2, tr("Исходные данные:"), 6, 66, 350, 408);
+    QGroupBox *inputGroup = group(client, tr("Исходные данные:"), 6, 66, 350, 408);
 
-    QGroupBox *g3 = group(g2, 3, tr("Амплитуда:"), 8, 18, 334, 50);
-    label(g3, 3, QStringLiteral("A1 ="), nameX, 22);
-    field(g3, 1, QStringLiteral("10"), fieldX, 19);
-    label(g3, 4, QStringLiteral("A2 ="), otherFieldX - 28, 22);
-    field(g3, 2, QStringLiteral("10"), otherFieldX, 19, kOtherFieldWidth);
+    QGroupBox *amplitudeGroup = group(inputGroup, tr("Амплитуда:"), 8, 18, 334, 50);
+    QLabel *a1Name = label(amplitudeGroup, QStringLiteral("A1 ="), nameX, 22);
+    field(amplitudeGroup, Field::A1, QStringLiteral("10"), fieldX, 19);
+    QLabel *a2Name = label(amplitudeGroup, QStringLiteral("A2 ="), otherFieldX - 28, 22);
+    field(amplitudeGroup, Field::A2, QStringLiteral("10"), otherFieldX, 19, kOtherFieldWidth);
 
-    QGroupBox *g4 = group(g2, 4, tr("Частота:"), 8, 72, 334, 98);
-    check(g4, 1, tr("круговая"), nameX, 17, true);
-    pairRow(g4, 40, 5, QStringLiteral("w1 ="), 3, QStringLiteral("10"), 10, tr("2*pi/сек"));
-    otherRow(g4, 40, 6, QStringLiteral("f1  ="), 4, 12, tr("Гц"));
-    pairRow(g4, 68, 7, QStringLiteral("w2 ="), 5, QStringLiteral("10"), 16, tr("2*pi/сек"));
-    otherRow(g4, 68, 8, QStringLiteral("f2  ="), 6, 17, tr("Гц"));
+    QGroupBox *frequencyGroup = group(inputGroup, tr("Частота:"), 8, 72, 334, 98);
+    m_circularBox = check(frequencyGroup, tr("круговая"), nameX, 17, true);
+    nameOf(Field::W1) = pairRow(frequencyGroup, 40, QStringLiteral("w1 ="), Field::W1,
+                                QStringLiteral("10"), tr("2*pi/сек"));
+    nameOf(Field::F1) =
+        otherRow(frequencyGroup, 40, QStringLiteral("f1  ="), Field::F1, tr("Гц"));
+    nameOf(Field::W2) = pairRow(frequencyGroup, 68, QStringLiteral("w2 ="), Field::W2,
+                                QStringLiteral("10"), tr("2*pi/сек"));
+    nameOf(Field::F2) =
+        otherRow(frequencyGroup, 68, QStringLiteral("f2  ="), Field::F2, tr("Гц"));
 
-    QGroupBox *g5 = group(g2, 5, tr("Начальная фаза:"), 8, 174, 334, 98);
-    check(g5, 2, tr("в радианах"), nameX, 17, false);
-    pairRow(g5, 40, 9, QStringLiteral("fi1 ="), 7, QStringLiteral("0"), 20, tr("град."));
-    otherRow(g5, 40, 0, QString(), 8, 21, tr("рад."));
-    pairRow(g5, 68, 18, QStringLiteral("fi2 ="), 9, QStringLiteral("0"), 22, tr("град."));
-    otherRow(g5, 68, 0, QString(), 10, 23, tr("рад."));
+    QGroupBox *phaseGroup = group(inputGroup, tr("Начальная фаза:"), 8, 174, 334, 98);
+    m_radiansBox = check(phaseGroup, tr("в радианах"), nameX, 17, false);
+    QLabel *fi1Name = pairRow(phaseGroup, 40, QStringLiteral("fi1 ="), Field::Fi1Degrees,
+                              QStringLiteral("0"), tr("град."));
+    otherRow(phaseGroup, 40, QString(), Field::Fi1Radians, tr("рад."));
+    QLabel *fi2Name = pairRow(phaseGroup, 68, QStringLiteral("fi2 ="), Field::Fi2Degrees,
+                              QStringLiteral("0"), tr("град."));
+    otherRow(phaseGroup, 68, QString(), Field::Fi2Radians, tr("рад."));
 
-    QGroupBox *g6 = group(g2, 6, tr("Время:"), 8, 276, 334, 124);
-    check(g6, 3, tr("в периодах"), nameX, 17, true);
-    pairRow(g6, 40, 11, tr("t нач.="), 12, QStringLiteral("0"), 24, tr("пер."));
-    otherRow(g6, 40, 0, QString(), 11, 19, tr("сек"));
-    pairRow(g6, 68, 14, tr("t кон.="), 14, QStringLiteral("1"), 26, tr("пер."));
-    otherRow(g6, 68, 0, QString(), 13, 25, tr("сек"));
-    pairRow(g6, 96, 13, tr("шаг ="), 16,
-            QStringLiteral("0") + decimalSeparator() + QStringLiteral("1"), 27, tr("пер."));
-    otherRow(g6, 96, 0, QString(), 15, 15, tr("сек"));
+    QGroupBox *timeGroup = group(inputGroup, tr("Время:"), 8, 276, 334, 124);
+    m_periodsBox = check(timeGroup, tr("в периодах"), nameX, 17, true);
+    QLabel *tminName =
+        pairRow(timeGroup, 40, tr("t нач.="), Field::TminPeriods, QStringLiteral("0"), tr("пер."));
+    otherRow(timeGroup, 40, QString(), Field::TminSeconds, tr("сек"));
+    QLabel *tmaxName =
+        pairRow(timeGroup, 68, tr("t кон.="), Field::TmaxPeriods, QStringLiteral("1"), tr("пер."));
+    otherRow(timeGroup, 68, QString(), Field::TmaxSeconds, tr("сек"));
+    QLabel *stepName = pairRow(timeGroup, 96, tr("шаг ="), Field::StepPeriods,
+                               QStringLiteral("0") + decimalSeparator() + QStringLiteral("1"),
+                               tr("пер."));
+    otherRow(timeGroup, 96, QString(), Field::StepSeconds, tr("сек"));
 
     // Build and stop share one place; the stop button shows only while a build runs.
-    for (int n : {1, 2}) {
-        auto *b = m_buttons.add(
-            n, new QPushButton(n == 1 ? tr("Построить изображение") : tr("Стоп"), client));
+    m_buildButton = new QPushButton(tr("Построить изображение"), client);
+    m_stopButton = new QPushButton(tr("Стоп"), client);
+    for (QPushButton *b : {m_buildButton, m_stopButton})
         b->setGeometry(6 + (350 - 165) / 2, 486, 165, 33);
-    }
-    button(2)->setEnabled(false);
-    button(2)->hide();
+    m_stopButton->setEnabled(false);
+    m_stopButton->hide();
 
     // Right column: the pictures, the view controls and the output switches.
-    auto picture = [&](int n, int x, int y, int w, int h) {
-        auto *panel = new QFrame(client);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(n));
+    auto picture = [&](QFrame *&panel, ImageControl *&image, int x, int y, int w, int h) {
+        panel = new QFrame(client);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setLineWidth(1);
         panel->setGeometry(x, y, w + 2, h + 2);
@@ -146,76 +161,157 @@ void MainWindow::createControls()
         p.setColor(QPalette::Window, Qt::white);
         panel->setPalette(p);
         panel->setAutoFillBackground(true);
-        auto *image = new ImageControl(panel);
-        image->setObjectName(QStringLiteral("Image%1").arg(n));
+        image = new ImageControl(panel);
         image->setGeometry(1, 1, w, h);
-        (n == 1 ? m_panel1 : m_panel2) = panel;
-        (n == 1 ? m_image1 : m_image2) = image;
     };
     constexpr int rightX = 362;
-    picture(1, rightX, 6, 321, 202);
-    QLabel *caption1 = label(client, 34, tr("Диметрическая проекция"), rightX, 212);
-    caption1->setGeometry(rightX, 212, 323, 16);
-    caption1->setAlignment(Qt::AlignCenter);
+    picture(m_dimetricPanel, m_dimetricPicture, rightX, 6, 321, 202);
+    m_dimetricCaption = label(client, tr("Диметрическая проекция"), rightX, 212);
+    m_dimetricCaption->setGeometry(rightX, 212, 323, 16);
+    m_dimetricCaption->setAlignment(Qt::AlignCenter);
 
-    picture(2, rightX, 232, 297, 139);
-    auto scroll = [&](int n, Qt::Orientation o, int max, int pos, int x, int y, int w, int h) {
-        auto *s = m_scrollBars.add(n, new QScrollBar(o, client));
-        s->setRange(0, max);
-        s->setValue(pos);
+    picture(m_orthogonalPanel, m_orthogonalPicture, rightX, 232, 297, 139);
+    auto viewScroll = [&](ViewControl c, Qt::Orientation o, int x, int y, int w, int h) {
+        auto *s = new QScrollBar(o, client);
+        m_viewBars[static_cast<size_t>(c)] = s;
+        s->setRange(0, ViewFields::barMaximum(c));
+        s->setValue(ViewFields::barStart(c));
         s->setGeometry(x, y, w, h);
         return s;
-    };
-    auto viewScroll = [&](ViewControl c, Qt::Orientation o, int x, int y, int w, int h) {
-        return scroll(ViewFields::barOf(c), o, ViewFields::barMaximum(c), ViewFields::barStart(c),
-                      x, y, w, h);
     };
     viewScroll(ViewControl::Beta, Qt::Vertical, rightX + 301, 232, 17, 141);
     viewScroll(ViewControl::Scale, Qt::Vertical, rightX + 322, 232, 17, 141);
     viewScroll(ViewControl::Alfa, Qt::Horizontal, rightX, 375, 299, 17)->setPageStep(10);
-    QLabel *caption2 = label(client, 33, tr("Ортогональная проекция"), rightX, 394);
-    caption2->setGeometry(rightX, 394, 299, 16);
-    caption2->setAlignment(Qt::AlignCenter);
+    m_orthogonalCaption = label(client, tr("Ортогональная проекция"), rightX, 394);
+    m_orthogonalCaption->setGeometry(rightX, 394, 299, 16);
+    m_orthogonalCaption->setAlignment(Qt::AlignCenter);
 
     constexpr int viewY = 414;
-    label(client, 28, QStringLiteral("Alfa = "), rightX, viewY + 3);
+    m_alfaLabel = label(client, QStringLiteral("Alfa = "), rightX, viewY + 3);
     auto viewField = [&](ViewControl c, int x) {
         field(client, ViewFields::fieldOf(c), ViewFields::startText(c), x, viewY,
               kViewFieldWidth);
     };
     viewField(ViewControl::Alfa, rightX + 40);
-    label(client, 31, tr("град."), rightX + 84, viewY + 3);
-    label(client, 30, QStringLiteral("Beta ="), rightX + 130, viewY + 3);
+    m_alfaUnitLabel = label(client, tr("град."), rightX + 84, viewY + 3);
+    m_betaLabel = label(client, QStringLiteral("Beta ="), rightX + 130, viewY + 3);
     viewField(ViewControl::Beta, rightX + 170);
-    label(client, 32, tr("град."), rightX + 214, viewY + 3);
-    label(client, 29, QStringLiteral("R ="), rightX + 262, viewY + 3);
+    m_betaUnitLabel = label(client, tr("град."), rightX + 214, viewY + 3);
+    m_scaleLabel = label(client, QStringLiteral("R ="), rightX + 262, viewY + 3);
     viewField(ViewControl::Scale, rightX + 286);
 
-    QGroupBox *g7 = group(client, 7, tr("Параметры вывода:"), rightX, 442, 339, 88);
-    QGroupBox *g8 = group(g7, 8, tr("Показать:"), 8, 16, 160, 66);
-    check(g8, 4, QStringLiteral("a1(t)"), 10, 18, true);
-    check(g8, 5, QStringLiteral("a2(t)"), 80, 18, true);
-    check(g8, 6, QStringLiteral("a1(t) + a2(t)"), 10, 40, true);
-    m_radioGroup1 = new RadioGroup(tr("Масштаб"), {tr("Фиксированный"), tr("Переменный")}, g7);
-    m_radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    m_radioGroup1->setGeometry(174, 16, 157, 66);
-    m_radioGroup1->setItemIndex(0);
+    QGroupBox *outputGroup = group(client, tr("Параметры вывода:"), rightX, 442, 339, 88);
+    QGroupBox *showGroup = group(outputGroup, tr("Показать:"), 8, 16, 160, 66);
+    m_showA1Box = check(showGroup, QStringLiteral("a1(t)"), 10, 18, true);
+    m_showA2Box = check(showGroup, QStringLiteral("a2(t)"), 80, 18, true);
+    m_showSumBox = check(showGroup, QStringLiteral("a1(t) + a2(t)"), 10, 40, true);
+    m_scaleGroup =
+        new RadioGroup(tr("Масштаб"), {tr("Фиксированный"), tr("Переменный")}, outputGroup);
+    m_scaleGroup->setGeometry(174, 16, 157, 66);
+    m_scaleGroup->setItemIndex(0);
 
     // The menu items stand in the bar itself, as in the original window.
-    auto menuItem = [this](const char *name, const QString &text) {
-        QAction *a = menuBar()->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
+    m_menuSettings = menuBar()->addAction(tr("Настройки"));
+    m_menuAnimation = menuBar()->addAction(tr("Анимация"));
+    m_menuHelp = menuBar()->addAction(tr("Справка"));
+    m_menuAbout = menuBar()->addAction(QStringLiteral("About"));
+
+    // The names tests and outside tools find the controls by, the window's original ones. No
+    // other code knows them.
+    auto edit = [this](Field which) -> QObject * {
+        return m_fieldEdits[static_cast<size_t>(which)];
     };
-    m_menuSettings = menuItem("N1", tr("Настройки"));
-    m_menuAnimation = menuItem("About1", tr("Анимация"));
-    m_menuHelp = menuItem("N2", tr("Справка"));
-    m_menuAbout = menuItem("About2", QStringLiteral("About"));
+    auto bar = [this](ViewControl c) -> QObject * { return m_viewBars[static_cast<size_t>(c)]; };
+    const std::pair<QObject *, const char *> names[] = {
+        {oscillationsGroup, "GroupBox1"},
+        {inputGroup, "GroupBox2"},
+        {amplitudeGroup, "GroupBox3"},
+        {frequencyGroup, "GroupBox4"},
+        {phaseGroup, "GroupBox5"},
+        {timeGroup, "GroupBox6"},
+        {outputGroup, "GroupBox7"},
+        {showGroup, "GroupBox8"},
+        {edit(Field::A1), "Edit1"},
+        {edit(Field::A2), "Edit2"},
+        {edit(Field::W1), "Edit3"},
+        {edit(Field::F1), "Edit4"},
+        {edit(Field::W2), "Edit5"},
+        {edit(Field::F2), "Edit6"},
+        {edit(Field::Fi1Degrees), "Edit7"},
+        {edit(Field::Fi1Radians), "Edit8"},
+        {edit(Field::Fi2Degrees), "Edit9"},
+        {edit(Field::Fi2Radians), "Edit10"},
+        {edit(Field::TminSeconds), "Edit11"},
+        {edit(Field::TminPeriods), "Edit12"},
+        {edit(Field::TmaxSeconds), "Edit13"},
+        {edit(Field::TmaxPeriods), "Edit14"},
+        {edit(Field::StepSeconds), "Edit15"},
+        {edit(Field::StepPeriods), "Edit16"},
+        {edit(Field::Beta), "Edit17"},
+        {edit(Field::Alfa), "Edit18"},
+        {edit(Field::Scale), "Edit19"},
+        {formula1, "Label1"},
+        {formula2, "Label2"},
+        {a1Name, "Label3"},
+        {a2Name, "Label4"},
+        {nameOf(Field::W1), "Label5"},
+        {nameOf(Field::F1), "Label6"},
+        {nameOf(Field::W2), "Label7"},
+        {nameOf(Field::F2), "Label8"},
+        {fi1Name, "Label9"},
+        {unitOf(Field::W1), "Label10"},
+        {tminName, "Label11"},
+        {unitOf(Field::F1), "Label12"},
+        {stepName, "Label13"},
+        {tmaxName, "Label14"},
+        {unitOf(Field::StepSeconds), "Label15"},
+        {unitOf(Field::W2), "Label16"},
+        {unitOf(Field::F2), "Label17"},
+        {fi2Name, "Label18"},
+        {unitOf(Field::TminSeconds), "Label19"},
+        {unitOf(Field::Fi1Degrees), "Label20"},
+        {unitOf(Field::Fi1Radians), "Label21"},
+        {unitOf(Field::Fi2Degrees), "Label22"},
+        {unitOf(Field::Fi2Radians), "Label23"},
+        {unitOf(Field::TminPeriods), "Label24"},
+        {unitOf(Field::TmaxSeconds), "Label25"},
+        {unitOf(Field::TmaxPeriods), "Label26"},
+        {unitOf(Field::StepPeriods), "Label27"},
+        {m_alfaLabel, "Label28"},
+        {m_scaleLabel, "Label29"},
+        {m_betaLabel, "Label30"},
+        {m_alfaUnitLabel, "Label31"},
+        {m_betaUnitLabel, "Label32"},
+        {m_orthogonalCaption, "Label33"},
+        {m_dimetricCaption, "Label34"},
+        {m_circularBox, "CheckBox1"},
+        {m_radiansBox, "CheckBox2"},
+        {m_periodsBox, "CheckBox3"},
+        {m_showA1Box, "CheckBox4"},
+        {m_showA2Box, "CheckBox5"},
+        {m_showSumBox, "CheckBox6"},
+        {m_buildButton, "Button1"},
+        {m_stopButton, "Button2"},
+        {m_dimetricPanel, "Panel1"},
+        {m_orthogonalPanel, "Panel2"},
+        {m_dimetricPicture, "Image1"},
+        {m_orthogonalPicture, "Image2"},
+        {bar(ViewControl::Alfa), "ScrollBar1"},
+        {bar(ViewControl::Scale), "ScrollBar2"},
+        {bar(ViewControl::Beta), "ScrollBar3"},
+        {m_scaleGroup, "RadioGroup1"},
+        {m_menuSettings, "N1"},
+        {m_menuAnimation, "About1"},
+        {m_menuHelp, "N2"},
+        {m_menuAbout, "About2"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
 
     // The fields of the unit not chosen at design time are read-only and grey.
-    CheckBox1Click();
-    CheckBox2Click();
-    CheckBox3Click();
+    circularFrequencyToggled();
+    radiansToggled();
+    periodsToggled();
 }
 
 } // namespace vortella

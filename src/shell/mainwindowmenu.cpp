@@ -11,12 +11,12 @@
 
 namespace vortella {
 
-void MainWindow::N1Click()
+void MainWindow::showSettingsWindow()
 {
     m_windows.showSettings();
 }
 
-void MainWindow::About1Click()
+void MainWindow::showAnimationWindow()
 {
     if (!m_session.model().DataReady) {
         m_session.dialogs().message(
@@ -26,7 +26,7 @@ void MainWindow::About1Click()
     m_windows.openAnimation();
 }
 
-void MainWindow::N2Click()
+void MainWindow::showHelp()
 {
     runGuarded(m_session.dialogs(), [this] {
         // The help of the program's language is looked up beside the program, never in the
@@ -40,7 +40,7 @@ void MainWindow::N2Click()
     });
 }
 
-void MainWindow::About2Click()
+void MainWindow::showAboutWindow()
 {
     m_windows.showAbout();
 }

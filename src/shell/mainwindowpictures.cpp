@@ -9,12 +9,12 @@
 
 namespace vortella {
 
-void MainWindow::Image1Click()
+void MainWindow::dimetricPictureClicked()
 {
     openEnlarged(false);
 }
 
-void MainWindow::Image2Click()
+void MainWindow::orthogonalPictureClicked()
 {
     openEnlarged(true);
 }

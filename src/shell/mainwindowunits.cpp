@@ -5,6 +5,8 @@
 
 #include "shell/core/unitfields.h"
 
+#include "forms/editfield.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,48 +17,51 @@ namespace vortella {
 
 // ---- Unit switches --------------------------------------------------------------------------
 
-void MainWindow::switchUnits(bool firstChosen, std::initializer_list<int> firstFields,
-                         std::initializer_list<int> firstLabels,
-                         std::initializer_list<int> secondFields,
-                         std::initializer_list<int> secondLabels)
+void MainWindow::switchUnits(bool firstChosen, std::initializer_list<Field> firstFields,
+                             std::initializer_list<Field> secondFields)
 {
-    for (int n : firstFields)
-        setFieldOpen(edit(n), firstChosen);
-    for (int n : firstLabels)
-        label(n)->setEnabled(firstChosen);
-    for (int n : secondFields)
-        setFieldOpen(edit(n), !firstChosen);
-    for (int n : secondLabels)
-        label(n)->setEnabled(!firstChosen);
+    auto open = [this](Field which, bool on) {
+        const auto i = static_cast<size_t>(which);
+        setFieldOpen(m_fieldEdits[i], on);
+        if (m_nameLabels[i])
+            m_nameLabels[i]->setEnabled(on);
+        m_unitLabels[i]->setEnabled(on);
+    };
+    for (Field which : firstFields)
+        open(which, firstChosen);
+    for (Field which : secondFields)
+        open(which, !firstChosen);
 }
 
-void MainWindow::CheckBox1Click()
+void MainWindow::circularFrequencyToggled()
 {
-    // Circular frequency (w, 2*pi/сек) or hertz (f, Гц); each unit has its own name label.
-    switchUnits(checkBox(1)->isChecked(), {3, 5}, {5, 10, 7, 16}, {4, 6}, {6, 12, 8, 17});
+    // Angular frequency (w, 2*pi/сек) or hertz (f, Гц); each unit has its own name label.
+    switchUnits(m_circularBox->isChecked(), {Field::W1, Field::W2}, {Field::F1, Field::F2});
 }
 
-void MainWindow::CheckBox2Click()
+void MainWindow::radiansToggled()
 {
     // Radians or degrees; the names fi1, fi2 serve both.
-    switchUnits(checkBox(2)->isChecked(), {8, 10}, {21, 23}, {7, 9}, {20, 22});
+    switchUnits(m_radiansBox->isChecked(), {Field::Fi1Radians, Field::Fi2Radians},
+                {Field::Fi1Degrees, Field::Fi2Degrees});
 }
 
-void MainWindow::CheckBox3Click()
+void MainWindow::periodsToggled()
 {
     // Periods or seconds; the names t нач., t кон., шаг serve both.
-    switchUnits(checkBox(3)->isChecked(), {12, 14, 16}, {24, 26, 27}, {11, 13, 15},
-                {19, 25, 15});
+    switchUnits(m_periodsBox->isChecked(),
+                {Field::TminPeriods, Field::TmaxPeriods, Field::StepPeriods},
+                {Field::TminSeconds, Field::TmaxSeconds, Field::StepSeconds});
 }
 
 // ---- Derived values (the rules are UnitFields') ----------------------------------------------
 
-void MainWindow::Edit3Change() { m_unitFields->Edit3Change(); }
-void MainWindow::Edit5Change() { m_unitFields->Edit5Change(); }
-void MainWindow::Edit7Change() { m_unitFields->Edit7Change(); }
-void MainWindow::Edit9Change() { m_unitFields->Edit9Change(); }
-void MainWindow::Edit12Change() { m_unitFields->Edit12Change(); }
-void MainWindow::Edit14Change() { m_unitFields->Edit14Change(); }
-void MainWindow::Edit16Change() { m_unitFields->Edit16Change(); }
+void MainWindow::w1Edited() { m_unitFields->w1Changed(); }
+void MainWindow::w2Edited() { m_unitFields->w2Changed(); }
+void MainWindow::fi1DegreesEdited() { m_unitFields->fi1DegreesChanged(); }
+void MainWindow::fi2DegreesEdited() { m_unitFields->fi2DegreesChanged(); }
+void MainWindow::tminPeriodsEdited() { m_unitFields->tminPeriodsChanged(); }
+void MainWindow::tmaxPeriodsEdited() { m_unitFields->tmaxPeriodsChanged(); }
+void MainWindow::stepPeriodsEdited() { m_unitFields->stepPeriodsChanged(); }
 
 } // namespace vortella

@@ -12,37 +12,38 @@
 
 namespace vortella {
 
-void MainWindow::ScrollBar1Change()
+void MainWindow::alfaBarMoved()
 {
-    viewScrolled(ViewControl::Alfa, scrollBar(1));
+    viewScrolled(ViewControl::Alfa);
 }
 
-void MainWindow::ScrollBar3Change()
+void MainWindow::betaBarMoved()
 {
-    viewScrolled(ViewControl::Beta, scrollBar(3));
+    viewScrolled(ViewControl::Beta);
 }
 
-void MainWindow::ScrollBar2Change()
+void MainWindow::scaleBarMoved()
 {
-    viewScrolled(ViewControl::Scale, scrollBar(2));
+    viewScrolled(ViewControl::Scale);
 }
 
-void MainWindow::viewScrolled(ViewControl control, QScrollBar *bar)
+void MainWindow::viewScrolled(ViewControl control)
 {
-    runGuarded(m_session.dialogs(), [&] { m_viewFields->barMoved(control, bar->value()); });
+    runGuarded(m_session.dialogs(),
+               [&] { m_viewFields->barMoved(control, viewBar(control)->value()); });
 }
 
-void MainWindow::Edit18Change()
+void MainWindow::alfaFieldEdited()
 {
     m_viewFields->fieldChanged(ViewControl::Alfa);
 }
 
-void MainWindow::Edit17Change()
+void MainWindow::betaFieldEdited()
 {
     m_viewFields->fieldChanged(ViewControl::Beta);
 }
 
-void MainWindow::Edit19Change()
+void MainWindow::scaleFieldEdited()
 {
     m_viewFields->fieldChanged(ViewControl::Scale);
 }

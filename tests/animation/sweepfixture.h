@@ -72,7 +72,7 @@ struct SweepFixture
         sweepWindow->setClock(&clock);
         form->show();
         setTexts(form, mainFields);
-        form->Button1Click();
+        form->buildClicked();
         // The menu item, as the user chooses it.
         form->findChild<QAction *>(QStringLiteral("About1"))->trigger();
         pump.hook = [this] {

@@ -75,10 +75,10 @@ void TestSweepReentry::testActionBetweenFrames()
         if (action.startsWith("build")) {
             findEdit(*form, 16)->setText(action.contains("finer") ? QStringLiteral("0,004")
                                                                : QStringLiteral("0,05"));
-            form->Button1Click();
+            form->buildClicked();
         } else if (action == "refused build") {
             findEdit(*form, 16)->setText(QStringLiteral("x"));
-            form->Button1Click();
+            form->buildClicked();
             findEdit(*form, 16)->setText(QStringLiteral("0,008"));
         } else if (action == "scroll bars") {
             findScrollBar(*form, 1)->setValue(frame * 20);
@@ -118,8 +118,8 @@ void TestSweepReentry::testActionBetweenFrames()
     findEdit(*f.form, 16)->setText(QStringLiteral("0,008"));
     findCheckBox(*settings, 4)->setChecked(false);
     f.dialogs.setDefaultAnswer(false);
-    f.form->Button1Click();
-    QVERIFY(f.form->image2()->shownImage());
+    f.form->buildClicked();
+    QVERIFY(f.form->orthogonalPicture()->shownImage());
 }
 
 void TestSweepReentry::testStartDuringPointCountRebuild()

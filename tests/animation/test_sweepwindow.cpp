@@ -92,7 +92,7 @@ void TestSweepWindow::testMenuBeforeBuild()
     EventPump pump;
     AppOwner owner(dialogs, pump);
     owner.createWindows();
-    owner.mainWindow()->About1Click();
+    owner.mainWindow()->showAnimationWindow();
     QCOMPARE(dialogs.messages(),
              QStringList{QStringLiteral("Массив данных не сформирован!\rНажмите клавишу "
                                         "\"Построение изображения\"!")});
@@ -128,10 +128,10 @@ void TestSweepWindow::testDefaultRun()
     QVERIFY(runningSeen && f.idle());
     QVERIFY(f.model().StopRequested && f.model().OscLocksViewControls);
     QVERIFY(!f.model().PumpMessages && !f.model().FitScaleValid);
-    QCOMPARE(f.form->radioGroup1()->itemIndex(), 1);
+    QCOMPARE(f.form->scaleGroup()->itemIndex(), 1);
     QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && findEdit(*f.form, 17)->isEnabled());
     // Both pictures hold the last frame.
-    QVERIFY(f.form->image1()->shownImage() && f.form->image2()->shownImage());
+    QVERIFY(f.form->dimetricPicture()->shownImage() && f.form->orthogonalPicture()->shownImage());
 }
 
 void TestSweepWindow::testSweptValues_data()
@@ -273,7 +273,7 @@ void TestSweepWindow::testStop()
         if (how == "button2")
             findButton(*f.sweepWindow, 2)->click();
         else if (how == "main")
-            f.form->Button2Click();
+            f.form->stopClicked();
         else if (how == "close")
             f.sweepWindow->close();
         else
@@ -313,7 +313,7 @@ void TestSweepWindow::testCloseAfterRunKeepsLaterBuild()
     QCOMPARE(f.model().w1, 10.0);
     // A build after the run owns the model; closing the idle window leaves it so.
     findEdit(*f.form, 3)->setText(QStringLiteral("12"));
-    f.form->Button1Click();
+    f.form->buildClicked();
     f.sweepWindow->close();
     QCOMPARE(f.model().w1, 12.0);
 }
@@ -387,7 +387,7 @@ void TestSweepWindow::testOscilloscopeRun()
     QVERIFY(!findCheckBox(*f.owner.settingsWindow(), 1)->isChecked());
     QCOMPARE(f.model().Alfa, 0.0);
     QCOMPARE(f.model().Beta, 0.0);
-    QVERIFY(!f.form->image1()->shownImage());
+    QVERIFY(!f.form->dimetricPicture()->shownImage());
     QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && f.model().OscLocksViewControls);
 }
 

@@ -130,9 +130,9 @@ void TestEnglish::testStepQuestion()
 {
     FormFixture f;
     f.setTexts({"14=100"});  // 10 000 steps
-    f.form->Button1Click();
+    f.form->buildClicked();
     QCOMPARE(f.model().StepCount, 10000);
-    findScrollBar(*f.form, ViewFields::barOf(ViewControl::Alfa))
+    findScrollBar(*f.form, 1)  // Alfa
         ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(f.dialogs.questions(),
              QStringList{"Turning the figure smoothly is hard with this many\rcomputed points\r\r"
@@ -246,7 +246,7 @@ void TestEnglish::testSound()
     start->click();
     QCOMPARE(f.dialogs.messages(),
              QStringList{"No data have been computed yet!\rPress the button \"Build picture\"!"});
-    f.form->Button1Click();
+    f.form->buildClicked();
     sound->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("5,5"));
     start->click();
     QCOMPARE(f.dialogs.messages().value(1),

@@ -269,8 +269,8 @@ void TestRenderCommand::testSamePixelsAsWindow()
         } else if (a == "--hide") {
             findCheckBox(*f.form, 5)->setChecked(false);
         } else if (a == "--variable-scale") {
-            f.form->radioGroup1()->setItemIndex(1);
-            f.form->RadioGroup1Click();
+            f.form->scaleGroup()->setItemIndex(1);
+            f.form->scaleModeClicked();
         } else if (a == "--colors") {
             f.owner.colors() = ColorFile(path(next)).load();
             arguments[i] = path(next);
@@ -285,10 +285,10 @@ void TestRenderCommand::testSamePixelsAsWindow()
         }
     }
     if (size.isValid())
-        (dimetric ? f.form->image1() : f.form->image2())->resize(size);
-    f.form->Button1Click();
+        (dimetric ? f.form->dimetricPicture() : f.form->orthogonalPicture())->resize(size);
+    f.form->buildClicked();
     QCOMPARE(f.dialogs.messages(), QStringList{});
-    const auto shown = (dimetric ? f.form->image1() : f.form->image2())->shownImage();
+    const auto shown = (dimetric ? f.form->dimetricPicture() : f.form->orthogonalPicture())->shownImage();
     QVERIFY(shown);
 
     const QImage rendered = picture(arguments);

@@ -854,9 +854,9 @@ void TestSettingsWindow::testSwitchDuringDrawing()
             if (ticked)
                 QTest::mouseClick(findLabel(*s.form, 16), Qt::LeftButton);
         };
-        s.owner->mainWindow()->Button1Click();
+        s.owner->mainWindow()->buildClicked();
         s.pump.hook = nullptr;
-        return s.owner->mainWindow()->image1()->shownImage()->copy();
+        return s.owner->mainWindow()->dimetricPicture()->shownImage()->copy();
     };
     const QRgb red = qRgb(255, 0, 0);
     const int thin = countPixels(build(false, false), red);
@@ -870,9 +870,9 @@ void TestSettingsWindow::testPicturesShowChanges()
 {
     Settings s;
     MainWindow *main = s.owner->mainWindow();
-    main->Button1Click();
-    const QImage dimBefore = main->image1()->shownImage()->copy();
-    const QImage ortBefore = main->image2()->shownImage()->copy();
+    main->buildClicked();
+    const QImage dimBefore = main->dimetricPicture()->shownImage()->copy();
+    const QImage ortBefore = main->orthogonalPicture()->shownImage()->copy();
 
     // Depth-ordered triple width and a dark working area.
     s.open();
@@ -881,9 +881,9 @@ void TestSettingsWindow::testPicturesShowChanges()
     s.choose(ColorTable::Area, QColor(10, 20, 30));
     s.dialogs.queueAnswer(false);
     QVERIFY(s.close());
-    main->Button1Click();
-    const QImage dimAfter = *main->image1()->shownImage();
-    const QImage ortAfter = *main->image2()->shownImage();
+    main->buildClicked();
+    const QImage dimAfter = *main->dimetricPicture()->shownImage();
+    const QImage ortAfter = *main->orthogonalPicture()->shownImage();
 
     const QRgb area = qRgb(10, 20, 30), red = qRgb(255, 0, 0);
     for (const auto &[before, after] : {std::pair{&dimBefore, &dimAfter}, std::pair{&ortBefore, &ortAfter}}) {

@@ -68,13 +68,13 @@ private slots:
     void testNestedRebuildDuringDrawing();
 
 private:
-    void build() { f->form->Button1Click(); }
+    void build() { f->form->buildClicked(); }
     // The oscilloscope emulation runs a frame per sample; the stop ends it after the first.
     void stopOrthogonalAtOnce()
     {
         f->pump.hook = [this] {
             if (findLabel(*f->form, 33)->text() == QStringLiteral("Подождите, пожалуйста!"))
-                f->form->Button2Click();
+                f->form->stopClicked();
         };
     }
 
@@ -93,7 +93,7 @@ void TestBuildCycle::cleanup()
 
 void TestBuildCycle::testFirstBuild()
 {
-    QCOMPARE(inkPixels(f->form->image1()), 0);
+    QCOMPARE(inkPixels(f->form->dimetricPicture()), 0);
     build();
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->dialogs.questions().isEmpty());
@@ -101,10 +101,10 @@ void TestBuildCycle::testFirstBuild()
     QCOMPARE(f->model().Beta, kPi / 4);
     QCOMPARE(f->model().R, 1.0);
     QCOMPARE(f->model().StepCount, 5000);
-    QVERIFY(inkPixels(f->form->image1()) > 1000);
-    QVERIFY(inkPixels(f->form->image2()) > 1000);
-    QCOMPARE(f->form->image1()->shownImage()->size(), QSize(321, 202));
-    QCOMPARE(f->form->image2()->shownImage()->size(), QSize(297, 139));
+    QVERIFY(inkPixels(f->form->dimetricPicture()) > 1000);
+    QVERIFY(inkPixels(f->form->orthogonalPicture()) > 1000);
+    QCOMPARE(f->form->dimetricPicture()->shownImage()->size(), QSize(321, 202));
+    QCOMPARE(f->form->orthogonalPicture()->shownImage()->size(), QSize(297, 139));
     QVERIFY(f->idleButtons());
     QCOMPARE(findLabel(*f->form, 34)->text(), QStringLiteral("Диметрическая проекция"));
     QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
@@ -118,20 +118,20 @@ void TestBuildCycle::testFirstBuild()
 void TestBuildCycle::testRefusalLeavesPictures()
 {
     build();
-    const auto dimetric = f->form->image1()->shownImage();
-    const auto orthogonal = f->form->image2()->shownImage();
+    const auto dimetric = f->form->dimetricPicture()->shownImage();
+    const auto orthogonal = f->form->orthogonalPicture()->shownImage();
     f->setTexts({QStringLiteral("16=0")});
     build();
     QCOMPARE(f->dialogs.messages().size(), 1);
-    QCOMPARE(f->form->image1()->shownImage(), dimetric);
-    QCOMPARE(f->form->image2()->shownImage(), orthogonal);
+    QCOMPARE(f->form->dimetricPicture()->shownImage(), dimetric);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), orthogonal);
     QVERIFY(f->idleButtons());
 }
 
 void TestBuildCycle::testVariableScaleKeepsScaleControlsClosed()
 {
-    f->form->radioGroup1()->setItemIndex(1);
-    f->form->RadioGroup1Click();
+    f->form->scaleGroup()->setItemIndex(1);
+    f->form->scaleModeClicked();
     build();
     QVERIFY(findScrollBar(*f->form, 1)->isEnabled());
     QVERIFY(!findScrollBar(*f->form, 2)->isEnabled());
@@ -197,17 +197,17 @@ void TestBuildCycle::testStopDuringDimetricDrawing()
 {
     // A full picture first, to compare with.
     build();
-    const int full = inkPixels(f->form->image1());
+    const int full = inkPixels(f->form->dimetricPicture());
 
     // The stop button is pressed while the dimetric picture is drawn.
     f->pump.hook = [this] {
         if (findLabel(*f->form, 34)->text() == QStringLiteral("Подождите, пожалуйста!")
             && findButton(*f->form, 2)->isEnabled())
-            f->form->Button2Click();
+            f->form->stopClicked();
     };
     build();
     f->pump.hook = nullptr;
-    QVERIFY(inkPixels(f->form->image1()) < full / 2);
+    QVERIFY(inkPixels(f->form->dimetricPicture()) < full / 2);
     // The cycle ran on to its end.
     QVERIFY(f->idleButtons());
     QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
@@ -238,13 +238,13 @@ void TestBuildCycle::testScrollBars()
     QFETCH(double, beta);
     QFETCH(double, r);
     build();
-    const auto before = f->form->image2()->shownImage();
+    const auto before = f->form->orthogonalPicture()->shownImage();
     findScrollBar(*f->form, bar)->setValue(position);
     QCOMPARE(findEdit(*f->form, field)->text(), shown);
     QCOMPARE(f->model().Alfa, alfa);
     QCOMPARE(f->model().Beta, beta);
     QCOMPARE(f->model().R, r);
-    QVERIFY(f->form->image2()->shownImage() != before);  // redrawn at once
+    QVERIFY(f->form->orthogonalPicture()->shownImage() != before);  // redrawn at once
     // The next build keeps what the user chose.
     build();
     QCOMPARE(f->model().Alfa, alfa);
@@ -303,11 +303,11 @@ void TestBuildCycle::testOscilloscopeScrollDrawsNothing()
     f->owner.drawingMode().Oscilloscope = true;
     f->setTexts({QStringLiteral("14=100")});  // would warn without the oscilloscope
     f->model().tmax = 100 * f->model().Period;
-    const auto before = f->form->image2()->shownImage();
+    const auto before = f->form->orthogonalPicture()->shownImage();
     findScrollBar(*f->form, 1)->setValue(10);
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("10"));
     QCOMPARE(f->model().Alfa, 10 * (kPi / 180));
-    QCOMPARE(f->form->image2()->shownImage(), before);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
 }
 
@@ -336,25 +336,25 @@ void TestBuildCycle::testStepWarning()
     build();
     f->dialogs.clear();
     f->dialogs.queueAnswer(false);
-    const auto before = f->form->image2()->shownImage();
+    const auto before = f->form->orthogonalPicture()->shownImage();
     findScrollBar(*f->form, 1)->setValue(60);
     QCOMPARE(f->dialogs.questions().size(), 1);
     QCOMPARE(f->model().StepCount, 10000);
-    QVERIFY(f->form->image2()->shownImage() != before);
+    QVERIFY(f->form->orthogonalPicture()->shownImage() != before);
 }
 
 void TestBuildCycle::testScaleBeforeFirstBuild()
 {
     // The scale controls can be opened before any build: nothing is drawn from empty arrays.
-    f->form->radioGroup1()->setItemIndex(1);
-    f->form->RadioGroup1Click();
-    f->form->radioGroup1()->setItemIndex(0);
-    f->form->RadioGroup1Click();
+    f->form->scaleGroup()->setItemIndex(1);
+    f->form->scaleModeClicked();
+    f->form->scaleGroup()->setItemIndex(0);
+    f->form->scaleModeClicked();
     QVERIFY(findScrollBar(*f->form, 2)->isEnabled());
     findScrollBar(*f->form, 2)->setValue(20);
     findEdit(*f->form, 19)->setText(QStringLiteral("0,5"));
     QCOMPARE(f->model().R, 0.5);
-    QVERIFY(!f->form->image2()->shownImage());
+    QVERIFY(!f->form->orthogonalPicture()->shownImage());
     QVERIFY(f->dialogs.messages().isEmpty());
 }
 
@@ -368,7 +368,7 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
         if (nested == 0 && findLabel(*f->form, 33)->text() == QStringLiteral("Подождите, пожалуйста!")) {
             ++nested;
             f->setTexts({QStringLiteral("14=3")});
-            f->form->Button1Click();
+            f->form->buildClicked();
         }
     };
     f->owner.drawingMode().DepthOrdered = true;
@@ -378,7 +378,7 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
     QCOMPARE(f->model().StepCount, 300);
     QVERIFY(f->model().pointsReady());
     QVERIFY(f->idleButtons());
-    QVERIFY(inkPixels(f->form->image2()) > 100);
+    QVERIFY(inkPixels(f->form->orthogonalPicture()) > 100);
 }
 
 QTEST_MAIN(TestBuildCycle)

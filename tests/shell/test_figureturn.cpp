@@ -164,7 +164,7 @@ private:
     void build(const QString &endPeriods = QStringLiteral("50"))
     {
         f->setTexts({QStringLiteral("14=") + endPeriods});
-        f->form->Button1Click();
+        f->form->buildClicked();
         QVERIFY(f->model().DataReady);
         f->dialogs.clear();
     }
@@ -175,9 +175,9 @@ private:
         findScrollBar(*f->form, 1)->setValue(alfa);
         findScrollBar(*f->form, 3)->setValue(beta);
         findScrollBar(*f->form, 2)->setValue(scale);
-        return f->form->image2()->shownImage();
+        return f->form->orthogonalPicture()->shownImage();
     }
-    QPoint centre() const { return f->form->image2()->rect().center(); }
+    QPoint centre() const { return f->form->orthogonalPicture()->rect().center(); }
 
     std::unique_ptr<FormFixture> f;
 };
@@ -312,7 +312,7 @@ void TestFigureTurn::testDragTurns()
     QFETCH(QString, alfa);
     QFETCH(QString, beta);
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.drag(centre(), offset);
 
     QCOMPARE(findEdit(*f->form, 18)->text(), alfa);
@@ -326,7 +326,7 @@ void TestFigureTurn::testDragTurns()
     QVERIFY(f->dialogs.messages().isEmpty() && f->dialogs.questions().isEmpty());
 
     // The same pixels as the scroll bars moved there from the start.
-    const auto dragged = f->form->image2()->shownImage();
+    const auto dragged = f->form->orthogonalPicture()->shownImage();
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(alfa.toInt(), 360 - beta.toInt(), 100), dragged));
 }
@@ -336,24 +336,24 @@ void TestFigureTurn::testDragTurns()
 void TestFigureTurn::testFramesSkipNeverQueue()
 {
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
-    const auto start = f->form->image2()->shownImage();
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
+    const auto start = f->form->orthogonalPicture()->shownImage();
     hand.press(centre());
     hand.moveTo(centre() + QPoint(-40, 0), 20);
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("85"));  // the fields follow at once
-    QCOMPARE(f->form->image2()->shownImage(), start);           // nothing drawn before a frame
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), start);           // nothing drawn before a frame
     QVERIFY(hand.frameWaiting());
     hand.tick();
-    const auto frame = f->form->image2()->shownImage();
+    const auto frame = f->form->orthogonalPicture()->shownImage();
     QVERIFY(frame != start);
     QVERIFY(!hand.frameWaiting());
     hand.tick();  // no new position, no drawing
-    QCOMPARE(f->form->image2()->shownImage(), frame);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), frame);
 
     hand.moveTo(centre() + QPoint(-50, 10), 5);
     hand.release();
     QVERIFY(!hand.frameWaiting());
-    const auto last = f->form->image2()->shownImage();
+    const auto last = f->form->orthogonalPicture()->shownImage();
     QVERIFY(last != frame);
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("95"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("55"));
@@ -376,7 +376,7 @@ void TestFigureTurn::testClickWithoutMove()
     QFETCH(int, moved);
     if (built)
         build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.press(centre());
     hand.moveTo(centre() + QPoint(moved, 0));
     hand.release();
@@ -417,24 +417,24 @@ void TestFigureTurn::testWheel()
     QFETCH(QString, r);
     build();
     if (variable) {
-        f->form->radioGroup1()->setItemIndex(1);
-        f->form->RadioGroup1Click();
+        f->form->scaleGroup()->setItemIndex(1);
+        f->form->scaleModeClicked();
     }
-    Hand hand(f->form->image2(), f->form->image2Grip());
-    const auto before = f->form->image2()->shownImage();
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
+    const auto before = f->form->orthogonalPicture()->shownImage();
     for (int delta : deltas) {
         const QPoint at = centre();
-        QWheelEvent e(QPointF(at), QPointF(f->form->image2()->mapToGlobal(at)), QPoint(),
+        QWheelEvent e(QPointF(at), QPointF(f->form->orthogonalPicture()->mapToGlobal(at)), QPoint(),
                       QPoint(0, delta), Qt::NoButton,
                       ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(f->form->image2(), &e);
+        QApplication::sendEvent(f->form->orthogonalPicture(), &e);
     }
     QCOMPARE(findEdit(*f->form, 19)->text(), r);
     QCOMPARE(f->model().R, variable ? 1.0 : QLocale(QLocale::Russian).toDouble(r));
     hand.tick();
-    QCOMPARE(f->form->image2()->shownImage() != before, !variable);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage() != before, !variable);
     if (!variable) {
-        const auto wheeled = f->form->image2()->shownImage();
+        const auto wheeled = f->form->orthogonalPicture()->shownImage();
         const int scale = findScrollBar(*f->form, 2)->value();
         picturedByBars(45, 315, 100);
         QVERIFY(samePixels(picturedByBars(45, 315, scale), wheeled));
@@ -469,19 +469,19 @@ void TestFigureTurn::testKeys()
     QFETCH(int, modifiers);
     QFETCH(QStringList, fields);
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
-    f->form->image2()->setFocus();
-    QTest::keyClick(f->form->image2(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
+    f->form->orthogonalPicture()->setFocus();
+    QTest::keyClick(f->form->orthogonalPicture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(findEdit(*f->form, 18)->text(), fields[0]);
     QCOMPARE(findEdit(*f->form, 17)->text(), fields[1]);
     QCOMPARE(findEdit(*f->form, 19)->text(), fields[2]);
     hand.tick();
-    const auto turned = f->form->image2()->shownImage();
+    const auto turned = f->form->orthogonalPicture()->shownImage();
     const int a = findScrollBar(*f->form, 1)->value(), b = findScrollBar(*f->form, 3)->value(),
               s = findScrollBar(*f->form, 2)->value();
 
     // Home gives the start-up view back, drawn as the scroll bars draw it.
-    QTest::keyClick(f->form->image2(), Qt::Key_Home);
+    QTest::keyClick(f->form->orthogonalPicture(), Qt::Key_Home);
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
     QCOMPARE(findEdit(*f->form, 19)->text(), QStringLiteral("1"));
@@ -491,7 +491,7 @@ void TestFigureTurn::testKeys()
 
 void TestFigureTurn::testFocusAndCursor()
 {
-    ImageControl *image2 = f->form->image2();
+    ImageControl *image2 = f->form->orthogonalPicture();
     QCOMPARE(image2->focusPolicy(), Qt::StrongFocus);
     // Tab reaches the picture, last in the window's order.
     findEdit(*f->form, 1)->setFocus();
@@ -512,7 +512,7 @@ void TestFigureTurn::testFocusAndCursor()
     QEnterEvent enter(at, at, QPointF(image2->mapToGlobal(centre())));
     QApplication::sendEvent(image2, &enter);
     QCOMPARE(image2->cursor().shape(), Qt::OpenHandCursor);
-    Hand hand(image2, f->form->image2Grip());
+    Hand hand(image2, f->form->orthogonalGrip());
     hand.press(centre());
     hand.moveTo(centre() + QPoint(20, 0), 2);
     QCOMPARE(image2->cursor().shape(), Qt::ClosedHandCursor);
@@ -539,7 +539,7 @@ void TestFigureTurn::testWarningOncePerDrag()
     build(QStringLiteral("100"));  // 10 000 steps
     QCOMPARE(f->model().StepCount, 10000);
     f->dialogs.queueAnswer(yes);
-    Hand hand(f->form->image2(), f->form->image2Grip(), Route(route));
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip(), Route(route));
     hand.drag(centre(), QPoint(-30, 0), 15);
     QCOMPARE(f->dialogs.questions().size(), 1);
     QVERIFY(f->dialogs.questions().first().startsWith(kRotationWarningStart));
@@ -564,12 +564,12 @@ void TestFigureTurn::testWarningOncePerDrag()
 void TestFigureTurn::testWheelWarning()
 {
     build(QStringLiteral("100"));
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     for (int i = 0; i < 3; ++i) {
         const QPoint at = centre();
-        QWheelEvent e(QPointF(at), QPointF(f->form->image2()->mapToGlobal(at)), QPoint(),
+        QWheelEvent e(QPointF(at), QPointF(f->form->orthogonalPicture()->mapToGlobal(at)), QPoint(),
                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(f->form->image2(), &e);
+        QApplication::sendEvent(f->form->orthogonalPicture(), &e);
     }
     QCOMPARE(f->dialogs.questions().size(), 1);
     QVERIFY(f->dialogs.questions().first().startsWith(kScaleWarningStart));
@@ -580,13 +580,13 @@ void TestFigureTurn::testOscilloscopeDrawsNothing()
 {
     build(QStringLiteral("100"));  // would ask without the oscilloscope
     f->owner.drawingMode().Oscilloscope = true;
-    const auto before = f->form->image2()->shownImage();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    const auto before = f->form->orthogonalPicture()->shownImage();
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.drag(centre(), QPoint(10, 10));
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("35"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("55"));
     QCOMPARE(f->model().Alfa, 35 * kDegree);
-    QCOMPARE(f->form->image2()->shownImage(), before);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
 }
 
@@ -599,12 +599,12 @@ void TestFigureTurn::testEnlargedView()
     build();
     EnlargedView *view = f->owner.enlargedView();
     view->setTimerInterval(1);
-    f->form->Image2Click();
+    f->form->orthogonalPictureClicked();
     view->resize(688, 449);
     view->Timer1Timer();
     QCOMPARE(view->image1()->size(), QSize(688, 414));
     const auto opened = view->image1()->shownImage();
-    const auto mainBefore = f->form->image2()->shownImage();
+    const auto mainBefore = f->form->orthogonalPicture()->shownImage();
     f->dialogs.clear();
 
     Hand hand(view->image1(), f->owner.enlargedGrip());
@@ -615,12 +615,12 @@ void TestFigureTurn::testEnlargedView()
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("22"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("22"));
     QVERIFY(view->image1()->shownImage() != opened);
-    QCOMPARE(f->form->image2()->shownImage(), mainBefore);  // the main picture waits
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), mainBefore);  // the main picture waits
     hand.release();
     QVERIFY(f->dialogs.messages().isEmpty());  // no copy to the clipboard
 
     // The main picture as the scroll bars draw it, and the enlarged one as its tick does.
-    const auto mainAfter = f->form->image2()->shownImage();
+    const auto mainAfter = f->form->orthogonalPicture()->shownImage();
     const auto enlargedAfter = view->image1()->shownImage();
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(22, 338, 100), mainAfter));
@@ -632,7 +632,7 @@ void TestFigureTurn::testEnlargedDimetricNotTurned()
 {
     build();
     EnlargedView *view = f->owner.enlargedView();
-    f->form->Image1Click();
+    f->form->dimetricPictureClicked();
     view->Timer1Timer();
     f->dialogs.clear();
     Hand hand(view->image1(), f->owner.enlargedGrip());
@@ -651,7 +651,7 @@ void TestFigureTurn::testDragNestedInBuild()
     // ends with the box (No); later ones go on.
     f->setTexts({QStringLiteral("16=0,001")});
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.drag(centre(), QPoint(-20, 0));
     QCOMPARE(f->dialogs.questions().size(), 1);
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
@@ -664,7 +664,7 @@ void TestFigureTurn::testDragNestedInBuild()
         hand.moveTo(centre() + QPoint(-30, 15), 12, 2);
         hand.release();
     };
-    f->form->Button1Click();
+    f->form->buildClicked();
     f->pump.hook = nullptr;
     QVERIFY(nested > 1);  // the build's drawing went on after the drag
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("75"));
@@ -683,7 +683,7 @@ void TestFigureTurn::testDragNestedInBuild()
     hand.tick();
     hand.release();
     f->pump.hook = nullptr;
-    const auto last = f->form->image2()->shownImage();
+    const auto last = f->form->orthogonalPicture()->shownImage();
     const int a = findScrollBar(*f->form, 1)->value(), b = findScrollBar(*f->form, 3)->value();
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("75"));
     QCOMPARE(findEdit(*f->form, 18)->text(), QString::number(a));

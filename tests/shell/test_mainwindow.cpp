@@ -125,7 +125,7 @@ void TestMainWindow::testStartupState()
     for (int n : {4, 5, 6})
         QVERIFY(findCheckBox(*w, n)->isChecked());
     QVERIFY(f->owner.curves().ShowA1 && f->owner.curves().ShowA2 && f->owner.curves().ShowA3);
-    QCOMPARE(w->radioGroup1()->itemIndex(), 0);
+    QCOMPARE(w->scaleGroup()->itemIndex(), 0);
 
     QVERIFY(f->idleButtons());
     QCOMPARE(findButton(*w, 1)->geometry(), findButton(*w, 2)->geometry());
@@ -222,7 +222,7 @@ void TestMainWindow::testDerivedFields_data()
     QTest::newRow("the shorter period: w2 20")
         << QStringList{"5=20"}
         << QStringList{"6=3,183098862", "4=1,607464925", "13=15,707963268", "15=0,003141593"};
-    QTest::newRow("letters in w2 reach the partner of w2 from Edit3Change")
+    QTest::newRow("letters in w2 reach the partner of w2 from the w1 handler")
         << QStringList{"5=x", "3=9"} << QStringList{"6=" + kError, "4=1,432394488", "13="};
     QTest::newRow("empty w2, then w1 changes")
         << QStringList{"5=", "3=9"} << QStringList{"6=", "11=", "13=", "15="};
@@ -360,14 +360,14 @@ void TestMainWindow::testScaleMode()
                  open ? MainWindow::windowColor() : w->scrollBarColor());
     };
     // "Фиксированный" opens the scale controls even before the first build.
-    QTest::mouseClick(w->radioGroup1()->item(1), Qt::LeftButton);
-    QCOMPARE(w->radioGroup1()->itemIndex(), 1);
+    QTest::mouseClick(w->scaleGroup()->item(1), Qt::LeftButton);
+    QCOMPARE(w->scaleGroup()->itemIndex(), 1);
     scaleControls(false);
-    QTest::mouseClick(w->radioGroup1()->item(0), Qt::LeftButton);
-    QCOMPARE(w->radioGroup1()->itemIndex(), 0);
+    QTest::mouseClick(w->scaleGroup()->item(0), Qt::LeftButton);
+    QCOMPARE(w->scaleGroup()->itemIndex(), 0);
     scaleControls(true);
-    QCOMPARE(w->radioGroup1()->item(1)->text(), QStringLiteral("Переменный"));
-    QCOMPARE(w->radioGroup1()->item(0)->text(), QStringLiteral("Фиксированный"));
+    QCOMPARE(w->scaleGroup()->item(1)->text(), QStringLiteral("Переменный"));
+    QCOMPARE(w->scaleGroup()->item(0)->text(), QStringLiteral("Фиксированный"));
     // The angle controls are not the radio group's business.
     QVERIFY(!findScrollBar(*w, 1)->isEnabled());
     QVERIFY(!findEdit(*w, 18)->isEnabled());
@@ -405,7 +405,7 @@ void TestMainWindow::testClickSelectsAll()
 
 void TestMainWindow::testStopButton()
 {
-    f->form->Button2Click();
+    f->form->stopClicked();
     QVERIFY(f->model().StopRequested);
 
     // A click on "Стоп" while the build lets messages run reaches its handler.

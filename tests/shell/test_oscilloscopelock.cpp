@@ -53,8 +53,8 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
     QFETCH(QList<bool>, after);
     FormFixture f;
     MainWindow *form = f.form;
-    form->radioGroup1()->setItemIndex(scaleMode);
-    form->RadioGroup1Click();
+    form->scaleGroup()->setItemIndex(scaleMode);
+    form->scaleModeClicked();
     f.owner.drawingMode().Oscilloscope = true;
     // One period at a step of 0,008 periods: 125 steps, a trail of 94 segments, 32 frames.
     f.setTexts({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
@@ -68,9 +68,9 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
             return;
         duringPumps << viewControlsEnabled(form);
         if (stop && duringPumps.size() == 3)
-            form->Button2Click();  // after frame 0
+            form->stopClicked();  // after frame 0
     };
-    form->Button1Click();
+    form->buildClicked();
     f.pump.hook = nullptr;
 
     QCOMPARE(f.model().StepCount, 125);

@@ -21,7 +21,7 @@ constexpr int kHoldMs = 900;
 void buildTenThousandSteps(MainWindow *form)
 {
     setTexts(form, {QStringLiteral("14=100")});
-    form->Button1Click();
+    form->buildClicked();
 }
 
 // Presses the left button in the track of ScrollBar<bar>, through the window as the desktop

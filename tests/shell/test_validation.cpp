@@ -360,7 +360,7 @@ void TestValidation::testBothAmplitudesZero()
 
     f->setTexts({"2=0"});
     findEdit(*f->form, 7)->setFocus();
-    f->form->Button1Click();  // not a mouse click: that would move the focus to the button
+    f->form->buildClicked();  // not a mouse click: that would move the focus to the button
     QCOMPARE(f->dialogs.messages().last(),
              QStringLiteral("Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!"));
     QCOMPARE(f->form->focusWidget(), findEdit(*f->form, 7));

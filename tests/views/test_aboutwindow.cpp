@@ -55,7 +55,7 @@ private slots:
         // Closed by its title bar, it is hidden and shown again unchanged.
         about->close();
         QVERIFY(!about->isVisible());
-        fx.form->About2Click();
+        fx.form->showAboutWindow();
         QVERIFY(about->isVisible());
         QCOMPARE(about->creditLabel(1)->text(), creditLines().front());
     }

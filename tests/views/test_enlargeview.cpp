@@ -127,14 +127,14 @@ void TestEnlargeView::cleanup()
 void TestEnlargeView::build(const QString &step)
 {
     f->setTexts({QStringLiteral("16=") + step});
-    f->form->Button1Click();
+    f->form->buildClicked();
     QVERIFY(f->model().DataReady);
     f->dialogs.clear();
 }
 
 void TestEnlargeView::clickPicture(bool orthogonal)
 {
-    QWidget *picture = orthogonal ? f->form->image2() : f->form->image1();
+    QWidget *picture = orthogonal ? f->form->orthogonalPicture() : f->form->dimetricPicture();
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
 }
 
@@ -193,7 +193,7 @@ void TestEnlargeView::testOpenDrawsOnceAfterInterval()
     QFETCH(bool, orthogonal);
     QFETCH(QString, caption);
     build();
-    f->form->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
+    f->form->dimetricPicture()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
     view->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
     f->model().FitScaleValid = true;
     QSignalSpy drawn(view, &EnlargedView::drawingEnded);
@@ -652,7 +652,7 @@ void TestEnlargeView::testMainBuildDuringDrawing()
     // A build with another step resizes every array the enlarged drawing is reading.
     onceInsideDrawing([&] {
         f->setTexts({QStringLiteral("16=0,0025")});
-        f->form->Button1Click();
+        f->form->buildClicked();
     });
     view->Timer1Timer();
     QCOMPARE(drawn.count(), 1);
