@@ -2,47 +2,45 @@
 
 #include "settings/core/colorsettings.h"
 #include "settings/core/colortable.h"
-#include "forms/numberedcontrols.h"
+#include "settings/core/deptharrangement.h"
+#include "settings/core/drawingchecks.h"
 
 #include <QColor>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QCheckBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace vortella {
 
 class Session;
 class ColorChooser;
-class DrawingChecks;
+class EditField;
 
 // The settings window: drawing modes, colours and the time-axis scale. Created hidden once at
 // start-up and shown without being modal; closing runs the checks and the colour question and
-// hides it. Every control carries its name as objectName (CheckBox1, Edit4, Label19, Panel13,
-// Image5, Button7, PageControl1, TabSheet2).
+// hides it. Every control keeps the object name outside tools and tests find it by (see
+// setObjectNames).
 //
 // The six check boxes are the drawing switches: a click (or a tick set by the program) is
 // mirrored into DrawingMode at once, so a drawing under way sees it. The numbers reach
 // DrawingMode only through the close sequence.
-class SettingsWindow : public QWidget, public NumberedControls
+class SettingsWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SettingsWindow(Session &session, QWidget *parent = nullptr);
     ~SettingsWindow() override;
-
-    QFrame *panel(int n) const;
-    QLabel *image(int n) const;
-    QTabWidget *pageControl() const { return m_pageControl; }
-
-    // The colour panel of a slot: Panel1..Panel7, Panel13.
-    static int panelOf(ColorTable::Slot slot);
-    static int labelOf(ColorTable::Slot slot);
 
     // The colour dialog the panels run; Qt's own dialog unless a test replaces it. The window
     // does not take ownership.
@@ -58,25 +56,23 @@ public:
     // Sets DepthOrdered from outside the window, through its check box, as a click would.
     void setDepthOrdered(bool depthOrdered);
 
-    // Handlers, named after their controls.
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox5Click();
-    void Button7Click();
-    void Panel1Click(ColorTable::Slot slot);
-    void Button1Click();
-    void Button2Click();
+    // Handlers.
+    // The depth-order, stepwise, oscilloscope and grid boxes: mirrored, and the depth
+    // arrangement follows.
+    void switchToggled();
+    void doubleWidthToggled();
+    void tripleWidthToggled();
+    // Ok on the mode page and on the scale page.
+    void okClicked();
+    void colorPanelClicked(ColorTable::Slot slot);
+    void defaultColorsClicked();
+    void saveColorsClicked();
     // A click into a number field selects its whole text, so typing replaces it.
-    void Edit1Click();
-    void Edit2Click();
-    void Edit3Click();
-    void Edit4Click();
-    void Edit5Click();
-    void Edit6Click();
+    void fieldClicked(EditField *field);
 
     // The close sequence: the checks in their order, then the colour question. False keeps the
     // window open (a refused field has the focus and its message was shown).
-    bool FormClose();
+    bool runCloseSequence();
 
     // The colour question alone, as the program ends: the answer and a failed save (its
     // message shown) end it all the same.
@@ -89,14 +85,25 @@ protected:
 private:
     class Fields;
 
-    void createControls();
-    void createModePage(QWidget *page);
-    void createColorPage(QWidget *page);
-    void createScalePage(QWidget *page);
-    void addIllustration(QWidget *parent, int panelN, int imageN, int x, int y, int w, int h);
-    void connectHandlers();
-    void FormCreate();
+    // A fixed picture in a lowered panel.
+    struct Illustration
+    {
+        QFrame *frame = nullptr;
+        QLabel *picture = nullptr;
+    };
 
+    void createControls();
+    void createModePage();
+    void createColorPage();
+    void createScalePage();
+    Illustration addIllustration(QWidget *parent, const QString &resource, int x, int y, int w,
+                                 int h);
+    void setObjectNames();
+    void connectHandlers();
+    void setStartValues();
+
+    EditField *field(DrawingChecks::Field field) const;
+    QWidget *depthControl(DepthControl control) const;
     void applyDepthArrangement();
     void mirrorSwitches();
     void showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix);
@@ -111,9 +118,58 @@ private:
     QColor m_lastChosen = Qt::black;
     bool m_placed = false;
 
-    QTabWidget *m_pageControl = nullptr;
-    NumberedList<QFrame> m_panels{"Panel"};
-    NumberedList<QLabel> m_images{"Image"};
+    QTabWidget *m_pages = nullptr;
+    QWidget *m_modePage = nullptr;
+    QWidget *m_colorPage = nullptr;
+    QWidget *m_scalePage = nullptr;
+
+    // The mode page: line width, stepwise drawing, oscilloscope.
+    QGroupBox *m_widthGroup = nullptr;
+    QCheckBox *m_depthOrderBox = nullptr;
+    QLabel *m_depthOrderLabel = nullptr;
+    QLabel *m_lineWidthCaption = nullptr;
+    EditField *m_lineWidthField = nullptr;
+    QLabel *m_thickenCaption = nullptr;
+    QCheckBox *m_doubleWidthBox = nullptr;
+    QLabel *m_doubleWidthLabel = nullptr;
+    QCheckBox *m_tripleWidthBox = nullptr;
+    QLabel *m_tripleWidthLabel = nullptr;
+    Illustration m_widthPicture;
+    QGroupBox *m_stepwiseGroup = nullptr;
+    QCheckBox *m_stepwiseBox = nullptr;
+    QLabel *m_stepwiseLabel = nullptr;
+    QLabel *m_delayCaption = nullptr;
+    EditField *m_delayField = nullptr;
+    Illustration m_stepwisePicture;
+    QGroupBox *m_oscilloscopeGroup = nullptr;
+    QCheckBox *m_oscilloscopeBox = nullptr;
+    QLabel *m_oscilloscopeLabel = nullptr;
+    QCheckBox *m_gridBox = nullptr;
+    QLabel *m_gridLabel = nullptr;
+    QLabel *m_afterglowCaption = nullptr;
+    EditField *m_afterglowField = nullptr;
+    QLabel *m_dotDiameterCaption = nullptr;
+    EditField *m_dotDiameterField = nullptr;
+    Illustration m_oscilloscopePicture;
+    QPushButton *m_okButton = nullptr;
+    // The caption labels beside the check boxes: a click on one ticks its box.
+    std::vector<std::pair<QLabel *, QCheckBox *>> m_boxLabels;
+
+    // The colour page: a panel and a caption per colour slot.
+    std::array<QFrame *, ColorTable::SlotCount> m_colorPanels{};
+    std::array<QLabel *, ColorTable::SlotCount> m_colorCaptions{};
+    QPushButton *m_defaultColorsButton = nullptr;
+    QPushButton *m_saveColorsButton = nullptr;
+    Illustration m_colorPicture;
+
+    // The scale page: the time-axis coefficients.
+    QGroupBox *m_scaleGroup = nullptr;
+    QLabel *m_dimetricCaption = nullptr;
+    EditField *m_dimetricField = nullptr;
+    QLabel *m_orthogonalCaption = nullptr;
+    EditField *m_orthogonalField = nullptr;
+    QPushButton *m_scaleOkButton = nullptr;
+    Illustration m_scalePicture;
 };
 
 } // namespace vortella

@@ -173,11 +173,14 @@ void TestEnglish::testSettingsCloseChecks()
     owner.mainWindow()->findChild<QAction *>(QStringLiteral("N1"))->trigger();
     SettingsWindow *w = owner.settingsWindow();
     QCOMPARE(w->windowTitle(), QStringLiteral("Vortella - Settings"));
-    QCOMPARE(w->pageControl()->tabText(0), QStringLiteral("Drawing mode"));
+    QCOMPARE(findControl<QTabWidget>(*w, QStringLiteral("PageControl1"))->tabText(0),
+             QStringLiteral("Drawing mode"));
     QCOMPARE(findEdit(*w, 5)->text(), QStringLiteral("0.75"));
     // The pictures with words in their English versions; the one without words is shared.
-    QCOMPARE(w->image(5)->pixmap().toImage(), QImage(QStringLiteral(":/settings/image5-en.jpg")));
-    QCOMPARE(w->image(4)->pixmap().toImage(), QImage(QStringLiteral(":/settings/image4.jpg")));
+    QCOMPARE(findControl<QLabel>(*w, QStringLiteral("Image5"))->pixmap().toImage(),
+             QImage(QStringLiteral(":/settings/image5-en.jpg")));
+    QCOMPARE(findControl<QLabel>(*w, QStringLiteral("Image4"))->pixmap().toImage(),
+             QImage(QStringLiteral(":/settings/image4.jpg")));
     for (const QString &entry : texts) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         findEdit(*w, entry.left(eq).toInt())->setText(entry.mid(eq + 1));

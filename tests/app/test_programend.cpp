@@ -106,7 +106,7 @@ void TestProgramEnd::testEndsWithUnsavedColoursAndUnwritableFile()
     QVERIFY(QTest::qWaitForWindowExposed(owner.mainWindow()));
     owner.settingsWindow()->showSettings();
     dialogs.queueAnswer(true);  // "Цвета по умолчанию": Yes
-    owner.settingsWindow()->Button1Click();
+    owner.settingsWindow()->defaultColorsClicked();
     QVERIFY(!owner.settingsWindow()->colorsSaved());
     dialogs.clear();
 

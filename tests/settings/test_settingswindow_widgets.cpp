@@ -63,6 +63,19 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+QFrame *findPanel(const QWidget &window, int n)
+{
+    return findControl<QFrame>(window, QStringLiteral("Panel%1").arg(n));
+}
+QLabel *findImage(const QWidget &window, int n)
+{
+    return findControl<QLabel>(window, QStringLiteral("Image%1").arg(n));
+}
+QTabWidget *findPages(const QWidget &window)
+{
+    return findControl<QTabWidget>(window, QStringLiteral("PageControl1"));
+}
+
 // The program with its settings file in a folder of its own; the settings window is opened
 // from the main window's menu.
 struct Settings
@@ -103,20 +116,29 @@ struct Settings
         return !form->isVisible();
     }
 
+    // The colour panel of a slot and the label beside it.
+    QFrame *panel(ColorTable::Slot slot) const
+    {
+        constexpr int panels[ColorTable::SlotCount] = {1, 2, 3, 4, 5, 6, 7, 13};
+        return findPanel(*form, panels[slot]);
+    }
+    QLabel *captionLabel(ColorTable::Slot slot) const
+    {
+        constexpr int labels[ColorTable::SlotCount] = {1, 2, 3, 4, 5, 6, 7, 19};
+        return findLabel(*form, labels[slot]);
+    }
+
     void choose(ColorTable::Slot slot, std::optional<QColor> answer)
     {
         colors.answers.push_back(answer);
-        QTest::mouseClick(form->panel(SettingsWindow::panelOf(slot)), Qt::LeftButton);
+        QTest::mouseClick(panel(slot), Qt::LeftButton);
     }
 
     QColor panelColor(ColorTable::Slot slot) const
     {
-        return form->panel(SettingsWindow::panelOf(slot))->palette().color(QPalette::Window);
+        return panel(slot)->palette().color(QPalette::Window);
     }
-    QString caption(ColorTable::Slot slot) const
-    {
-        return findLabel(*form, SettingsWindow::labelOf(slot))->text();
-    }
+    QString caption(ColorTable::Slot slot) const { return captionLabel(slot)->text(); }
 };
 
 const QString kColorQuestion = QStringLiteral("Настройки цвета были изменены. Сохранить изменения?");
@@ -185,7 +207,7 @@ void TestSettingsWindow::testWindow()
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->font().pointSize(), 8);
 
-    const QTabWidget *pages = w->pageControl();
+    const QTabWidget *pages = findPages(*w);
     QCOMPARE(pages->objectName(), QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->tabText(0), QStringLiteral("Режим построений"));
@@ -221,12 +243,12 @@ void TestSettingsWindow::testWindow()
     const QList<std::pair<int, QSize>> images = {
         {2, {296, 111}}, {3, {296, 111}}, {4, {201, 201}}, {5, {547, 219}}, {6, {547, 219}}};
     for (const auto &[n, size] : images) {
-        QCOMPARE(w->image(n)->size(), size);
-        QVERIFY2(!w->image(n)->pixmap().isNull(), qPrintable(QString::number(n)));
-        QCOMPARE(w->image(n)->pixmap().size(), size);
+        QCOMPARE(findImage(*w, n)->size(), size);
+        QVERIFY2(!findImage(*w, n)->pixmap().isNull(), qPrintable(QString::number(n)));
+        QCOMPARE(findImage(*w, n)->pixmap().size(), size);
     }
     for (int n : {1, 2, 3, 4, 5, 6, 7, 13})
-        QCOMPARE(w->panel(n)->size(), QSize(20, 20));
+        QCOMPARE(findPanel(*w, n)->size(), QSize(20, 20));
 
     // Created with the start-up values.
     const DrawingMode &m = s.mode();
@@ -468,7 +490,7 @@ void TestSettingsWindow::testCloseSequence()
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         findEdit(*s.form, entry.left(eq).toInt())->setText(entry.mid(eq + 1));
     }
-    s.form->pageControl()->setCurrentIndex(1);
+    findPages(*s.form)->setCurrentIndex(1);
 
     const bool closed = s.close();
     const DrawingMode &m = s.mode();
@@ -489,7 +511,7 @@ void TestSettingsWindow::testCloseSequence()
         QVERIFY(s.dialogs.questions().isEmpty());
         // The refused field has the focus, on its page brought to the front.
         QCOMPARE(s.form->focusWidget(), findEdit(*s.form, focused));
-        QVERIFY(s.form->pageControl()->currentWidget()->isAncestorOf(findEdit(*s.form, focused)));
+        QVERIFY(findPages(*s.form)->currentWidget()->isAncestorOf(findEdit(*s.form, focused)));
     }
     // The typed text stays as typed.
     for (const QString &entry : texts) {
@@ -809,7 +831,7 @@ void TestSettingsWindow::testRealDialogs()
         d->setCurrentColor(QColor(10, 20, 30));
         d->accept();
     });
-    QTest::mouseClick(w->panel(7), Qt::LeftButton);
+    QTest::mouseClick(findPanel(*w, 7), Qt::LeftButton);
     QCOMPARE(opened, QColor(Qt::black));
     QVERIFY(ownDialog);
     QCOMPARE(owner.colors().ColorArea, (ColorSlot{10, 20, 30}));

@@ -178,7 +178,8 @@ void TestFonts::testOtherWindowsNothingCut()
         owner.mainWindow()->show();
         QWidget *shown = nullptr;
         if (window.startsWith(QLatin1String("settings"))) {
-            owner.settingsWindow()->pageControl()->setCurrentIndex(window.back().digitValue());
+            findControl<QTabWidget>(*owner.settingsWindow(), QStringLiteral("PageControl1"))
+                ->setCurrentIndex(window.back().digitValue());
             shown = owner.settingsWindow();
         } else if (window == QLatin1String("animation")) {
             shown = owner.sweepWindow();
