@@ -95,8 +95,8 @@ void BM_DragFrame(benchmark::State &state)
         p.form->orthogonalPictureClicked();
         EnlargedView *view = p.owner.enlargedView();
         view->resize(1920, 1080 + 35);
-        view->Timer1Timer();
-        picture = view->image1();
+        view->redrawTimerFired();
+        picture = view->picture();
         grip = p.owner.enlargedGrip();
     }
     HandTicker ticker;

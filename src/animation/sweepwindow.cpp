@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace vortella {
 
 namespace {
@@ -34,20 +36,19 @@ constexpr int kClientHeight = 314;
 constexpr int kRowHeight = 44;
 constexpr int kFieldHeight = 21;
 
-// Row n's controls: check box, row label, start label, end label (numbers of the labels).
-struct RowNames
+// Each parameter row's caption and the parameter's name in its field labels.
+struct RowTexts
 {
     const char *title;
     const char *name;
-    int rowLabel, startLabel, endLabel;
 };
-constexpr RowNames kRows[] = {
-    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Амплитуда A1"), "A1", 3, 1, 2},
-    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Амплитуда A2"), "A2", 4, 5, 6},
-    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Частота w1"), "w1", 7, 8, 9},
-    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Частота w2"), "w2", 10, 11, 12},
-    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Начальная фаза fi1"), "fi1", 13, 14, 15},
-    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Начальная фаза fi2"), "fi2", 16, 17, 18},
+constexpr RowTexts kRows[] = {
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Амплитуда A1"), "A1"},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Амплитуда A2"), "A2"},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Частота w1"), "w1"},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Частота w2"), "w2"},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Начальная фаза fi1"), "fi1"},
+    {QT_TRANSLATE_NOOP("vortella::SweepWindow", "Начальная фаза fi2"), "fi2"},
 };
 
 } // namespace
@@ -65,7 +66,7 @@ SweepWindow::SweepWindow(Session &session, MainWindowLink &main, QWidget *parent
     setDepthOrderedSwitch(nullptr);
 
     createControls();
-    FormCreate();
+    setStartingState();
     // Closing the main window ends a run under way, as closing this one does.
     m_main.mainWidget().installEventFilter(this);
 }
@@ -74,85 +75,138 @@ SweepWindow::~SweepWindow() = default;
 
 void SweepWindow::createControls()
 {
-    auto label = [this](QWidget *parent, int n, const QString &text, int x, int y) {
-        auto *l = m_labels.add(n, new QLabel(text, parent));
+    auto label = [](QWidget *parent, const QString &text, int x, int y) {
+        auto *l = new QLabel(text, parent);
         l->move(x, y);
         l->adjustSize();
         return l;
     };
-    auto edit = [this](QWidget *parent, int n, int x, int y, int w) {
-        auto *e = m_edits.add(n, new EditField(parent));
+    auto field = [this](QWidget *parent, int x, int y, int w) {
+        auto *e = new EditField(parent);
         e->setGeometry(x, y, w, kFieldHeight);
-        connect(e, &EditField::clicked, this, &SweepWindow::Edit1Click);
+        connect(e, &EditField::clicked, this, &SweepWindow::fieldClicked);
         return e;
     };
 
-    m_groupBox1 = new QGroupBox(tr("Укажите варьируемые параметры и пределы их изменения"), this);
-    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    m_groupBox1->setGeometry(8, 6, 424, 300);
+    m_rangeGroup = new QGroupBox(tr("Укажите варьируемые параметры и пределы их изменения"), this);
+    m_rangeGroup->setGeometry(8, 6, 424, 300);
     for (int row = 0; row < kSweepParamCount; ++row) {
-        const RowNames &r = kRows[row];
+        const RowTexts &t = kRows[row];
+        ParameterRow &r = m_rows[static_cast<size_t>(row)];
         const int y = 22 + row * kRowHeight;
-        auto *box = m_checkBoxes.add(row + 1, new QCheckBox(m_groupBox1));
-        box->move(10, y);
-        label(m_groupBox1, r.rowLabel, tr(r.title), 30, y + 1);
-        const QString name = QString::fromLatin1(r.name);
-        label(m_groupBox1, r.startLabel, name + tr(" нач. ="), 30, y + 20);
-        edit(m_groupBox1, 2 * row + 1, 96, y + 17, 110);
-        label(m_groupBox1, r.endLabel, name + tr(" кон. ="), 222, y + 20);
-        edit(m_groupBox1, 2 * row + 2, 290, y + 17, 110);
+        r.box = new QCheckBox(m_rangeGroup);
+        r.box->move(10, y);
+        r.caption = label(m_rangeGroup, tr(t.title), 30, y + 1);
+        const QString name = QString::fromLatin1(t.name);
+        r.startLabel = label(m_rangeGroup, name + tr(" нач. ="), 30, y + 20);
+        r.startField = field(m_rangeGroup, 96, y + 17, 110);
+        r.endLabel = label(m_rangeGroup, name + tr(" кон. ="), 222, y + 20);
+        r.endField = field(m_rangeGroup, 290, y + 17, 110);
     }
-    connect(m_checkBoxes.at(1), &QCheckBox::toggled, this, &SweepWindow::CheckBox1Click);
-    connect(m_checkBoxes.at(2), &QCheckBox::toggled, this, &SweepWindow::CheckBox2Click);
-    connect(m_checkBoxes.at(3), &QCheckBox::toggled, this, &SweepWindow::CheckBox3Click);
-    connect(m_checkBoxes.at(4), &QCheckBox::toggled, this, &SweepWindow::CheckBox4Click);
-    connect(m_checkBoxes.at(5), &QCheckBox::toggled, this, &SweepWindow::CheckBox5Click);
-    connect(m_checkBoxes.at(6), &QCheckBox::toggled, this, &SweepWindow::CheckBox6Click);
+    for (int row = 0; row < kSweepParamCount; ++row)
+        connect(m_rows[static_cast<size_t>(row)].box, &QCheckBox::toggled, this,
+                [this, row] { rowToggled(row); });
 
-    m_panel1 = new QFrame(this);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_panel1->setGeometry(440, 12, 174, 176);
+    m_valuePanel = new QFrame(this);
+    m_valuePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_valuePanel->setGeometry(440, 12, 174, 176);
     const char *const valueNames[] = {"A1 =", "A2 =", "w1 =", "w2 =", "fi1 =", "fi2 ="};
-    for (int i = 0; i < 6; ++i) {
-        label(m_panel1, 19 + i, QString::fromLatin1(valueNames[i]), 10, 8 + 23 * i);
-        label(m_panel1, 25 + i, QString(), 48, 8 + 23 * i)->setMinimumWidth(120);
+    for (int i = 0; i < kSweepParamCount; ++i) {
+        const auto n = static_cast<size_t>(i);
+        m_valueCaptions[n] =
+            label(m_valuePanel, QString::fromLatin1(valueNames[i]), 10, 8 + 23 * i);
+        m_valueLabels[n] = label(m_valuePanel, QString(), 48, 8 + 23 * i);
+        m_valueLabels[n]->setMinimumWidth(120);
     }
-    label(m_panel1, 32, tr("Кадр"), 10, 8 + 23 * 6);
-    label(m_panel1, 33, QString(), 48, 8 + 23 * 6)->setMinimumWidth(120);
+    m_frameCaption = label(m_valuePanel, tr("Кадр"), 10, 8 + 23 * 6);
+    m_frameLabel = label(m_valuePanel, QString(), 48, 8 + 23 * 6);
+    m_frameLabel->setMinimumWidth(120);
 
-    m_panel2 = new QFrame(this);
-    m_panel2->setObjectName(QStringLiteral("Panel2"));
-    m_panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_panel2->setGeometry(440, 194, 174, 58);
-    label(m_panel2, 31, tr("Количество \"кадров\""), 10, 6);
-    edit(m_panel2, 13, 10, 28, 154)->setText(QStringLiteral("100"));
+    m_frameCountPanel = new QFrame(this);
+    m_frameCountPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_frameCountPanel->setGeometry(440, 194, 174, 58);
+    m_frameCountCaption = label(m_frameCountPanel, tr("Количество \"кадров\""), 10, 6);
+    m_frameCountField = field(m_frameCountPanel, 10, 28, 154);
+    m_frameCountField->setText(QStringLiteral("100"));
 
     // "Старт" and "Стоп" share one place; one of them is shown at a time.
-    for (int n : {1, 2}) {
-        auto *b = m_buttons.add(n, new QPushButton(n == 1 ? tr("Старт") : tr("Стоп"), this));
-        b->setGeometry(457, 260, 139, 44);
-    }
-    connect(m_buttons.at(1), &QPushButton::clicked, this, &SweepWindow::Button1Click);
-    connect(m_buttons.at(2), &QPushButton::clicked, this, &SweepWindow::Button2Click);
+    m_startButton = new QPushButton(tr("Старт"), this);
+    m_startButton->setGeometry(457, 260, 139, 44);
+    m_stopButton = new QPushButton(tr("Стоп"), this);
+    m_stopButton->setGeometry(457, 260, 139, 44);
+    connect(m_startButton, &QPushButton::clicked, this, &SweepWindow::startClicked);
+    connect(m_stopButton, &QPushButton::clicked, this, &SweepWindow::stopClicked);
+
+    setObjectNames();
 }
 
-void SweepWindow::FormCreate()
+// The names outside tools and tests find the controls by.
+void SweepWindow::setObjectNames()
+{
+    struct RowNames
+    {
+        const char *box, *caption, *startLabel, *startField, *endLabel, *endField;
+    };
+    static constexpr RowNames rowNames[kSweepParamCount] = {
+        {"CheckBox1", "Label3", "Label1", "Edit1", "Label2", "Edit2"},
+        {"CheckBox2", "Label4", "Label5", "Edit3", "Label6", "Edit4"},
+        {"CheckBox3", "Label7", "Label8", "Edit5", "Label9", "Edit6"},
+        {"CheckBox4", "Label10", "Label11", "Edit7", "Label12", "Edit8"},
+        {"CheckBox5", "Label13", "Label14", "Edit9", "Label15", "Edit10"},
+        {"CheckBox6", "Label16", "Label17", "Edit11", "Label18", "Edit12"},
+    };
+    static constexpr const char *valueCaptionNames[kSweepParamCount] = {
+        "Label19", "Label20", "Label21", "Label22", "Label23", "Label24"};
+    static constexpr const char *valueLabelNames[kSweepParamCount] = {
+        "Label25", "Label26", "Label27", "Label28", "Label29", "Label30"};
+
+    const std::pair<QObject *, const char *> names[] = {
+        {m_rangeGroup, "GroupBox1"},
+        {m_valuePanel, "Panel1"},
+        {m_frameCaption, "Label32"},
+        {m_frameLabel, "Label33"},
+        {m_frameCountPanel, "Panel2"},
+        {m_frameCountCaption, "Label31"},
+        {m_frameCountField, "Edit13"},
+        {m_startButton, "Button1"},
+        {m_stopButton, "Button2"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QLatin1String(name));
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const ParameterRow &r = m_rows[i];
+        const RowNames &n = rowNames[i];
+        r.box->setObjectName(QLatin1String(n.box));
+        r.caption->setObjectName(QLatin1String(n.caption));
+        r.startLabel->setObjectName(QLatin1String(n.startLabel));
+        r.startField->setObjectName(QLatin1String(n.startField));
+        r.endLabel->setObjectName(QLatin1String(n.endLabel));
+        r.endField->setObjectName(QLatin1String(n.endField));
+        m_valueCaptions[i]->setObjectName(QLatin1String(valueCaptionNames[i]));
+        m_valueLabels[i]->setObjectName(QLatin1String(valueLabelNames[i]));
+    }
+}
+
+void SweepWindow::setStartingState()
 {
     setRunning(false);
-    m_panel1->setAutoFillBackground(true);
-    QPalette p = m_panel1->palette();
+    m_valuePanel->setAutoFillBackground(true);
+    QPalette p = m_valuePanel->palette();
     p.setColor(QPalette::Window, Qt::white);
-    m_panel1->setPalette(p);
+    m_valuePanel->setPalette(p);
     clearValueLabels();
     // Every row's rule runs once: only the w1 row stays open.
-    for (int n : {1, 2, 4, 5, 6}) {
-        m_checkBoxes.at(n)->setChecked(true);
-        m_checkBoxes.at(n)->setChecked(false);
+    const int w1 = static_cast<int>(SweepParam::w1);
+    for (int row = 0; row < kSweepParamCount; ++row) {
+        if (row == w1)
+            continue;
+        m_rows[static_cast<size_t>(row)].box->setChecked(true);
+        m_rows[static_cast<size_t>(row)].box->setChecked(false);
     }
-    m_checkBoxes.at(3)->setChecked(true);
-    edit(5)->setText(QStringLiteral("10"));
-    edit(6)->setText(formatNumber(10.5));
+    ParameterRow &w1Row = m_rows[static_cast<size_t>(w1)];
+    w1Row.box->setChecked(true);
+    w1Row.startField->setText(QStringLiteral("10"));
+    w1Row.endField->setText(formatNumber(10.5));
 }
 
 void SweepWindow::openFromMenu()
@@ -173,8 +227,9 @@ void SweepWindow::openFromMenu()
 
 void SweepWindow::clearValueLabels()
 {
-    for (int n : {25, 26, 27, 28, 29, 30, 33})
-        label(n)->clear();
+    for (QLabel *value : m_valueLabels)
+        value->clear();
+    m_frameLabel->clear();
 }
 
 void SweepWindow::setDepthOrderedSwitch(std::function<void(bool)> apply)
@@ -191,7 +246,7 @@ void SweepWindow::setClock(SweepClock *clock)
 
 // ---- Start, stop, close ---------------------------------------------------------------------
 
-void SweepWindow::Button1Click()
+void SweepWindow::startClicked()
 {
     // "Старт" is hidden while a run is under way, but a build the run started may let a click
     // through before it is.
@@ -205,12 +260,12 @@ void SweepWindow::Button1Click()
     m_running = false;
 }
 
-void SweepWindow::Button2Click()
+void SweepWindow::stopClicked()
 {
     SweepRun::stop(*this, m_session.model());
 }
 
-void SweepWindow::FormClose()
+void SweepWindow::windowClosed()
 {
     ModelState &m = m_session.model();
     m.StopRequested = true;
@@ -221,7 +276,7 @@ void SweepWindow::FormClose()
 
 void SweepWindow::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    windowClosed();
     event->accept();
 }
 
@@ -234,24 +289,17 @@ bool SweepWindow::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Rows -----------------------------------------------------------------------------------
 
-void SweepWindow::rowClicked(int row)
+void SweepWindow::rowToggled(int row)
 {
-    const RowNames &r = kRows[row];
-    const bool open = m_checkBoxes.at(row + 1)->isChecked();
-    for (int n : {r.rowLabel, r.startLabel, r.endLabel})
-        label(n)->setEnabled(open);
-    setFieldOpen(edit(2 * row + 1), open);
-    setFieldOpen(edit(2 * row + 2), open);
+    const ParameterRow &r = m_rows[static_cast<size_t>(row)];
+    const bool open = r.box->isChecked();
+    for (QLabel *l : {r.caption, r.startLabel, r.endLabel})
+        l->setEnabled(open);
+    setFieldOpen(r.startField, open);
+    setFieldOpen(r.endField, open);
 }
 
-void SweepWindow::CheckBox1Click() { rowClicked(0); }
-void SweepWindow::CheckBox2Click() { rowClicked(1); }
-void SweepWindow::CheckBox3Click() { rowClicked(2); }
-void SweepWindow::CheckBox4Click() { rowClicked(3); }
-void SweepWindow::CheckBox5Click() { rowClicked(4); }
-void SweepWindow::CheckBox6Click() { rowClicked(5); }
-
-void SweepWindow::Edit1Click()
+void SweepWindow::fieldClicked()
 {
     if (auto *field = qobject_cast<QLineEdit *>(sender()))
         field->selectAll();
@@ -259,24 +307,32 @@ void SweepWindow::Edit1Click()
 
 // ---- What the run asks of the windows -------------------------------------------------------
 
-QString SweepWindow::fieldText(int field) const
+EditField *SweepWindow::field(SweepField field) const
 {
-    return edit(field)->text();
+    if (field.kind == SweepField::Kind::FrameCount)
+        return m_frameCountField;
+    const ParameterRow &r = m_rows.at(static_cast<size_t>(field.row));
+    return field.kind == SweepField::Kind::Start ? r.startField : r.endField;
 }
 
-void SweepWindow::setFieldText(int field, const QString &text)
+QString SweepWindow::fieldText(SweepField field) const
 {
-    edit(field)->setText(text);
+    return this->field(field)->text();
 }
 
-void SweepWindow::focusField(int field)
+void SweepWindow::setFieldText(SweepField field, const QString &text)
 {
-    edit(field)->setFocus();
+    this->field(field)->setText(text);
+}
+
+void SweepWindow::focusField(SweepField field)
+{
+    this->field(field)->setFocus();
 }
 
 bool SweepWindow::rowTicked(int row) const
 {
-    return checkBox(row + 1)->isChecked();
+    return m_rows.at(static_cast<size_t>(row)).box->isChecked();
 }
 
 void SweepWindow::beep()
@@ -284,24 +340,25 @@ void SweepWindow::beep()
     vortella::beep();
 }
 
-void SweepWindow::showCredit(const QString &label34, const QString &label33)
+void SweepWindow::showCredit(const QString &heading, const QString &line)
 {
-    m_main.showCredit(label34, label33);
+    m_main.showCredit(heading, line);
 }
 
 void SweepWindow::setRunning(bool running)
 {
-    button(1)->setEnabled(!running);
-    button(1)->setVisible(!running);
-    button(2)->setEnabled(running);
-    button(2)->setVisible(running);
+    m_startButton->setEnabled(!running);
+    m_startButton->setVisible(!running);
+    m_stopButton->setEnabled(running);
+    m_stopButton->setVisible(running);
 }
 
 void SweepWindow::showValues(const SweepLabels &labels)
 {
-    const int numbers[] = {25, 26, 27, 28, 29, 30, 33};
-    for (size_t i = 0; i < labels.size(); ++i)
-        label(numbers[i])->setText(labels[i]);
+    // The parameters' values, then the frame number.
+    for (size_t i = 0; i < m_valueLabels.size(); ++i)
+        m_valueLabels[i]->setText(labels[i]);
+    m_frameLabel->setText(labels.back());
 }
 
 void SweepWindow::setStepInPeriods(const QString &text)

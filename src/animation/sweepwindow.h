@@ -1,30 +1,33 @@
 #pragma once
 
 #include "animation/core/sweephost.h"
-#include "forms/numberedcontrols.h"
+#include "animation/core/sweepstate.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace vortella {
 
+class EditField;
 class MainWindowLink;
 class Session;
 class EventLoopClock;
 class SweepClock;
-struct SweepState;
 
 // The animation window: the parameters to sweep with their start and end values, the frame
-// count, the current values during a run, and Start/Stop. Every control carries its name as
-// objectName (CheckBox1..6, Edit1..13, Label1..33, GroupBox1, Panel1, Panel2, Button1,
-// Button2). The run's rules are SweepRun's; this window lends it its fields and the main
-// window's pictures and controls.
-class SweepWindow : public QWidget, public NumberedControls, public SweepHost
+// count, the current values during a run, and Start/Stop. Every control keeps the object name
+// outside tools find it by. The run's rules are SweepRun's; this window lends it its fields
+// and the main window's pictures and controls.
+class SweepWindow : public QWidget, public SweepHost
 {
     Q_OBJECT
 
@@ -32,26 +35,15 @@ public:
     SweepWindow(Session &session, MainWindowLink &main, QWidget *parent = nullptr);
     ~SweepWindow() override;
 
-    QGroupBox *groupBox1() const { return m_groupBox1; }
-    QFrame *panel(int n) const { return n == 1 ? m_panel1 : m_panel2; }
-
     // The menu item "Анимация" of the main window, once data exist: caption, top edge of
     // the screen, shown, the value labels emptied.
     void openFromMenu();
     void clearValueLabels();
 
-    void Button1Click();
-    void Button2Click();
-    void FormClose();
-    // A row's check box opens or greys its labels and fields.
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void CheckBox6Click();
-    // Any field: a click selects the whole text.
-    void Edit1Click();
+    void startClicked();
+    void stopClicked();
+    // The window closes: a run under way stops and the model gets its values back.
+    void windowClosed();
 
     bool running() const { return m_running; }
 
@@ -62,12 +54,12 @@ public:
     void setClock(SweepClock *clock);
 
     // The run's view of this window and the main window.
-    QString fieldText(int field) const override;
-    void setFieldText(int field, const QString &text) override;
-    void focusField(int field) override;
+    QString fieldText(SweepField field) const override;
+    void setFieldText(SweepField field, const QString &text) override;
+    void focusField(SweepField field) override;
     bool rowTicked(int row) const override;
     void beep() override;
-    void showCredit(const QString &label34, const QString &label33) override;
+    void showCredit(const QString &heading, const QString &line) override;
     void setRunning(bool running) override;
     void showValues(const SweepLabels &labels) override;
     void setStepInPeriods(const QString &text) override;
@@ -86,9 +78,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A parameter row: its check box, caption, and the labelled start and end fields.
+    struct ParameterRow
+    {
+        QCheckBox *box = nullptr;
+        QLabel *caption = nullptr;
+        QLabel *startLabel = nullptr;
+        EditField *startField = nullptr;
+        QLabel *endLabel = nullptr;
+        EditField *endField = nullptr;
+    };
+
     void createControls();
-    void FormCreate();
-    void rowClicked(int row);
+    void setObjectNames();
+    void setStartingState();
+    // A row's check box opens or greys its labels and fields.
+    void rowToggled(int row);
+    // Any field: a click selects the whole text.
+    void fieldClicked();
+    EditField *field(SweepField field) const;
 
     Session &m_session;
     MainWindowLink &m_main;
@@ -99,9 +107,19 @@ private:
     bool m_running = false;
     bool m_placed = false;  // moved across once, at the first opening
 
-    QGroupBox *m_groupBox1 = nullptr;
-    QFrame *m_panel1 = nullptr;
-    QFrame *m_panel2 = nullptr;
+    QGroupBox *m_rangeGroup = nullptr;
+    std::array<ParameterRow, kSweepParamCount> m_rows{};
+    // The current values during a run: a caption and a value per parameter, and the frame.
+    QFrame *m_valuePanel = nullptr;
+    std::array<QLabel *, kSweepParamCount> m_valueCaptions{};
+    std::array<QLabel *, kSweepParamCount> m_valueLabels{};
+    QLabel *m_frameCaption = nullptr;
+    QLabel *m_frameLabel = nullptr;
+    QFrame *m_frameCountPanel = nullptr;
+    QLabel *m_frameCountCaption = nullptr;
+    EditField *m_frameCountField = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
 };
 
 } // namespace vortella

@@ -45,7 +45,7 @@ void AppOwner::createWindows()
     m_enlargedView = std::make_unique<EnlargedView>(session, *m_mainWindow);
     // The enlarged orthogonal picture turns the main window's view controls.
     m_enlargedGrip =
-        new PictureGrip(*m_enlargedView->image1(), m_mainWindow->viewTurning(), *this, dialogs());
+        new PictureGrip(*m_enlargedView->picture(), m_mainWindow->viewTurning(), *this, dialogs());
     // About, hidden until its menu item shows it.
     m_aboutWindow = std::make_unique<AboutWindow>();
     // The settings window gives DrawingMode its values and loads the colours.
@@ -110,7 +110,7 @@ void AppOwner::showAbout()
 
 QSize AppOwner::turnPictureSize() const
 {
-    return m_enlargedView->image1()->size();
+    return m_enlargedView->picture()->size();
 }
 
 bool AppOwner::showsOrthogonal() const

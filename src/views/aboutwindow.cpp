@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <utility>
+
 namespace vortella {
 
 namespace {
@@ -41,12 +43,12 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     font.setPixelSize(11);
     setFont(font);
 
-    m_image1 = new QLabel(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(8, 8, 65, 51);
-    m_image1->setPixmap(QPixmap(QStringLiteral(":/views/about.bmp")));
+    m_picture = new QLabel(this);
+    m_picture->setGeometry(8, 8, 65, 51);
+    m_picture->setPixmap(QPixmap(QStringLiteral(":/views/about.bmp")));
 
-    FormCreate();
+    createCredits();
+    setObjectNames();
 }
 
 AboutWindow::~AboutWindow() = default;
@@ -64,7 +66,7 @@ QPoint AboutWindow::creditPosition(int line)
     return kCreditPositions.at(size_t(line - 1));
 }
 
-void AboutWindow::FormCreate()
+void AboutWindow::createCredits()
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -74,14 +76,30 @@ void AboutWindow::FormCreate()
     const QStringList lines = creditLines();
     for (int line = 1; line <= 7; ++line) {
         auto *label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Label%1").arg(line));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(QRect(creditPosition(line), QSize(kLabelWidth, kLabelHeight)));
         label->setText(lines.value(line - 1));
         label->setVisible(true);
         label->setEnabled(true);
-        m_labels[size_t(line - 1)] = label;
+        m_creditLines[size_t(line - 1)] = label;
     }
+}
+
+// The names outside tools and tests find the controls by.
+void AboutWindow::setObjectNames()
+{
+    const std::pair<QObject *, const char *> names[] = {
+        {m_picture, "Image1"},
+        {m_creditLines[0], "Label1"},
+        {m_creditLines[1], "Label2"},
+        {m_creditLines[2], "Label3"},
+        {m_creditLines[3], "Label4"},
+        {m_creditLines[4], "Label5"},
+        {m_creditLines[5], "Label6"},
+        {m_creditLines[6], "Label7"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QLatin1String(name));
 }
 
 } // namespace vortella

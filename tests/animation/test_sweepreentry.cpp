@@ -102,7 +102,7 @@ void TestSweepReentry::testActionBetweenFrames()
         }
         busy = false;
     };
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
 
     QVERIFY(f.idle());
     QVERIFY(!f.sweepWindow->running());
@@ -134,11 +134,11 @@ void TestSweepReentry::testStartDuringPointCountRebuild()
     f.pump.hook = [&] {
         if (!findButton(*f.form, 2)->isHidden() && nestedStarts == 0) {
             ++nestedStarts;
-            f.sweepWindow->Button1Click();
+            f.sweepWindow->startClicked();
         }
         hook();
     };
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(nestedStarts, 1);
     QCOMPARE(f.frames.size(), size_t(3));
     QCOMPARE(f.dialogs.questions().size(), 1);

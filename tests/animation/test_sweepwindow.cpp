@@ -108,7 +108,7 @@ void TestSweepWindow::testDefaultRun()
     const ModelState before = f.model();
     bool runningSeen = false;
     f.betweenSteps = [&](int) { runningSeen = runningSeen || !f.idle(); };
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
 
     QVERIFY(f.dialogs.questions().isEmpty() && f.dialogs.messages().isEmpty());
     QCOMPARE(f.frames.size(), size_t(101));
@@ -166,7 +166,7 @@ void TestSweepWindow::testSweptValues()
     f.setSweep({}, fields);
     for (int r : rows)
         findCheckBox(*f.sweepWindow, r)->setChecked(true);
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QVERIFY(f.dialogs.messages().isEmpty());
     QCOMPARE(f.column(label), expected);
     // The swept parameters are back at their start values.
@@ -201,8 +201,10 @@ void TestSweepWindow::testRefusedField_data()
         << QString();
     // 6E10 degrees is about 1,05E9 radians: the phase is checked in radians, for its own
     // field, however an earlier run ended.
-    QTest::newRow("fi1 start out of range") << QStringList{"9=6E10", "10=0"} << 9
-                                            << sweepfields::rangeMessage(9) << QString();
+    QTest::newRow("fi1 start out of range")
+        << QStringList{"9=6E10", "10=0"} << 9
+        << sweepfields::rangeMessage(SweepField::start(static_cast<int>(SweepParam::fi1)))
+        << QString();
     QTest::newRow("fi1 end in range, 5E10 degrees is 8,7E8 radians")
         << QStringList{"9=0", "10=5E10", "13=x"} << 13
         << sweepfields::numberMessage(QStringLiteral("x")) << QStringLiteral("x");
@@ -223,7 +225,7 @@ void TestSweepWindow::testRefusedField()
         idleAtMessage = f.idle() && f.model().StopRequested && f.model().OscLocksViewControls
                         && findScrollBar(*f.form, 1)->isEnabled();
     };
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.dialogs.messages(), QStringList{message});
     QVERIFY(idleAtMessage);
     QVERIFY(f.frames.empty());
@@ -239,7 +241,7 @@ void TestSweepWindow::testKeyword()
 {
     SweepFixture f;
     f.setSweep({1}, {"1=Vortella", "2=2", "13=2"});
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(findEdit(*f.sweepWindow, 1)->text(), QStringLiteral("1"));
     QCOMPARE(findLabel(*f.form, 34)->text(), QStringLiteral("Программа написана"));
     QCOMPARE(findLabel(*f.form, 33)->text(), MainWindow::creditLine());
@@ -249,7 +251,7 @@ void TestSweepWindow::testKeyword()
     // Only exactly the keyword: with a blank it is a number error.
     SweepFixture g;
     g.setSweep({1}, {"1=Vortella ", "2=2"});
-    g.sweepWindow->Button1Click();
+    g.sweepWindow->startClicked();
     QCOMPARE(g.dialogs.messages(), QStringList{sweepfields::numberMessage("Vortella ")});
 }
 
@@ -279,7 +281,7 @@ void TestSweepWindow::testStop()
         else
             f.form->close();
     };
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.column(33).last(), QStringLiteral("3"));
     QCOMPARE(f.frames.size(), size_t(4));
     QCOMPARE(f.model().w1, 10.0);
@@ -309,7 +311,7 @@ void TestSweepWindow::testCloseAfterRunKeepsLaterBuild()
 {
     SweepFixture f;
     findEdit(*f.sweepWindow, 13)->setText(QStringLiteral("2"));
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.model().w1, 10.0);
     // A build after the run owns the model; closing the idle window leaves it so.
     findEdit(*f.form, 3)->setText(QStringLiteral("12"));
@@ -341,7 +343,7 @@ void TestSweepWindow::testPointCountQuestion()
             ++builds;
         hook();
     };
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.dialogs.questions(),
              QStringList{QStringLiteral(
                  "Из-за большого количества расчетных точек построение каждого\r"
@@ -370,7 +372,7 @@ void TestSweepWindow::testOscilloscopeRun()
         locked = locked && !findScrollBar(*f.form, 1)->isEnabled() && !findEdit(*f.form, 17)->isEnabled()
                  && !f.model().OscLocksViewControls;
     };
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
 
     QCOMPARE(f.dialogs.questions(),
              (QStringList{SweepRun::kLeftPictureQuestion, SweepRun::kAnglesQuestion}));
@@ -395,7 +397,7 @@ void TestSweepWindow::testPacing()
 {
     SweepFixture f;
     // Frames cost nothing on this clock: each of the 100 gaps waits a whole 1/60 s.
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.clock.waits.size(), size_t(100));
     QCOMPARE(f.clock.waits.front(), FramePacer::kFrameTime);
     QVERIFY(f.clock.t >= std::chrono::milliseconds(1666));
@@ -404,7 +406,7 @@ void TestSweepWindow::testPacing()
     SweepFixture g;
     findEdit(*g.sweepWindow, 13)->setText(QStringLiteral("5"));
     g.betweenSteps = [&](int) { g.clock.t += std::chrono::milliseconds(10); };
-    g.sweepWindow->Button1Click();
+    g.sweepWindow->startClicked();
     QVERIFY(g.clock.waits.empty());
 }
 

@@ -222,7 +222,7 @@ void TestEnglish::testAnimationRefusals()
     QCOMPARE(f.sweepWindow->windowTitle(), QStringLiteral("Vortella - Animation"));
     // A1 and fi1 ticked, with numbers the row's fields then replace.
     f.setSweep({1, 5}, QStringList{"1=1", "2=2", "9=0", "10=90"} + fields);
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.dialogs.messages(), QStringList{message});
     QVERIFY(f.frames.empty());
 }
@@ -232,7 +232,7 @@ void TestEnglish::testAnimationValues()
 {
     SweepFixture f;
     f.setSweep({3}, {"5=10", "6=10.5", "13=2"});
-    f.sweepWindow->Button1Click();
+    f.sweepWindow->startClicked();
     QVERIFY(f.dialogs.messages().isEmpty());
     QCOMPARE(f.column(27), (QStringList{"10", "10.25", "10.5"}));
     QCOMPARE(findLabel(*f.sweepWindow, 32)->text(), QStringLiteral("Frame"));

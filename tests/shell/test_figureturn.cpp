@@ -598,45 +598,47 @@ void TestFigureTurn::testEnlargedView()
 {
     build();
     EnlargedView *view = f->owner.enlargedView();
+    ImageControl *picture = findControl<ImageControl>(*view, QStringLiteral("Image1"));
     view->setTimerInterval(1);
     f->form->orthogonalPictureClicked();
     view->resize(688, 449);
-    view->Timer1Timer();
-    QCOMPARE(view->image1()->size(), QSize(688, 414));
-    const auto opened = view->image1()->shownImage();
+    view->redrawTimerFired();
+    QCOMPARE(picture->size(), QSize(688, 414));
+    const auto opened = picture->shownImage();
     const auto mainBefore = f->form->orthogonalPicture()->shownImage();
     f->dialogs.clear();
 
-    Hand hand(view->image1(), f->owner.enlargedGrip());
-    hand.press(view->image1()->rect().center());
-    hand.moveTo(view->image1()->rect().center() + QPoint(69, -69), 6);
+    Hand hand(picture, f->owner.enlargedGrip());
+    hand.press(picture->rect().center());
+    hand.moveTo(picture->rect().center() + QPoint(69, -69), 6);
     hand.tick();
     // 69 of 414 pixels are 23 degrees.
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("22"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("22"));
-    QVERIFY(view->image1()->shownImage() != opened);
+    QVERIFY(picture->shownImage() != opened);
     QCOMPARE(f->form->orthogonalPicture()->shownImage(), mainBefore);  // the main picture waits
     hand.release();
     QVERIFY(f->dialogs.messages().isEmpty());  // no copy to the clipboard
 
     // The main picture as the scroll bars draw it, and the enlarged one as its tick does.
     const auto mainAfter = f->form->orthogonalPicture()->shownImage();
-    const auto enlargedAfter = view->image1()->shownImage();
+    const auto enlargedAfter = picture->shownImage();
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(22, 338, 100), mainAfter));
-    view->Timer1Timer();
-    QVERIFY(samePixels(view->image1()->shownImage(), enlargedAfter));
+    view->redrawTimerFired();
+    QVERIFY(samePixels(picture->shownImage(), enlargedAfter));
 }
 
 void TestFigureTurn::testEnlargedDimetricNotTurned()
 {
     build();
     EnlargedView *view = f->owner.enlargedView();
+    ImageControl *picture = findControl<ImageControl>(*view, QStringLiteral("Image1"));
     f->form->dimetricPictureClicked();
-    view->Timer1Timer();
+    view->redrawTimerFired();
     f->dialogs.clear();
-    Hand hand(view->image1(), f->owner.enlargedGrip());
-    hand.drag(view->image1()->rect().center(), QPoint(50, 50));
+    Hand hand(picture, f->owner.enlargedGrip());
+    hand.drag(picture->rect().center(), QPoint(50, 50));
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
     // The release is the picture's click, which copies it.

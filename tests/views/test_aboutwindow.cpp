@@ -57,13 +57,14 @@ private slots:
         QVERIFY(!about->isVisible());
         fx.form->showAboutWindow();
         QVERIFY(about->isVisible());
-        QCOMPARE(about->creditLabel(1)->text(), creditLines().front());
+        QCOMPARE(findLabel(*about, 1)->text(), creditLines().front());
     }
 
     void picture()
     {
         FormFixture fx;
-        const QLabel *image = fx.owner.aboutWindow()->image1();
+        const QLabel *image =
+            findControl<QLabel>(*fx.owner.aboutWindow(), QStringLiteral("Image1"));
         QCOMPARE(image->geometry(), QRect(8, 8, 65, 51));
         const QImage picture = image->pixmap().toImage();
         QCOMPARE(picture.size(), QSize(65, 51));
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(plain.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList expected = QString::fromUtf8(plain.readAll()).split(QLatin1Char('\n'));
 
-        const QLabel *label = fx.owner.aboutWindow()->creditLabel(line);
+        const QLabel *label = findLabel(*fx.owner.aboutWindow(), line);
         QCOMPARE(label->parentWidget(), fx.owner.aboutWindow());
         QCOMPARE(label->geometry(), QRect(position, QSize(300, 21)));
         QCOMPARE(label->text(), expected.at(line - 1));
