@@ -23,7 +23,6 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include "forms/controlsbyname.h"
 
 using namespace vortella;
 
@@ -69,7 +68,7 @@ struct Program
         owner.createWindows();
         form = owner.mainWindow();
         form->show();
-        findEdit(*form, 16)->setText(kStepPeriods);
+        form->field(Field::StepPeriods)->setText(kStepPeriods);
         form->buildClicked();
     }
 };
