@@ -842,7 +842,7 @@ void TestSettingsWindow::testRealDialogs()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         asked = box->text();
-        findButton(*box, QMessageBox::Yes)->click();
+        box->button(QMessageBox::Yes)->click();
     });
     findButton(*w, 7)->click();
     QCOMPARE(asked, kColorQuestion);

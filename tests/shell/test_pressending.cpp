@@ -106,7 +106,7 @@ void TestPressEnding::testTrackPressWithRealBox()
         box->setProperty("answered", true);
         if (++shown == 1)
             releaseTrack(form, 1, inBar);
-        findButton(*box, QMessageBox::No)->click();
+        box->button(QMessageBox::No)->click();
     });
     answer.start();
 

@@ -531,8 +531,8 @@ void TestValidation::testRealQuestionBox()
             return;
         }
         boxText = box->text();
-        yesText = findButton(*box, QMessageBox::Yes)->text().remove(QLatin1Char('&'));
-        findButton(*box, QMessageBox::Yes)->click();
+        yesText = box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&'));
+        box->button(QMessageBox::Yes)->click();
     };
     QTimer::singleShot(0, answer);
     QCOMPARE(validateAll(form), QString());
