@@ -41,7 +41,7 @@ public:
     QString buttonCaption() const override { return m_caption; }
     void setButtonCaption(const QString &caption) override { m_caption = caption; }
     void setCaption(const QString &) override {}
-    PictureTarget &picture() override { return m_picture; }
+    PictureTarget &drawingTarget() override { return m_picture; }
     bool fixedScale() const override { return true; }
 
     const OffscreenTarget &target() const { return m_picture; }

@@ -11,7 +11,7 @@ namespace {
 size_t arrayBytes(const ModelState &s)
 {
     size_t bytes = 0;
-    for (const massiv *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
+    for (const PointArray *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
                             &s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3})
         bytes += a->capacity() * sizeof(PointF3);
     return bytes;

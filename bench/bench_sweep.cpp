@@ -31,10 +31,10 @@ void BM_SweepFrame(benchmark::State &state)
     SweepState sweep;
     OffscreenSweepHost host;
     FramePacer noPacing;
-    host.fields[5] = QStringLiteral("10");
-    host.fields[6] = QStringLiteral("10,5");
-    host.fields[13] = QString::number(kFrames);
-    host.ticked[2] = true;
+    host.rows[2].start = QStringLiteral("10");
+    host.rows[2].end = QStringLiteral("10,5");
+    host.frameCount = QString::number(kFrames);
+    host.rows[2].ticked = true;
 
     for (auto _ : state) {
         SweepRun(host, sweep, s.ctx, s.dialogs, noPacing).run();

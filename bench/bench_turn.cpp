@@ -11,8 +11,8 @@
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
-#include "shell/tform1.h"
-#include "views/tform2.h"
+#include "shell/mainwindow.h"
+#include "views/enlargedview.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,15 +61,15 @@ struct Program
     ScriptedDialogs dialogs;  // No: the step question keeps the step
     EventPump pump;
     AppOwner owner{dialogs, pump};
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     Program()
     {
         owner.createWindows();
-        form = owner.form1();
+        form = owner.mainWindow();
         form->show();
-        form->edit(16)->setText(kStepPeriods);
-        form->Button1Click();
+        form->field(Field::StepPeriods)->setText(kStepPeriods);
+        form->buildClicked();
     }
 };
 
@@ -88,14 +88,14 @@ void BM_DragFrame(benchmark::State &state)
 {
     Program &p = program();
     const auto window = static_cast<Window>(state.range(0));
-    ImageControl *picture = p.form->image2();
-    PictureGrip *grip = p.form->image2Grip();
+    ImageControl *picture = p.form->orthogonalPicture();
+    PictureGrip *grip = p.form->orthogonalGrip();
     if (window == Enlarged) {
-        p.form->Image2Click();
-        TForm2 *view = p.owner.form2();
+        p.form->orthogonalPictureClicked();
+        EnlargedView *view = p.owner.enlargedView();
         view->resize(1920, 1080 + 35);
-        view->Timer1Timer();
-        picture = view->image1();
+        view->redrawTimerFired();
+        picture = view->picture();
         grip = p.owner.enlargedGrip();
     }
     HandTicker ticker;

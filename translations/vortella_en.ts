@@ -734,7 +734,7 @@
     </message>
 </context>
 <context>
-    <name>vortella::TForm1</name>
+    <name>vortella::MainWindow</name>
     <message>
         <source>Vortella - Сложение гармонических колебаний в пространстве</source>
         <translation>Vortella - Addition of harmonic oscillations in space</translation>
@@ -869,7 +869,7 @@
     </message>
 </context>
 <context>
-    <name>vortella::TForm4</name>
+    <name>vortella::SettingsWindow</name>
     <message>
         <source>Vortella - Настройки</source>
         <translation>Vortella - Settings</translation>
@@ -956,7 +956,7 @@
     </message>
 </context>
 <context>
-    <name>vortella::TForm5</name>
+    <name>vortella::SweepWindow</name>
     <message>
         <source>Укажите варьируемые параметры и пределы их изменения</source>
         <translation>Choose the parameters to vary and their limits</translation>

@@ -1,15 +1,15 @@
 #include "app/appowner.h"
 
-#include "animation/tform5.h"
+#include "animation/sweepwindow.h"
 #include "platform/widgets/applicationsetup.h"
 #include "platform/widgets/imagecontrol.h"
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 #include "shell/picturegrip.h"
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundwindow.h"
-#include "views/tform2.h"
-#include "views/tform3.h"
+#include "views/enlargedview.h"
+#include "views/aboutwindow.h"
 
 #include <QCoreApplication>
 
@@ -40,33 +40,33 @@ void AppOwner::createWindows()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Session &session = *this;
     WindowRequests &requests = *this;
-    m_form1 = std::make_unique<TForm1>(session, requests);
-    drawContext().viewControls = m_form1.get();
-    m_form2 = std::make_unique<TForm2>(session, *m_form1);
+    m_mainWindow = std::make_unique<MainWindow>(session, requests);
+    drawContext().viewControls = m_mainWindow.get();
+    m_enlargedView = std::make_unique<EnlargedView>(session, *m_mainWindow);
     // The enlarged orthogonal picture turns the main window's view controls.
     m_enlargedGrip =
-        new PictureGrip(*m_form2->image1(), m_form1->viewTurning(), *this, dialogs());
+        new PictureGrip(*m_enlargedView->picture(), m_mainWindow->viewTurning(), *this, dialogs());
     // About, hidden until its menu item shows it.
-    m_form3 = std::make_unique<TForm3>();
+    m_aboutWindow = std::make_unique<AboutWindow>();
     // The settings window gives DrawingMode its values and loads the colours.
-    m_form4 = std::make_unique<TForm4>(session);
+    m_settingsWindow = std::make_unique<SettingsWindow>(session);
     // The animation last: the sweep clears DepthOrdered through the settings window's check
     // box, so the click's arrangement follows as it does for the user.
-    m_form5 = std::make_unique<TForm5>(session, *m_form1);
-    TForm4 *settings = m_form4.get();
-    m_form5->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
+    m_sweepWindow = std::make_unique<SweepWindow>(session, *m_mainWindow);
+    SettingsWindow *settings = m_settingsWindow.get();
+    m_sweepWindow->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
     createSoundWindow();
 }
 
 void AppOwner::createSoundWindow()
 {
     m_sound = std::make_unique<SoundWindow>(model(), dialogs());
-    m_soundMarker = std::make_unique<SoundMarkerOverlay>(*m_form1->image1(), *m_form1->image2(),
+    m_soundMarker = std::make_unique<SoundMarkerOverlay>(*m_mainWindow->dimetricPicture(), *m_mainWindow->orthogonalPicture(),
                                                          model());
     QObject::connect(m_sound.get(), &SoundWindow::soundTime, m_soundMarker.get(),
                      &SoundMarkerOverlay::setTime);
     // After the four items of the main window, which keep their order.
-    QAction *item = m_form1->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Звук"));
+    QAction *item = m_mainWindow->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Звук"));
     item->setObjectName(QStringLiteral("SoundItem"));
     SoundWindow *sound = m_sound.get();
     QObject::connect(item, &QAction::triggered, sound, [sound] {
@@ -78,26 +78,26 @@ void AppOwner::createSoundWindow()
 
 void AppOwner::showSettings()
 {
-    if (m_form4)
-        m_form4->showSettings();
+    if (m_settingsWindow)
+        m_settingsWindow->showSettings();
 }
 
 void AppOwner::openEnlarged(bool orthogonal)
 {
-    m_form2->openFor(orthogonal);
+    m_enlargedView->openFor(orthogonal);
 }
 
 void AppOwner::openAnimation()
 {
-    m_form5->openFromMenu();
+    m_sweepWindow->openFromMenu();
 }
 
 void AppOwner::endProgram()
 {
     // A drawing under way ends at its next check.
     model().StopRequested = true;
-    if (m_form4)
-        m_form4->askAboutUnsavedColours();
+    if (m_settingsWindow)
+        m_settingsWindow->askAboutUnsavedColours();
     // Every event loop ends, a box's too; Qt's quit would first ask every window to close,
     // and a refusing settings window would leave the program running without a window.
     QCoreApplication::exit(0);
@@ -105,12 +105,12 @@ void AppOwner::endProgram()
 
 void AppOwner::showAbout()
 {
-    m_form3->showAbout();
+    m_aboutWindow->showAbout();
 }
 
 QSize AppOwner::turnPictureSize() const
 {
-    return m_form2->image1()->size();
+    return m_enlargedView->picture()->size();
 }
 
 bool AppOwner::showsOrthogonal() const
@@ -121,7 +121,7 @@ bool AppOwner::showsOrthogonal() const
 
 void AppOwner::drawTurnFrame()
 {
-    m_form2->drawTurnFrame();
+    m_enlargedView->drawTurnFrame();
 }
 
 } // namespace vortella

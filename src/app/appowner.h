@@ -9,11 +9,11 @@
 namespace vortella {
 
 class PictureGrip;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
+class MainWindow;
+class EnlargedView;
+class AboutWindow;
+class SettingsWindow;
+class SweepWindow;
 class SoundWindow;
 class SoundMarkerOverlay;
 
@@ -32,12 +32,12 @@ public:
     // Creates the windows in their order; the main window is shown by the caller.
     void createWindows();
 
-    TForm1 *form1() const { return m_form1.get(); }
+    MainWindow *mainWindow() const { return m_mainWindow.get(); }
     // The enlarged view, hidden until a picture is clicked.
-    TForm2 *form2() const { return m_form2.get(); }
-    TForm3 *form3() const { return m_form3.get(); }
-    TForm4 *form4() const { return m_form4.get(); }
-    TForm5 *form5() const { return m_form5.get(); }
+    EnlargedView *enlargedView() const { return m_enlargedView.get(); }
+    AboutWindow *aboutWindow() const { return m_aboutWindow.get(); }
+    SettingsWindow *settingsWindow() const { return m_settingsWindow.get(); }
+    SweepWindow *sweepWindow() const { return m_sweepWindow.get(); }
     // The sound window, opened by the menu item «Звук» after the four of the main window, and
     // the marker it moves over the main window's pictures.
     SoundWindow *soundWindow() const { return m_sound.get(); }
@@ -58,12 +58,12 @@ private:
     bool showsOrthogonal() const override;
     void drawTurnFrame() override;
 
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<EnlargedView> m_enlargedView;
     PictureGrip *m_enlargedGrip = nullptr;  // a child of its Image1
-    std::unique_ptr<TForm3> m_form3;
-    std::unique_ptr<TForm4> m_form4;
-    std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<AboutWindow> m_aboutWindow;
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
+    std::unique_ptr<SweepWindow> m_sweepWindow;
     // After the main window, so they go before it: the marker paints over its pictures.
     std::unique_ptr<SoundWindow> m_sound;
     std::unique_ptr<SoundMarkerOverlay> m_soundMarker;

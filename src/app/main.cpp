@@ -6,7 +6,7 @@
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
 #include "app/appowner.h"
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     vortella::AppOwner owner(dialogs, pump);
     owner.createWindows();
 
-    vortella::TForm1 *main = owner.form1();
+    vortella::MainWindow *main = owner.mainWindow();
     dialogs.setParent(main);
     main->adjustSize();
     main->setFixedSize(main->size());

@@ -34,7 +34,7 @@ RenderForm::RenderForm(DrawContext &ctx, Dialogs &dialogs, Picture shown, QSize 
     // Then the inputs, and every unit handler once more, as the window's creation does.
     for (const auto &[field, text] : UnitFields::startTexts())
         setText(field, text);
-    for (int field : {3, 5, 7, 9, 12, 14, 16})
+    for (Field field : UnitFields::handledFields())
         m_unitFields.fieldChanged(field);
     ModelState &m = ctx.model;
     m.AlfaSet = false;
@@ -54,13 +54,13 @@ OffscreenTarget &RenderForm::target(Picture picture)
     return picture == Picture::Dimetric ? m_dimetric : m_orthogonal;
 }
 
-QString RenderForm::text(int field) const
+QString RenderForm::text(Field field) const
 {
     return m_texts.at(static_cast<size_t>(field));
 }
 
 // Like a field's change event, the handler runs only when the text really changes.
-void RenderForm::setText(int field, const QString &text)
+void RenderForm::setText(Field field, const QString &text)
 {
     QString &held = m_texts.at(static_cast<size_t>(field));
     if (held == text)

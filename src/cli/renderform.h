@@ -28,9 +28,9 @@ public:
     // allows it, in a picture of one pixel where a handler draws it all the same.
     RenderForm(DrawContext &ctx, Dialogs &dialogs, Picture shown, QSize size);
 
-    // The unit switches CheckBox1 "круговая", CheckBox2 "в радианах", CheckBox3 "в периодах".
+    // The unit switches "круговая", "в радианах", "в периодах".
     void setUnits(bool circular, bool radians, bool periods);
-    // RadioGroup1: "Фиксированный" (true) or "Переменный".
+    // The scale switch: "Фиксированный" (true) or "Переменный".
     void setFixedScale(bool fixed) { m_fixedScale = fixed; }
 
     // The build button's click. Throws InputError on refused input (or a failed sampling).
@@ -39,10 +39,10 @@ public:
     OffscreenTarget &target(Picture picture);
 
     // InputFields
-    QString text(int field) const override;
-    void setText(int field, const QString &text) override;
-    void showDerived(int field, const QString &text) override { setText(field, text); }
-    void focus(int) override {}
+    QString text(Field field) const override;
+    void setText(Field field, const QString &text) override;
+    void showDerived(Field field, const QString &text) override { setText(field, text); }
+    void focus(Field) override {}
     bool circular() const override { return m_circular; }
     bool radians() const override { return m_radians; }
     bool periods() const override { return m_periods; }
@@ -56,7 +56,7 @@ public:
     void setWaiting(Picture, bool) override {}
     void enableViewControls() override {}
     void setAngleFields(const QString &beta, const QString &alfa) override;
-    void setStepInPeriods(const QString &text) override { setText(16, text); }
+    void setStepInPeriods(const QString &text) override { setText(Field::StepPeriods, text); }
     bool fixedScale() const override { return m_fixedScale; }
     PictureTarget &picture(Picture picture) override { return target(picture); }
     // Only the pictures count here, not the window's timing.
@@ -78,7 +78,7 @@ private:
     OffscreenTarget m_dimetric;
     OffscreenTarget m_orthogonal;
 
-    std::array<QString, 20> m_texts;  // Edit1..Edit19
+    std::array<QString, kFieldCount> m_texts;  // by Field
     std::array<int, 3> m_bars;        // by ViewControl
     bool m_circular = true;
     bool m_radians = false;

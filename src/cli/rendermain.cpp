@@ -133,16 +133,16 @@ void applyDrawingSettings(const RenderOptions &o, DrawingMode &mode)
 void fillForm(const RenderOptions &o, RenderForm &form)
 {
     form.setUnits(!o.hertz, o.radians, !o.seconds);
-    const std::pair<const char *, int> inputs[] = {
-        {"a1", 1},
-        {"a2", 2},
-        {"w1", o.hertz ? 4 : 3},
-        {"w2", o.hertz ? 6 : 5},
-        {"fi1", o.radians ? 8 : 7},
-        {"fi2", o.radians ? 10 : 9},
-        {"tmin", o.seconds ? 11 : 12},
-        {"tmax", o.seconds ? 13 : 14},
-        {"step", o.seconds ? 15 : 16},
+    const std::pair<const char *, Field> inputs[] = {
+        {"a1", Field::A1},
+        {"a2", Field::A2},
+        {"w1", o.hertz ? Field::F1 : Field::W1},
+        {"w2", o.hertz ? Field::F2 : Field::W2},
+        {"fi1", o.radians ? Field::Fi1Radians : Field::Fi1Degrees},
+        {"fi2", o.radians ? Field::Fi2Radians : Field::Fi2Degrees},
+        {"tmin", o.seconds ? Field::TminSeconds : Field::TminPeriods},
+        {"tmax", o.seconds ? Field::TmaxSeconds : Field::TmaxPeriods},
+        {"step", o.seconds ? Field::StepSeconds : Field::StepPeriods},
     };
     for (const auto &[name, field] : inputs) {
         const auto given = o.inputs.find(QString::fromLatin1(name));
@@ -159,7 +159,7 @@ void fillForm(const RenderOptions &o, RenderForm &form)
     for (const auto &[name, control, given] : views) {
         if (!given)
             continue;
-        const int field = ViewFields::fieldOf(control);
+        const Field field = ViewFields::fieldOf(control);
         form.setText(field, *given);
         if (form.text(field).isEmpty())
             throw UsageError(QStringLiteral("--%1 takes a number with a decimal %2, not \"%3\"")

@@ -97,11 +97,12 @@ SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &m
     const auto shown = o.view == RenderOptions::View::Dimetric ? SweepHost::Picture::Dimetric
                                                                : SweepHost::Picture::Orthogonal;
     RenderSweepHost host(form, shown, o.pictureSize());
-    host.fields[13] = o.frames;
+    host.frameCount = o.frames;
     for (const auto &[row, range] : o.sweep) {
-        host.ticked.at(static_cast<size_t>(row)) = true;
-        host.fields.at(static_cast<size_t>(2 * row + 1)) = range.first;
-        host.fields.at(static_cast<size_t>(2 * row + 2)) = range.second;
+        OffscreenSweepHost::Row &r = host.rows.at(static_cast<size_t>(row));
+        r.ticked = true;
+        r.start = range.first;
+        r.end = range.second;
     }
     host.onDepthOrdered = [&mode](bool on) { mode.DepthOrdered = on; };
 

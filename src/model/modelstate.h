@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/massiv.h"
+#include "model/pointarray.h"
 #include "model/projection.h"
 
 #include <QString>
@@ -51,10 +51,10 @@ struct ModelState
     QString EnglishLayout;
 
     // Point arrays: the sampled curves and the renderers' working arrays.
-    massiv CurveA1, CurveA2, CurveA3;
-    massiv DimA1, DimA2, DimA3;
-    massiv OrtA1, OrtA2, OrtA3;
-    massiv ViewA1, ViewA2, ViewA3;
+    PointArray CurveA1, CurveA2, CurveA3;
+    PointArray DimA1, DimA2, DimA3;
+    PointArray OrtA1, OrtA2, OrtA3;
+    PointArray ViewA1, ViewA2, ViewA3;
     double SampleTime = 0;  // the running time of the sampling, seconds
 
     // Dimetric picture layout.
@@ -96,12 +96,12 @@ struct ModelState
     bool pointsReady() const;
 
     // The twelve point arrays, for what is done to each of them alike.
-    std::array<massiv *, 12> arrays()
+    std::array<PointArray *, 12> arrays()
     {
         return {&CurveA1, &CurveA2, &CurveA3, &DimA1, &DimA2, &DimA3,
                 &OrtA1,   &OrtA2,   &OrtA3,   &ViewA1, &ViewA2, &ViewA3};
     }
-    std::array<const massiv *, 12> arrays() const
+    std::array<const PointArray *, 12> arrays() const
     {
         return {&CurveA1, &CurveA2, &CurveA3, &DimA1, &DimA2, &DimA3,
                 &OrtA1,   &OrtA2,   &OrtA3,   &ViewA1, &ViewA2, &ViewA3};

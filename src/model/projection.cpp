@@ -14,7 +14,7 @@ constexpr std::size_t kParallelPoints = 20000;
 
 } // namespace
 
-void CentreTimeAxis(const massiv &source, massiv &target, double k, std::int32_t stepCount)
+void CentreTimeAxis(const PointArray &source, PointArray &target, double k, std::int32_t stepCount)
 {
     if (stepCount < 0)
         return;
@@ -56,7 +56,7 @@ double widenedSpan(double hi, double lo)
 
 } // namespace
 
-void MeasureExtents(const Point2D (&p)[8], const massiv &figure, double alfa, double beta,
+void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
                     std::int32_t stepCount, double &width, double &height)
 {
     double xmax = p[0].x, xmin = p[0].x, ymax = p[0].y, ymin = p[0].y;
@@ -110,7 +110,7 @@ void MeasureExtents(const Point2D (&p)[8], const massiv &figure, double alfa, do
     height = widenedSpan(ymax, ymin);
 }
 
-void RotateCurve(const massiv &source, massiv &target, double alfa, double beta, double s,
+void RotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
                  std::int32_t stepCount)
 {
     if (stepCount < 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/massiv.h"
+#include "model/pointarray.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@
 // axis, beta tilts; with both 0 the projection is the plane figure (a1, a2).
 namespace vortella {
 
-// a1 coordinate, a2 coordinate, time coordinate (time last, unlike a point of massiv).
+// a1 coordinate, a2 coordinate, time coordinate (time last, unlike a point of PointArray).
 struct Point3D
 {
     double x0 = 0, x1 = 0, x2 = 0;
@@ -21,7 +21,7 @@ struct Point2D
 
 // target[i] = ((source[i][0] - source[m][0]) * k, source[i][1], source[i][2]) for
 // i = 0..stepCount, m the middle sample (StepCount / 2 rounded half to even).
-void CentreTimeAxis(const massiv &source, massiv &target, double k, std::int32_t stepCount);
+void CentreTimeAxis(const PointArray &source, PointArray &target, double k, std::int32_t stepCount);
 
 void ProjectPoint(const Point3D &p, double alfa, double beta, Point2D &q);
 
@@ -29,11 +29,11 @@ void ScalePoint(const Point2D &p, double s, Point2D &q);
 
 // Width and height of the picture in model units: the axis points p[0..7] and the projected
 // figure, each range widened symmetrically about zero.
-void MeasureExtents(const Point2D (&p)[8], const massiv &figure, double alfa, double beta,
+void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
                     std::int32_t stepCount, double &width, double &height);
 
 // target[i] = (u*s, w*s, d*s): the rotated point and its depth d (smaller is nearer).
-void RotateCurve(const massiv &source, massiv &target, double alfa, double beta, double s,
+void RotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
                  std::int32_t stepCount);
 
 } // namespace vortella

@@ -22,7 +22,7 @@ namespace {
 
 void releaseAll(ModelState &s, bool freeMemory)
 {
-    for (massiv *a : s.arrays()) {
+    for (PointArray *a : s.arrays()) {
         a->clear();
         if (freeMemory)
             a->shrink_to_fit();
@@ -44,7 +44,7 @@ constexpr size_t kParallelPoints = 20000;
 // are unset); new large arrays come zeroed.
 struct WorkToZero
 {
-    std::array<massiv *, 9> arrays{};
+    std::array<PointArray *, 9> arrays{};
     size_t count = 0;
 };
 
@@ -108,7 +108,7 @@ WorkToZero sizeArrays(ModelState &s, size_t n)
         for (size_t i = from; i < to; ++i) {
             if (arrays[i]->capacity() < n) {
                 arrays[i]->clear();  // nothing to move into the new memory
-                zeroed[i] = massiv::allocator_type::comesZeroed(n);
+                zeroed[i] = PointArray::allocator_type::comesZeroed(n);
             }
             arrays[i]->resize(n);
         }
@@ -136,7 +136,7 @@ std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step)
 bool arraysFitInMemory(const ModelState &s, long double points)
 {
     long double wanted = 0;
-    for (const massiv *a : s.arrays()) {
+    for (const PointArray *a : s.arrays()) {
         const long double held = static_cast<long double>(a->capacity());
         if (points > held)
             wanted += (points - held) * sizeof(PointF3);

@@ -13,8 +13,8 @@
 
 namespace vortella {
 
-std::int32_t drawablePointCount(const ModelState &model, const massiv &p1, const massiv &p2,
-                                const massiv &p3)
+std::int32_t drawablePointCount(const ModelState &model, const PointArray &p1, const PointArray &p2,
+                                const PointArray &p3)
 {
     const std::int32_t n = model.StepCount;
     if (n < 0)
@@ -42,8 +42,8 @@ const ColorSlot &curveColor(const ColorTable &t, int curve)
     return curve == 0 ? t.ColorA1 : (curve == 1 ? t.ColorA2 : t.ColorA3);
 }
 
-void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                const massiv &p3)
+void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                const PointArray &p3)
 {
     // The plain mode keeps the constant 1.414214 for sqrt(2).
     constexpr long double q = 1.414214L / 4;
@@ -53,12 +53,12 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv
         return;
     DrawRun run(canvas, ctx);
     canvas.setPenWidth(ctx.mode.LineWidth);
-    const massiv *curves[3] = {&p1, &p2, &p3};
+    const PointArray *curves[3] = {&p1, &p2, &p3};
     std::int32_t xs[kPumpPoints], ys[kPumpPoints];
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
-        const massiv &p = *curves[c];
+        const PointArray &p = *curves[c];
         canvas.setPenColor(drawingColor(curveColor(ctx.colors, c)));
         const DimetricPixel start = dimetricPixel(p[0], q, m.NearX, m.NearY);
         canvas.moveTo(start.x, start.y);
@@ -94,8 +94,8 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv
     }
 }
 
-void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                     const massiv &p3, std::int32_t width, std::int32_t height)
+void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                     const PointArray &p3, std::int32_t width, std::int32_t height)
 {
     const long double q = std::sqrt(2.0L) / 4;
     const ModelState &m = ctx.model;
@@ -105,7 +105,7 @@ void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const m
     if (!pass.run().pump())
         return;
     const std::int32_t n = drawablePointCount(m, p1, p2, p3);
-    const massiv *curves[3] = {&p1, &p2, &p3};
+    const PointArray *curves[3] = {&p1, &p2, &p3};
     constexpr std::int32_t block = DepthPass::kPumpPoints;
     std::int32_t xs[block], ys[block];
     // Each curve keeps to its own buffer, so within a block the curves take their points in
@@ -115,7 +115,7 @@ void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const m
             return;
         const std::int32_t i1 = m.StopRequested ? i0 : std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {
-            const massiv &p = *curves[c];
+            const PointArray &p = *curves[c];
             dimetricPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q, m.NearX,
                            m.NearY, xs, ys);
             pass.depositRun(c, xs, ys, p.data() + i0, i1 - i0 + 1, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/massiv.h"
+#include "model/pointarray.h"
 #include "render/canvas.h"
 #include "render/drawcontext.h"
 
@@ -17,20 +17,20 @@ struct ColorSlot;
 // Plain mode: each shown curve as a polyline with the pen of width LineWidth, a1, a2, then
 // a1 + a2 on top. Messages run every 5000 points while PumpMessages is set, and before every
 // point of a1 + a2 in the stepwise mode (followed by the StepDelay wait).
-void DrawCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                const massiv &p3);
+void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                const PointArray &p3);
 
 // Depth-ordered mode over a width x height picture: the points go into the depth buffers with
 // their time offset as depth, and the picture is composed from the buffers.
-void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                     const massiv &p3, std::int32_t width, std::int32_t height);
+void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                     const PointArray &p3, std::int32_t width, std::int32_t height);
 
 // The last index the curve drawings may read: StepCount, or -1 when an array is shorter.
 // Curve 0 (a1), 1 (a2), 2 (a1 + a2): whether its main-window box is ticked, and its slot.
 bool curveShown(const CurveSwitches &switches, int curve);
 const ColorSlot &curveColor(const ColorTable &colors, int curve);
 
-std::int32_t drawablePointCount(const ModelState &model, const massiv &p1, const massiv &p2,
-                                const massiv &p3);
+std::int32_t drawablePointCount(const ModelState &model, const PointArray &p1, const PointArray &p2,
+                                const PointArray &p3);
 
 } // namespace vortella

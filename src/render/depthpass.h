@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/massiv.h"
+#include "model/pointarray.h"
 #include "render/drawrun.h"
 
 #include <QRgb>

@@ -72,7 +72,7 @@ void drawCross(Canvas &canvas, const ModelState &m, std::int32_t x, std::int32_t
     canvas.lineTo(x, nearestPixel(y + static_cast<LD>(m.DimHalfA2)));
 }
 
-void scaleCurve(const massiv &from, massiv &to, LD timeScale, LD scale, std::int32_t n)
+void scaleCurve(const PointArray &from, PointArray &to, LD timeScale, LD scale, std::int32_t n)
 {
     for (std::int32_t i = 0; i <= n; ++i) {
         const PointF3 &s = from[static_cast<std::size_t>(i)];

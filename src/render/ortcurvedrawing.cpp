@@ -21,20 +21,20 @@ constexpr std::int32_t kPumpSegments = 5000;
 
 } // namespace
 
-void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                   const massiv &p3, std::int32_t width, std::int32_t height)
+void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                   const PointArray &p3, std::int32_t width, std::int32_t height)
 {
     const ModelState &m = ctx.model;
     const std::int32_t n = drawablePointCount(m, p1, p2, p3);
     DrawRun run(canvas, ctx);
     const long double cx = width / 2.0L, cy = height / 2.0L;
     canvas.setPenWidth(ctx.mode.LineWidth);
-    const massiv *curves[3] = {&p1, &p2, &p3};
+    const PointArray *curves[3] = {&p1, &p2, &p3};
     std::int32_t xs[kPumpSegments + 1], ys[kPumpSegments + 1];
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
-        const massiv &p = *curves[c];
+        const PointArray &p = *curves[c];
         // Segment k runs from point k - 1, where the previous segment ended unless a handler
         // drew into the arrays meanwhile: colour and start are read again after each pump.
         QRgb color = 0;
@@ -85,8 +85,8 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const mas
     }
 }
 
-void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                        const massiv &p3, std::int32_t width, std::int32_t height)
+void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                        const PointArray &p3, std::int32_t width, std::int32_t height)
 {
     const ModelState &m = ctx.model;
     DepthPass pass(canvas, ctx, width, height);
@@ -94,7 +94,7 @@ void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, cons
         return;
     const std::int32_t n = drawablePointCount(m, p1, p2, p3);
     const long double cx = width / 2.0L, cy = height / 2.0L;
-    const massiv *curves[3] = {&p1, &p2, &p3};
+    const PointArray *curves[3] = {&p1, &p2, &p3};
     constexpr std::int32_t block = DepthPass::kPumpPoints;
     std::int32_t xs[block], ys[block];
     // Blocks of samples between the message points; within one each curve keeps to its own
@@ -104,7 +104,7 @@ void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, cons
             return;
         const std::int32_t i1 = std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {
-            const massiv &p = *curves[c];
+            const PointArray &p = *curves[c];
             offsetPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), cx, cy, xs, ys);
             pass.depositRun(c, xs, ys, p.data() + i0, i1 - i0 + 1, 2);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/massiv.h"
+#include "model/pointarray.h"
 #include "render/canvas.h"
 #include "render/drawcontext.h"
 
@@ -15,12 +15,12 @@ namespace vortella {
 // Plain mode: each shown curve as segments with the pen of width LineWidth. Messages run every
 // 5000 segments while PumpMessages is set (a stop found there ends the drawing), and before
 // every segment of a1 + a2 in the stepwise mode (followed by the StepDelay wait).
-void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                   const massiv &p3, std::int32_t width, std::int32_t height);
+void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                   const PointArray &p3, std::int32_t width, std::int32_t height);
 
 // Depth-ordered mode: each sample as a dot in the depth buffers, then the picture composed
 // from them. A stop ends it at the message points (every 100 columns, every 1000 samples).
-void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const massiv &p1, const massiv &p2,
-                        const massiv &p3, std::int32_t width, std::int32_t height);
+void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                        const PointArray &p3, std::int32_t width, std::int32_t height);
 
 } // namespace vortella

@@ -100,7 +100,7 @@ QRgb trailColor(const ColorSlot &area, const ColorSlot &head, std::int64_t j, do
 // Segments f .. f + trailLength along p, the oldest first. Only segments that end at a sample
 // are drawn: a trail that grew during the run (a new afterglow or step set by a nested handler)
 // would otherwise run past the last one.
-void drawTrail(Canvas &canvas, const ColorTable &colors, const massiv &p, std::int64_t f,
+void drawTrail(Canvas &canvas, const ColorTable &colors, const PointArray &p, std::int64_t f,
                double trailLength, std::int32_t last, std::int32_t W, std::int32_t H)
 {
     const LD cx = W / 2.0L, cy = H / 2.0L;
@@ -122,7 +122,7 @@ double trailLengthNow(const ModelState &m, const DrawingMode &mode)
 
 // Frame f: screen, grid, axes and the trail from sample f, or the notice of a trail as long as
 // the figure. Keeps the trail length in the model.
-void drawFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3, std::int64_t f,
+void drawFrame(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA3, std::int64_t f,
                std::int32_t last, std::int32_t W, std::int32_t H)
 {
     ModelState &m = ctx.model;
@@ -149,7 +149,7 @@ void drawFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3, std::int6
 }
 
 // The arrays hold samples 0..StepCount: the last sample, or -1 when there is nothing to draw.
-std::int32_t lastSample(const ModelState &m, const massiv &ViewA3)
+std::int32_t lastSample(const ModelState &m, const PointArray &ViewA3)
 {
     const std::int32_t last = m.StepCount;
     if (!m.pointsReady() || last < 0 || ViewA3.size() <= static_cast<std::size_t>(last))
@@ -159,8 +159,8 @@ std::int32_t lastSample(const ModelState &m, const massiv &ViewA3)
 
 } // namespace
 
-void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv & /*ViewA1*/,
-                      const massiv & /*ViewA2*/, const massiv &ViewA3, std::int32_t W,
+void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray & /*ViewA1*/,
+                      const PointArray & /*ViewA2*/, const PointArray &ViewA3, std::int32_t W,
                       std::int32_t H)
 {
     ModelState &m = ctx.model;
@@ -184,7 +184,7 @@ void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv & /*ViewA1*
     }
 }
 
-void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3,
+void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA3,
                                std::int32_t W, std::int32_t H)
 {
     const ModelState &m = ctx.model;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/massiv.h"
+#include "model/pointarray.h"
 #include "render/canvas.h"
 #include "render/drawcontext.h"
 
@@ -18,14 +18,14 @@ namespace vortella {
 // A trail as long as the figure shows a message box and draws the first frame only.
 // With OscLocksViewControls set, the view controls are locked while it runs.
 // ViewA1 and ViewA2 are not drawn.
-void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const massiv &ViewA1,
-                      const massiv &ViewA2, const massiv &ViewA3, std::int32_t W,
+void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA1,
+                      const PointArray &ViewA2, const PointArray &ViewA3, std::int32_t W,
                       std::int32_t H);
 
 // The frame the emulation leaves when nothing runs between its frames (no message pump, no
 // stop), drawn at once: the same pixels, the same TrailLength and the same notice, without
 // the frames before it. For pictures nobody watches being drawn, such as a file.
-void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const massiv &ViewA3,
+void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA3,
                                std::int32_t W, std::int32_t H);
 
 } // namespace vortella

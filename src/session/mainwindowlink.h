@@ -16,8 +16,8 @@ class MainWindowLink : public BuildHost, public ViewControlsLock
 public:
     // The main window itself: the screen it stands on and the close that ends a run.
     virtual QWidget &mainWidget() = 0;
-    // The captions under the pictures (Label34, Label33).
-    virtual void showCredit(const QString &label34, const QString &label33) = 0;
+    // The captions under the dimetric and the orthogonal picture.
+    virtual void showCredit(const QString &dimetricCaption, const QString &orthogonalCaption) = 0;
     // "Переменный" in the scale switch.
     virtual void selectVariableScale() = 0;
     // Both pictures at once, so a frame reaches the screen before the next one starts.

@@ -121,9 +121,9 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     auto showVolume = [this](int percent) { m_volumeText->setText(QStringLiteral("%1 %").arg(percent)); };
     showVolume(kDefaultVolume);
     connect(m_volume, &QSlider::valueChanged, this, showVolume);
-    connect(m_start, &QPushButton::clicked, this, &SoundWindow::Button1Click);
-    connect(m_stop, &QPushButton::clicked, this, &SoundWindow::Button2Click);
-    connect(m_untilStop, &QCheckBox::clicked, this, &SoundWindow::CheckBox1Click);
+    connect(m_start, &QPushButton::clicked, this, &SoundWindow::startClicked);
+    connect(m_stop, &QPushButton::clicked, this, &SoundWindow::stopClicked);
+    connect(m_untilStop, &QCheckBox::clicked, this, &SoundWindow::untilStopToggled);
     connect(m_tick, &QTimer::timeout, this, &SoundWindow::tick);
     connect(m_player, &SoundPlayer::finished, this, &SoundWindow::soundEnded);
     showPlaying(false);
@@ -148,7 +148,7 @@ SoundChannels SoundWindow::channels() const
     return SoundChannels::Stereo;
 }
 
-void SoundWindow::Button1Click()
+void SoundWindow::startClicked()
 {
     runGuarded(m_dialogs, [this] {
         if (!m_model.DataReady) {
@@ -172,12 +172,12 @@ void SoundWindow::Button1Click()
     });
 }
 
-void SoundWindow::Button2Click()
+void SoundWindow::stopClicked()
 {
     m_player->stop();
 }
 
-void SoundWindow::CheckBox1Click()
+void SoundWindow::untilStopToggled()
 {
     m_duration->setEnabled(!m_untilStop->isChecked());
 }

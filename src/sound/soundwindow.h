@@ -35,9 +35,9 @@ public:
     SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *parent = nullptr);
     ~SoundWindow() override;
 
-    void Button1Click();
-    void Button2Click();
-    void CheckBox1Click();
+    void startClicked();
+    void stopClicked();
+    void untilStopToggled();
     // The marker's tick: where the sound is now. The timer calls it; tests call it directly.
     void tick();
 

@@ -5,7 +5,7 @@
 // for a handler that runs between the steps of a frame, and a clock that waits no real time.
 
 #include "animation/core/framepacer.h"
-#include "animation/tform5.h"
+#include "animation/sweepwindow.h"
 #include "shell/formfixture.h"
 
 #include <QAction>
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <vector>
+#include "forms/controlsbyname.h"
 
 namespace vortella::testing {
 
@@ -49,8 +50,8 @@ struct SweepFixture
     EventPump pump;
     AppOwner owner{dialogs, pump};
     FakeClock clock;
-    TForm1 *form = nullptr;
-    TForm5 *form5 = nullptr;
+    MainWindow *form = nullptr;
+    SweepWindow *sweepWindow = nullptr;
 
     // Frames seen by the pump: each time Label33 shows a new frame number, the texts of the
     // value labels then.
@@ -66,22 +67,22 @@ struct SweepFixture
     explicit SweepFixture(const QStringList &mainFields = {})
     {
         owner.createWindows();
-        form = owner.form1();
-        form5 = owner.form5();
-        form5->setClock(&clock);
+        form = owner.mainWindow();
+        sweepWindow = owner.sweepWindow();
+        sweepWindow->setClock(&clock);
         form->show();
         setTexts(form, mainFields);
-        form->Button1Click();
+        form->buildClicked();
         // The menu item, as the user chooses it.
         form->findChild<QAction *>(QStringLiteral("About1"))->trigger();
         pump.hook = [this] {
-            const QString frame = form5->label(33)->text();
+            const QString frame = findLabel(*sweepWindow, 33)->text();
             if (frame.isEmpty())
                 return;
             if (frames.empty() || frames.back().values.last() != frame) {
                 QStringList values;
                 for (int n : {25, 26, 27, 28, 29, 30, 33})
-                    values << form5->label(n)->text();
+                    values << findLabel(*sweepWindow, n)->text();
                 frames.push_back({values, model().tmin, model().tmax});
             }
             if (betweenSteps)
@@ -95,12 +96,12 @@ struct SweepFixture
     void setSweep(std::initializer_list<int> rows, const QStringList &fields)
     {
         for (int n = 1; n <= 6; ++n)
-            form5->checkBox(n)->setChecked(false);
+            findCheckBox(*sweepWindow, n)->setChecked(false);
         for (int n : rows)
-            form5->checkBox(n)->setChecked(true);
+            findCheckBox(*sweepWindow, n)->setChecked(true);
         for (const QString &entry : fields) {
             const qsizetype eq = entry.indexOf(QLatin1Char('='));
-            form5->edit(entry.left(eq).toInt())->setText(entry.mid(eq + 1));
+            findEdit(*sweepWindow, entry.left(eq).toInt())->setText(entry.mid(eq + 1));
         }
     }
 
@@ -116,8 +117,8 @@ struct SweepFixture
 
     bool idle() const
     {
-        return form5->button(1)->isEnabled() && !form5->button(1)->isHidden()
-               && !form5->button(2)->isEnabled() && form5->button(2)->isHidden();
+        return findButton(*sweepWindow, 1)->isEnabled() && !findButton(*sweepWindow, 1)->isHidden()
+               && !findButton(*sweepWindow, 2)->isEnabled() && findButton(*sweepWindow, 2)->isHidden();
     }
 };
 

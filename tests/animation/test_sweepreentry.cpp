@@ -6,7 +6,7 @@
 
 #include "platform/widgets/imagecontrol.h"
 #include "settings/core/drawingmode.h"
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 #include "forms/radiogroup.h"
 
 #include <QCheckBox>
@@ -59,8 +59,8 @@ void TestSweepReentry::testActionBetweenFrames()
     // Two periods at 0,008 periods a step keep the oscilloscope's drawing short.
     SweepFixture f({QStringLiteral("14=2"), QStringLiteral("16=0,008")});
     // The switches as the user sets them: through the settings window's check boxes.
-    TForm4 *settings = f.owner.form4();
-    settings->checkBox(4)->setChecked(oscilloscope);
+    SettingsWindow *settings = f.owner.settingsWindow();
+    findCheckBox(*settings, 4)->setChecked(oscilloscope);
     f.setSweep({3, 4}, {"7=10", "8=9", "13=4"});
     const ModelState before = f.model();
 
@@ -71,41 +71,41 @@ void TestSweepReentry::testActionBetweenFrames()
         if (busy || (frame != 1 && frame != 2) || !acted.insert(frame).second)
             return;
         busy = true;
-        TForm1 *form = f.form;
+        MainWindow *form = f.form;
         if (action.startsWith("build")) {
-            form->edit(16)->setText(action.contains("finer") ? QStringLiteral("0,004")
+            findEdit(*form, 16)->setText(action.contains("finer") ? QStringLiteral("0,004")
                                                                : QStringLiteral("0,05"));
-            form->Button1Click();
+            form->buildClicked();
         } else if (action == "refused build") {
-            form->edit(16)->setText(QStringLiteral("x"));
-            form->Button1Click();
-            form->edit(16)->setText(QStringLiteral("0,008"));
+            findEdit(*form, 16)->setText(QStringLiteral("x"));
+            form->buildClicked();
+            findEdit(*form, 16)->setText(QStringLiteral("0,008"));
         } else if (action == "scroll bars") {
-            form->scrollBar(1)->setValue(frame * 20);
-            form->scrollBar(3)->setValue(300);
-            form->scrollBar(2)->setValue(150);
+            findScrollBar(*form, 1)->setValue(frame * 20);
+            findScrollBar(*form, 3)->setValue(300);
+            findScrollBar(*form, 2)->setValue(150);
         } else if (action == "angle and scale fields") {
-            form->edit(18)->setText(QStringLiteral("10"));
-            form->edit(19)->setText(QStringLiteral("2"));
+            findEdit(*form, 18)->setText(QStringLiteral("10"));
+            findEdit(*form, 19)->setText(QStringLiteral("2"));
         } else if (action == "depth-ordered drawing on") {
-            settings->checkBox(1)->setChecked(true);
-            settings->checkBox(5)->setChecked(true);
+            findCheckBox(*settings, 1)->setChecked(true);
+            findCheckBox(*settings, 5)->setChecked(true);
         } else if (action == "curve switches off") {
-            form->checkBox(4)->setChecked(false);
-            form->checkBox(6)->setChecked(false);
+            findCheckBox(*form, 4)->setChecked(false);
+            findCheckBox(*form, 6)->setChecked(false);
         } else if (action == "oscilloscope switched") {
-            settings->checkBox(4)->setChecked(!settings->checkBox(4)->isChecked());
+            findCheckBox(*settings, 4)->setChecked(!findCheckBox(*settings, 4)->isChecked());
         } else if (action == "close the animation window") {
-            f.form5->close();
+            f.sweepWindow->close();
         } else {
             form->close();
         }
         busy = false;
     };
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
 
     QVERIFY(f.idle());
-    QVERIFY(!f.form5->running());
+    QVERIFY(!f.sweepWindow->running());
     QVERIFY(f.model().StopRequested && f.model().OscLocksViewControls);
     // What the run saved is back; the frequencies it swept at their start values.
     QCOMPARE(f.model().w1, 10.0);
@@ -115,11 +115,11 @@ void TestSweepReentry::testActionBetweenFrames()
     QVERIFY(std::isfinite(f.model().Step) && f.model().Step > 0);
     QVERIFY(!f.frames.empty());
     // The model draws again after the run.
-    f.form->edit(16)->setText(QStringLiteral("0,008"));
-    settings->checkBox(4)->setChecked(false);
+    findEdit(*f.form, 16)->setText(QStringLiteral("0,008"));
+    findCheckBox(*settings, 4)->setChecked(false);
     f.dialogs.setDefaultAnswer(false);
-    f.form->Button1Click();
-    QVERIFY(f.form->image2()->shownImage());
+    f.form->buildClicked();
+    QVERIFY(f.form->orthogonalPicture()->shownImage());
 }
 
 void TestSweepReentry::testStartDuringPointCountRebuild()
@@ -127,18 +127,18 @@ void TestSweepReentry::testStartDuringPointCountRebuild()
     // "Старт" is still shown while the rebuild the point-count question asked for runs; a
     // click on it then starts no second run inside the first.
     SweepFixture f({QStringLiteral("16=0,001")});
-    f.form5->edit(13)->setText(QStringLiteral("2"));
+    findEdit(*f.sweepWindow, 13)->setText(QStringLiteral("2"));
     f.dialogs.queueAnswer(true);
     int nestedStarts = 0;
     const auto hook = f.pump.hook;
     f.pump.hook = [&] {
-        if (!f.form->button(2)->isHidden() && nestedStarts == 0) {
+        if (!findButton(*f.form, 2)->isHidden() && nestedStarts == 0) {
             ++nestedStarts;
-            f.form5->Button1Click();
+            f.sweepWindow->startClicked();
         }
         hook();
     };
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(nestedStarts, 1);
     QCOMPARE(f.frames.size(), size_t(3));
     QCOMPARE(f.dialogs.questions().size(), 1);
@@ -147,3 +147,4 @@ void TestSweepReentry::testStartDuringPointCountRebuild()
 
 QTEST_MAIN(TestSweepReentry)
 #include "test_sweepreentry.moc"
+#include "forms/controlsbyname.h"

@@ -170,10 +170,10 @@ void TestSweepRules::testPacer()
 void TestSweepRules::testRunWithoutWindows()
 {
     Scene s;
-    s.host.fields[5] = "10";
-    s.host.fields[6] = "12";
-    s.host.fields[13] = "4";
-    s.host.ticked[2] = true;
+    s.host.rows[2].start = "10";
+    s.host.rows[2].end = "12";
+    s.host.frameCount = "4";
+    s.host.rows[2].ticked = true;
     s.run();
     QCOMPARE(s.drawn, (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(s.host.shownValues().size(), 5);
@@ -194,7 +194,7 @@ void TestSweepRules::testIntervalExhausted()
     s.model.tmin = 9007199254740990.0;
     s.model.tmax = 9007199254740991.0;
     s.model.Step = 0.01;
-    s.host.fields[13] = "1000000";
+    s.host.frameCount = "1000000";
     s.dialogs.setDefaultAnswer(false);
     s.run();
     QCOMPARE(s.drawn, (QList<int>{0, 1}));

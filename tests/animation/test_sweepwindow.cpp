@@ -3,7 +3,7 @@
 
 #include "sweepfixture.h"
 
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 
 #include "animation/core/sweepfields.h"
 #include "animation/core/sweeprun.h"
@@ -65,23 +65,23 @@ void TestSweepWindow::testCreatedHidden()
     EventPump pump;
     AppOwner owner(dialogs, pump);
     owner.createWindows();
-    TForm5 *w = owner.form5();
+    SweepWindow *w = owner.sweepWindow();
     QVERIFY(w && w->isHidden());
     QCOMPARE(w->size(), QSize(622, 314));
-    QCOMPARE(w->button(1)->text(), QStringLiteral("Старт"));
-    QVERIFY(!w->button(1)->isHidden() && w->button(2)->isHidden() && !w->button(2)->isEnabled());
-    QCOMPARE(w->button(1)->geometry(), w->button(2)->geometry());
-    QCOMPARE(w->edit(13)->text(), QStringLiteral("100"));
+    QCOMPARE(findButton(*w, 1)->text(), QStringLiteral("Старт"));
+    QVERIFY(!findButton(*w, 1)->isHidden() && findButton(*w, 2)->isHidden() && !findButton(*w, 2)->isEnabled());
+    QCOMPARE(findButton(*w, 1)->geometry(), findButton(*w, 2)->geometry());
+    QCOMPARE(findEdit(*w, 13)->text(), QStringLiteral("100"));
     // Only the w1 row is open, 10 to 10,5.
     for (int row = 1; row <= 6; ++row) {
-        QCOMPARE(w->checkBox(row)->isChecked(), row == 3);
-        QCOMPARE(w->edit(2 * row - 1)->isEnabled(), row == 3);
-        QCOMPARE(w->edit(2 * row)->isEnabled(), row == 3);
+        QCOMPARE(findCheckBox(*w, row)->isChecked(), row == 3);
+        QCOMPARE(findEdit(*w, 2 * row - 1)->isEnabled(), row == 3);
+        QCOMPARE(findEdit(*w, 2 * row)->isEnabled(), row == 3);
     }
-    QCOMPARE(w->edit(5)->text(), QStringLiteral("10"));
-    QCOMPARE(w->edit(6)->text(), QStringLiteral("10,5"));
-    QCOMPARE(w->label(7)->isEnabled(), true);
-    QCOMPARE(w->label(3)->isEnabled(), false);
+    QCOMPARE(findEdit(*w, 5)->text(), QStringLiteral("10"));
+    QCOMPARE(findEdit(*w, 6)->text(), QStringLiteral("10,5"));
+    QCOMPARE(findLabel(*w, 7)->isEnabled(), true);
+    QCOMPARE(findLabel(*w, 3)->isEnabled(), false);
     for (const char *name : {"GroupBox1", "Panel1", "Panel2", "Label31", "Label32", "Edit12"})
         QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
 }
@@ -92,23 +92,23 @@ void TestSweepWindow::testMenuBeforeBuild()
     EventPump pump;
     AppOwner owner(dialogs, pump);
     owner.createWindows();
-    owner.form1()->About1Click();
+    owner.mainWindow()->showAnimationWindow();
     QCOMPARE(dialogs.messages(),
              QStringList{QStringLiteral("Массив данных не сформирован!\rНажмите клавишу "
                                         "\"Построение изображения\"!")});
-    QVERIFY(owner.form5()->isHidden());
+    QVERIFY(owner.sweepWindow()->isHidden());
 }
 
 void TestSweepWindow::testDefaultRun()
 {
     SweepFixture f;
-    QVERIFY(f.form5->isVisible());
-    QCOMPARE(f.form5->windowTitle(), QStringLiteral("Vortella - Анимация"));
-    QCOMPARE(f.form5->frameGeometry().top(), 0);
+    QVERIFY(f.sweepWindow->isVisible());
+    QCOMPARE(f.sweepWindow->windowTitle(), QStringLiteral("Vortella - Анимация"));
+    QCOMPARE(f.sweepWindow->frameGeometry().top(), 0);
     const ModelState before = f.model();
     bool runningSeen = false;
     f.betweenSteps = [&](int) { runningSeen = runningSeen || !f.idle(); };
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
 
     QVERIFY(f.dialogs.questions().isEmpty() && f.dialogs.messages().isEmpty());
     QCOMPARE(f.frames.size(), size_t(101));
@@ -128,10 +128,10 @@ void TestSweepWindow::testDefaultRun()
     QVERIFY(runningSeen && f.idle());
     QVERIFY(f.model().StopRequested && f.model().OscLocksViewControls);
     QVERIFY(!f.model().PumpMessages && !f.model().FitScaleValid);
-    QCOMPARE(f.form->radioGroup1()->itemIndex(), 1);
-    QVERIFY(f.form->scrollBar(1)->isEnabled() && f.form->edit(17)->isEnabled());
+    QCOMPARE(f.form->scaleGroup()->itemIndex(), 1);
+    QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && findEdit(*f.form, 17)->isEnabled());
     // Both pictures hold the last frame.
-    QVERIFY(f.form->image1()->shownImage() && f.form->image2()->shownImage());
+    QVERIFY(f.form->dimetricPicture()->shownImage() && f.form->orthogonalPicture()->shownImage());
 }
 
 void TestSweepWindow::testSweptValues_data()
@@ -165,8 +165,8 @@ void TestSweepWindow::testSweptValues()
     const ModelState before = f.model();
     f.setSweep({}, fields);
     for (int r : rows)
-        f.form5->checkBox(r)->setChecked(true);
-    f.form5->Button1Click();
+        findCheckBox(*f.sweepWindow, r)->setChecked(true);
+    f.sweepWindow->startClicked();
     QVERIFY(f.dialogs.messages().isEmpty());
     QCOMPARE(f.column(label), expected);
     // The swept parameters are back at their start values.
@@ -201,8 +201,10 @@ void TestSweepWindow::testRefusedField_data()
         << QString();
     // 6E10 degrees is about 1,05E9 radians: the phase is checked in radians, for its own
     // field, however an earlier run ended.
-    QTest::newRow("fi1 start out of range") << QStringList{"9=6E10", "10=0"} << 9
-                                            << sweepfields::rangeMessage(9) << QString();
+    QTest::newRow("fi1 start out of range")
+        << QStringList{"9=6E10", "10=0"} << 9
+        << sweepfields::rangeMessage(SweepField::start(static_cast<int>(SweepParam::fi1)))
+        << QString();
     QTest::newRow("fi1 end in range, 5E10 degrees is 8,7E8 radians")
         << QStringList{"9=0", "10=5E10", "13=x"} << 13
         << sweepfields::numberMessage(QStringLiteral("x")) << QStringLiteral("x");
@@ -221,17 +223,17 @@ void TestSweepWindow::testRefusedField()
     bool idleAtMessage = false;
     f.dialogs.onMessage = [&] {
         idleAtMessage = f.idle() && f.model().StopRequested && f.model().OscLocksViewControls
-                        && f.form->scrollBar(1)->isEnabled();
+                        && findScrollBar(*f.form, 1)->isEnabled();
     };
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.dialogs.messages(), QStringList{message});
     QVERIFY(idleAtMessage);
     QVERIFY(f.frames.empty());
-    QCOMPARE(f.form5->edit(field)->text(), textAfter);
+    QCOMPARE(findEdit(*f.sweepWindow, field)->text(), textAfter);
     QVERIFY(f.model().tmin < f.model().tmax);
     QCOMPARE(f.model().A1, before.A1);
     // Nothing was saved by this run, so closing puts nothing back.
-    f.form5->close();
+    f.sweepWindow->close();
     QCOMPARE(f.model().tmax, before.tmax);
 }
 
@@ -239,17 +241,17 @@ void TestSweepWindow::testKeyword()
 {
     SweepFixture f;
     f.setSweep({1}, {"1=Vortella", "2=2", "13=2"});
-    f.form5->Button1Click();
-    QCOMPARE(f.form5->edit(1)->text(), QStringLiteral("1"));
-    QCOMPARE(f.form->label(34)->text(), QStringLiteral("Программа написана"));
-    QCOMPARE(f.form->label(33)->text(), TForm1::creditLine());
+    f.sweepWindow->startClicked();
+    QCOMPARE(findEdit(*f.sweepWindow, 1)->text(), QStringLiteral("1"));
+    QCOMPARE(findLabel(*f.form, 34)->text(), QStringLiteral("Программа написана"));
+    QCOMPARE(findLabel(*f.form, 33)->text(), MainWindow::creditLine());
     QCOMPARE(f.column(25), (QStringList{"1", "1,5", "2"}));
     QVERIFY(f.dialogs.messages().isEmpty());
 
     // Only exactly the keyword: with a blank it is a number error.
     SweepFixture g;
     g.setSweep({1}, {"1=Vortella ", "2=2"});
-    g.form5->Button1Click();
+    g.sweepWindow->startClicked();
     QCOMPARE(g.dialogs.messages(), QStringList{sweepfields::numberMessage("Vortella ")});
 }
 
@@ -271,50 +273,50 @@ void TestSweepWindow::testStop()
         if (frame != 3)
             return;
         if (how == "button2")
-            f.form5->button(2)->click();
+            findButton(*f.sweepWindow, 2)->click();
         else if (how == "main")
-            f.form->Button2Click();
+            f.form->stopClicked();
         else if (how == "close")
-            f.form5->close();
+            f.sweepWindow->close();
         else
             f.form->close();
     };
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.column(33).last(), QStringLiteral("3"));
     QCOMPARE(f.frames.size(), size_t(4));
     QCOMPARE(f.model().w1, 10.0);
     QCOMPARE(f.model().tmin, before.tmin);
     QCOMPARE(f.model().tmax, before.tmax);
     QVERIFY(f.idle() && f.model().StopRequested && f.model().OscLocksViewControls);
-    QCOMPARE(f.form5->isVisible(), how == "button2" || how == "main");
+    QCOMPARE(f.sweepWindow->isVisible(), how == "button2" || how == "main");
 }
 
 void TestSweepWindow::testCloseBeforeAnyRun()
 {
     SweepFixture f;
     const ModelState before = f.model();
-    f.form5->close();
-    QVERIFY(f.form5->isHidden());
+    f.sweepWindow->close();
+    QVERIFY(f.sweepWindow->isHidden());
     QCOMPARE(f.model().A1, before.A1);
     QCOMPARE(f.model().w1, before.w1);
     QCOMPARE(f.model().tmin, before.tmin);
     QCOMPARE(f.model().tmax, before.tmax);
     QVERIFY(f.model().tmin < f.model().tmax);
     // The model stays fit for a redraw.
-    f.form->scrollBar(1)->setValue(30);
+    findScrollBar(*f.form, 1)->setValue(30);
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void TestSweepWindow::testCloseAfterRunKeepsLaterBuild()
 {
     SweepFixture f;
-    f.form5->edit(13)->setText(QStringLiteral("2"));
-    f.form5->Button1Click();
+    findEdit(*f.sweepWindow, 13)->setText(QStringLiteral("2"));
+    f.sweepWindow->startClicked();
     QCOMPARE(f.model().w1, 10.0);
     // A build after the run owns the model; closing the idle window leaves it so.
-    f.form->edit(3)->setText(QStringLiteral("12"));
-    f.form->Button1Click();
-    f.form5->close();
+    findEdit(*f.form, 3)->setText(QStringLiteral("12"));
+    f.form->buildClicked();
+    f.sweepWindow->close();
     QCOMPARE(f.model().w1, 12.0);
 }
 
@@ -331,24 +333,24 @@ void TestSweepWindow::testPointCountQuestion()
     QFETCH(bool, yes);
     QFETCH(int, stepCount);
     SweepFixture f({QStringLiteral("16=0,001")});
-    f.form5->edit(13)->setText(QStringLiteral("1"));
+    findEdit(*f.sweepWindow, 13)->setText(QStringLiteral("1"));
     f.dialogs.queueAnswer(yes);
     int builds = 0;
     // The rebuild shows the main window's stop button before the first frame.
     const auto hook = f.pump.hook;
     f.pump.hook = [&] {
-        if (!f.form->button(2)->isHidden() && f.frames.empty())
+        if (!findButton(*f.form, 2)->isHidden() && f.frames.empty())
             ++builds;
         hook();
     };
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.dialogs.questions(),
              QStringList{QStringLiteral(
                  "Из-за большого количества расчетных точек построение каждого\r"
                  "из кадров будет занимать много времени.\r\r"
                  "Желательно, чтобы шаг по оси времени был не менее 0,006 cек (0,01 периода)"
                  "\r\rУказать другой шаг?")});
-    QCOMPARE(f.form->edit(16)->text(), yes ? QStringLiteral("0,01") : QStringLiteral("0,001"));
+    QCOMPARE(findEdit(*f.form, 16)->text(), yes ? QStringLiteral("0,01") : QStringLiteral("0,001"));
     QCOMPARE(builds > 0, yes);
     QCOMPARE(f.model().StepCount, stepCount);
     QCOMPARE(f.frames.size(), size_t(2));
@@ -359,18 +361,18 @@ void TestSweepWindow::testOscilloscopeRun()
     // One period at 0,008 periods a step: 125 steps a frame.
     SweepFixture f({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
     // Both switches ticked in the settings window; the run clears depth ordering through it.
-    f.owner.form4()->checkBox(4)->setChecked(true);
-    f.owner.form4()->checkBox(1)->setChecked(true);
+    findCheckBox(*f.owner.settingsWindow(), 4)->setChecked(true);
+    findCheckBox(*f.owner.settingsWindow(), 1)->setChecked(true);
     f.setSweep({}, {"13=3"});
     f.dialogs.queueAnswer(true);  // no left picture
     f.dialogs.queueAnswer(true);  // angles to 0
     const double period = f.model().Period;
     bool locked = true;
     f.betweenSteps = [&](int) {
-        locked = locked && !f.form->scrollBar(1)->isEnabled() && !f.form->edit(17)->isEnabled()
+        locked = locked && !findScrollBar(*f.form, 1)->isEnabled() && !findEdit(*f.form, 17)->isEnabled()
                  && !f.model().OscLocksViewControls;
     };
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
 
     QCOMPARE(f.dialogs.questions(),
              (QStringList{SweepRun::kLeftPictureQuestion, SweepRun::kAnglesQuestion}));
@@ -384,29 +386,30 @@ void TestSweepWindow::testOscilloscopeRun()
     QCOMPARE(f.model().tmin, 0.0);
     QCOMPARE(f.model().tmax, period);
     QVERIFY(!f.owner.drawingMode().DepthOrdered);
-    QVERIFY(!f.owner.form4()->checkBox(1)->isChecked());
+    QVERIFY(!findCheckBox(*f.owner.settingsWindow(), 1)->isChecked());
     QCOMPARE(f.model().Alfa, 0.0);
     QCOMPARE(f.model().Beta, 0.0);
-    QVERIFY(!f.form->image1()->shownImage());
-    QVERIFY(f.form->scrollBar(1)->isEnabled() && f.model().OscLocksViewControls);
+    QVERIFY(!f.form->dimetricPicture()->shownImage());
+    QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && f.model().OscLocksViewControls);
 }
 
 void TestSweepWindow::testPacing()
 {
     SweepFixture f;
     // Frames cost nothing on this clock: each of the 100 gaps waits a whole 1/60 s.
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.clock.waits.size(), size_t(100));
     QCOMPARE(f.clock.waits.front(), FramePacer::kFrameTime);
     QVERIFY(f.clock.t >= std::chrono::milliseconds(1666));
 
     // A frame that takes longer than 1/60 s gets no wait.
     SweepFixture g;
-    g.form5->edit(13)->setText(QStringLiteral("5"));
+    findEdit(*g.sweepWindow, 13)->setText(QStringLiteral("5"));
     g.betweenSteps = [&](int) { g.clock.t += std::chrono::milliseconds(10); };
-    g.form5->Button1Click();
+    g.sweepWindow->startClicked();
     QVERIFY(g.clock.waits.empty());
 }
 
 QTEST_MAIN(TestSweepWindow)
 #include "test_sweepwindow.moc"
+#include "forms/controlsbyname.h"

@@ -5,7 +5,7 @@
 #include "platform/core/language.h"
 #include "platform/core/scripteddesktop.h"
 #include "platform/widgets/applicationsetup.h"
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 #include "shell/core/viewfields.h"
 #include "sound/soundwindow.h"
 
@@ -61,25 +61,25 @@ void TestEnglish::initTestCase()
 void TestEnglish::testMainWindow()
 {
     FormFixture f;
-    TForm1 *w = f.form;
+    MainWindow *w = f.form;
     QCOMPARE(w->windowTitle(),
              QStringLiteral("Vortella - Addition of harmonic oscillations in space"));
-    QCOMPARE(w->button(1)->text(), QStringLiteral("Build picture"));
-    QCOMPARE(w->button(2)->text(), QStringLiteral("Stop"));
-    QCOMPARE(w->label(34)->text(), QStringLiteral("Dimetric projection"));
-    QCOMPARE(w->label(33)->text(), QStringLiteral("Orthogonal projection"));
-    QCOMPARE(w->groupBox(2)->title(), QStringLiteral("Input data:"));
+    QCOMPARE(findButton(*w, 1)->text(), QStringLiteral("Build picture"));
+    QCOMPARE(findButton(*w, 2)->text(), QStringLiteral("Stop"));
+    QCOMPARE(findLabel(*w, 34)->text(), QStringLiteral("Dimetric projection"));
+    QCOMPARE(findLabel(*w, 33)->text(), QStringLiteral("Orthogonal projection"));
+    QCOMPARE(findGroupBox(*w, 2)->title(), QStringLiteral("Input data:"));
     QStringList menu;
     for (const QAction *a : w->menuBar()->actions())
         menu << a->text();
     QCOMPARE(menu, (QStringList{"Settings", "Animation", "Help", "About", "Sound"}));
     // Start-up numbers and the derived fields with the point.
-    QCOMPARE(w->edit(3)->text(), QStringLiteral("10.1"));
-    QCOMPARE(w->edit(16)->text(), QStringLiteral("0.01"));
-    QCOMPARE(w->edit(4)->text(), QStringLiteral("1.607464925"));
+    QCOMPARE(findEdit(*w, 3)->text(), QStringLiteral("10.1"));
+    QCOMPARE(findEdit(*w, 16)->text(), QStringLiteral("0.01"));
+    QCOMPARE(findEdit(*w, 4)->text(), QStringLiteral("1.607464925"));
     // A comma is no number here: the derived field says so.
-    w->edit(3)->setText(QStringLiteral("10,1"));
-    QCOMPARE(w->edit(4)->text(), QStringLiteral("error"));
+    findEdit(*w, 3)->setText(QStringLiteral("10,1"));
+    QCOMPARE(findEdit(*w, 4)->text(), QStringLiteral("error"));
 }
 
 void TestEnglish::testValidation_data()
@@ -130,9 +130,9 @@ void TestEnglish::testStepQuestion()
 {
     FormFixture f;
     f.setTexts({"14=100"});  // 10 000 steps
-    f.form->Button1Click();
+    f.form->buildClicked();
     QCOMPARE(f.model().StepCount, 10000);
-    f.form->scrollBar(ViewFields::barOf(ViewControl::Alfa))
+    findScrollBar(*f.form, 1)  // Alfa
         ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(f.dialogs.questions(),
              QStringList{"Turning the figure smoothly is hard with this many\rcomputed points\r\r"
@@ -169,20 +169,23 @@ void TestEnglish::testSettingsCloseChecks()
     AppOwner owner(dialogs, pump);
     owner.setSettingsPath(dir.filePath(QStringLiteral("Vortella.ini")));
     owner.createWindows();
-    owner.form1()->show();
-    owner.form1()->findChild<QAction *>(QStringLiteral("N1"))->trigger();
-    TForm4 *w = owner.form4();
+    owner.mainWindow()->show();
+    owner.mainWindow()->findChild<QAction *>(QStringLiteral("N1"))->trigger();
+    SettingsWindow *w = owner.settingsWindow();
     QCOMPARE(w->windowTitle(), QStringLiteral("Vortella - Settings"));
-    QCOMPARE(w->pageControl()->tabText(0), QStringLiteral("Drawing mode"));
-    QCOMPARE(w->edit(5)->text(), QStringLiteral("0.75"));
+    QCOMPARE(findControl<QTabWidget>(*w, QStringLiteral("PageControl1"))->tabText(0),
+             QStringLiteral("Drawing mode"));
+    QCOMPARE(findEdit(*w, 5)->text(), QStringLiteral("0.75"));
     // The pictures with words in their English versions; the one without words is shared.
-    QCOMPARE(w->image(5)->pixmap().toImage(), QImage(QStringLiteral(":/settings/image5-en.jpg")));
-    QCOMPARE(w->image(4)->pixmap().toImage(), QImage(QStringLiteral(":/settings/image4.jpg")));
+    QCOMPARE(findControl<QLabel>(*w, QStringLiteral("Image5"))->pixmap().toImage(),
+             QImage(QStringLiteral(":/settings/image5-en.jpg")));
+    QCOMPARE(findControl<QLabel>(*w, QStringLiteral("Image4"))->pixmap().toImage(),
+             QImage(QStringLiteral(":/settings/image4.jpg")));
     for (const QString &entry : texts) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        w->edit(entry.left(eq).toInt())->setText(entry.mid(eq + 1));
+        findEdit(*w, entry.left(eq).toInt())->setText(entry.mid(eq + 1));
     }
-    w->button(7)->click();
+    findButton(*w, 7)->click();
     if (message.isEmpty()) {
         QVERIFY(dialogs.messages().isEmpty());
         QVERIFY(!w->isVisible());
@@ -216,10 +219,10 @@ void TestEnglish::testAnimationRefusals()
     QFETCH(QStringList, fields);
     QFETCH(QString, message);
     SweepFixture f;
-    QCOMPARE(f.form5->windowTitle(), QStringLiteral("Vortella - Animation"));
+    QCOMPARE(f.sweepWindow->windowTitle(), QStringLiteral("Vortella - Animation"));
     // A1 and fi1 ticked, with numbers the row's fields then replace.
     f.setSweep({1, 5}, QStringList{"1=1", "2=2", "9=0", "10=90"} + fields);
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
     QCOMPARE(f.dialogs.messages(), QStringList{message});
     QVERIFY(f.frames.empty());
 }
@@ -229,10 +232,10 @@ void TestEnglish::testAnimationValues()
 {
     SweepFixture f;
     f.setSweep({3}, {"5=10", "6=10.5", "13=2"});
-    f.form5->Button1Click();
+    f.sweepWindow->startClicked();
     QVERIFY(f.dialogs.messages().isEmpty());
     QCOMPARE(f.column(27), (QStringList{"10", "10.25", "10.5"}));
-    QCOMPARE(f.form5->label(32)->text(), QStringLiteral("Frame"));
+    QCOMPARE(findLabel(*f.sweepWindow, 32)->text(), QStringLiteral("Frame"));
 }
 
 // The sound window's captions and its refusals, before and after a build.
@@ -246,7 +249,7 @@ void TestEnglish::testSound()
     start->click();
     QCOMPARE(f.dialogs.messages(),
              QStringList{"No data have been computed yet!\rPress the button \"Build picture\"!"});
-    f.form->Button1Click();
+    f.form->buildClicked();
     sound->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("5,5"));
     start->click();
     QCOMPARE(f.dialogs.messages().value(1),
@@ -340,3 +343,4 @@ void TestEnglish::testRealBoxes()
 
 QTEST_MAIN(TestEnglish)
 #include "test_english.moc"
+#include "forms/controlsbyname.h"

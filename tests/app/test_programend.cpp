@@ -5,9 +5,9 @@
 #include "app/appowner.h"
 #include "platform/core/scripteddialogs.h"
 #include "settings/core/colorsettings.h"
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 #include "shell/formfixture.h"
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -41,7 +41,7 @@ private slots:
 private:
     // Sends the main window's close request from the running event loop and returns the
     // loop's exit status (kStillRunning when the program did not end).
-    int closeMainWindowAndRun(TForm1 *form);
+    int closeMainWindowAndRun(MainWindow *form);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -52,7 +52,7 @@ void TestProgramEnd::init()
     QVERIFY(m_dir->isValid());
 }
 
-int TestProgramEnd::closeMainWindowAndRun(TForm1 *form)
+int TestProgramEnd::closeMainWindowAndRun(MainWindow *form)
 {
     QTimer::singleShot(0, form, [form] {
         QCloseEvent close;
@@ -71,15 +71,15 @@ void TestProgramEnd::testEndsWithRefusedSettingsField()
     AppOwner owner(dialogs, pump);
     owner.setSettingsPath(m_dir->filePath(QStringLiteral("Vortella.ini")));
     owner.createWindows();
-    owner.form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(owner.form1()));
-    owner.form4()->showSettings();
-    owner.form4()->edit(1)->setText(QString());
-    QVERIFY(!owner.form4()->close());  // refused alone, as before
+    owner.mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.mainWindow()));
+    owner.settingsWindow()->showSettings();
+    findEdit(*owner.settingsWindow(), 1)->setText(QString());
+    QVERIFY(!owner.settingsWindow()->close());  // refused alone, as before
     QCOMPARE(dialogs.messages().size(), 1);
 
-    QCOMPARE(closeMainWindowAndRun(owner.form1()), 0);
-    QVERIFY(!owner.form1()->isVisible());
+    QCOMPARE(closeMainWindowAndRun(owner.mainWindow()), 0);
+    QVERIFY(!owner.mainWindow()->isVisible());
     QCOMPARE(dialogs.messages().size(), 1);  // no second refusal on the way out
 }
 
@@ -102,16 +102,16 @@ void TestProgramEnd::testEndsWithUnsavedColoursAndUnwritableFile()
     AppOwner owner(dialogs, pump);
     owner.setSettingsPath(ini);
     owner.createWindows();
-    owner.form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(owner.form1()));
-    owner.form4()->showSettings();
+    owner.mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.mainWindow()));
+    owner.settingsWindow()->showSettings();
     dialogs.queueAnswer(true);  // "Цвета по умолчанию": Yes
-    owner.form4()->Button1Click();
-    QVERIFY(!owner.form4()->colorsSaved());
+    owner.settingsWindow()->defaultColorsClicked();
+    QVERIFY(!owner.settingsWindow()->colorsSaved());
     dialogs.clear();
 
-    QCOMPARE(closeMainWindowAndRun(owner.form1()), 0);
-    QVERIFY(!owner.form1()->isVisible());
+    QCOMPARE(closeMainWindowAndRun(owner.mainWindow()), 0);
+    QVERIFY(!owner.mainWindow()->isVisible());
     QCOMPARE(dialogs.questions(),
              QStringList{QStringLiteral("Настройки цвета были изменены. Сохранить изменения?")});
     QCOMPARE(dialogs.messages().size(), answer ? 1 : 0);
@@ -128,21 +128,22 @@ void TestProgramEnd::testOtherWindowsCloseAlone()
     AppOwner owner(dialogs, pump);
     owner.setSettingsPath(m_dir->filePath(QStringLiteral("Vortella.ini")));
     owner.createWindows();
-    owner.form1()->show();
-    owner.form4()->showSettings();
-    QVERIFY(QTest::qWaitForWindowExposed(owner.form4()));
+    owner.mainWindow()->show();
+    owner.settingsWindow()->showSettings();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.settingsWindow()));
     constexpr int kEndedByTest = 7;
-    QTimer::singleShot(0, owner.form4(), [&] {
+    QTimer::singleShot(0, owner.settingsWindow(), [&] {
         QCloseEvent close;
-        QCoreApplication::sendEvent(owner.form4()->windowHandle(), &close);
+        QCoreApplication::sendEvent(owner.settingsWindow()->windowHandle(), &close);
         QTimer::singleShot(0, [] { QCoreApplication::exit(kEndedByTest); });
     });
     QCOMPARE(QCoreApplication::exec(), kEndedByTest);
-    QVERIFY(owner.form4()->isHidden());
-    QVERIFY(owner.form1()->isVisible());
+    QVERIFY(owner.settingsWindow()->isHidden());
+    QVERIFY(owner.mainWindow()->isVisible());
 }
 
 } // namespace
 
 QTEST_MAIN(TestProgramEnd)
 #include "test_programend.moc"
+#include "forms/controlsbyname.h"

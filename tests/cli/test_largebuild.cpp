@@ -42,12 +42,12 @@ void TestLargeBuild::testTwentyOneMillionSteps()
     f.setUnits(Seconds);
     f.setTexts({"13=210000", "15=0,01"});
     f.dialogs.queueAnswer(false);
-    f.form->Button1Click();
+    f.form->buildClicked();
     QCOMPARE(f.dialogs.questions().size(), 1);
     QCOMPARE(f.dialogs.messages(), QStringList{});
     QCOMPARE(f.model().StepCount, 21'000'000);
     QVERIFY(f.model().pointsReady());
-    const auto shown = f.form->image1()->shownImage();
+    const auto shown = f.form->dimetricPicture()->shownImage();
     QVERIFY(shown);
 
     // The window's build lets messages run, so the command may be seen finished already.

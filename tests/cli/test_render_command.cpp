@@ -267,10 +267,10 @@ void TestRenderCommand::testSamePixelsAsWindow()
         } else if (a == "--yes") {
             f.dialogs.setDefaultAnswer(true);
         } else if (a == "--hide") {
-            f.form->checkBox(5)->setChecked(false);
+            findCheckBox(*f.form, 5)->setChecked(false);
         } else if (a == "--variable-scale") {
-            f.form->radioGroup1()->setItemIndex(1);
-            f.form->RadioGroup1Click();
+            f.form->scaleGroup()->setItemIndex(1);
+            f.form->scaleModeClicked();
         } else if (a == "--colors") {
             f.owner.colors() = ColorFile(path(next)).load();
             arguments[i] = path(next);
@@ -281,14 +281,14 @@ void TestRenderCommand::testSamePixelsAsWindow()
                 return s.startsWith(a + '=');
             });
             QVERIFY2(field != fields.end(), qPrintable(a));
-            f.form->edit(field->section('=', 1).toInt())->setText(next);
+            findEdit(*f.form, field->section('=', 1).toInt())->setText(next);
         }
     }
     if (size.isValid())
-        (dimetric ? f.form->image1() : f.form->image2())->resize(size);
-    f.form->Button1Click();
+        (dimetric ? f.form->dimetricPicture() : f.form->orthogonalPicture())->resize(size);
+    f.form->buildClicked();
     QCOMPARE(f.dialogs.messages(), QStringList{});
-    const auto shown = (dimetric ? f.form->image1() : f.form->image2())->shownImage();
+    const auto shown = (dimetric ? f.form->dimetricPicture() : f.form->orthogonalPicture())->shownImage();
     QVERIFY(shown);
 
     const QImage rendered = picture(arguments);
@@ -922,3 +922,4 @@ void TestRenderCommand::testLanguageKeepsPixels()
 
 QTEST_MAIN(TestRenderCommand)
 #include "test_render_command.moc"
+#include "forms/controlsbyname.h"

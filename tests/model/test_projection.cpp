@@ -54,8 +54,8 @@ void TestProjection::testProjectPoint()
 
 void TestProjection::testRotateCurve()
 {
-    const massiv src{{5, 2, 3}, {-1, 0.5f, -4}};
-    massiv dst(2);
+    const PointArray src{{5, 2, 3}, {-1, 0.5f, -4}};
+    PointArray dst(2);
     RotateCurve(src, dst, 0, 0, 2, 1);
     QCOMPARE(dst[0], (PointF3{4, 6, 10}));  // (a s, b s, t s)
     QCOMPARE(dst[1], (PointF3{1, -8, -2}));
@@ -69,7 +69,7 @@ void TestProjection::testRotateCurve()
     QCOMPARE(dst[0][1], float(q.y * 3));
 
     // Nothing happens without points.
-    massiv untouched{{9, 9, 9}};
+    PointArray untouched{{9, 9, 9}};
     RotateCurve(src, untouched, 0, 0, 1, -1);
     QCOMPARE(untouched[0], (PointF3{9, 9, 9}));
 }
@@ -88,7 +88,7 @@ void TestProjection::testCentreTimeAxis()
 {
     QFETCH(int, stepCount);
     QFETCH(int, middle);
-    massiv src, dst(stepCount + 1);
+    PointArray src, dst(stepCount + 1);
     for (int i = 0; i <= stepCount; ++i)
         src.push_back({float(i), float(i + 10), float(-i)});
     CentreTimeAxis(src, dst, 2.0, stepCount);
@@ -121,18 +121,18 @@ void TestProjection::testMeasureExtents()
         q = {0, 0};
     p[0] = {xmax, xmax};
     p[1] = {xmin, xmin};
-    const massiv figure{{0, 0.5f, 0.5f}, {0, -0.5f, 0.25f}};
+    const PointArray figure{{0, 0.5f, 0.5f}, {0, -0.5f, 0.25f}};
     double w = 0, h = 0;
     MeasureExtents(p, figure, 0, 0, 1, w, h);
     QCOMPARE(w, width);
     QCOMPARE(h, width);
 
     // A figure reaching beyond the axes widens the range (alfa = beta = 0: x = a1, y = a2).
-    const massiv wide{{0, 7, -9}};
+    const PointArray wide{{0, 7, -9}};
     MeasureExtents(p, wide, 0, 0, 0, w, h);
     Point2D r[8] = {{7, std::max(xmax, -9.0)}, {xmin, -9}};
     double w2 = 0, h2 = 0;
-    MeasureExtents(r, massiv{{0, 0, 0}}, 0, 0, 0, w2, h2);
+    MeasureExtents(r, PointArray{{0, 0, 0}}, 0, 0, 0, w2, h2);
     QCOMPARE(w, w2);
     QCOMPARE(h, h2);
 }

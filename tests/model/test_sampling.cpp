@@ -320,7 +320,7 @@ void TestSampling::testWorkArraysZeroedAgain()
     ModelState s = model(0, 1, 1e-5);
     s.fi2 = 1.1;
     for (const double tmax : {1.0, 1.0, 0.01, 0.3, 0.5, 2.0}) {
-        for (massiv *a : s.arrays())
+        for (PointArray *a : s.arrays())
             std::fill(a->begin(), a->end(), PointF3{7, 7, 7});
         s.tmax = tmax;
         SampleCurves(s);
@@ -332,7 +332,7 @@ void TestSampling::testWorkArraysZeroedAgain()
         QVERIFY(s.pointsReady());
         QCOMPARE(s.SampleTime, fresh.SampleTime);
         for (size_t i = 3; i < 12; ++i) {
-            const massiv &a = *s.arrays()[i];
+            const PointArray &a = *s.arrays()[i];
             QVERIFY(std::all_of(a.begin(), a.end(), [](const PointF3 &p) { return p == PointF3{0, 0, 0}; }));
         }
         for (size_t i = 0; i < 3; ++i)

@@ -49,14 +49,14 @@ void buildSamples(Rig &rig, Picture picture, const QString &text)
     const QStringList samples = text.split('|');
     rig.sizeArrays(static_cast<int>(samples.size()) - 1);
     rig.model.NearX = rig.model.NearY = kNear;
-    massiv *arrays[3] = {&rig.model.ViewA1, &rig.model.ViewA2, &rig.model.ViewA3};
+    PointArray *arrays[3] = {&rig.model.ViewA1, &rig.model.ViewA2, &rig.model.ViewA3};
     if (picture == Picture::Dimetric) {
         arrays[0] = &rig.model.DimA1;
         arrays[1] = &rig.model.DimA2;
         arrays[2] = &rig.model.DimA3;
     }
     for (qsizetype i = 0; i < samples.size(); ++i) {
-        for (massiv *a : arrays)
+        for (PointArray *a : arrays)
             (*a)[static_cast<size_t>(i)] = pointAt(picture, -50, -50, 0);
         for (const QString &entry : samples[i].split(' ', Qt::SkipEmptyParts)) {
             const int curve = entry.mid(1, 1).toInt() - 1;

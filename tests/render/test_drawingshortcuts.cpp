@@ -68,7 +68,7 @@ float coordinate(Random &r, int size)
 }
 
 // A curve that wanders in small steps (as a dense one does), with jumps and odd values.
-void randomCurve(Random &r, massiv &p, int size, int points)
+void randomCurve(Random &r, PointArray &p, int size, int points)
 {
     p.assign(static_cast<size_t>(points), PointF3{});
     float x = 0, y = 0;
@@ -112,7 +112,7 @@ void ruleLine(Canvas &canvas, int x0, int y0, int x1, int y1)
 }
 
 // The orthogonal drawing's plain way: every segment from its points in extended precision.
-void plainOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv *curves[3], int n, int w,
+void plainOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray *curves[3], int n, int w,
                     int h)
 {
     const long double cx = w / 2.0L, cy = h / 2.0L;
@@ -120,7 +120,7 @@ void plainOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv *curves[3], i
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
-        const massiv &p = *curves[c];
+        const PointArray &p = *curves[c];
         canvas.setPenColor(drawingColor(curveColor(ctx.colors, c)));
         for (int k = 1; k <= n; ++k) {
             const PointF3 &a = p[size_t(k - 1)], &b = p[size_t(k)];
@@ -131,7 +131,7 @@ void plainOrtCurves(Canvas &canvas, DrawContext &ctx, const massiv *curves[3], i
 }
 
 // The depth-ordered way: every sample of every curve in turn, in extended precision.
-void plainOrtDepth(Canvas &canvas, DrawContext &ctx, const massiv *curves[3], int n, int w, int h)
+void plainOrtDepth(Canvas &canvas, DrawContext &ctx, const PointArray *curves[3], int n, int w, int h)
 {
     DepthPass pass(canvas, ctx, w, h);
     QVERIFY(pass.reset());
@@ -252,8 +252,8 @@ void TestDrawingShortcuts::testOrthogonalCurves()
         Rig rig;
         const int points = uniform(r, 1, 3) * 4999 + uniform(r, 0, 3);
         rig.sizeArrays(points - 1);
-        massiv *arrays[3] = {&rig.model.ViewA1, &rig.model.ViewA2, &rig.model.ViewA3};
-        for (massiv *a : arrays)
+        PointArray *arrays[3] = {&rig.model.ViewA1, &rig.model.ViewA2, &rig.model.ViewA3};
+        for (PointArray *a : arrays)
             randomCurve(r, *a, picture, points);
         rig.mode.LineWidth = width;
         rig.mode.Stepwise = mode == Mode::Stepwise;
@@ -262,7 +262,7 @@ void TestDrawingShortcuts::testOrthogonalCurves()
         rig.model.PumpMessages = round % 2 == 0;
         rig.showCurves(round % 4 != 1, round % 4 != 2, round % 4 != 3);
         const int w = picture, h = picture * 2 / 3 + round % 2;
-        const massiv *curves[3] = {arrays[0], arrays[1], arrays[2]};
+        const PointArray *curves[3] = {arrays[0], arrays[1], arrays[2]};
 
         Canvas fast(QSize(w, h)), plain(QSize(w, h));
         if (mode == Mode::Depth) {
@@ -295,8 +295,8 @@ void TestDrawingShortcuts::testDimetricCurves()
         Rig rig;
         const int points = uniform(r, 1, 2) * 5001 + uniform(r, 0, 3);
         rig.sizeArrays(points - 1);
-        massiv *arrays[3] = {&rig.model.DimA1, &rig.model.DimA2, &rig.model.DimA3};
-        for (massiv *a : arrays) {
+        PointArray *arrays[3] = {&rig.model.DimA1, &rig.model.DimA2, &rig.model.DimA3};
+        for (PointArray *a : arrays) {
             randomCurve(r, *a, 150, points);
             // Depth (time) first: a dense curve moves along it, too.
             for (PointF3 &p : *a)
@@ -329,7 +329,7 @@ void TestDrawingShortcuts::testDimetricCurves()
             for (int c = 0; c < 3; ++c) {
                 if (!curveShown(rig.curves, c))
                     continue;
-                const massiv &p = *arrays[c];
+                const PointArray &p = *arrays[c];
                 plain.setPenColor(drawingColor(curveColor(rig.colors, c)));
                 plain.moveTo(d.x(p[0]), d.y(p[0]));
                 for (const PointF3 &q : p)
@@ -345,7 +345,7 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
     // Long enough for both cores, with NaN and signed zeros where the extents are joined.
     Random r(1999);
     const int n = 60001;
-    massiv source(n), centred(n), rotated(n);
+    PointArray source(n), centred(n), rotated(n);
     for (PointF3 &p : source)
         p = {coordinate(r, 400), coordinate(r, 400), coordinate(r, 400)};
     source[n / 3] = {-0.0f, -0.0f, -0.0f};

@@ -47,7 +47,7 @@ QRgb at(const OffscreenTarget &t, int x, int y)
 
 bool viewFinite(const ModelState &m)
 {
-    for (const massiv *a : {&m.ViewA1, &m.ViewA2, &m.ViewA3})
+    for (const PointArray *a : {&m.ViewA1, &m.ViewA2, &m.ViewA3})
         for (const PointF3 &p : *a)
             if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]))
                 return false;
@@ -248,7 +248,7 @@ void TestOrthogonal::testCentringKeptBetweenTurns()
         fresh.model = m;
         fresh.mode = kept.mode;
         fresh.model.OrtCentredFrom.reset();
-        for (massiv *a : {&fresh.model.OrtA1, &fresh.model.OrtA2, &fresh.model.OrtA3})
+        for (PointArray *a : {&fresh.model.OrtA1, &fresh.model.OrtA2, &fresh.model.OrtA3})
             std::fill(a->begin(), a->end(), PointF3{7, -7, 7});
         DrawOrthogonal(keptImage, kept.ctx, alfa, beta, fixed);
         DrawOrthogonal(freshImage, fresh.ctx, alfa, beta, fixed);

@@ -90,7 +90,7 @@ void TestPixelBlocks::testBlocksAsExtended()
     for (int round = 0; round < 400; ++round) {
         const std::size_t count = static_cast<std::size_t>(round % 14);
         const std::size_t start = static_cast<std::size_t>(round / 14 % 4);
-        massiv points(start + count);
+        PointArray points(start + count);
         for (PointF3 &p : points) {
             p[0] = value(r, Values(kind));
             // The dimetric x and y lie near halves when p[1] and p[2] make them so.

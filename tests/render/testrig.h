@@ -64,7 +64,7 @@ struct Rig
     {
         ++model.Generation;
         model.StepCount = stepCount;
-        for (massiv *a : {&model.CurveA1, &model.CurveA2, &model.CurveA3, &model.DimA1,
+        for (PointArray *a : {&model.CurveA1, &model.CurveA2, &model.CurveA3, &model.DimA1,
                           &model.DimA2, &model.DimA3, &model.OrtA1, &model.OrtA2, &model.OrtA3,
                           &model.ViewA1, &model.ViewA2, &model.ViewA3})
             a->assign(static_cast<size_t>(stepCount) + 1, PointF3{});

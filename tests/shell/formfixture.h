@@ -10,7 +10,7 @@
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
 #include "app/appowner.h"
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include "forms/controlsbyname.h"
 
 namespace vortella::testing {
 
@@ -38,16 +39,16 @@ public:
 };
 
 // Entries "n=text" set the text of Edit<n>, in their order.
-inline void setTexts(TForm1 *form, const QStringList &entries)
+inline void setTexts(MainWindow *form, const QStringList &entries)
 {
     for (const QString &entry : entries) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        form->edit(entry.left(eq).toInt())->setText(entry.mid(eq + 1));
+        findEdit(*form, entry.left(eq).toInt())->setText(entry.mid(eq + 1));
     }
 }
 
 // Runs the nine routines in the build's order; the refusal's message, or empty.
-inline QString validateAll(TForm1 *form)
+inline QString validateAll(MainWindow *form)
 {
     try {
         form->ValidateA1();
@@ -73,12 +74,12 @@ struct FormFixture
     ScriptedDialogs dialogs;
     EventPump pump;
     AppOwner owner{dialogs, pump};
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     FormFixture()
     {
         owner.createWindows();
-        form = owner.form1();
+        form = owner.mainWindow();
         form->show();
         form->activateWindow();
     }
@@ -87,9 +88,9 @@ struct FormFixture
 
     void setUnits(int units)
     {
-        form->checkBox(1)->setChecked(!(units & Hertz));
-        form->checkBox(2)->setChecked(units & Radians);
-        form->checkBox(3)->setChecked(!(units & Seconds));
+        findCheckBox(*form, 1)->setChecked(!(units & Hertz));
+        findCheckBox(*form, 2)->setChecked(units & Radians);
+        findCheckBox(*form, 3)->setChecked(!(units & Seconds));
     }
 
     void setTexts(const QStringList &entries) { testing::setTexts(form, entries); }
@@ -97,8 +98,8 @@ struct FormFixture
 
     bool idleButtons() const
     {
-        return form->button(1)->isEnabled() && !form->button(1)->isHidden()
-               && !form->button(2)->isEnabled() && form->button(2)->isHidden();
+        return findButton(*form, 1)->isEnabled() && !findButton(*form, 1)->isHidden()
+               && !findButton(*form, 2)->isEnabled() && findButton(*form, 2)->isHidden();
     }
 };
 
@@ -108,12 +109,12 @@ struct RealBoxFixture
     MessageBoxDialogs dialogs;
     QtMessagePump pump;
     AppOwner owner{dialogs, pump};
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     RealBoxFixture()
     {
         owner.createWindows();
-        form = owner.form1();
+        form = owner.mainWindow();
         dialogs.setParent(form);
         form->show();
     }

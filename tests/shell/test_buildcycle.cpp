@@ -68,13 +68,13 @@ private slots:
     void testNestedRebuildDuringDrawing();
 
 private:
-    void build() { f->form->Button1Click(); }
+    void build() { f->form->buildClicked(); }
     // The oscilloscope emulation runs a frame per sample; the stop ends it after the first.
     void stopOrthogonalAtOnce()
     {
         f->pump.hook = [this] {
-            if (f->form->label(33)->text() == QStringLiteral("Подождите, пожалуйста!"))
-                f->form->Button2Click();
+            if (findLabel(*f->form, 33)->text() == QStringLiteral("Подождите, пожалуйста!"))
+                f->form->stopClicked();
         };
     }
 
@@ -93,7 +93,7 @@ void TestBuildCycle::cleanup()
 
 void TestBuildCycle::testFirstBuild()
 {
-    QCOMPARE(inkPixels(f->form->image1()), 0);
+    QCOMPARE(inkPixels(f->form->dimetricPicture()), 0);
     build();
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->dialogs.questions().isEmpty());
@@ -101,42 +101,42 @@ void TestBuildCycle::testFirstBuild()
     QCOMPARE(f->model().Beta, kPi / 4);
     QCOMPARE(f->model().R, 1.0);
     QCOMPARE(f->model().StepCount, 5000);
-    QVERIFY(inkPixels(f->form->image1()) > 1000);
-    QVERIFY(inkPixels(f->form->image2()) > 1000);
-    QCOMPARE(f->form->image1()->shownImage()->size(), QSize(321, 202));
-    QCOMPARE(f->form->image2()->shownImage()->size(), QSize(297, 139));
+    QVERIFY(inkPixels(f->form->dimetricPicture()) > 1000);
+    QVERIFY(inkPixels(f->form->orthogonalPicture()) > 1000);
+    QCOMPARE(f->form->dimetricPicture()->shownImage()->size(), QSize(321, 202));
+    QCOMPARE(f->form->orthogonalPicture()->shownImage()->size(), QSize(297, 139));
     QVERIFY(f->idleButtons());
-    QCOMPARE(f->form->label(34)->text(), QStringLiteral("Диметрическая проекция"));
-    QCOMPARE(f->form->label(33)->text(), QStringLiteral("Ортогональная проекция"));
+    QCOMPARE(findLabel(*f->form, 34)->text(), QStringLiteral("Диметрическая проекция"));
+    QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
     // The view controls are open from now on, the scale ones too in the fixed mode.
     for (int n : {1, 2, 3})
-        QVERIFY(f->form->scrollBar(n)->isEnabled());
+        QVERIFY(findScrollBar(*f->form, n)->isEnabled());
     for (int n : {17, 18, 19})
-        QVERIFY(f->form->edit(n)->isEnabled());
+        QVERIFY(findEdit(*f->form, n)->isEnabled());
 }
 
 void TestBuildCycle::testRefusalLeavesPictures()
 {
     build();
-    const auto dimetric = f->form->image1()->shownImage();
-    const auto orthogonal = f->form->image2()->shownImage();
+    const auto dimetric = f->form->dimetricPicture()->shownImage();
+    const auto orthogonal = f->form->orthogonalPicture()->shownImage();
     f->setTexts({QStringLiteral("16=0")});
     build();
     QCOMPARE(f->dialogs.messages().size(), 1);
-    QCOMPARE(f->form->image1()->shownImage(), dimetric);
-    QCOMPARE(f->form->image2()->shownImage(), orthogonal);
+    QCOMPARE(f->form->dimetricPicture()->shownImage(), dimetric);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), orthogonal);
     QVERIFY(f->idleButtons());
 }
 
 void TestBuildCycle::testVariableScaleKeepsScaleControlsClosed()
 {
-    f->form->radioGroup1()->setItemIndex(1);
-    f->form->RadioGroup1Click();
+    f->form->scaleGroup()->setItemIndex(1);
+    f->form->scaleModeClicked();
     build();
-    QVERIFY(f->form->scrollBar(1)->isEnabled());
-    QVERIFY(!f->form->scrollBar(2)->isEnabled());
-    QVERIFY(!f->form->label(29)->isEnabled());
-    QVERIFY(!f->form->edit(19)->isEnabled());
+    QVERIFY(findScrollBar(*f->form, 1)->isEnabled());
+    QVERIFY(!findScrollBar(*f->form, 2)->isEnabled());
+    QVERIFY(!findLabel(*f->form, 29)->isEnabled());
+    QVERIFY(!findEdit(*f->form, 19)->isEnabled());
 }
 
 void TestBuildCycle::testOscilloscopeQuestions()
@@ -148,10 +148,10 @@ void TestBuildCycle::testOscilloscopeQuestions()
     build();
     QCOMPARE(f->dialogs.questions().value(0), BuildCycle::kOscilloscopeOnQuestion);
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("0"));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("0"));
-    QCOMPARE(f->form->scrollBar(1)->value(), 0);
-    QCOMPARE(f->form->scrollBar(3)->value(), 360);
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("0"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("0"));
+    QCOMPARE(findScrollBar(*f->form, 1)->value(), 0);
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 360);
     QCOMPARE(f->model().Alfa, 0.0);
     QCOMPARE(f->model().Beta, 0.0);
 
@@ -160,10 +160,10 @@ void TestBuildCycle::testOscilloscopeQuestions()
     f->dialogs.queueAnswer(true);
     build();
     QCOMPARE(f->dialogs.questions(), QStringList{BuildCycle::kOscilloscopeOffQuestion});
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->scrollBar(1)->value(), 45);
-    QCOMPARE(f->form->scrollBar(3)->value(), 315);
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
+    QCOMPARE(findScrollBar(*f->form, 1)->value(), 45);
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 315);
     QCOMPARE(f->model().Alfa, kPi / 4);
     QCOMPARE(f->model().Beta, kPi / 4);
 }
@@ -189,7 +189,7 @@ void TestBuildCycle::testOscilloscopeStepQuestion()
     f->dialogs.queueAnswer(yes);
     build();
     QCOMPARE(f->dialogs.questions().value(1), BuildCycle::kOscilloscopeStepQuestion);
-    QCOMPARE(f->form->edit(16)->text(), step);
+    QCOMPARE(findEdit(*f->form, 16)->text(), step);
     QCOMPARE(f->model().StepCount, count);
 }
 
@@ -197,20 +197,20 @@ void TestBuildCycle::testStopDuringDimetricDrawing()
 {
     // A full picture first, to compare with.
     build();
-    const int full = inkPixels(f->form->image1());
+    const int full = inkPixels(f->form->dimetricPicture());
 
     // The stop button is pressed while the dimetric picture is drawn.
     f->pump.hook = [this] {
-        if (f->form->label(34)->text() == QStringLiteral("Подождите, пожалуйста!")
-            && f->form->button(2)->isEnabled())
-            f->form->Button2Click();
+        if (findLabel(*f->form, 34)->text() == QStringLiteral("Подождите, пожалуйста!")
+            && findButton(*f->form, 2)->isEnabled())
+            f->form->stopClicked();
     };
     build();
     f->pump.hook = nullptr;
-    QVERIFY(inkPixels(f->form->image1()) < full / 2);
+    QVERIFY(inkPixels(f->form->dimetricPicture()) < full / 2);
     // The cycle ran on to its end.
     QVERIFY(f->idleButtons());
-    QCOMPARE(f->form->label(33)->text(), QStringLiteral("Ортогональная проекция"));
+    QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
     QVERIFY(f->model().StopRequested);
 }
 
@@ -238,13 +238,13 @@ void TestBuildCycle::testScrollBars()
     QFETCH(double, beta);
     QFETCH(double, r);
     build();
-    const auto before = f->form->image2()->shownImage();
-    f->form->scrollBar(bar)->setValue(position);
-    QCOMPARE(f->form->edit(field)->text(), shown);
+    const auto before = f->form->orthogonalPicture()->shownImage();
+    findScrollBar(*f->form, bar)->setValue(position);
+    QCOMPARE(findEdit(*f->form, field)->text(), shown);
     QCOMPARE(f->model().Alfa, alfa);
     QCOMPARE(f->model().Beta, beta);
     QCOMPARE(f->model().R, r);
-    QVERIFY(f->form->image2()->shownImage() != before);  // redrawn at once
+    QVERIFY(f->form->orthogonalPicture()->shownImage() != before);  // redrawn at once
     // The next build keeps what the user chose.
     build();
     QCOMPARE(f->model().Alfa, alfa);
@@ -280,20 +280,20 @@ void TestBuildCycle::testFieldsMoveScrollBars()
     QFETCH(int, position);
     QFETCH(QString, shown);
     build();
-    f->form->edit(field)->setText(typed);
-    QCOMPARE(f->form->scrollBar(bar)->value(), position);
-    QCOMPARE(f->form->edit(field)->text(), shown);
+    findEdit(*f->form, field)->setText(typed);
+    QCOMPARE(findScrollBar(*f->form, bar)->value(), position);
+    QCOMPARE(findEdit(*f->form, field)->text(), shown);
 }
 
 void TestBuildCycle::testLettersInAngleField()
 {
     build();
-    f->form->edit(17)->setText(QStringLiteral("abc"));
-    QCOMPARE(f->form->edit(17)->text(), QString());
-    QCOMPARE(f->form->scrollBar(3)->value(), 315);
+    findEdit(*f->form, 17)->setText(QStringLiteral("abc"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QString());
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 315);
     QCOMPARE(f->model().Beta, kPi / 4);
     // Typing 400 sets Alfa to a full turn.
-    f->form->edit(18)->setText(QStringLiteral("400"));
+    findEdit(*f->form, 18)->setText(QStringLiteral("400"));
     QCOMPARE(f->model().Alfa, 2 * kPi);
 }
 
@@ -303,11 +303,11 @@ void TestBuildCycle::testOscilloscopeScrollDrawsNothing()
     f->owner.drawingMode().Oscilloscope = true;
     f->setTexts({QStringLiteral("14=100")});  // would warn without the oscilloscope
     f->model().tmax = 100 * f->model().Period;
-    const auto before = f->form->image2()->shownImage();
-    f->form->scrollBar(1)->setValue(10);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("10"));
+    const auto before = f->form->orthogonalPicture()->shownImage();
+    findScrollBar(*f->form, 1)->setValue(10);
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("10"));
     QCOMPARE(f->model().Alfa, 10 * (kPi / 180));
-    QCOMPARE(f->form->image2()->shownImage(), before);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
 }
 
@@ -318,7 +318,7 @@ void TestBuildCycle::testStepWarning()
     build();
     QCOMPARE(f->model().StepCount, 10000);
     f->dialogs.queueAnswer(true);
-    f->form->scrollBar(1)->setValue(50);
+    findScrollBar(*f->form, 1)->setValue(50);
     QCOMPARE(f->dialogs.questions().size(), 1);
     const QString q = f->dialogs.questions().first();
     QVERIFY(q.startsWith(kRotationWarningStart));
@@ -326,7 +326,7 @@ void TestBuildCycle::testStepWarning()
     // rounded to three decimals, then the unrounded periods.
     QVERIFY2(q.endsWith(QStringLiteral("0,013 cек (0,02 периода)\r\rУказать другой шаг?")),
              qPrintable(q));
-    QCOMPARE(f->form->edit(16)->text(), QStringLiteral("0,02"));
+    QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,02"));
     QCOMPARE(f->model().StepCount, 5000);
     QCOMPARE(f->model().Alfa, 50 * (kPi / 180));
     QVERIFY(f->idleButtons());
@@ -336,25 +336,25 @@ void TestBuildCycle::testStepWarning()
     build();
     f->dialogs.clear();
     f->dialogs.queueAnswer(false);
-    const auto before = f->form->image2()->shownImage();
-    f->form->scrollBar(1)->setValue(60);
+    const auto before = f->form->orthogonalPicture()->shownImage();
+    findScrollBar(*f->form, 1)->setValue(60);
     QCOMPARE(f->dialogs.questions().size(), 1);
     QCOMPARE(f->model().StepCount, 10000);
-    QVERIFY(f->form->image2()->shownImage() != before);
+    QVERIFY(f->form->orthogonalPicture()->shownImage() != before);
 }
 
 void TestBuildCycle::testScaleBeforeFirstBuild()
 {
     // The scale controls can be opened before any build: nothing is drawn from empty arrays.
-    f->form->radioGroup1()->setItemIndex(1);
-    f->form->RadioGroup1Click();
-    f->form->radioGroup1()->setItemIndex(0);
-    f->form->RadioGroup1Click();
-    QVERIFY(f->form->scrollBar(2)->isEnabled());
-    f->form->scrollBar(2)->setValue(20);
-    f->form->edit(19)->setText(QStringLiteral("0,5"));
+    f->form->scaleGroup()->setItemIndex(1);
+    f->form->scaleModeClicked();
+    f->form->scaleGroup()->setItemIndex(0);
+    f->form->scaleModeClicked();
+    QVERIFY(findScrollBar(*f->form, 2)->isEnabled());
+    findScrollBar(*f->form, 2)->setValue(20);
+    findEdit(*f->form, 19)->setText(QStringLiteral("0,5"));
     QCOMPARE(f->model().R, 0.5);
-    QVERIFY(!f->form->image2()->shownImage());
+    QVERIFY(!f->form->orthogonalPicture()->shownImage());
     QVERIFY(f->dialogs.messages().isEmpty());
 }
 
@@ -365,10 +365,10 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
     f->setTexts({QStringLiteral("14=200")});
     int nested = 0;
     f->pump.hook = [this, &nested] {
-        if (nested == 0 && f->form->label(33)->text() == QStringLiteral("Подождите, пожалуйста!")) {
+        if (nested == 0 && findLabel(*f->form, 33)->text() == QStringLiteral("Подождите, пожалуйста!")) {
             ++nested;
             f->setTexts({QStringLiteral("14=3")});
-            f->form->Button1Click();
+            f->form->buildClicked();
         }
     };
     f->owner.drawingMode().DepthOrdered = true;
@@ -378,8 +378,9 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
     QCOMPARE(f->model().StepCount, 300);
     QVERIFY(f->model().pointsReady());
     QVERIFY(f->idleButtons());
-    QVERIFY(inkPixels(f->form->image2()) > 100);
+    QVERIFY(inkPixels(f->form->orthogonalPicture()) > 100);
 }
 
 QTEST_MAIN(TestBuildCycle)
 #include "test_buildcycle.moc"
+#include "forms/controlsbyname.h"

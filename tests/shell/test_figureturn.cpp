@@ -10,7 +10,7 @@
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
 #include "forms/radiogroup.h"
-#include "views/tform2.h"
+#include "views/enlargedview.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -164,7 +164,7 @@ private:
     void build(const QString &endPeriods = QStringLiteral("50"))
     {
         f->setTexts({QStringLiteral("14=") + endPeriods});
-        f->form->Button1Click();
+        f->form->buildClicked();
         QVERIFY(f->model().DataReady);
         f->dialogs.clear();
     }
@@ -172,12 +172,12 @@ private:
     // start-up ones, as the user would.
     std::shared_ptr<const QImage> picturedByBars(int alfa, int beta, int scale)
     {
-        f->form->scrollBar(1)->setValue(alfa);
-        f->form->scrollBar(3)->setValue(beta);
-        f->form->scrollBar(2)->setValue(scale);
-        return f->form->image2()->shownImage();
+        findScrollBar(*f->form, 1)->setValue(alfa);
+        findScrollBar(*f->form, 3)->setValue(beta);
+        findScrollBar(*f->form, 2)->setValue(scale);
+        return f->form->orthogonalPicture()->shownImage();
     }
-    QPoint centre() const { return f->form->image2()->rect().center(); }
+    QPoint centre() const { return f->form->orthogonalPicture()->rect().center(); }
 
     std::unique_ptr<FormFixture> f;
 };
@@ -312,21 +312,21 @@ void TestFigureTurn::testDragTurns()
     QFETCH(QString, alfa);
     QFETCH(QString, beta);
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.drag(centre(), offset);
 
-    QCOMPARE(f->form->edit(18)->text(), alfa);
-    QCOMPARE(f->form->edit(17)->text(), beta);
+    QCOMPARE(findEdit(*f->form, 18)->text(), alfa);
+    QCOMPARE(findEdit(*f->form, 17)->text(), beta);
     QCOMPARE(f->model().Alfa, alfa.toInt() * kDegree);
     QCOMPARE(f->model().Beta, beta.toInt() * kDegree);
     QVERIFY(f->model().AlfaSet);
-    QCOMPARE(f->form->scrollBar(1)->value(), alfa.toInt());
-    QCOMPARE(f->form->scrollBar(3)->value(), 360 - beta.toInt());
-    QVERIFY(!f->owner.form2()->isVisible());  // a drag is no click
+    QCOMPARE(findScrollBar(*f->form, 1)->value(), alfa.toInt());
+    QCOMPARE(findScrollBar(*f->form, 3)->value(), 360 - beta.toInt());
+    QVERIFY(!f->owner.enlargedView()->isVisible());  // a drag is no click
     QVERIFY(f->dialogs.messages().isEmpty() && f->dialogs.questions().isEmpty());
 
     // The same pixels as the scroll bars moved there from the start.
-    const auto dragged = f->form->image2()->shownImage();
+    const auto dragged = f->form->orthogonalPicture()->shownImage();
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(alfa.toInt(), 360 - beta.toInt(), 100), dragged));
 }
@@ -336,27 +336,27 @@ void TestFigureTurn::testDragTurns()
 void TestFigureTurn::testFramesSkipNeverQueue()
 {
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
-    const auto start = f->form->image2()->shownImage();
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
+    const auto start = f->form->orthogonalPicture()->shownImage();
     hand.press(centre());
     hand.moveTo(centre() + QPoint(-40, 0), 20);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("85"));  // the fields follow at once
-    QCOMPARE(f->form->image2()->shownImage(), start);           // nothing drawn before a frame
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("85"));  // the fields follow at once
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), start);           // nothing drawn before a frame
     QVERIFY(hand.frameWaiting());
     hand.tick();
-    const auto frame = f->form->image2()->shownImage();
+    const auto frame = f->form->orthogonalPicture()->shownImage();
     QVERIFY(frame != start);
     QVERIFY(!hand.frameWaiting());
     hand.tick();  // no new position, no drawing
-    QCOMPARE(f->form->image2()->shownImage(), frame);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), frame);
 
     hand.moveTo(centre() + QPoint(-50, 10), 5);
     hand.release();
     QVERIFY(!hand.frameWaiting());
-    const auto last = f->form->image2()->shownImage();
+    const auto last = f->form->orthogonalPicture()->shownImage();
     QVERIFY(last != frame);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("95"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("55"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("95"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("55"));
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(95, 305, 100), last));
 }
@@ -376,13 +376,13 @@ void TestFigureTurn::testClickWithoutMove()
     QFETCH(int, moved);
     if (built)
         build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.press(centre());
     hand.moveTo(centre() + QPoint(moved, 0));
     hand.release();
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     if (built) {
-        QVERIFY(f->owner.form2()->isVisible());
+        QVERIFY(f->owner.enlargedView()->isVisible());
         QVERIFY(f->model().EnlargeOrthogonal);
     } else {
         QCOMPARE(f->dialogs.messages(),
@@ -417,25 +417,25 @@ void TestFigureTurn::testWheel()
     QFETCH(QString, r);
     build();
     if (variable) {
-        f->form->radioGroup1()->setItemIndex(1);
-        f->form->RadioGroup1Click();
+        f->form->scaleGroup()->setItemIndex(1);
+        f->form->scaleModeClicked();
     }
-    Hand hand(f->form->image2(), f->form->image2Grip());
-    const auto before = f->form->image2()->shownImage();
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
+    const auto before = f->form->orthogonalPicture()->shownImage();
     for (int delta : deltas) {
         const QPoint at = centre();
-        QWheelEvent e(QPointF(at), QPointF(f->form->image2()->mapToGlobal(at)), QPoint(),
+        QWheelEvent e(QPointF(at), QPointF(f->form->orthogonalPicture()->mapToGlobal(at)), QPoint(),
                       QPoint(0, delta), Qt::NoButton,
                       ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(f->form->image2(), &e);
+        QApplication::sendEvent(f->form->orthogonalPicture(), &e);
     }
-    QCOMPARE(f->form->edit(19)->text(), r);
+    QCOMPARE(findEdit(*f->form, 19)->text(), r);
     QCOMPARE(f->model().R, variable ? 1.0 : QLocale(QLocale::Russian).toDouble(r));
     hand.tick();
-    QCOMPARE(f->form->image2()->shownImage() != before, !variable);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage() != before, !variable);
     if (!variable) {
-        const auto wheeled = f->form->image2()->shownImage();
-        const int scale = f->form->scrollBar(2)->value();
+        const auto wheeled = f->form->orthogonalPicture()->shownImage();
+        const int scale = findScrollBar(*f->form, 2)->value();
         picturedByBars(45, 315, 100);
         QVERIFY(samePixels(picturedByBars(45, 315, scale), wheeled));
     }
@@ -469,50 +469,50 @@ void TestFigureTurn::testKeys()
     QFETCH(int, modifiers);
     QFETCH(QStringList, fields);
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
-    f->form->image2()->setFocus();
-    QTest::keyClick(f->form->image2(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(f->form->edit(18)->text(), fields[0]);
-    QCOMPARE(f->form->edit(17)->text(), fields[1]);
-    QCOMPARE(f->form->edit(19)->text(), fields[2]);
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
+    f->form->orthogonalPicture()->setFocus();
+    QTest::keyClick(f->form->orthogonalPicture(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(findEdit(*f->form, 18)->text(), fields[0]);
+    QCOMPARE(findEdit(*f->form, 17)->text(), fields[1]);
+    QCOMPARE(findEdit(*f->form, 19)->text(), fields[2]);
     hand.tick();
-    const auto turned = f->form->image2()->shownImage();
-    const int a = f->form->scrollBar(1)->value(), b = f->form->scrollBar(3)->value(),
-              s = f->form->scrollBar(2)->value();
+    const auto turned = f->form->orthogonalPicture()->shownImage();
+    const int a = findScrollBar(*f->form, 1)->value(), b = findScrollBar(*f->form, 3)->value(),
+              s = findScrollBar(*f->form, 2)->value();
 
     // Home gives the start-up view back, drawn as the scroll bars draw it.
-    QTest::keyClick(f->form->image2(), Qt::Key_Home);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(19)->text(), QStringLiteral("1"));
+    QTest::keyClick(f->form->orthogonalPicture(), Qt::Key_Home);
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 19)->text(), QStringLiteral("1"));
     hand.tick();
     QVERIFY(samePixels(picturedByBars(a, b, s), turned));
 }
 
 void TestFigureTurn::testFocusAndCursor()
 {
-    ImageControl *image2 = f->form->image2();
+    ImageControl *image2 = f->form->orthogonalPicture();
     QCOMPARE(image2->focusPolicy(), Qt::StrongFocus);
     // Tab reaches the picture, last in the window's order.
-    f->form->edit(1)->setFocus();
+    findEdit(*f->form, 1)->setFocus();
     for (int i = 0; i < 40 && QApplication::focusWidget() != image2; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), image2);
     // Before a build it cannot be turned: keys move nothing, the cursor is the arrow.
     QTest::keyClick(image2, Qt::Key_Right);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     QCOMPARE(image2->cursor().shape(), Qt::ArrowCursor);
 
     // A build hides its stop button; the focus goes on where it always went, not to the
     // picture.
-    f->form->button(1)->setFocus();
+    findButton(*f->form, 1)->setFocus();
     build();
     QVERIFY(QApplication::focusWidget() != image2);
     const QPointF at(centre());
     QEnterEvent enter(at, at, QPointF(image2->mapToGlobal(centre())));
     QApplication::sendEvent(image2, &enter);
     QCOMPARE(image2->cursor().shape(), Qt::OpenHandCursor);
-    Hand hand(image2, f->form->image2Grip());
+    Hand hand(image2, f->form->orthogonalGrip());
     hand.press(centre());
     hand.moveTo(centre() + QPoint(20, 0), 2);
     QCOMPARE(image2->cursor().shape(), Qt::ClosedHandCursor);
@@ -539,54 +539,54 @@ void TestFigureTurn::testWarningOncePerDrag()
     build(QStringLiteral("100"));  // 10 000 steps
     QCOMPARE(f->model().StepCount, 10000);
     f->dialogs.queueAnswer(yes);
-    Hand hand(f->form->image2(), f->form->image2Grip(), Route(route));
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip(), Route(route));
     hand.drag(centre(), QPoint(-30, 0), 15);
     QCOMPARE(f->dialogs.questions().size(), 1);
     QVERIFY(f->dialogs.questions().first().startsWith(kRotationWarningStart));
     QVERIFY(f->dialogs.questions().first().endsWith(
         QStringLiteral("0,013 cек (0,02 периода)\r\rУказать другой шаг?")));
     const bool heldOn = Route(route) == Route::Widget;
-    QCOMPARE(f->form->edit(18)->text(), heldOn ? QStringLiteral("75") : QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), heldOn ? QStringLiteral("75") : QStringLiteral("45"));
     if (yes) {
-        QCOMPARE(f->form->edit(16)->text(), QStringLiteral("0,02"));
+        QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,02"));
         QCOMPARE(f->model().StepCount, 5000);
     }
 
     // The next drag asks nothing: after No for the same step, after Yes not due.
     hand.drag(centre(), QPoint(-20, 0), 15);
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(f->form->edit(18)->text(), heldOn ? QStringLiteral("95") : QStringLiteral("65"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), heldOn ? QStringLiteral("95") : QStringLiteral("65"));
     // The scroll bars ask as they always have.
-    f->form->scrollBar(1)->setValue(10);
+    findScrollBar(*f->form, 1)->setValue(10);
     QCOMPARE(f->dialogs.questions().size(), yes ? 1 : 2);
 }
 
 void TestFigureTurn::testWheelWarning()
 {
     build(QStringLiteral("100"));
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     for (int i = 0; i < 3; ++i) {
         const QPoint at = centre();
-        QWheelEvent e(QPointF(at), QPointF(f->form->image2()->mapToGlobal(at)), QPoint(),
+        QWheelEvent e(QPointF(at), QPointF(f->form->orthogonalPicture()->mapToGlobal(at)), QPoint(),
                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(f->form->image2(), &e);
+        QApplication::sendEvent(f->form->orthogonalPicture(), &e);
     }
     QCOMPARE(f->dialogs.questions().size(), 1);
     QVERIFY(f->dialogs.questions().first().startsWith(kScaleWarningStart));
-    QCOMPARE(f->form->edit(19)->text(), QStringLiteral("1,03"));
+    QCOMPARE(findEdit(*f->form, 19)->text(), QStringLiteral("1,03"));
 }
 
 void TestFigureTurn::testOscilloscopeDrawsNothing()
 {
     build(QStringLiteral("100"));  // would ask without the oscilloscope
     f->owner.drawingMode().Oscilloscope = true;
-    const auto before = f->form->image2()->shownImage();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    const auto before = f->form->orthogonalPicture()->shownImage();
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.drag(centre(), QPoint(10, 10));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("35"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("55"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("35"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("55"));
     QCOMPARE(f->model().Alfa, 35 * kDegree);
-    QCOMPARE(f->form->image2()->shownImage(), before);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
 }
 
@@ -597,48 +597,50 @@ void TestFigureTurn::testOscilloscopeDrawsNothing()
 void TestFigureTurn::testEnlargedView()
 {
     build();
-    TForm2 *view = f->owner.form2();
+    EnlargedView *view = f->owner.enlargedView();
+    ImageControl *picture = findControl<ImageControl>(*view, QStringLiteral("Image1"));
     view->setTimerInterval(1);
-    f->form->Image2Click();
+    f->form->orthogonalPictureClicked();
     view->resize(688, 449);
-    view->Timer1Timer();
-    QCOMPARE(view->image1()->size(), QSize(688, 414));
-    const auto opened = view->image1()->shownImage();
-    const auto mainBefore = f->form->image2()->shownImage();
+    view->redrawTimerFired();
+    QCOMPARE(picture->size(), QSize(688, 414));
+    const auto opened = picture->shownImage();
+    const auto mainBefore = f->form->orthogonalPicture()->shownImage();
     f->dialogs.clear();
 
-    Hand hand(view->image1(), f->owner.enlargedGrip());
-    hand.press(view->image1()->rect().center());
-    hand.moveTo(view->image1()->rect().center() + QPoint(69, -69), 6);
+    Hand hand(picture, f->owner.enlargedGrip());
+    hand.press(picture->rect().center());
+    hand.moveTo(picture->rect().center() + QPoint(69, -69), 6);
     hand.tick();
     // 69 of 414 pixels are 23 degrees.
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("22"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("22"));
-    QVERIFY(view->image1()->shownImage() != opened);
-    QCOMPARE(f->form->image2()->shownImage(), mainBefore);  // the main picture waits
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("22"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("22"));
+    QVERIFY(picture->shownImage() != opened);
+    QCOMPARE(f->form->orthogonalPicture()->shownImage(), mainBefore);  // the main picture waits
     hand.release();
     QVERIFY(f->dialogs.messages().isEmpty());  // no copy to the clipboard
 
     // The main picture as the scroll bars draw it, and the enlarged one as its tick does.
-    const auto mainAfter = f->form->image2()->shownImage();
-    const auto enlargedAfter = view->image1()->shownImage();
+    const auto mainAfter = f->form->orthogonalPicture()->shownImage();
+    const auto enlargedAfter = picture->shownImage();
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(22, 338, 100), mainAfter));
-    view->Timer1Timer();
-    QVERIFY(samePixels(view->image1()->shownImage(), enlargedAfter));
+    view->redrawTimerFired();
+    QVERIFY(samePixels(picture->shownImage(), enlargedAfter));
 }
 
 void TestFigureTurn::testEnlargedDimetricNotTurned()
 {
     build();
-    TForm2 *view = f->owner.form2();
-    f->form->Image1Click();
-    view->Timer1Timer();
+    EnlargedView *view = f->owner.enlargedView();
+    ImageControl *picture = findControl<ImageControl>(*view, QStringLiteral("Image1"));
+    f->form->dimetricPictureClicked();
+    view->redrawTimerFired();
     f->dialogs.clear();
-    Hand hand(view->image1(), f->owner.enlargedGrip());
-    hand.drag(view->image1()->rect().center(), QPoint(50, 50));
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("45"));
+    Hand hand(picture, f->owner.enlargedGrip());
+    hand.drag(picture->rect().center(), QPoint(50, 50));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("45"));
     // The release is the picture's click, which copies it.
     QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("Изображение скопировано в буфер!")});
 }
@@ -651,24 +653,24 @@ void TestFigureTurn::testDragNestedInBuild()
     // ends with the box (No); later ones go on.
     f->setTexts({QStringLiteral("16=0,001")});
     build();
-    Hand hand(f->form->image2(), f->form->image2Grip());
+    Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.drag(centre(), QPoint(-20, 0));
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("45"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
 
     int nested = 0;
     f->pump.hook = [&] {
-        if (f->form->label(33)->text() != QStringLiteral("Подождите, пожалуйста!") || nested++)
+        if (findLabel(*f->form, 33)->text() != QStringLiteral("Подождите, пожалуйста!") || nested++)
             return;
         hand.press(centre());
         hand.moveTo(centre() + QPoint(-30, 15), 12, 2);
         hand.release();
     };
-    f->form->Button1Click();
+    f->form->buildClicked();
     f->pump.hook = nullptr;
     QVERIFY(nested > 1);  // the build's drawing went on after the drag
-    QCOMPARE(f->form->edit(18)->text(), QStringLiteral("75"));
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("60"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("75"));
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("60"));
     QVERIFY(f->idleButtons());
     QVERIFY(f->dialogs.messages().isEmpty());
     QCOMPARE(f->dialogs.questions().size(), 1);
@@ -683,13 +685,14 @@ void TestFigureTurn::testDragNestedInBuild()
     hand.tick();
     hand.release();
     f->pump.hook = nullptr;
-    const auto last = f->form->image2()->shownImage();
-    const int a = f->form->scrollBar(1)->value(), b = f->form->scrollBar(3)->value();
-    QCOMPARE(f->form->edit(17)->text(), QStringLiteral("75"));
-    QCOMPARE(f->form->edit(18)->text(), QString::number(a));
+    const auto last = f->form->orthogonalPicture()->shownImage();
+    const int a = findScrollBar(*f->form, 1)->value(), b = findScrollBar(*f->form, 3)->value();
+    QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("75"));
+    QCOMPARE(findEdit(*f->form, 18)->text(), QString::number(a));
     picturedByBars(45, 315, 100);
     QVERIFY(samePixels(picturedByBars(a, b, 100), last));  // the last position is drawn
 }
 
 QTEST_MAIN(TestFigureTurn)
 #include "test_figureturn.moc"
+#include "forms/controlsbyname.h"

@@ -3,10 +3,10 @@
 
 #include "formfixture.h"
 
-#include "animation/tform5.h"
+#include "animation/sweepwindow.h"
 #include "platform/core/language.h"
 #include "platform/widgets/applicationsetup.h"
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 #include "sound/soundwindow.h"
 
 #include <QAbstractButton>
@@ -88,9 +88,9 @@ void TestFonts::testTahomaWhenInstalled()
     if (!QFile::exists(kWineTahoma))
         QSKIP("fonts-wine is not installed");
     FormFixture f;
-    for (const QWidget *w : {static_cast<QWidget *>(f.form->edit(13)),
-                             static_cast<QWidget *>(f.form->label(33)),
-                             static_cast<QWidget *>(f.form->groupBox(2))}) {
+    for (const QWidget *w : {static_cast<QWidget *>(findEdit(*f.form, 13)),
+                             static_cast<QWidget *>(findLabel(*f.form, 33)),
+                             static_cast<QWidget *>(findGroupBox(*f.form, 2))}) {
         const QFontInfo shown(w->font());
         QCOMPARE(shown.family(), QStringLiteral("Tahoma"));
         QCOMPARE(shown.pointSize(), 8);
@@ -141,13 +141,13 @@ void TestFonts::testNothingCut()
     if (!tahoma)
         QFontDatabase::removeAllApplicationFonts();
     owner.createWindows();
-    TForm1 *form = owner.form1();
+    MainWindow *form = owner.mainWindow();
     form->show();
     QCOMPARE(QFontInfo(form->font()).family() == QStringLiteral("Tahoma"), tahoma);
 
-    form->checkBox(1)->setChecked(!(units & Hertz));
-    form->checkBox(2)->setChecked(units & Radians);
-    form->checkBox(3)->setChecked(!(units & Seconds));
+    findCheckBox(*form, 1)->setChecked(!(units & Hertz));
+    findCheckBox(*form, 2)->setChecked(units & Radians);
+    findCheckBox(*form, 3)->setChecked(!(units & Seconds));
     setTexts(form, texts);
     const QStringList cut = cutTexts(form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
@@ -175,13 +175,14 @@ void TestFonts::testOtherWindowsNothingCut()
         EventPump pump;
         AppOwner owner(dialogs, pump);
         owner.createWindows();
-        owner.form1()->show();
+        owner.mainWindow()->show();
         QWidget *shown = nullptr;
         if (window.startsWith(QLatin1String("settings"))) {
-            owner.form4()->pageControl()->setCurrentIndex(window.back().digitValue());
-            shown = owner.form4();
+            findControl<QTabWidget>(*owner.settingsWindow(), QStringLiteral("PageControl1"))
+                ->setCurrentIndex(window.back().digitValue());
+            shown = owner.settingsWindow();
         } else if (window == QLatin1String("animation")) {
-            shown = owner.form5();
+            shown = owner.sweepWindow();
         } else {
             shown = owner.soundWindow();
         }
@@ -195,3 +196,4 @@ void TestFonts::testOtherWindowsNothingCut()
 
 QTEST_MAIN(TestFonts)
 #include "test_fonts.moc"
+#include "forms/controlsbyname.h"

@@ -64,7 +64,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::testStartupState()
 {
-    TForm1 *w = f->form;
+    MainWindow *w = f->form;
     const ModelState &m = f->model();
 
     QCOMPARE(w->windowTitle(),
@@ -84,52 +84,52 @@ void TestMainWindow::testStartupState()
                                "17=45",        "18=45",         "19=1"};
     for (const QString &entry : texts) {
         const int n = entry.section(QLatin1Char('='), 0, 0).toInt();
-        QCOMPARE(w->edit(n)->text(), entry.section(QLatin1Char('='), 1));
+        QCOMPARE(findEdit(*w, n)->text(), entry.section(QLatin1Char('='), 1));
     }
     QCOMPARE(m.Period, 2 * kPi / 10.1);  // the shorter of the two periods
 
     // Which fields take input, in which colour; the labels of closed fields are closed too.
     for (int n : {1, 2, 3, 5, 7, 9, 12, 14, 16}) {
-        QVERIFY2(w->edit(n)->isEnabled(), qPrintable(QString::number(n)));
-        QCOMPARE(w->edit(n)->palette().color(QPalette::Base), TForm1::windowColor());
+        QVERIFY2(findEdit(*w, n)->isEnabled(), qPrintable(QString::number(n)));
+        QCOMPARE(findEdit(*w, n)->palette().color(QPalette::Base), MainWindow::windowColor());
     }
     for (int n : {4, 6, 8, 10, 11, 13, 15, 17, 18, 19}) {
-        QVERIFY2(!w->edit(n)->isEnabled(), qPrintable(QString::number(n)));
-        QCOMPARE(w->edit(n)->palette().color(QPalette::Disabled, QPalette::Base),
+        QVERIFY2(!findEdit(*w, n)->isEnabled(), qPrintable(QString::number(n)));
+        QCOMPARE(findEdit(*w, n)->palette().color(QPalette::Disabled, QPalette::Base),
                  w->scrollBarColor());
     }
-    QVERIFY(w->scrollBarColor() != TForm1::windowColor());
+    QVERIFY(w->scrollBarColor() != MainWindow::windowColor());
     for (int n : {6, 12, 8, 17, 21, 23, 19, 25, 15, 28, 31, 30, 32, 29})
-        QVERIFY2(!w->label(n)->isEnabled(), qPrintable(QString::number(n)));
+        QVERIFY2(!findLabel(*w, n)->isEnabled(), qPrintable(QString::number(n)));
     for (int n : {3, 4, 5, 10, 7, 16, 9, 18, 20, 22, 11, 14, 13, 24, 26, 27, 33, 34})
-        QVERIFY2(w->label(n)->isEnabled(), qPrintable(QString::number(n)));
+        QVERIFY2(findLabel(*w, n)->isEnabled(), qPrintable(QString::number(n)));
 
     // The view controls wait for the first build.
     const struct { int n; int max; int position; } bars[] = {{1, 360, 45}, {3, 360, 315}, {2, 200, 100}};
     for (const auto &b : bars) {
-        QScrollBar *s = w->scrollBar(b.n);
+        QScrollBar *s = findScrollBar(*w, b.n);
         QVERIFY(!s->isEnabled());
         QCOMPARE(s->minimum(), 0);
         QCOMPARE(s->maximum(), b.max);
         QCOMPARE(s->value(), b.position);
     }
-    QCOMPARE(w->scrollBar(1)->orientation(), Qt::Horizontal);
-    QCOMPARE(w->scrollBar(1)->pageStep(), 10);
-    QCOMPARE(w->scrollBar(3)->orientation(), Qt::Vertical);
-    QCOMPARE(w->scrollBar(2)->orientation(), Qt::Vertical);
+    QCOMPARE(findScrollBar(*w, 1)->orientation(), Qt::Horizontal);
+    QCOMPARE(findScrollBar(*w, 1)->pageStep(), 10);
+    QCOMPARE(findScrollBar(*w, 3)->orientation(), Qt::Vertical);
+    QCOMPARE(findScrollBar(*w, 2)->orientation(), Qt::Vertical);
     QVERIFY(!m.AlfaSet && !m.BetaSet && !m.RSet);
 
-    QVERIFY(w->checkBox(1)->isChecked());
-    QVERIFY(!w->checkBox(2)->isChecked());
-    QVERIFY(w->checkBox(3)->isChecked());
+    QVERIFY(findCheckBox(*w, 1)->isChecked());
+    QVERIFY(!findCheckBox(*w, 2)->isChecked());
+    QVERIFY(findCheckBox(*w, 3)->isChecked());
     for (int n : {4, 5, 6})
-        QVERIFY(w->checkBox(n)->isChecked());
+        QVERIFY(findCheckBox(*w, n)->isChecked());
     QVERIFY(f->owner.curves().ShowA1 && f->owner.curves().ShowA2 && f->owner.curves().ShowA3);
-    QCOMPARE(w->radioGroup1()->itemIndex(), 0);
+    QCOMPARE(w->scaleGroup()->itemIndex(), 0);
 
     QVERIFY(f->idleButtons());
-    QCOMPARE(w->button(1)->geometry(), w->button(2)->geometry());
-    QCOMPARE(w->button(1)->size(), QSize(165, 33));
+    QCOMPARE(findButton(*w, 1)->geometry(), findButton(*w, 2)->geometry());
+    QCOMPARE(findButton(*w, 1)->size(), QSize(165, 33));
 }
 
 void TestMainWindow::testCaptions_data()
@@ -222,7 +222,7 @@ void TestMainWindow::testDerivedFields_data()
     QTest::newRow("the shorter period: w2 20")
         << QStringList{"5=20"}
         << QStringList{"6=3,183098862", "4=1,607464925", "13=15,707963268", "15=0,003141593"};
-    QTest::newRow("letters in w2 reach the partner of w2 from Edit3Change")
+    QTest::newRow("letters in w2 reach the partner of w2 from the w1 handler")
         << QStringList{"5=x", "3=9"} << QStringList{"6=" + kError, "4=1,432394488", "13="};
     QTest::newRow("empty w2, then w1 changes")
         << QStringList{"5=", "3=9"} << QStringList{"6=", "11=", "13=", "15="};
@@ -251,7 +251,7 @@ void TestMainWindow::testDerivedFields()
     f->setTexts(typed);
     for (const QString &entry : shown) {
         const int n = entry.section(QLatin1Char('='), 0, 0).toInt();
-        QCOMPARE(f->form->edit(n)->text(), entry.section(QLatin1Char('='), 1));
+        QCOMPARE(findEdit(*f->form, n)->text(), entry.section(QLatin1Char('='), 1));
     }
     // Display only: nothing is refused, nothing reaches the model's parameters.
     QCOMPARE(f->dialogs.messages(), QStringList{});
@@ -282,57 +282,57 @@ void TestMainWindow::testUnitSwitches()
     QFETCH(QList<int>, closedFields);
     QFETCH(QList<int>, closedLabels);
 
-    TForm1 *w = f->form;
+    MainWindow *w = f->form;
     QStringList before;
     for (int n = 1; n <= 19; ++n)
-        before << w->edit(n)->text();
+        before << findEdit(*w, n)->text();
 
     auto check = [&](const QList<int> &fields, const QList<int> &labels, bool open) {
         for (int n : fields) {
-            QCOMPARE(w->edit(n)->isEnabled(), open);
-            QCOMPARE(w->edit(n)->palette().color(QPalette::Base),
-                     open ? TForm1::windowColor() : w->scrollBarColor());
+            QCOMPARE(findEdit(*w, n)->isEnabled(), open);
+            QCOMPARE(findEdit(*w, n)->palette().color(QPalette::Base),
+                     open ? MainWindow::windowColor() : w->scrollBarColor());
         }
         for (int n : labels)
-            QCOMPARE(w->label(n)->isEnabled(), open);
+            QCOMPARE(findLabel(*w, n)->isEnabled(), open);
     };
-    QTest::mouseClick(w->checkBox(box), Qt::LeftButton);
+    QTest::mouseClick(findCheckBox(*w, box), Qt::LeftButton);
     check(openFields, openLabels, true);
     check(closedFields, closedLabels, false);
     // The names of quantities that keep their name stay enabled.
     for (int n : {9, 18, 11, 14, 13})
-        QVERIFY(w->label(n)->isEnabled());
+        QVERIFY(findLabel(*w, n)->isEnabled());
 
-    QTest::mouseClick(w->checkBox(box), Qt::LeftButton);
+    QTest::mouseClick(findCheckBox(*w, box), Qt::LeftButton);
     check(openFields, openLabels, false);
     check(closedFields, closedLabels, true);
 
     // Switching converts nothing.
     QStringList after;
     for (int n = 1; n <= 19; ++n)
-        after << w->edit(n)->text();
+        after << findEdit(*w, n)->text();
     QCOMPARE(after, before);
 }
 
 void TestMainWindow::testOtherUnitFieldIsInertInput()
 {
-    TForm1 *w = f->form;
-    QTest::mouseClick(w->checkBox(1), Qt::LeftButton);
-    QCOMPARE(w->edit(4)->text(), QStringLiteral("1,607464925"));
+    MainWindow *w = f->form;
+    QTest::mouseClick(findCheckBox(*w, 1), Qt::LeftButton);
+    QCOMPARE(findEdit(*w, 4)->text(), QStringLiteral("1,607464925"));
     QStringList before;
     for (int n = 1; n <= 19; ++n)
-        before << w->edit(n)->text();
+        before << findEdit(*w, n)->text();
     const double period = f->model().Period;
 
-    w->edit(4)->setFocus();
-    w->edit(4)->selectAll();
-    QTest::keyClicks(w->edit(4), QStringLiteral("5"));
+    findEdit(*w, 4)->setFocus();
+    findEdit(*w, 4)->selectAll();
+    QTest::keyClicks(findEdit(*w, 4), QStringLiteral("5"));
 
-    QCOMPARE(w->edit(4)->text(), QStringLiteral("5"));
+    QCOMPARE(findEdit(*w, 4)->text(), QStringLiteral("5"));
     before[3] = QStringLiteral("5");
     QStringList after;
     for (int n = 1; n <= 19; ++n)
-        after << w->edit(n)->text();
+        after << findEdit(*w, n)->text();
     QCOMPARE(after, before);
     QCOMPARE(f->model().Period, period);
 }
@@ -340,37 +340,37 @@ void TestMainWindow::testOtherUnitFieldIsInertInput()
 void TestMainWindow::testCurveSwitches()
 {
     const CurveSwitches &c = f->owner.curves();
-    QTest::mouseClick(f->form->checkBox(4), Qt::LeftButton);
+    QTest::mouseClick(findCheckBox(*f->form, 4), Qt::LeftButton);
     QCOMPARE(std::tuple(c.ShowA1, c.ShowA2, c.ShowA3), std::tuple(false, true, true));
-    QTest::mouseClick(f->form->checkBox(5), Qt::LeftButton);
-    QTest::mouseClick(f->form->checkBox(6), Qt::LeftButton);
+    QTest::mouseClick(findCheckBox(*f->form, 5), Qt::LeftButton);
+    QTest::mouseClick(findCheckBox(*f->form, 6), Qt::LeftButton);
     QCOMPARE(std::tuple(c.ShowA1, c.ShowA2, c.ShowA3), std::tuple(false, false, false));
-    QTest::mouseClick(f->form->checkBox(4), Qt::LeftButton);
+    QTest::mouseClick(findCheckBox(*f->form, 4), Qt::LeftButton);
     QCOMPARE(std::tuple(c.ShowA1, c.ShowA2, c.ShowA3), std::tuple(true, false, false));
 }
 
 void TestMainWindow::testScaleMode()
 {
-    TForm1 *w = f->form;
+    MainWindow *w = f->form;
     auto scaleControls = [w](bool open) {
-        QCOMPARE(w->scrollBar(2)->isEnabled(), open);
-        QCOMPARE(w->label(29)->isEnabled(), open);
-        QCOMPARE(w->edit(19)->isEnabled(), open);
-        QCOMPARE(w->edit(19)->palette().color(QPalette::Base),
-                 open ? TForm1::windowColor() : w->scrollBarColor());
+        QCOMPARE(findScrollBar(*w, 2)->isEnabled(), open);
+        QCOMPARE(findLabel(*w, 29)->isEnabled(), open);
+        QCOMPARE(findEdit(*w, 19)->isEnabled(), open);
+        QCOMPARE(findEdit(*w, 19)->palette().color(QPalette::Base),
+                 open ? MainWindow::windowColor() : w->scrollBarColor());
     };
     // "Фиксированный" opens the scale controls even before the first build.
-    QTest::mouseClick(w->radioGroup1()->item(1), Qt::LeftButton);
-    QCOMPARE(w->radioGroup1()->itemIndex(), 1);
+    QTest::mouseClick(w->scaleGroup()->item(1), Qt::LeftButton);
+    QCOMPARE(w->scaleGroup()->itemIndex(), 1);
     scaleControls(false);
-    QTest::mouseClick(w->radioGroup1()->item(0), Qt::LeftButton);
-    QCOMPARE(w->radioGroup1()->itemIndex(), 0);
+    QTest::mouseClick(w->scaleGroup()->item(0), Qt::LeftButton);
+    QCOMPARE(w->scaleGroup()->itemIndex(), 0);
     scaleControls(true);
-    QCOMPARE(w->radioGroup1()->item(1)->text(), QStringLiteral("Переменный"));
-    QCOMPARE(w->radioGroup1()->item(0)->text(), QStringLiteral("Фиксированный"));
+    QCOMPARE(w->scaleGroup()->item(1)->text(), QStringLiteral("Переменный"));
+    QCOMPARE(w->scaleGroup()->item(0)->text(), QStringLiteral("Фиксированный"));
     // The angle controls are not the radio group's business.
-    QVERIFY(!w->scrollBar(1)->isEnabled());
-    QVERIFY(!w->edit(18)->isEnabled());
+    QVERIFY(!findScrollBar(*w, 1)->isEnabled());
+    QVERIFY(!findEdit(*w, 18)->isEnabled());
 }
 
 void TestMainWindow::testClickSelectsAll_data()
@@ -395,7 +395,7 @@ void TestMainWindow::testClickSelectsAll()
     QFETCH(bool, selects);
     QFETCH(QString, text);
 
-    QLineEdit *e = f->form->edit(field);
+    QLineEdit *e = findEdit(*f->form, field);
     f->form->setFieldOpen(e, true);  // the view fields and partners are closed at start-up
     e->setText(text);
     e->deselect();
@@ -405,15 +405,15 @@ void TestMainWindow::testClickSelectsAll()
 
 void TestMainWindow::testStopButton()
 {
-    f->form->Button2Click();
+    f->form->stopClicked();
     QVERIFY(f->model().StopRequested);
 
     // A click on "Стоп" while the build lets messages run reaches its handler.
     f->pump.hook = [this] {
         f->pump.hook = nullptr;
-        QTest::mouseClick(f->form->button(2), Qt::LeftButton);
+        QTest::mouseClick(findButton(*f->form, 2), Qt::LeftButton);
     };
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
     QVERIFY(f->model().StopRequested);
     QVERIFY(f->model().DataReady);
     QVERIFY(f->idleButtons());
@@ -421,3 +421,4 @@ void TestMainWindow::testStopButton()
 
 QTEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"
+#include "forms/controlsbyname.h"

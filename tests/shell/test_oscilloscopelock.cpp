@@ -25,11 +25,11 @@ private slots:
 namespace {
 
 // ScrollBar1..3 and Edit17..19, in that order.
-QList<bool> viewControlsEnabled(const TForm1 *form)
+QList<bool> viewControlsEnabled(const MainWindow *form)
 {
-    return {form->scrollBar(1)->isEnabled(), form->scrollBar(2)->isEnabled(),
-            form->scrollBar(3)->isEnabled(), form->edit(17)->isEnabled(),
-            form->edit(18)->isEnabled(),     form->edit(19)->isEnabled()};
+    return {findScrollBar(*form, 1)->isEnabled(), findScrollBar(*form, 2)->isEnabled(),
+            findScrollBar(*form, 3)->isEnabled(), findEdit(*form, 17)->isEnabled(),
+            findEdit(*form, 18)->isEnabled(),     findEdit(*form, 19)->isEnabled()};
 }
 
 } // namespace
@@ -52,9 +52,9 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
     QFETCH(bool, stop);
     QFETCH(QList<bool>, after);
     FormFixture f;
-    TForm1 *form = f.form;
-    form->radioGroup1()->setItemIndex(scaleMode);
-    form->RadioGroup1Click();
+    MainWindow *form = f.form;
+    form->scaleGroup()->setItemIndex(scaleMode);
+    form->scaleModeClicked();
     f.owner.drawingMode().Oscilloscope = true;
     // One period at a step of 0,008 periods: 125 steps, a trail of 94 segments, 32 frames.
     f.setTexts({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
@@ -64,13 +64,13 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
     // shows the caption, then those of the emulation.
     QList<QList<bool>> duringPumps;
     f.pump.hook = [&] {
-        if (form->label(33)->text() != QStringLiteral("Подождите, пожалуйста!"))
+        if (findLabel(*form, 33)->text() != QStringLiteral("Подождите, пожалуйста!"))
             return;
         duringPumps << viewControlsEnabled(form);
         if (stop && duringPumps.size() == 3)
-            form->Button2Click();  // after frame 0
+            form->stopClicked();  // after frame 0
     };
-    form->Button1Click();
+    form->buildClicked();
     f.pump.hook = nullptr;
 
     QCOMPARE(f.model().StepCount, 125);
@@ -82,11 +82,12 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
         QCOMPARE(duringPumps[i], QList<bool>(6, false));
 
     QCOMPARE(viewControlsEnabled(form), after);
-    QCOMPARE(form->label(29)->isEnabled(), scaleMode == 0);
+    QCOMPARE(findLabel(*form, 29)->isEnabled(), scaleMode == 0);
     for (int n : {17, 18, 19})
-        QCOMPARE(form->edit(n)->palette().color(QPalette::Base),
-                 form->edit(n)->isEnabled() ? TForm1::windowColor() : form->scrollBarColor());
+        QCOMPARE(findEdit(*form, n)->palette().color(QPalette::Base),
+                 findEdit(*form, n)->isEnabled() ? MainWindow::windowColor() : form->scrollBarColor());
 }
 
 QTEST_MAIN(TestOscilloscopeLock)
 #include "test_oscilloscopelock.moc"
+#include "forms/controlsbyname.h"

@@ -18,24 +18,24 @@ namespace {
 constexpr int kHoldMs = 900;
 
 // 100 periods in steps of 0,01 periods: every scroll bar move warns.
-void buildTenThousandSteps(TForm1 *form)
+void buildTenThousandSteps(MainWindow *form)
 {
     setTexts(form, {QStringLiteral("14=100")});
-    form->Button1Click();
+    form->buildClicked();
 }
 
 // Presses the left button in the track of ScrollBar<bar>, through the window as the desktop
 // delivers it, at a point far from the thumb.
-void pressTrack(TForm1 *form, int bar, QPoint inBar)
+void pressTrack(MainWindow *form, int bar, QPoint inBar)
 {
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
-                      form->scrollBar(bar)->mapTo(form, inBar));
+                      findScrollBar(*form, bar)->mapTo(form, inBar));
 }
 
-void releaseTrack(TForm1 *form, int bar, QPoint inBar)
+void releaseTrack(MainWindow *form, int bar, QPoint inBar)
 {
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
-                        form->scrollBar(bar)->mapTo(form, inBar));
+                        findScrollBar(*form, bar)->mapTo(form, inBar));
 }
 
 } // namespace
@@ -76,20 +76,20 @@ void TestPressEnding::testTrackPressWithScriptedAnswer()
     pressTrack(f.form, bar, inBar);
     QTest::qWait(kHoldMs);
     QCOMPARE(f.dialogs.questions().size(), 1);
-    QCOMPARE(f.form->scrollBar(bar)->value(), value);
+    QCOMPARE(findScrollBar(*f.form, bar)->value(), value);
 
     // The user lets go only now; the bar stays where the one step left it.
     releaseTrack(f.form, bar, inBar);
     QTest::qWait(100);
     QCOMPARE(f.dialogs.questions().size(), 1);
-    QCOMPARE(f.form->scrollBar(bar)->value(), value);
+    QCOMPARE(findScrollBar(*f.form, bar)->value(), value);
     QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void TestPressEnding::testTrackPressWithRealBox()
 {
     RealBoxFixture real;
-    TForm1 *form = real.form;
+    MainWindow *form = real.form;
     QVERIFY(QTest::qWaitForWindowExposed(form));
     buildTenThousandSteps(form);
 
@@ -113,9 +113,10 @@ void TestPressEnding::testTrackPressWithRealBox()
     pressTrack(form, 1, inBar);
     QTest::qWait(kHoldMs);
     QCOMPARE(shown, 1);
-    QCOMPARE(form->scrollBar(1)->value(), 55);
+    QCOMPARE(findScrollBar(*form, 1)->value(), 55);
     QCOMPARE(real.owner.model().Alfa, 55 * (std::numbers::pi / 180));
 }
 
 QTEST_MAIN(TestPressEnding)
 #include "test_pressending.moc"
+#include "forms/controlsbyname.h"

@@ -283,15 +283,15 @@ void TestValidation::testRefusal()
 
     f->setUnits(units);
     f->setTexts(texts);
-    const QString typed = f->form->edit(focus)->text();
+    const QString typed = findEdit(*f->form, focus)->text();
     const auto generation = f->model().Generation;
-    (focus == 7 ? f->form->edit(9) : f->form->edit(7))->setFocus();  // the refusal moves it
+    (focus == 7 ? findEdit(*f->form, 9) : findEdit(*f->form, 7))->setFocus();  // the refusal moves it
 
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
 
     QCOMPARE(f->dialogs.messages(), QStringList{message});
-    QCOMPARE(f->form->focusWidget(), f->form->edit(focus));
-    QCOMPARE(f->form->edit(focus)->text(), emptied ? QString() : typed);
+    QCOMPARE(f->form->focusWidget(), findEdit(*f->form, focus));
+    QCOMPARE(findEdit(*f->form, focus)->text(), emptied ? QString() : typed);
     QVERIFY(f->idleButtons());
     // Nothing was sampled from refused input.
     QCOMPARE(f->model().Generation, generation);
@@ -334,7 +334,7 @@ void TestValidation::testAccepted()
 
     f->setUnits(units);
     f->setTexts(texts);
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
 
     QCOMPARE(f->dialogs.messages(), QStringList{});
     const ModelState &m = f->model();
@@ -359,13 +359,13 @@ void TestValidation::testBothAmplitudesZero()
     QCOMPARE(f->validateAll(), numberMessage("abc", true));
 
     f->setTexts({"2=0"});
-    f->form->edit(7)->setFocus();
-    f->form->Button1Click();  // not a mouse click: that would move the focus to the button
+    findEdit(*f->form, 7)->setFocus();
+    f->form->buildClicked();  // not a mouse click: that would move the focus to the button
     QCOMPARE(f->dialogs.messages().last(),
              QStringLiteral("Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!"));
-    QCOMPARE(f->form->focusWidget(), f->form->edit(7));
-    QCOMPARE(f->form->edit(1)->text(), QStringLiteral("0"));
-    QCOMPARE(f->form->edit(2)->text(), QStringLiteral("0"));
+    QCOMPARE(f->form->focusWidget(), findEdit(*f->form, 7));
+    QCOMPARE(findEdit(*f->form, 1)->text(), QStringLiteral("0"));
+    QCOMPARE(findEdit(*f->form, 2)->text(), QStringLiteral("0"));
     QVERIFY(f->idleButtons());
 }
 
@@ -373,11 +373,11 @@ void TestValidation::testKeyword()
 {
     f->setTexts({"1=Vortella"});
     QCOMPARE(f->validateAll(), QString());
-    QCOMPARE(f->form->edit(1)->text(), QStringLiteral("1"));
+    QCOMPARE(findEdit(*f->form, 1)->text(), QStringLiteral("1"));
     QCOMPARE(f->model().A1, 1.0);
-    QCOMPARE(f->form->label(34)->text(), QStringLiteral("Программа написана"));
-    QCOMPARE(f->form->label(33)->text(), TForm1::creditLine());
-    QVERIFY(!TForm1::creditLine().isEmpty());
+    QCOMPARE(findLabel(*f->form, 34)->text(), QStringLiteral("Программа написана"));
+    QCOMPARE(findLabel(*f->form, 33)->text(), MainWindow::creditLine());
+    QVERIFY(!MainWindow::creditLine().isEmpty());
 
     // Letter case counts: anything else is a number that cannot be read.
     f->setTexts({"1=vortella"});
@@ -425,7 +425,7 @@ void TestValidation::testPointCountYes()
     f->setUnits(Hertz | Seconds);
     f->setTexts(kOneHertzSeconds + QStringList{"13=200000", "15=0,25"});
     f->dialogs.queueAnswer(true);
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
 
     QCOMPARE(f->dialogs.questions(),
              QStringList{QStringLiteral(
@@ -433,7 +433,7 @@ void TestValidation::testPointCountYes()
                  "расчета потребуется более 10 минут и выделение памяти более 1,5 Гбт.\r\rЧтобы "
                  "уменьшить количество расчетных точек до 500 000, нажмите \"Yes\"")});
     QCOMPARE(f->dialogs.messages(), QStringList{});
-    QCOMPARE(f->form->edit(16)->text(), QStringLiteral("0,4"));
+    QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,4"));
     QCOMPARE(f->model().Step, 0.4);  // above Period/4, and not tested again
     QCOMPARE(f->model().StepCount, 500'000);
     QVERIFY(f->idleButtons());
@@ -446,20 +446,20 @@ void TestValidation::testPointCountBeyondMemory()
     f->setUnits(Hertz | Seconds);
     f->setTexts(kOneHertzSeconds + QStringList{"13=50000", "15=0,25"});
     const auto generation = f->model().Generation;
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
     setAvailableMemoryForTesting(std::nullopt);
 
     QCOMPARE(f->dialogs.messages(),
              QStringList{QStringLiteral("Внимание! Недостаточно памяти для 200001 расчетных точек.\r"
                                         "Уменьшите интервал времени или увеличьте шаг.")});
-    QCOMPARE(f->form->focusWidget(), f->form->edit(15));
+    QCOMPARE(f->form->focusWidget(), findEdit(*f->form, 15));
     QVERIFY(f->idleButtons());
     QCOMPARE(f->model().Generation, generation);
 
     // The same build fits when the system gives enough.
     f->dialogs.clear();
     setAvailableMemoryForTesting(40'000'000);
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
     setAvailableMemoryForTesting(std::nullopt);
     QVERIFY(f->dialogs.messages().isEmpty());
     QCOMPARE(f->model().StepCount, 200000);
@@ -470,11 +470,11 @@ void TestValidation::testPointCountNo()
     f->setUnits(Hertz | Seconds);
     f->setTexts(kOneHertzSeconds + QStringList{"13=200000", "15=0,25"});
     f->dialogs.queueAnswer(false);
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
 
     QCOMPARE(f->dialogs.questions().size(), 1);
     QCOMPARE(f->dialogs.messages(), QStringList{});
-    QCOMPARE(f->form->edit(16)->text(), QStringLiteral("0,01"));
+    QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,01"));
     QCOMPARE(f->model().Step, 0.25);
     QCOMPARE(f->model().StepCount, 800'000);
 }
@@ -501,13 +501,13 @@ void TestValidation::testFailureAfterSwapRestoresButtons()
     // The stop button stands while the build lets messages run ...
     bool stopShown = false;
     f->pump.hook = [&] {
-        stopShown = f->form->button(1)->isHidden() && !f->form->button(2)->isHidden()
-                    && f->form->button(2)->isEnabled();
+        stopShown = findButton(*f->form, 1)->isHidden() && !findButton(*f->form, 2)->isHidden()
+                    && findButton(*f->form, 2)->isEnabled();
         f->pump.hook = nullptr;
         // ... and a failure raised there (not a refused input) still brings the build button back.
         throw InputError(QStringLiteral("Внимание! Проверка."));
     };
-    QTest::mouseClick(f->form->button(1), Qt::LeftButton);
+    QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
     QVERIFY(stopShown);
     QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("Внимание! Проверка.")});
     QVERIFY(f->idleButtons());
@@ -517,9 +517,9 @@ void TestValidation::testRealQuestionBox()
 {
     // The owner here shows real boxes; a timer answers the question by its Russian button.
     RealBoxFixture real;
-    TForm1 *form = real.form;
-    form->checkBox(1)->setChecked(false);
-    form->checkBox(3)->setChecked(false);
+    MainWindow *form = real.form;
+    findCheckBox(*form, 1)->setChecked(false);
+    findCheckBox(*form, 3)->setChecked(false);
     setTexts(form, kOneHertzSeconds + QStringList{"13=200000", "15=0,25"});
 
     QString yesText;
@@ -538,9 +538,10 @@ void TestValidation::testRealQuestionBox()
     QCOMPARE(validateAll(form), QString());
     QCOMPARE(yesText, QStringLiteral("Да"));
     QVERIFY(boxText.startsWith(QStringLiteral("Количество расчетных точек = (t кон.- tнач.)/шаг =800000\n\n")));
-    QCOMPARE(form->edit(16)->text(), QStringLiteral("0,4"));
+    QCOMPARE(findEdit(*form, 16)->text(), QStringLiteral("0,4"));
     QCOMPARE(real.owner.model().Step, 0.4);
 }
 
 QTEST_MAIN(TestValidation)
 #include "test_validation.moc"
+#include "forms/controlsbyname.h"

@@ -105,7 +105,7 @@ void TestSoundPlayback::init()
     if (!m_unavailable.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no audio server for the test: ") + m_unavailable));
     m_fixture = std::make_unique<FormFixture>();
-    m_fixture->form->Button1Click();  // the start-up inputs
+    m_fixture->form->buildClicked();  // the start-up inputs
     QVERIFY(m_fixture->model().DataReady);
     m_window = openSoundWindow();
 }
@@ -187,7 +187,7 @@ void TestSoundPlayback::testPlaysIntoTheSink()
 // on the screen only, never in the pictures.
 void TestSoundPlayback::testStopFadesOutAndEnds()
 {
-    ImageControl *dimetric = m_fixture->form->image1();
+    ImageControl *dimetric = m_fixture->form->dimetricPicture();
     const QImage picture = *dimetric->shownImage();
     m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->click();
     QVERIFY(!m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->isEnabled());

@@ -102,7 +102,7 @@ void TestSoundWindow::testFieldChecks()
     QFETCH(int, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    m_fixture->form->Button1Click();
+    m_fixture->form->buildClicked();
     QVERIFY(m_fixture->model().DataReady);
     m_window->activateWindow();
     edit(field)->setText(text);
@@ -116,7 +116,7 @@ void TestSoundWindow::testFieldChecks()
 // No server to connect to: the message says so, nothing plays, and the window stays usable.
 void TestSoundWindow::testNoAudioServer()
 {
-    m_fixture->form->Button1Click();
+    m_fixture->form->buildClicked();
     start()->click();
     QCOMPARE(m_fixture->dialogs.messages(), QStringList{soundchecks::kNoSoundDeviceMessage});
     QVERIFY(!m_window->player().playing());

@@ -3,7 +3,7 @@
 #include "platform/core/scripteddesktop.h"
 #include "shell/formfixture.h"
 #include "views/core/credits.h"
-#include "views/tform3.h"
+#include "views/aboutwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,7 +17,7 @@ using vortella::testing::FormFixture;
 
 namespace {
 
-QAction *menuItem(TForm1 *form, const char *name)
+QAction *menuItem(MainWindow *form, const char *name)
 {
     return form->findChild<QAction *>(QString::fromLatin1(name));
 }
@@ -39,7 +39,7 @@ private slots:
     void createdHiddenShownByMenu()
     {
         FormFixture fx;
-        TForm3 *about = fx.owner.form3();
+        AboutWindow *about = fx.owner.aboutWindow();
         QVERIFY(about);
         QVERIFY(!about->isVisible());
 
@@ -55,15 +55,16 @@ private slots:
         // Closed by its title bar, it is hidden and shown again unchanged.
         about->close();
         QVERIFY(!about->isVisible());
-        fx.form->About2Click();
+        fx.form->showAboutWindow();
         QVERIFY(about->isVisible());
-        QCOMPARE(about->creditLabel(1)->text(), creditLines().front());
+        QCOMPARE(findLabel(*about, 1)->text(), creditLines().front());
     }
 
     void picture()
     {
         FormFixture fx;
-        const QLabel *image = fx.owner.form3()->image1();
+        const QLabel *image =
+            findControl<QLabel>(*fx.owner.aboutWindow(), QStringLiteral("Image1"));
         QCOMPARE(image->geometry(), QRect(8, 8, 65, 51));
         const QImage picture = image->pixmap().toImage();
         QCOMPARE(picture.size(), QSize(65, 51));
@@ -92,8 +93,8 @@ private slots:
         QVERIFY(plain.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList expected = QString::fromUtf8(plain.readAll()).split(QLatin1Char('\n'));
 
-        const QLabel *label = fx.owner.form3()->creditLabel(line);
-        QCOMPARE(label->parentWidget(), fx.owner.form3());
+        const QLabel *label = findLabel(*fx.owner.aboutWindow(), line);
+        QCOMPARE(label->parentWidget(), fx.owner.aboutWindow());
         QCOMPARE(label->geometry(), QRect(position, QSize(300, 21)));
         QCOMPARE(label->text(), expected.at(line - 1));
         QVERIFY(!label->isHidden());

@@ -8,7 +8,7 @@
 #include "settings/core/drawingmode.h"
 #include "views/core/enlargerules.h"
 #include "views/core/picturesave.h"
-#include "views/tform2.h"
+#include "views/enlargedview.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -31,6 +31,24 @@ namespace {
 
 // An interval no test run reaches (a day): the timer only tells whether a tick is due.
 constexpr int kManualTicks = 24 * 60 * 60 * 1000;  // ms
+
+// The view's controls by the object names outside tools see.
+ImageControl *pictureOf(const EnlargedView *view)
+{
+    return findControl<ImageControl>(*view, QStringLiteral("Image1"));
+}
+QFrame *buttonPanelOf(const EnlargedView *view)
+{
+    return findControl<QFrame>(*view, QStringLiteral("Panel1"));
+}
+QPushButton *saveButtonOf(const EnlargedView *view)
+{
+    return findButton(*view, 1);
+}
+QTimer *redrawTimerOf(const EnlargedView *view)
+{
+    return view->findChild<QTimer *>(QStringLiteral("Timer1"));
+}
 
 // Answers the save dialog from a script and records that it was asked.
 class ScriptedSaveName : public SaveNameDialog
@@ -102,14 +120,14 @@ private:
     void onceInsideDrawing(std::function<void()> body);
 
     std::unique_ptr<FormFixture> f;
-    TForm2 *view = nullptr;
+    EnlargedView *view = nullptr;
     ScriptedSaveName names;
 };
 
 void TestEnlargeView::init()
 {
     f = std::make_unique<FormFixture>();
-    view = f->owner.form2();
+    view = f->owner.enlargedView();
     // The timer never fires on its own: each test gives the ticks it means, so a drawing that
     // a busy machine slows past any interval gets no extra, nested tick.
     view->setTimerInterval(kManualTicks);
@@ -127,22 +145,22 @@ void TestEnlargeView::cleanup()
 void TestEnlargeView::build(const QString &step)
 {
     f->setTexts({QStringLiteral("16=") + step});
-    f->form->Button1Click();
+    f->form->buildClicked();
     QVERIFY(f->model().DataReady);
     f->dialogs.clear();
 }
 
 void TestEnlargeView::clickPicture(bool orthogonal)
 {
-    QWidget *picture = orthogonal ? f->form->image2() : f->form->image1();
+    QWidget *picture = orthogonal ? f->form->orthogonalPicture() : f->form->dimetricPicture();
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
 }
 
 void TestEnlargeView::openAndDraw(bool orthogonal)
 {
     clickPicture(orthogonal);
-    QVERIFY(view->timer1()->isActive());
-    view->Timer1Timer();
+    QVERIFY(redrawTimerOf(view)->isActive());
+    view->redrawTimerFired();
 }
 
 void TestEnlargeView::onceInsideDrawing(std::function<void()> body)
@@ -160,14 +178,14 @@ void TestEnlargeView::testCreatedHidden()
 {
     QVERIFY(view->isHidden());
     QCOMPARE(view->windowTitle(), QStringLiteral("Form2"));
-    QVERIFY(!view->timer1()->isActive());
+    QVERIFY(!redrawTimerOf(view)->isActive());
     QVERIFY(f->model().StopRequested);
     QCOMPARE(view->size(), QSize(688, 449));
     QCOMPARE(view->pos(), QPoint(219, 193));
     view->show();
-    QCOMPARE(view->image1()->size(), QSize(688, 414));
-    QCOMPARE(view->panel1()->height(), 35);
-    QCOMPARE(view->button1()->text(), QStringLiteral("Сохранить изображение"));
+    QCOMPARE(pictureOf(view)->size(), QSize(688, 414));
+    QCOMPARE(buttonPanelOf(view)->height(), 35);
+    QCOMPARE(saveButtonOf(view)->text(), QStringLiteral("Сохранить изображение"));
 }
 
 void TestEnlargeView::testBeforeFirstBuild()
@@ -176,7 +194,7 @@ void TestEnlargeView::testBeforeFirstBuild()
     clickPicture(true);
     QCOMPARE(f->dialogs.messages(), QStringList(2, enlarge::kNoDataMessage));
     QVERIFY(view->isHidden());
-    QVERIFY(!view->timer1()->isActive());
+    QVERIFY(!redrawTimerOf(view)->isActive());
     QVERIFY(!f->model().EnlargeDimetric && !f->model().EnlargeOrthogonal);
 }
 
@@ -193,10 +211,10 @@ void TestEnlargeView::testOpenDrawsOnceAfterInterval()
     QFETCH(bool, orthogonal);
     QFETCH(QString, caption);
     build();
-    f->form->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
-    view->image1()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
+    f->form->dimetricPicture()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
+    pictureOf(view)->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
     f->model().FitScaleValid = true;
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
 
     clickPicture(orthogonal);
     QVERIFY(view->isVisible());
@@ -204,15 +222,15 @@ void TestEnlargeView::testOpenDrawsOnceAfterInterval()
     QCOMPARE(f->model().EnlargeOrthogonal, orthogonal);
     QCOMPARE(f->model().EnlargeDimetric, !orthogonal);
     QCOMPARE(f->model().FitScaleValid, !orthogonal);
-    QVERIFY(!view->image1()->shownImage());  // the old picture is gone at once
-    QVERIFY(view->timer1()->isActive());
+    QVERIFY(!pictureOf(view)->shownImage());  // the old picture is gone at once
+    QVERIFY(redrawTimerOf(view)->isActive());
     QCOMPARE(drawn.count(), 0);
 
-    view->Timer1Timer();  // the tick one interval later
+    view->redrawTimerFired();  // the tick one interval later
     QCOMPARE(drawn.count(), 1);
-    QCOMPARE(drawn.at(0).at(0).toSize(), view->image1()->size());
-    QCOMPARE(view->image1()->shownImage()->size(), view->image1()->size());
-    QVERIFY(!view->timer1()->isActive());
+    QCOMPARE(drawn.at(0).at(0).toSize(), pictureOf(view)->size());
+    QCOMPARE(pictureOf(view)->shownImage()->size(), pictureOf(view)->size());
+    QVERIFY(!redrawTimerOf(view)->isActive());
     QCOMPARE(view->windowTitle(), caption);
     QVERIFY(f->dialogs.messages().isEmpty());
 }
@@ -221,18 +239,18 @@ void TestEnlargeView::testResizeSeriesGivesOneDrawing()
 {
     build();
     clickPicture(true);
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     for (int w : {300, 420, 510, 640, 777}) {
         view->resize(w, 500);
         QCoreApplication::processEvents();
-        QVERIFY(view->timer1()->isActive());
+        QVERIFY(redrawTimerOf(view)->isActive());
     }
     QCOMPARE(drawn.count(), 0);
-    view->Timer1Timer();
+    view->redrawTimerFired();
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(drawn.at(0).at(0).toSize(), QSize(777, 465));
-    QCOMPARE(view->image1()->shownImage()->size(), QSize(777, 465));
-    QVERIFY(!view->timer1()->isActive());  // no second drawing follows
+    QCOMPARE(pictureOf(view)->shownImage()->size(), QSize(777, 465));
+    QVERIFY(!redrawTimerOf(view)->isActive());  // no second drawing follows
 }
 
 // The columns of the picture that hold anything but the white background.
@@ -256,12 +274,12 @@ void TestEnlargeView::testPictureFitsEachSize()
     clickPicture(true);
     view->resize(400, 335);
     QCoreApplication::processEvents();
-    view->Timer1Timer();
-    const int small = drawnWidth(*view->image1()->shownImage());
+    view->redrawTimerFired();
+    const int small = drawnWidth(*pictureOf(view)->shownImage());
     view->resize(800, 635);
     QCoreApplication::processEvents();
-    view->Timer1Timer();
-    const int large = drawnWidth(*view->image1()->shownImage());
+    view->redrawTimerFired();
+    const int large = drawnWidth(*pictureOf(view)->shownImage());
     // Twice the picture, twice the figure (give or take a pixel of rounding and line ends).
     QVERIFY2(std::abs(large - 2 * small) <= 3, qPrintable(QStringLiteral("%1 %2").arg(small).arg(large)));
     // The main window keeps its own fit: cleared by the click, its base scale untouched.
@@ -288,13 +306,13 @@ void TestEnlargeView::testMinimumSize()
     f->dialogs.clear();
     view->resize(size);
     QCoreApplication::processEvents();
-    view->Timer1Timer();
+    view->redrawTimerFired();
     QCOMPARE(view->size(), after);
     const bool reset = after != size;
     QCOMPARE(f->dialogs.messages(),
              reset ? QStringList{enlarge::kMinimumSizeMessage} : QStringList());
     // Setting the size is a resize too: another drawing follows one interval later.
-    QCOMPARE(view->timer1()->isActive(), reset);
+    QCOMPARE(redrawTimerOf(view)->isActive(), reset);
 }
 
 void TestEnlargeView::testButtonLayout_data()
@@ -323,12 +341,12 @@ void TestEnlargeView::testButtonLayout()
     view->show();
     view->resize(panel, 300);
     QCoreApplication::processEvents();
-    QCOMPARE(view->panel1()->width(), panel);
-    view->Timer1Timer();  // before a build: lays out the button, then refuses
+    QCOMPARE(buttonPanelOf(view)->width(), panel);
+    view->redrawTimerFired();  // before a build: lays out the button, then refuses
     QCOMPARE(f->dialogs.messages(), QStringList{enlarge::kNoDataMessage});
-    QCOMPARE(view->button1()->width(), width);
-    QCOMPARE(view->button1()->text(), caption);
-    QCOMPARE(view->button1()->x(), left);
+    QCOMPARE(saveButtonOf(view)->width(), width);
+    QCOMPARE(saveButtonOf(view)->text(), caption);
+    QCOMPARE(saveButtonOf(view)->x(), left);
 }
 
 void TestEnlargeView::testWideningRestoresFullCaption()
@@ -339,11 +357,11 @@ void TestEnlargeView::testWideningRestoresFullCaption()
                                   std::pair{400, QStringLiteral("Сохранить изображение")}}) {
         view->resize(panel, 300);
         QCoreApplication::processEvents();
-        view->Timer1Timer();
-        QCOMPARE(view->button1()->text(), caption);
+        view->redrawTimerFired();
+        QCOMPARE(saveButtonOf(view)->text(), caption);
     }
-    QCOMPARE(view->button1()->width(), 169);
-    QCOMPARE(view->button1()->x(), 116);
+    QCOMPARE(saveButtonOf(view)->width(), 169);
+    QCOMPARE(saveButtonOf(view)->x(), 116);
 }
 
 void TestEnlargeView::testCaptions_data()
@@ -376,7 +394,7 @@ void TestEnlargeView::testCaptions()
     f->model().Alfa = alfa;
     f->model().Beta = beta;
     view->setWindowTitle(QString());
-    view->Timer1Timer();
+    view->redrawTimerFired();
     QCOMPARE(view->windowTitle(), caption);
 }
 
@@ -397,10 +415,10 @@ void TestEnlargeView::testButtonCaptionDuringDrawing()
     view->resize(width, 300);
     QCoreApplication::processEvents();
     QString during;
-    onceInsideDrawing([&] { during = view->button1()->text(); });
-    view->Timer1Timer();
+    onceInsideDrawing([&] { during = saveButtonOf(view)->text(); });
+    view->redrawTimerFired();
     QCOMPARE(during, QStringLiteral("Подождите, пожалуйста!"));
-    QCOMPARE(view->button1()->text(), caption);
+    QCOMPARE(saveButtonOf(view)->text(), caption);
     QVERIFY(f->model().StopRequested);
 }
 
@@ -427,7 +445,7 @@ void TestEnlargeView::testSaveNames()
     f->dialogs.clear();
     names.answer = dir.filePath(chosen);
 
-    QTest::mouseClick(view->button1(), Qt::LeftButton);
+    QTest::mouseClick(saveButtonOf(view), Qt::LeftButton);
     QCOMPARE(names.filters, QStringList{QStringLiteral("Bitmaps (*.bmp)")});
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->dialogs.questions().isEmpty());
@@ -439,8 +457,8 @@ void TestEnlargeView::testSaveNames()
     QCOMPARE(int(header.at(28)), 24);  // bits a pixel
     file.close();
     const QImage back(path);
-    QCOMPARE(back.size(), view->image1()->size());
-    QCOMPARE(rgb32(back), rgb32(*view->image1()->shownImage()));
+    QCOMPARE(back.size(), pictureOf(view)->size());
+    QCOMPARE(rgb32(back), rgb32(*pictureOf(view)->shownImage()));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
@@ -451,7 +469,7 @@ void TestEnlargeView::testSaveCancelled()
     openAndDraw(false);
     f->dialogs.clear();
     names.answer = QString();
-    view->Button1Click();
+    view->saveClicked();
     QCOMPARE(names.filters.size(), 1);
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
@@ -476,7 +494,7 @@ void TestEnlargeView::testSaveFailureIsReported()
     f->dialogs.clear();
     f->dialogs.setDefaultAnswer(true);
     names.answer = dir.filePath(chosen);
-    view->Button1Click();
+    view->saveClicked();
     QCOMPARE(f->dialogs.messages().size(), 1);
     const QString message = f->dialogs.messages().at(0);
     const QString prefix =
@@ -508,7 +526,7 @@ void TestEnlargeView::testFailedSaveKeepsOldFile()
     small.rlim_cur = 4096;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    view->Button1Click();
+    view->saveClicked();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -542,23 +560,23 @@ void TestEnlargeView::testReplacingChangedName()
     f->dialogs.clear();
     f->dialogs.queueAnswer(false);
     names.answer = dir.filePath(QStringLiteral("plot.png"));
-    view->Button1Click();
+    view->saveClicked();
     QCOMPARE(f->dialogs.questions(), QStringList{replaceQuestion(path)});
     QCOMPARE(contents(), QByteArray("old"));
 
     f->dialogs.clear();
     f->dialogs.queueAnswer(true);
-    view->Button1Click();
+    view->saveClicked();
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(rgb32(QImage(path)), rgb32(*view->image1()->shownImage()));
+    QCOMPARE(rgb32(QImage(path)), rgb32(*pictureOf(view)->shownImage()));
 
     // The name the dialog confirmed itself is replaced without a second question.
     writeOld();
     f->dialogs.clear();
     names.answer = path;
-    view->Button1Click();
+    view->saveClicked();
     QVERIFY(f->dialogs.questions().isEmpty());
-    QCOMPARE(rgb32(QImage(path)), rgb32(*view->image1()->shownImage()));
+    QCOMPARE(rgb32(QImage(path)), rgb32(*pictureOf(view)->shownImage()));
 }
 
 void TestEnlargeView::testCopyToClipboard()
@@ -569,10 +587,10 @@ void TestEnlargeView::testCopyToClipboard()
     QGuiApplication::clipboard()->clear();
     // Through the window, as the window system delivers a click: press and release.
     QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {},
-                      view->image1()->mapTo(view, QPoint(10, 10)));
+                      pictureOf(view)->mapTo(view, QPoint(10, 10)));
     QCOMPARE(f->dialogs.messages(), QStringList{QStringLiteral("Изображение скопировано в буфер!")});
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(rgb32(copied), rgb32(*view->image1()->shownImage()));
+    QCOMPARE(rgb32(copied), rgb32(*pictureOf(view)->shownImage()));
 }
 
 void TestEnlargeView::testNothingBeforeFirstPicture()
@@ -582,8 +600,8 @@ void TestEnlargeView::testNothingBeforeFirstPicture()
     clickPicture(true);  // opened, the timer not yet run
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     names.answer = dir.filePath(QStringLiteral("plot"));
-    view->Image1Click();
-    view->Button1Click();
+    view->pictureClicked();
+    view->saveClicked();
     QCOMPARE(f->dialogs.messages(), QStringList(2, enlarge::kNoPictureMessage));
     QVERIFY(names.filters.isEmpty());  // the dialog was not even shown
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -597,12 +615,12 @@ void TestEnlargeView::testNestedTick()
     build(QStringLiteral("0,005"));
     clickPicture(true);
     f->owner.drawingMode().DepthOrdered = true;
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
-    onceInsideDrawing([&] { view->Timer1Timer(); });
-    view->Timer1Timer();
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
+    onceInsideDrawing([&] { view->redrawTimerFired(); });
+    view->redrawTimerFired();
     QCOMPARE(drawn.count(), 2);
-    QCOMPARE(view->button1()->text(), QStringLiteral("Сохранить изображение"));
-    QCOMPARE(view->image1()->shownImage()->size(), view->image1()->size());
+    QCOMPARE(saveButtonOf(view)->text(), QStringLiteral("Сохранить изображение"));
+    QCOMPARE(pictureOf(view)->shownImage()->size(), pictureOf(view)->size());
     QVERIFY(f->dialogs.messages().isEmpty());
 }
 
@@ -610,57 +628,57 @@ void TestEnlargeView::testResizeDuringDrawing()
 {
     build(QStringLiteral("0,005"));
     clickPicture(false);
-    view->timer1()->stop();
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    redrawTimerOf(view)->stop();
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     onceInsideDrawing([&] { view->resize(500, 400); });
-    view->Timer1Timer();
+    view->redrawTimerFired();
     QCOMPARE(drawn.count(), 1);  // ended early, at the old size
     QVERIFY(f->model().StopRequested);
-    QVERIFY(view->timer1()->isActive());
-    view->Timer1Timer();
+    QVERIFY(redrawTimerOf(view)->isActive());
+    view->redrawTimerFired();
     QCOMPARE(drawn.count(), 2);
     QCOMPARE(drawn.at(1).at(0).toSize(), QSize(500, 365));
-    QCOMPARE(view->button1()->text(), QStringLiteral("Сохранить изображение"));
+    QCOMPARE(saveButtonOf(view)->text(), QStringLiteral("Сохранить изображение"));
 }
 
 void TestEnlargeView::testCloseDuringDrawing()
 {
     build(QStringLiteral("0,005"));
     clickPicture(true);
-    view->timer1()->stop();
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    redrawTimerOf(view)->stop();
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     onceInsideDrawing([&] {
         view->resize(400, 300);  // restarts the timer just before the close
         view->close();
     });
-    view->Timer1Timer();
+    view->redrawTimerFired();
     QVERIFY(view->isHidden());
     QCOMPARE(drawn.count(), 1);
     // The restarted timer still draws once into the hidden window.
-    QVERIFY(view->timer1()->isActive());
-    view->Timer1Timer();
+    QVERIFY(redrawTimerOf(view)->isActive());
+    view->redrawTimerFired();
     QCOMPARE(drawn.count(), 2);
-    QCOMPARE(view->image1()->shownImage()->size(), QSize(400, 265));
+    QCOMPARE(pictureOf(view)->shownImage()->size(), QSize(400, 265));
 }
 
 void TestEnlargeView::testMainBuildDuringDrawing()
 {
     build(QStringLiteral("0,005"));
     clickPicture(true);
-    view->timer1()->stop();
-    QSignalSpy drawn(view, &TForm2::drawingEnded);
+    redrawTimerOf(view)->stop();
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     // A build with another step resizes every array the enlarged drawing is reading.
     onceInsideDrawing([&] {
         f->setTexts({QStringLiteral("16=0,0025")});
-        f->form->Button1Click();
+        f->form->buildClicked();
     });
-    view->Timer1Timer();
+    view->redrawTimerFired();
     QCOMPARE(drawn.count(), 1);
     QCOMPARE(f->model().StepCount, 20000);
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->idleButtons());
     // The enlarged picture can be drawn again from the new arrays.
-    view->Timer1Timer();
+    view->redrawTimerFired();
     QCOMPARE(drawn.count(), 2);
 }
 

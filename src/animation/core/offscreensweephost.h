@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/core/sweephost.h"
+#include "animation/core/sweepstate.h"
 #include "render/offscreentarget.h"
 
 #include <QList>
@@ -24,9 +25,15 @@ public:
     {
     }
 
-    // Fields 1..13 as typed; rows 0..5 (A1 .. fi2) ticked or not.
-    std::array<QString, 14> fields;
-    std::array<bool, 6> ticked{};
+    // A parameter row (A1 .. fi2): ticked or not, and its start and end fields as typed.
+    struct Row
+    {
+        bool ticked = false;
+        QString start;
+        QString end;
+    };
+    std::array<Row, kSweepParamCount> rows{};
+    QString frameCount;
     // Called with the frame number once both pictures of a frame are drawn.
     std::function<void(int, const OffscreenTarget &, const OffscreenTarget &)> onFrame;
     std::function<void(bool)> onDepthOrdered;
@@ -36,13 +43,13 @@ public:
     bool isRunning() const { return m_running; }
     const QList<SweepLabels> &shownValues() const { return m_shown; }
 
-    QString fieldText(int field) const override { return fields.at(static_cast<size_t>(field)); }
-    void setFieldText(int field, const QString &text) override
+    QString fieldText(SweepField field) const override { return textOf(*this, field); }
+    void setFieldText(SweepField field, const QString &text) override
     {
-        fields.at(static_cast<size_t>(field)) = text;
+        textOf(*this, field) = text;
     }
-    void focusField(int) override {}
-    bool rowTicked(int row) const override { return ticked.at(static_cast<size_t>(row)); }
+    void focusField(SweepField) override {}
+    bool rowTicked(int row) const override { return rows.at(static_cast<size_t>(row)).ticked; }
     void beep() override {}
     void showCredit(const QString &, const QString &) override {}
     void setRunning(bool running) override { m_running = running; }
@@ -72,6 +79,16 @@ public:
     }
 
 private:
+    // The text of the field, const or not as the host is.
+    template<class Host>
+    static auto textOf(Host &host, SweepField field) -> decltype((host.frameCount))
+    {
+        if (field.kind == SweepField::Kind::FrameCount)
+            return host.frameCount;
+        auto &row = host.rows.at(static_cast<size_t>(field.row));
+        return field.kind == SweepField::Kind::Start ? row.start : row.end;
+    }
+
     OffscreenTarget m_dimetric;
     OffscreenTarget m_orthogonal;
     bool m_running = false;

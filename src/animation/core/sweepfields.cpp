@@ -21,18 +21,18 @@ constexpr std::int32_t kMaxFrameCount = 1'000'000;
 constexpr int kLabelDecimals = 6;
 constexpr long double kDegreesPerRadian = 180.0L / std::numbers::pi_v<long double>;
 
-// Field 1 is the start of A1, 2 its end, 3 the start of A2 and so on.
-SweepState::Range &rangeOf(SweepState &state, int field)
+SweepState::Range &rangeOf(SweepState &state, SweepField field)
 {
-    return state.ranges[static_cast<size_t>((field - 1) / 2)];
+    return state.ranges[static_cast<size_t>(field.row)];
 }
 
-bool isPhaseField(int field)
+bool isPhaseField(SweepField field)
 {
-    return field >= 9 && field <= 12;
+    return field.row == static_cast<int>(SweepParam::fi1)
+           || field.row == static_cast<int>(SweepParam::fi2);
 }
 
-[[noreturn]] void refuse(SweepHost &host, int field, const QString &message)
+[[noreturn]] void refuse(SweepHost &host, SweepField field, const QString &message)
 {
     host.focusField(field);
     throw InputError(message);
@@ -71,9 +71,9 @@ QString numberMessage(const QString &text)
            + advice;
 }
 
-QString rangeMessage(int field)
+QString rangeMessage(SweepField field)
 {
-    if (field == kFrameCountField)
+    if (field.kind == SweepField::Kind::FrameCount)
         return translated(QT_TRANSLATE_NOOP("SweepFields",
                                             "Внимание! Значение N должно быть целым\r"
                                             "и находиться в пределах от 1 to 1000000!"));
@@ -81,25 +81,27 @@ QString rangeMessage(int field)
     return translated(QT_TRANSLATE_NOOP("SweepFields",
                                         "Внимание! Значение %1 %2 \rдолжно находиться в "
                                         "пределах от -1000 000 000 до 1000 000 000!"))
-        .arg(QLatin1String(names[(field - 1) / 2]),
-             field % 2 ? translated(QT_TRANSLATE_NOOP("SweepFields", "нач."))
-                       : translated(QT_TRANSLATE_NOOP("SweepFields", "кон.")));
+        .arg(QLatin1String(names[field.row]),
+             field.kind == SweepField::Kind::Start
+                 ? translated(QT_TRANSLATE_NOOP("SweepFields", "нач."))
+                 : translated(QT_TRANSLATE_NOOP("SweepFields", "кон.")));
 }
 
-void validate(SweepHost &host, SweepState &state, int field)
+void validate(SweepHost &host, SweepState &state, SweepField field)
 {
     QString text = host.fieldText(field);
     if (text.isEmpty())
         refuse(host, field, translated(kEmptyFieldSource));
-    if (field == 1 && text == QLatin1String("Vortella")) {
+    if (field == SweepField::start(static_cast<int>(SweepParam::A1))
+        && text == QLatin1String("Vortella")) {
         host.beep();
         host.showCredit(InputValidation::creditHeading(), InputValidation::creditLine());
         text = QStringLiteral("1");
-        host.setFieldText(1, text);
+        host.setFieldText(field, text);
     }
 
     bool inRange = false;
-    if (field == kFrameCountField) {
+    if (field.kind == SweepField::Kind::FrameCount) {
         // Leading blanks are skipped, a trailing one makes the count unreadable.
         const auto count = readInteger(text, IntegerBlanks::SkipLeadingOnly);
         if (!count)
@@ -114,7 +116,7 @@ void validate(SweepHost &host, SweepState &state, int field)
         if (isPhaseField(field))
             value *= std::numbers::pi / 180;
         SweepState::Range &range = rangeOf(state, field);
-        (field % 2 ? range.start : range.end) = value;
+        (field.kind == SweepField::Kind::Start ? range.start : range.end) = value;
         inRange = value >= -kValueLimit && value <= kValueLimit;
     }
     if (!inRange) {

@@ -9,24 +9,22 @@ namespace vortella {
 struct ModelState;
 struct SweepState;
 
-// The checks of the sweep's thirteen fields and the texts its value labels show.
+// The checks of the sweep's fields (start and end of A1, A2, w1, w2, fi1, fi2 and the frame
+// count) and the texts its value labels show.
 namespace sweepfields {
-
-// Field 13 is the frame count; fields 1..12 are start and end of A1, A2, w1, w2, fi1, fi2.
-inline constexpr int kFrameCountField = 13;
 
 // The empty field's message as the Russian interface shows it; the refusal shows it in the
 // program's language, as numberMessage and rangeMessage are.
 extern const QString kEmptyFieldMessage;
 // "Внимание! Ошибка ввода числа:  <text>  Попробуйте использовать\r..."
 QString numberMessage(const QString &text);
-QString rangeMessage(int field);
+QString rangeMessage(SweepField field);
 
-// Reads field `field` (1..13) into the state: the number (phases typed in degrees, kept in
-// radians) or the frame count. The keyword "Vortella" in field 1 shows the credit and reads 1.
+// Reads the field into the state: the number (phases typed in degrees, kept in radians) or
+// the frame count. The keyword "Vortella" in the A1 start field shows the credit and reads 1.
 // Throws InputError with the field's message after putting the focus into it; a value out of
 // range also clears the field.
-void validate(SweepHost &host, SweepState &state, int field);
+void validate(SweepHost &host, SweepState &state, SweepField field);
 
 // A value as its label shows it: rounded to six decimals (halves to even), the general form
 // with the program's decimal separator. Phases are shown in degrees.

@@ -8,9 +8,22 @@ namespace vortella {
 
 class PictureTarget;
 
-// The value labels of a frame: A1, A2, w1, w2, fi1, fi2 (Label25..Label30) and the frame
-// number (Label33).
+// The value labels of a frame: A1, A2, w1, w2, fi1, fi2 and the frame number.
 using SweepLabels = std::array<QString, 7>;
+
+// One of the sweep's fields: the start or the end of a parameter row's range (row 0 is A1,
+// 5 is fi2), or the frame count.
+struct SweepField
+{
+    enum class Kind { Start, End, FrameCount };
+    Kind kind = Kind::FrameCount;
+    int row = 0;
+
+    static constexpr SweepField start(int row) { return {Kind::Start, row}; }
+    static constexpr SweepField end(int row) { return {Kind::End, row}; }
+    static constexpr SweepField frameCount() { return {}; }
+    constexpr bool operator==(const SweepField &) const = default;
+};
 
 // What a sweep asks of the place it runs in: the animation window beside the main window, or
 // a program that writes the frames into a file and has fields but no widgets.
@@ -21,14 +34,14 @@ public:
 
     virtual ~SweepHost() = default;
 
-    // The sweep's own fields, Edit1..Edit13, and the row switches (row 0 is A1, 5 is fi2).
-    virtual QString fieldText(int field) const = 0;
-    virtual void setFieldText(int field, const QString &text) = 0;
-    virtual void focusField(int field) = 0;
+    // The sweep's own fields and the row switches (row 0 is A1, 5 is fi2).
+    virtual QString fieldText(SweepField field) const = 0;
+    virtual void setFieldText(SweepField field, const QString &text) = 0;
+    virtual void focusField(SweepField field) = 0;
     virtual bool rowTicked(int row) const = 0;
     virtual void beep() = 0;
     // The keyword in the A1 start field puts these captions under the main pictures.
-    virtual void showCredit(const QString &label34, const QString &label33) = 0;
+    virtual void showCredit(const QString &heading, const QString &line) = 0;
 
     // "Стоп" in place of "Старт" while a run is under way, and back.
     virtual void setRunning(bool running) = 0;

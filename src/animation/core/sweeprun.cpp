@@ -195,15 +195,15 @@ void SweepRun::prepare()
 void SweepRun::checkFields()
 {
     ModelState &m = m_ctx.model;
-    sweepfields::validate(m_host, m_state, sweepfields::kFrameCountField);
+    sweepfields::validate(m_host, m_state, SweepField::frameCount());
     for (int row = 0; row < kSweepParamCount; ++row) {
         SweepState::Range &range = m_state.ranges[static_cast<size_t>(row)];
         if (!m_host.rowTicked(row)) {
             range.increment = 0;
             continue;
         }
-        sweepfields::validate(m_host, m_state, 2 * row + 1);
-        sweepfields::validate(m_host, m_state, 2 * row + 2);
+        sweepfields::validate(m_host, m_state, SweepField::start(row));
+        sweepfields::validate(m_host, m_state, SweepField::end(row));
         parameter(m, row) = range.start;
         range.increment = (range.end - range.start) / m_state.FrameCount;
     }

@@ -6,17 +6,17 @@ std::vector<ControlLook> depthArrangement(bool depth)
 {
     const bool plain = !depth;
     return {
-        {QStringLiteral("Label10"), plain, plain},
-        {QStringLiteral("Edit1"), plain, plain},
-        {QStringLiteral("Label18"), depth, std::nullopt},
-        {QStringLiteral("CheckBox2"), depth, depth},
-        {QStringLiteral("Label9"), depth, depth},
-        {QStringLiteral("CheckBox5"), depth, std::nullopt},
-        {QStringLiteral("Label16"), depth, std::nullopt},
-        {QStringLiteral("CheckBox3"), std::nullopt, plain},
-        {QStringLiteral("Label13"), std::nullopt, plain},
-        {QStringLiteral("Label15"), std::nullopt, plain},
-        {QStringLiteral("Edit4"), std::nullopt, plain},
+        {DepthControl::LineWidthCaption, plain, plain},
+        {DepthControl::LineWidthField, plain, plain},
+        {DepthControl::ThickenCaption, depth, std::nullopt},
+        {DepthControl::DoubleWidthBox, depth, depth},
+        {DepthControl::DoubleWidthLabel, depth, depth},
+        {DepthControl::TripleWidthBox, depth, std::nullopt},
+        {DepthControl::TripleWidthLabel, depth, std::nullopt},
+        {DepthControl::StepwiseBox, std::nullopt, plain},
+        {DepthControl::StepwiseLabel, std::nullopt, plain},
+        {DepthControl::DelayCaption, std::nullopt, plain},
+        {DepthControl::DelayField, std::nullopt, plain},
     };
 }
 

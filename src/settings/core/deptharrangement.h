@@ -1,17 +1,30 @@
 #pragma once
 
-#include <QString>
-
 #include <optional>
 #include <vector>
 
 namespace vortella {
 
+// The controls of the drawing-mode page that the depth arrangement touches.
+enum class DepthControl {
+    LineWidthCaption,
+    LineWidthField,
+    ThickenCaption,
+    DoubleWidthBox,
+    DoubleWidthLabel,
+    TripleWidthBox,
+    TripleWidthLabel,
+    StepwiseBox,
+    StepwiseLabel,
+    DelayCaption,
+    DelayField,
+};
+
 // What one control of the drawing-mode page looks like in an arrangement; a state left empty
 // is not touched.
 struct ControlLook
 {
-    QString name;
+    DepthControl control;
     std::optional<bool> visible;
     std::optional<bool> enabled;
 };

@@ -6,17 +6,17 @@ namespace vortella {
 
 struct DrawingMode;
 
-// The settings window's number fields as its checks see them: Edit1 line width, Edit2 and
-// Edit3 the time-axis coefficients (dimetric, orthogonal), Edit4 step delay, Edit5 afterglow
-// time, Edit6 dot diameter. The settings window implements it over its widgets, the
-// command-line renderer over its options.
+// The settings window's number fields as its checks see them: the line width, the time-axis
+// coefficients (dimetric, orthogonal), the step delay, the afterglow time and the dot
+// diameter. The settings window implements it over its widgets, the command-line renderer
+// over its options.
 class DrawingFields
 {
 public:
     virtual ~DrawingFields() = default;
-    // The text of Edit<field> exactly as typed.
+    // The text of the field exactly as typed.
     virtual QString text(int field) const = 0;
-    // Puts the focus into Edit<field> before a refusal.
+    // Puts the focus into the field before a refusal.
     virtual void focus(int field) = 0;
 };
 

@@ -25,8 +25,8 @@ public:
     virtual void setWaiting(Picture picture, bool waiting) = 0;
     // The angle controls, and the scale controls in the fixed scale mode, open after a build.
     virtual void enableViewControls() = 0;
-    // Texts the oscilloscope questions put into the angle fields (Edit17 Beta, Edit18 Alfa)
-    // and the step field in periods (Edit16); a window runs their change handlers.
+    // Texts the oscilloscope questions put into the angle fields (Beta, Alfa)
+    // and the step field in periods; a window runs their change handlers.
     virtual void setAngleFields(const QString &beta, const QString &alfa) = 0;
     virtual void setStepInPeriods(const QString &text) = 0;
     // The scale switch: "Фиксированный" or "Переменный".

@@ -78,7 +78,7 @@ QString numberMessage(const QString &text, bool wideBlanks)
 // One input field, the unit its number is given in and what is accepted.
 struct InputValidation::FieldCheck
 {
-    int field;
+    Field field;
     long double factor;     // typed number -> internal unit
     double low;
     double high;
@@ -89,7 +89,7 @@ struct InputValidation::FieldCheck
     QString rangeMessage;
 };
 
-void InputValidation::refuse(int field, const QString &message)
+void InputValidation::refuse(Field field, const QString &message)
 {
     m_fields.focus(field);
     m_fields.restoreBuildButtons();
@@ -128,12 +128,12 @@ QString InputValidation::creditHeading()
 
 void InputValidation::ValidateA1()
 {
-    if (m_fields.text(1) == QLatin1String("Vortella")) {
+    if (m_fields.text(Field::A1) == QLatin1String("Vortella")) {
         m_fields.beep();
         m_fields.showCredit(creditHeading(), creditLine());
-        m_fields.setText(1, QStringLiteral("1"));
+        m_fields.setText(Field::A1, QStringLiteral("1"));
     }
-    acceptField({1, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
+    acceptField({Field::A1, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
                  tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А1 = !"),
                  tr(kAmplitudeRange)},
                 m_model.A1);
@@ -142,7 +142,7 @@ void InputValidation::ValidateA1()
 void InputValidation::ValidateA2()
 {
     ModelState &m = m_model;
-    acceptField({2, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
+    acceptField({Field::A2, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
                  tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А2 = !"),
                  tr(kAmplitudeRange)},
                 m.A2);
@@ -155,12 +155,12 @@ void InputValidation::ValidateA2()
 void InputValidation::ValidateW1()
 {
     if (m_fields.circular())
-        acceptField({3, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+        acceptField({Field::W1, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
                      tr("Внимание! Необходимо ввести данные в поле \"Частота w1 = \"!"),
                      tr(kFrequencyRange)},
                     m_model.w1);
     else
-        acceptField({4, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+        acceptField({Field::F1, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
                      tr("Внимание! Необходимо ввести данные в поле \"Частота f1 = \"!"),
                      tr(kFrequencyRangeMisspelt)},
                     m_model.w1);
@@ -171,22 +171,22 @@ void InputValidation::ValidateW2()
     ModelState &m = m_model;
     const bool circular = m_fields.circular();
     if (circular)
-        acceptField({5, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+        acceptField({Field::W2, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
                      tr("Внимание! Необходимо ввести данные в поле \"Частота w2 = \"!"),
                      tr(kFrequencyRange)},
                     m.w2);
     else
-        acceptField({6, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
+        acceptField({Field::F2, kTwoPi, -kFrequencyLimit, kFrequencyLimit, false, false, false,
                      tr("Внимание! Необходимо ввести данные в поле \"Частота f2 = \"!"),
                      tr(kFrequencyRange)},
                     m.w2);
 
     // A frequency of 0 has no period: the time unit and the time axis would be infinite.
     if (m.w1 == 0)
-        refuse(circular ? 3 : 4, circular ? tr("Внимание! Частота w1 не должна быть равна нулю!")
+        refuse(circular ? Field::W1 : Field::F1, circular ? tr("Внимание! Частота w1 не должна быть равна нулю!")
                                           : tr("Внимание! Частота f1 не должна быть равна нулю!"));
     if (m.w2 == 0)
-        refuse(circular ? 5 : 6, circular ? tr("Внимание! Частота w2 не должна быть равна нулю!")
+        refuse(circular ? Field::W2 : Field::F2, circular ? tr("Внимание! Частота w2 не должна быть равна нулю!")
                                           : tr("Внимание! Частота f2 не должна быть равна нулю!"));
 
     // The build's time unit: the period of the smaller signed frequency (equal ones take w1).
@@ -194,7 +194,7 @@ void InputValidation::ValidateW2()
 }
 
 // The phases share their rule; only the texts differ (each keeps its own misspelling).
-void InputValidation::acceptPhase(int degreesField, int radiansField,
+void InputValidation::acceptPhase(Field degreesField, Field radiansField,
                                   const QString &emptyMessage, const QString &radiansRange,
                                   const QString &degreesRange, double &target)
 {
@@ -210,13 +210,13 @@ void InputValidation::acceptPhase(int degreesField, int radiansField,
 
 void InputValidation::ValidateFi1()
 {
-    acceptPhase(7, 8, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi1 = \"!"),
+    acceptPhase(Field::Fi1Degrees, Field::Fi1Radians, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi1 = \"!"),
                 tr(kPhaseRangeRadiansMisspelt), tr(kPhaseRangeDegrees), m_model.fi1);
 }
 
 void InputValidation::ValidateFi2()
 {
-    acceptPhase(9, 10, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi2 = \"!"),
+    acceptPhase(Field::Fi2Degrees, Field::Fi2Radians, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi2 = \"!"),
                 tr(kPhaseRangeRadians), tr(kPhaseRangeDegreesMisspelt), m_model.fi2);
 }
 
@@ -225,11 +225,11 @@ void InputValidation::ValidateTmin()
     ModelState &m = m_model;
     const QString range = tr("Внмание! tmin может изменяется в пределах: от 0 до 1000 000 000 !");
     if (m_fields.periods())
-        acceptField({12, m.Period, 0, kTimeLimit, false, false, false,
+        acceptField({Field::TminPeriods, m.Period, 0, kTimeLimit, false, false, false,
                      tr("Внимание! Время tmin = ?\""), range},
                     m.tmin);
     else
-        acceptField({11, 1, 0, kTimeLimit, false, false, false,
+        acceptField({Field::TminSeconds, 1, 0, kTimeLimit, false, false, false,
                      tr("Внимание! Необходимо ввести данные в поле \"Время tmin = \"!"), range},
                     m.tmin);
 }
@@ -239,12 +239,12 @@ void InputValidation::ValidateTmax()
     ModelState &m = m_model;
     const QString empty = tr("Внимание! Необходимо ввести данные в поле \"Время tmax = \"!");
     if (m_fields.periods())
-        acceptField({14, m.Period, 0, kTimeLimit, false, false, false, empty,
+        acceptField({Field::TmaxPeriods, m.Period, 0, kTimeLimit, false, false, false, empty,
                      tr("Внмание! tmax может изменяется в пределах: от 0 до "
                         "1000 000 000 !")},
                     m.tmax);
     else
-        acceptField({13, 1, 0, kTimeLimit, false, false, false, empty,
+        acceptField({Field::TmaxSeconds, 1, 0, kTimeLimit, false, false, false, empty,
                      tr("Внимание! tmax может изменяется в пределах: от 0 до "
                         "1000 000 000 !")},
                     m.tmax);
@@ -254,7 +254,7 @@ void InputValidation::ValidateStep()
 {
     ModelState &m = m_model;
     const bool periods = m_fields.periods();
-    const int field = periods ? 16 : 15;
+    const Field field = periods ? Field::StepPeriods : Field::StepSeconds;
     acceptField({field, periods ? m.Period : 1.0, 0, m.Period / 4, true, false, false,
                  tr("Внимание! Необходимо ввести данные в поле \"Шаг = \"!"),
                  tr("Внимание! Шаг должен быть больше нуля, но не превышать "
@@ -263,7 +263,7 @@ void InputValidation::ValidateStep()
 
     // The time axis needs a positive length: the step count and the renderers divide by it.
     if (!(m.tmax > m.tmin))
-        refuse(periods ? 14 : 13, tr("Внимание! Время tmax должно быть больше времени tmin!"));
+        refuse(periods ? Field::TmaxPeriods : Field::TmaxSeconds, tr("Внимание! Время tmax должно быть больше времени tmin!"));
 
     askToReducePoints();
 
@@ -303,7 +303,7 @@ void InputValidation::askToReducePoints()
         + tr("Чтобы уменьшить количество расчетных точек до 500 000, нажмите \"Yes\"");
     if (!m_dialogs.ask(question))
         return;
-    m_fields.setText(16, formatNumber(span / (kReducedStepCount * m.Period)));
+    m_fields.setText(Field::StepPeriods, formatNumber(span / (kReducedStepCount * m.Period)));
     m.Step = static_cast<double>(span / kReducedStepCount);
     m_pump.pump();
 }

@@ -6,6 +6,7 @@
 namespace vortella {
 
 class Dialogs;
+enum class Field;
 class InputFields;
 class MessagePump;
 struct ModelState;
@@ -24,7 +25,7 @@ public:
     {
     }
 
-    // The author credit that the keyword "Vortella" in Edit1 shows beneath the pictures.
+    // The author credit that the keyword "Vortella" in the A1 field shows beneath the pictures.
     static QString creditLine();
     static QString creditHeading();
 
@@ -43,9 +44,9 @@ public:
 private:
     struct FieldCheck;
 
-    [[noreturn]] void refuse(int field, const QString &message);
+    [[noreturn]] void refuse(Field field, const QString &message);
     void acceptField(const FieldCheck &check, double &target);
-    void acceptPhase(int degreesField, int radiansField, const QString &emptyMessage,
+    void acceptPhase(Field degreesField, Field radiansField, const QString &emptyMessage,
                      const QString &radiansRange, const QString &degreesRange, double &target);
     void askToReducePoints();
 

@@ -9,7 +9,7 @@ namespace vortella::turn {
 namespace {
 
 constexpr int kFullTurn = 360;
-constexpr int kScaleTop = 200;  // ScrollBar2's maximum: R 0
+constexpr int kScaleTop = 200;  // the R scroll bar's maximum: R 0
 constexpr int kWheelNotch = 120;
 constexpr int kCoarseAngle = 10;  // degrees, with Shift
 constexpr int kCoarseScale = 10;  // hundredths, with Ctrl

@@ -7,7 +7,7 @@
 
 namespace vortella::turn {
 
-// Positions of the three view scroll bars (ScrollBar1 Alfa, ScrollBar3 Beta, ScrollBar2 R).
+// Positions of the three view scroll bars (Alfa, Beta, R).
 struct BarPositions
 {
     int alfa = 0;
@@ -36,11 +36,11 @@ int wrapDegrees(int degrees);
 // with the hand: right lowers Alfa, down raises Beta. R stays.
 BarPositions dragPositions(const BarPositions &start, QPoint offset, QSize picture);
 
-// ScrollBar3's position for Beta in degrees and back (the bar grows downwards).
+// The Beta scroll bar's position for Beta in degrees and back (the bar grows downwards).
 int betaDegrees(int betaPosition);
 int betaPosition(int degrees);
 
-// R one step up (+1) or down (-1): 0,01, or 0,1 when coarse (Ctrl held), as ScrollBar2's
+// R one step up (+1) or down (-1): 0,01, or 0,1 when coarse (Ctrl held), as the R scroll bar's
 // position, which stays within 0..200 (R 2 to 0).
 int scalePosition(int position, int steps, bool coarse);
 

@@ -60,12 +60,18 @@ long double radiansOf(long double degrees)
 
 } // namespace
 
-std::vector<std::pair<int, QString>> UnitFields::startTexts()
+std::vector<std::pair<Field, QString>> UnitFields::startTexts()
 {
-    std::vector<std::pair<int, QString>> texts = {
-        {1, QStringLiteral("1")},  {2, QStringLiteral("1")},   {3, QStringLiteral("10,1")},
-        {5, QStringLiteral("10")}, {7, QStringLiteral("0")},   {9, QStringLiteral("0")},
-        {12, QStringLiteral("0")}, {14, QStringLiteral("50")}, {16, QStringLiteral("0,01")},
+    std::vector<std::pair<Field, QString>> texts = {
+        {Field::A1, QStringLiteral("1")},
+        {Field::A2, QStringLiteral("1")},
+        {Field::W1, QStringLiteral("10,1")},
+        {Field::W2, QStringLiteral("10")},
+        {Field::Fi1Degrees, QStringLiteral("0")},
+        {Field::Fi2Degrees, QStringLiteral("0")},
+        {Field::TminPeriods, QStringLiteral("0")},
+        {Field::TmaxPeriods, QStringLiteral("50")},
+        {Field::StepPeriods, QStringLiteral("0,01")},
     };
     // The fractions written with the separator of the program's numbers.
     for (auto &entry : texts)
@@ -76,7 +82,7 @@ std::vector<std::pair<int, QString>> UnitFields::startTexts()
 // These fields are read as typed: a blank around the number makes it unreadable. Shows
 // convert(number) in the partner when the source's number lies in [low, high]; an
 // unreadable or out-of-range source shows "ошибка", an empty one empties the partner.
-void UnitFields::showConverted(int source, int partner, long double low, long double high,
+void UnitFields::showConverted(Field source, Field partner, long double low, long double high,
                                const std::function<long double(long double)> &convert)
 {
     const QString text = m_fields.text(source);
@@ -94,11 +100,11 @@ void UnitFields::showConverted(int source, int partner, long double low, long do
 
 void UnitFields::emptySecondsFields()
 {
-    for (int field : {11, 13, 15})
+    for (Field field : {Field::TminSeconds, Field::TmaxSeconds, Field::StepSeconds})
         m_fields.showDerived(field, QString());
 }
 
-void UnitFields::frequencyChanged(int own, int ownPartner, int other, int otherPartner)
+void UnitFields::frequencyChanged(Field own, Field ownPartner, Field other, Field otherPartner)
 {
     const QString ownText = m_fields.text(own);
     const QString otherText = m_fields.text(other);
@@ -124,12 +130,12 @@ void UnitFields::frequencyChanged(int own, int ownPartner, int other, int otherP
         return;
     }
     m_model.Period = std::min(*ownPeriod, *otherPeriod);
-    Edit12Change();
-    Edit14Change();
-    Edit16Change();
+    tminPeriodsChanged();
+    tmaxPeriodsChanged();
+    stepPeriodsChanged();
 }
 
-void UnitFields::timeChanged(int source, int partner)
+void UnitFields::timeChanged(Field source, Field partner)
 {
     const double period = m_model.Period;
     if (period == 0)
@@ -138,64 +144,73 @@ void UnitFields::timeChanged(int source, int partner)
                   [period](long double periods) { return periods * period; });
 }
 
-void UnitFields::Edit3Change()
+void UnitFields::w1Changed()
 {
-    frequencyChanged(3, 4, 5, 6);
+    frequencyChanged(Field::W1, Field::F1, Field::W2, Field::F2);
 }
 
-void UnitFields::Edit5Change()
+void UnitFields::w2Changed()
 {
-    frequencyChanged(5, 6, 3, 4);
+    frequencyChanged(Field::W2, Field::F2, Field::W1, Field::F1);
 }
 
-void UnitFields::Edit7Change()
+void UnitFields::fi1DegreesChanged()
 {
-    showConverted(7, 8, -kSourceLimit, kSourceLimit, radiansOf);
+    showConverted(Field::Fi1Degrees, Field::Fi1Radians, -kSourceLimit, kSourceLimit, radiansOf);
 }
 
-void UnitFields::Edit9Change()
+void UnitFields::fi2DegreesChanged()
 {
-    showConverted(9, 10, -kSourceLimit, kSourceLimit, radiansOf);
+    showConverted(Field::Fi2Degrees, Field::Fi2Radians, -kSourceLimit, kSourceLimit, radiansOf);
 }
 
-void UnitFields::Edit12Change()
+void UnitFields::tminPeriodsChanged()
 {
-    timeChanged(12, 11);
+    timeChanged(Field::TminPeriods, Field::TminSeconds);
 }
 
-void UnitFields::Edit14Change()
+void UnitFields::tmaxPeriodsChanged()
 {
-    timeChanged(14, 13);
+    timeChanged(Field::TmaxPeriods, Field::TmaxSeconds);
 }
 
-void UnitFields::Edit16Change()
+void UnitFields::stepPeriodsChanged()
 {
-    timeChanged(16, 15);
+    timeChanged(Field::StepPeriods, Field::StepSeconds);
 }
 
-bool UnitFields::fieldChanged(int field)
+const std::vector<Field> &UnitFields::handledFields()
+{
+    static const std::vector<Field> fields = {
+        Field::W1,          Field::W2,          Field::Fi1Degrees, Field::Fi2Degrees,
+        Field::TminPeriods, Field::TmaxPeriods, Field::StepPeriods,
+    };
+    return fields;
+}
+
+bool UnitFields::fieldChanged(Field field)
 {
     switch (field) {
-    case 3:
-        Edit3Change();
+    case Field::W1:
+        w1Changed();
         return true;
-    case 5:
-        Edit5Change();
+    case Field::W2:
+        w2Changed();
         return true;
-    case 7:
-        Edit7Change();
+    case Field::Fi1Degrees:
+        fi1DegreesChanged();
         return true;
-    case 9:
-        Edit9Change();
+    case Field::Fi2Degrees:
+        fi2DegreesChanged();
         return true;
-    case 12:
-        Edit12Change();
+    case Field::TminPeriods:
+        tminPeriodsChanged();
         return true;
-    case 14:
-        Edit14Change();
+    case Field::TmaxPeriods:
+        tmaxPeriodsChanged();
         return true;
-    case 16:
-        Edit16Change();
+    case Field::StepPeriods:
+        stepPeriodsChanged();
         return true;
     default:
         return false;

@@ -60,26 +60,6 @@ FieldRule ruleOf(ViewControl control)
     return {1, 2, true, 100};
 }
 
-// Edit<field> and ScrollBar<bar> of the main window.
-struct Widgets
-{
-    int field;
-    int bar;
-};
-
-Widgets widgetsOf(ViewControl control)
-{
-    switch (control) {
-    case ViewControl::Alfa:
-        return {18, 1};
-    case ViewControl::Beta:
-        return {17, 3};
-    case ViewControl::Scale:
-        break;
-    }
-    return {19, 2};
-}
-
 struct Target
 {
     double &value;
@@ -101,14 +81,17 @@ Target targetOf(ModelState &m, ViewControl control)
 
 } // namespace
 
-int ViewFields::fieldOf(ViewControl control)
+Field ViewFields::fieldOf(ViewControl control)
 {
-    return widgetsOf(control).field;
-}
-
-int ViewFields::barOf(ViewControl control)
-{
-    return widgetsOf(control).bar;
+    switch (control) {
+    case ViewControl::Alfa:
+        return Field::Alfa;
+    case ViewControl::Beta:
+        return Field::Beta;
+    case ViewControl::Scale:
+        break;
+    }
+    return Field::Scale;
 }
 
 int ViewFields::barMaximum(ViewControl control)
@@ -137,7 +120,7 @@ QString ViewFields::startText(ViewControl control)
 
 void ViewFields::fieldChanged(ViewControl control)
 {
-    const int field = fieldOf(control);
+    const Field field = fieldOf(control);
     const FieldRule rule = ruleOf(control);
     const auto value = readNumberAsTyped(m_fields.text(field));
     if (!value) {
@@ -218,7 +201,7 @@ bool ViewFields::offerLargerStep(ViewControl control)
         + QStringLiteral("\r\r") + QCoreApplication::translate("ViewFields", "Указать другой шаг?");
     if (!m_dialogs.ask(text))
         return false;
-    m_fields.setText(16, inPeriods);
+    m_fields.setText(Field::StepPeriods, inPeriods);
     m.Step = span / kSmoothSteps;
     m_ctx.pump.pump();
     m_host.rebuild();

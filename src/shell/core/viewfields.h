@@ -7,15 +7,16 @@
 namespace vortella {
 
 class Dialogs;
+enum class Field;
 class InputFields;
 class PictureTarget;
 struct DrawContext;
 
 // The view controls under the orthogonal picture, each a field and its scroll bar.
 enum class ViewControl {
-    Alfa,   // Edit18 and the horizontal ScrollBar1, degrees
-    Beta,   // Edit17 and the vertical ScrollBar3, degrees, top position 360
-    Scale,  // Edit19 and the vertical ScrollBar2, R in hundredths, top position 200
+    Alfa,   // the horizontal scroll bar, degrees
+    Beta,   // a vertical scroll bar, degrees, top position 360
+    Scale,  // a vertical scroll bar, R in hundredths, top position 200
 };
 
 // What the view rules ask of the window beyond its fields.
@@ -40,10 +41,9 @@ public:
 class ViewFields
 {
 public:
-    // Edit<fieldOf> is the control's field and ScrollBar<barOf> its scroll bar, which runs
-    // from 0 to barMaximum; the window starts it at barStart and the field with startText.
-    static int fieldOf(ViewControl control);
-    static int barOf(ViewControl control);
+    // The control's field; its scroll bar runs from 0 to barMaximum. The window starts the bar
+    // at barStart and the field with startText.
+    static Field fieldOf(ViewControl control);
     static int barMaximum(ViewControl control);
     static int barStart(ViewControl control);
     static QString startText(ViewControl control);

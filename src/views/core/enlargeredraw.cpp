@@ -16,7 +16,7 @@ void EnlargeRedraw::drawWaiting(Draw &&draw)
 {
     const QString caption = m_host.buttonCaption();
     m_host.setButtonCaption(enlarge::inLanguage(enlarge::kWaitCaption));
-    const QSize size = m_host.picture().clientSize();
+    const QSize size = m_host.drawingTarget().clientSize();
     try {
         draw();
     } catch (...) {
@@ -38,7 +38,7 @@ void EnlargeRedraw::drawOrthogonalPicture()
     const double mainBaseScale = m.OrtBaseScale;
     const auto generation = m.Generation;
     m.FitScaleValid = false;
-    DrawOrthogonal(m_host.picture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    DrawOrthogonal(m_host.drawingTarget(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
     // A build run nested inside the drawing has set the main window's fit anew.
     if (m.Generation == generation) {
         m.FitScaleValid = mainFitValid;
@@ -85,7 +85,7 @@ void EnlargeRedraw::run()
     // Read again: a handler run during the drawing above may have switched the picture.
     if (m.EnlargeDimetric) {
         m_host.setCaption(enlarge::inLanguage(enlarge::kDimetricCaption));
-        drawWaiting([&] { DrawDimetric(m_host.picture(), m_ctx); });
+        drawWaiting([&] { DrawDimetric(m_host.drawingTarget(), m_ctx); });
     }
 }
 

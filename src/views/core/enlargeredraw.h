@@ -22,7 +22,7 @@ public:
     virtual QString buttonCaption() const = 0;
     virtual void setButtonCaption(const QString &caption) = 0;
     virtual void setCaption(const QString &caption) = 0;
-    virtual PictureTarget &picture() = 0;
+    virtual PictureTarget &drawingTarget() = 0;
     // The main window's scale switch "Фиксированный", which the orthogonal picture follows.
     virtual bool fixedScale() const = 0;
     // A drawing has ended (finished or stopped) at the given picture size.

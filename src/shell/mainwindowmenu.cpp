@@ -1,6 +1,6 @@
 // The main window's menu: the settings, the animation, the help file and the About window.
 
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "platform/core/handlerguard.h"
 #include "session/session.h"
@@ -11,12 +11,12 @@
 
 namespace vortella {
 
-void TForm1::N1Click()
+void MainWindow::showSettingsWindow()
 {
     m_windows.showSettings();
 }
 
-void TForm1::About1Click()
+void MainWindow::showAnimationWindow()
 {
     if (!m_session.model().DataReady) {
         m_session.dialogs().message(
@@ -26,7 +26,7 @@ void TForm1::About1Click()
     m_windows.openAnimation();
 }
 
-void TForm1::N2Click()
+void MainWindow::showHelp()
 {
     runGuarded(m_session.dialogs(), [this] {
         // The help of the program's language is looked up beside the program, never in the
@@ -40,7 +40,7 @@ void TForm1::N2Click()
     });
 }
 
-void TForm1::About2Click()
+void MainWindow::showAboutWindow()
 {
     m_windows.showAbout();
 }

@@ -21,22 +21,19 @@ class SaveNameDialog;
 // one timer interval after the last resize. A click on the picture copies it to the
 // clipboard, the button saves it as a BMP file. Created hidden at start-up and kept until the
 // program ends; closing only hides it. The orthogonal picture turns by hand as the main
-// window's does (the owner puts the grip on Image1). Controls carry their names as objectName (Image1,
-// Panel1, Button1, Timer1).
-class TForm2 : public QWidget, private EnlargeHost
+// window's does (the owner puts the grip on the picture). Every control keeps the object name
+// outside tools find it by.
+class EnlargedView : public QWidget, private EnlargeHost
 {
     Q_OBJECT
 
 public:
-    TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent = nullptr);
-    ~TForm2() override;
+    EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *parent = nullptr);
+    ~EnlargedView() override;
 
-    ImageControl *image1() const { return m_image1; }
-    QFrame *panel1() const { return m_panel1; }
-    QPushButton *button1() const { return m_button1; }
-    QTimer *timer1() const { return m_timer1; }
+    ImageControl *picture() const { return m_picture; }
 
-    // Timer1's interval in milliseconds (1000 as designed); tests shorten it.
+    // The redraw timer's interval in milliseconds (1000 as designed); tests shorten it.
     void setTimerInterval(int milliseconds);
     // Where the save button asks for a name; null gives Qt's save dialog again.
     void setSaveDialog(SaveNameDialog *dialog);
@@ -47,13 +44,14 @@ public:
 
     // Stops the drawing under way and starts the timer afresh: a series of resizes gives one
     // drawing, one interval after the last. The main window also calls it on opening.
-    void FormResize();
-    void Timer1Timer();
-    void Image1Click();
-    void Button1Click();
+    void scheduleRedraw();
+    void redrawTimerFired();
+    // A click on the picture copies it to the clipboard.
+    void pictureClicked();
+    void saveClicked();
 
-    // One frame of turning the orthogonal picture by hand: drawn at Image1's size and shown
-    // when whole.
+    // One frame of turning the orthogonal picture by hand: drawn at the picture's size and
+    // shown when whole.
     void drawTurnFrame();
 
 signals:
@@ -65,8 +63,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate();
-    void FormClose();
+    void setObjectNames();
+    void setStartingState();
+    void windowClosed();
 
     QSize windowSize() const override;
     void setWindowSize(QSize size) override;
@@ -76,16 +75,16 @@ private:
     QString buttonCaption() const override;
     void setButtonCaption(const QString &caption) override;
     void setCaption(const QString &caption) override;
-    PictureTarget &picture() override;
+    PictureTarget &drawingTarget() override;
     bool fixedScale() const override;
     void drawn(QSize pictureSize) override;
 
     Session &m_session;
     const ScaleSwitch &m_scale;
-    ImageControl *m_image1 = nullptr;
-    QFrame *m_panel1 = nullptr;
-    QPushButton *m_button1 = nullptr;
-    QTimer *m_timer1 = nullptr;
+    ImageControl *m_picture = nullptr;
+    QFrame *m_buttonPanel = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QTimer *m_redrawTimer = nullptr;
     std::unique_ptr<SaveNameDialog> m_realSaveDialog;
     SaveNameDialog *m_saveDialog = nullptr;
 };

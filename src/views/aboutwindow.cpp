@@ -1,4 +1,4 @@
-#include "views/tform3.h"
+#include "views/aboutwindow.h"
 
 #include "forms/formsetup.h"
 #include "platform/widgets/applicationsetup.h"
@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+
+#include <utility>
 
 namespace vortella {
 
@@ -27,7 +29,7 @@ constexpr std::array<QPoint, 7> kCreditPositions = {
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
+AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setUpForm(*this, QStringLiteral("Form3"), kSecondaryWindow);
     setWindowTitle(QStringLiteral("Form3"));
@@ -41,17 +43,17 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window)
     font.setPixelSize(11);
     setFont(font);
 
-    m_image1 = new QLabel(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(8, 8, 65, 51);
-    m_image1->setPixmap(QPixmap(QStringLiteral(":/views/about.bmp")));
+    m_picture = new QLabel(this);
+    m_picture->setGeometry(8, 8, 65, 51);
+    m_picture->setPixmap(QPixmap(QStringLiteral(":/views/about.bmp")));
 
-    FormCreate();
+    createCredits();
+    setObjectNames();
 }
 
-TForm3::~TForm3() = default;
+AboutWindow::~AboutWindow() = default;
 
-void TForm3::showAbout()
+void AboutWindow::showAbout()
 {
     setWindowTitle(QStringLiteral("About Vortella"));
     show();
@@ -59,12 +61,12 @@ void TForm3::showAbout()
     activateWindow();
 }
 
-QPoint TForm3::creditPosition(int line)
+QPoint AboutWindow::creditPosition(int line)
 {
     return kCreditPositions.at(size_t(line - 1));
 }
 
-void TForm3::FormCreate()
+void AboutWindow::createCredits()
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -74,14 +76,30 @@ void TForm3::FormCreate()
     const QStringList lines = creditLines();
     for (int line = 1; line <= 7; ++line) {
         auto *label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Label%1").arg(line));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(QRect(creditPosition(line), QSize(kLabelWidth, kLabelHeight)));
         label->setText(lines.value(line - 1));
         label->setVisible(true);
         label->setEnabled(true);
-        m_labels[size_t(line - 1)] = label;
+        m_creditLines[size_t(line - 1)] = label;
     }
+}
+
+// The names outside tools and tests find the controls by.
+void AboutWindow::setObjectNames()
+{
+    const std::pair<QObject *, const char *> names[] = {
+        {m_picture, "Image1"},
+        {m_creditLines[0], "Label1"},
+        {m_creditLines[1], "Label2"},
+        {m_creditLines[2], "Label3"},
+        {m_creditLines[3], "Label4"},
+        {m_creditLines[4], "Label5"},
+        {m_creditLines[5], "Label6"},
+        {m_creditLines[6], "Label7"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QLatin1String(name));
 }
 
 } // namespace vortella

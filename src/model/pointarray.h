@@ -78,6 +78,6 @@ struct PointAllocator
     }
 };
 
-using massiv = std::vector<PointF3, PointAllocator<PointF3>>;
+using PointArray = std::vector<PointF3, PointAllocator<PointF3>>;
 
 } // namespace vortella

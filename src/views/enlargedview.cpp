@@ -1,4 +1,4 @@
-#include "views/tform2.h"
+#include "views/enlargedview.h"
 
 #include "forms/formsetup.h"
 #include "model/modelstate.h"
@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vortella {
 
 namespace {
@@ -35,7 +37,7 @@ constexpr int kTimerInterval = 1000;  // ms
 
 } // namespace
 
-TForm2::TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent)
+EnlargedView::EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_session(session),
       m_scale(scale),
@@ -45,49 +47,59 @@ TForm2::TForm2(Session &session, const ScaleSwitch &scale, QWidget *parent)
     setUpForm(*this, QStringLiteral("Form2"), kSecondaryWindow | kEightPointFont);
     setWindowTitle(QStringLiteral("Form2"));
 
-    m_image1 = new ImageControl(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_panel1 = new QFrame(this);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setFrameShape(QFrame::NoFrame);
-    m_panel1->setFixedHeight(kPanelHeight);
-    m_button1 = new QPushButton(enlarge::inLanguage(enlarge::kSaveCaption), m_panel1);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setGeometry(kButtonDesign);
+    m_picture = new ImageControl(this);
+    m_buttonPanel = new QFrame(this);
+    m_buttonPanel->setFrameShape(QFrame::NoFrame);
+    m_buttonPanel->setFixedHeight(kPanelHeight);
+    m_saveButton = new QPushButton(enlarge::inLanguage(enlarge::kSaveCaption), m_buttonPanel);
+    m_saveButton->setGeometry(kButtonDesign);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The window's own minimum-size rule applies, not the layout's.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(m_image1, 1);
-    layout->addWidget(m_panel1);
+    layout->addWidget(m_picture, 1);
+    layout->addWidget(m_buttonPanel);
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(kTimerInterval);
+    m_redrawTimer = new QTimer(this);
+    m_redrawTimer->setInterval(kTimerInterval);
+    setObjectNames();
 
-    connect(m_timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
-    connect(m_image1, &ImageControl::clicked, this, &TForm2::Image1Click);
-    connect(m_button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(m_redrawTimer, &QTimer::timeout, this, &EnlargedView::redrawTimerFired);
+    connect(m_picture, &ImageControl::clicked, this, &EnlargedView::pictureClicked);
+    connect(m_saveButton, &QPushButton::clicked, this, &EnlargedView::saveClicked);
 
     setMinimumSize(1, 1);
     resize(kClientWidth, kClientHeight);
     move(kLeft, kTop);
-    FormCreate();
+    setStartingState();
 }
 
-TForm2::~TForm2()
+// The names outside tools and tests find the controls by.
+void EnlargedView::setObjectNames()
 {
-    m_timer1->stop();
+    const std::pair<QObject *, const char *> names[] = {
+        {m_picture, "Image1"},
+        {m_buttonPanel, "Panel1"},
+        {m_saveButton, "Button1"},
+        {m_redrawTimer, "Timer1"},
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(QLatin1String(name));
 }
 
-void TForm2::setTimerInterval(int milliseconds)
+EnlargedView::~EnlargedView()
 {
-    m_timer1->setInterval(milliseconds);
+    m_redrawTimer->stop();
 }
 
-void TForm2::openFor(bool orthogonal)
+void EnlargedView::setTimerInterval(int milliseconds)
+{
+    m_redrawTimer->setInterval(milliseconds);
+}
+
+void EnlargedView::openFor(bool orthogonal)
 {
     ModelState &m = m_session.model();
     show();
@@ -99,59 +111,59 @@ void TForm2::openFor(bool orthogonal)
     m.EnlargeDimetric = !orthogonal;
     m.EnlargeOrthogonal = orthogonal;
     // No picture until the timer draws one at the window's size.
-    m_image1->attach(nullptr);
+    m_picture->attach(nullptr);
     m_session.pump().pump();
-    FormResize();
+    scheduleRedraw();
 }
 
-void TForm2::setSaveDialog(SaveNameDialog *dialog)
+void EnlargedView::setSaveDialog(SaveNameDialog *dialog)
 {
     m_saveDialog = dialog ? dialog : m_realSaveDialog.get();
 }
 
-void TForm2::FormCreate()
+void EnlargedView::setStartingState()
 {
-    m_timer1->stop();
+    m_redrawTimer->stop();
     m_session.model().StopRequested = true;
 }
 
-void TForm2::FormClose()
+void EnlargedView::windowClosed()
 {
     // The drawing under way ends at its next check; a restarted timer still draws once.
     m_session.model().StopRequested = true;
 }
 
-void TForm2::FormResize()
+void EnlargedView::scheduleRedraw()
 {
     m_session.model().StopRequested = true;
-    m_timer1->stop();
-    m_timer1->start();
+    m_redrawTimer->stop();
+    m_redrawTimer->start();
 }
 
-void TForm2::resizeEvent(QResizeEvent *event)
+void EnlargedView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FormResize();
+    scheduleRedraw();
 }
 
-void TForm2::closeEvent(QCloseEvent *event)
+void EnlargedView::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    windowClosed();
     event->accept();  // hidden, never destroyed
 }
 
-void TForm2::Timer1Timer()
+void EnlargedView::redrawTimerFired()
 {
     // Every tick is one redraw.
-    m_timer1->stop();
+    m_redrawTimer->stop();
     runGuarded(m_session.dialogs(),
                [this] { EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).run(); });
 }
 
-void TForm2::Image1Click()
+void EnlargedView::pictureClicked()
 {
     runGuarded(m_session.dialogs(), [this] {
-        const std::shared_ptr<const QImage> picture = m_image1->shownImage();
+        const std::shared_ptr<const QImage> picture = m_picture->shownImage();
         if (!picture || picture->isNull()) {
             m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoPictureMessage));
             return;
@@ -161,73 +173,73 @@ void TForm2::Image1Click()
     });
 }
 
-void TForm2::Button1Click()
+void EnlargedView::saveClicked()
 {
     runGuarded(m_session.dialogs(),
-               [this] { savePicture(m_image1->shownImage(), *m_saveDialog, m_session.dialogs()); });
+               [this] { savePicture(m_picture->shownImage(), *m_saveDialog, m_session.dialogs()); });
 }
 
 // ---- Turning by hand ------------------------------------------------------------------------
 
-void TForm2::drawTurnFrame()
+void EnlargedView::drawTurnFrame()
 {
-    const ImageControl::WholeFrame whole(*m_image1);
+    const ImageControl::WholeFrame whole(*m_picture);
     EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame();
 }
 
 // ---- What the redraw asks of the window -----------------------------------------------------
 
-QSize TForm2::windowSize() const
+QSize EnlargedView::windowSize() const
 {
     return size();
 }
 
-void TForm2::setWindowSize(QSize size)
+void EnlargedView::setWindowSize(QSize size)
 {
     resize(size);
 }
 
-int TForm2::panelWidth() const
+int EnlargedView::panelWidth() const
 {
-    return m_panel1->width();
+    return m_buttonPanel->width();
 }
 
-int TForm2::buttonWidth() const
+int EnlargedView::buttonWidth() const
 {
-    return m_button1->width();
+    return m_saveButton->width();
 }
 
-void TForm2::placeButton(int width, int left)
+void EnlargedView::placeButton(int width, int left)
 {
-    m_button1->setGeometry(left, m_button1->y(), width, m_button1->height());
+    m_saveButton->setGeometry(left, m_saveButton->y(), width, m_saveButton->height());
 }
 
-QString TForm2::buttonCaption() const
+QString EnlargedView::buttonCaption() const
 {
-    return m_button1->text();
+    return m_saveButton->text();
 }
 
-void TForm2::setButtonCaption(const QString &caption)
+void EnlargedView::setButtonCaption(const QString &caption)
 {
-    m_button1->setText(caption);
+    m_saveButton->setText(caption);
 }
 
-void TForm2::setCaption(const QString &caption)
+void EnlargedView::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
 }
 
-PictureTarget &TForm2::picture()
+PictureTarget &EnlargedView::drawingTarget()
 {
-    return *m_image1;
+    return *m_picture;
 }
 
-bool TForm2::fixedScale() const
+bool EnlargedView::fixedScale() const
 {
     return m_scale.fixedScale();
 }
 
-void TForm2::drawn(QSize pictureSize)
+void EnlargedView::drawn(QSize pictureSize)
 {
     emit drawingEnded(pictureSize);
 }

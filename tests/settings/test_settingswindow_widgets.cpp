@@ -9,7 +9,7 @@
 #include "render/depthbuffers.h"
 #include "settings/core/colorchooser.h"
 #include "settings/core/drawingmode.h"
-#include "settings/tform4.h"
+#include "settings/settingswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +63,19 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+QFrame *findPanel(const QWidget &window, int n)
+{
+    return findControl<QFrame>(window, QStringLiteral("Panel%1").arg(n));
+}
+QLabel *findImage(const QWidget &window, int n)
+{
+    return findControl<QLabel>(window, QStringLiteral("Image%1").arg(n));
+}
+QTabWidget *findPages(const QWidget &window)
+{
+    return findControl<QTabWidget>(window, QStringLiteral("PageControl1"));
+}
+
 // The program with its settings file in a folder of its own; the settings window is opened
 // from the main window's menu.
 struct Settings
@@ -73,7 +86,7 @@ struct Settings
     EventPump pump;
     ScriptedColors colors;
     std::unique_ptr<AppOwner> owner;
-    TForm4 *form = nullptr;
+    SettingsWindow *form = nullptr;
 
     explicit Settings(const std::optional<QByteArray> &file = std::nullopt)
     {
@@ -87,36 +100,45 @@ struct Settings
         owner = std::make_unique<AppOwner>(dialogs, pump);
         owner->setSettingsPath(path);
         owner->createWindows();
-        form = owner->form4();
+        form = owner->settingsWindow();
         form->setColorChooser(&colors);
-        owner->form1()->show();
+        owner->mainWindow()->show();
     }
 
-    void open() { owner->form1()->findChild<QAction *>(QStringLiteral("N1"))->trigger(); }
+    void open() { owner->mainWindow()->findChild<QAction *>(QStringLiteral("N1"))->trigger(); }
     DrawingMode &mode() { return owner->drawingMode(); }
     ColorTable &table() { return owner->colors(); }
 
     // Ok on the first page; true when the window closed.
     bool close()
     {
-        form->button(7)->click();
+        findButton(*form, 7)->click();
         return !form->isVisible();
+    }
+
+    // The colour panel of a slot and the label beside it.
+    QFrame *panel(ColorTable::Slot slot) const
+    {
+        constexpr int panels[ColorTable::SlotCount] = {1, 2, 3, 4, 5, 6, 7, 13};
+        return findPanel(*form, panels[slot]);
+    }
+    QLabel *captionLabel(ColorTable::Slot slot) const
+    {
+        constexpr int labels[ColorTable::SlotCount] = {1, 2, 3, 4, 5, 6, 7, 19};
+        return findLabel(*form, labels[slot]);
     }
 
     void choose(ColorTable::Slot slot, std::optional<QColor> answer)
     {
         colors.answers.push_back(answer);
-        QTest::mouseClick(form->panel(TForm4::panelOf(slot)), Qt::LeftButton);
+        QTest::mouseClick(panel(slot), Qt::LeftButton);
     }
 
     QColor panelColor(ColorTable::Slot slot) const
     {
-        return form->panel(TForm4::panelOf(slot))->palette().color(QPalette::Window);
+        return panel(slot)->palette().color(QPalette::Window);
     }
-    QString caption(ColorTable::Slot slot) const
-    {
-        return form->label(TForm4::labelOf(slot))->text();
-    }
+    QString caption(ColorTable::Slot slot) const { return captionLabel(slot)->text(); }
 };
 
 const QString kColorQuestion = QStringLiteral("Настройки цвета были изменены. Сохранить изменения?");
@@ -178,14 +200,14 @@ private slots:
 void TestSettingsWindow::testWindow()
 {
     Settings s;
-    TForm4 *w = s.form;
+    SettingsWindow *w = s.form;
     QVERIFY(!w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Vortella - Настройки"));
     QCOMPARE(w->size(), QSize(575, 408));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->font().pointSize(), 8);
 
-    const QTabWidget *pages = w->pageControl();
+    const QTabWidget *pages = findPages(*w);
     QCOMPARE(pages->objectName(), QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->tabText(0), QStringLiteral("Режим построений"));
@@ -211,22 +233,22 @@ void TestSettingsWindow::testWindow()
 
     // The check boxes carry no caption; their labels do.
     for (int n = 1; n <= 6; ++n)
-        QVERIFY(w->checkBox(n)->text().isEmpty());
-    QCOMPARE(w->label(8)->text(),
+        QVERIFY(findCheckBox(*w, n)->text().isEmpty());
+    QCOMPARE(findLabel(*w, 8)->text(),
              QStringLiteral("учитывать взаимное расположение точек по \"глубине\""));
-    QCOMPARE(w->groupBox(1)->title(), QStringLiteral("Укажите коэффициенты масштабирования:"));
-    QVERIFY(w->groupBox(2)->title().isEmpty());
+    QCOMPARE(findGroupBox(*w, 1)->title(), QStringLiteral("Укажите коэффициенты масштабирования:"));
+    QVERIFY(findGroupBox(*w, 2)->title().isEmpty());
 
     // Illustrations at their sizes, each with its picture.
     const QList<std::pair<int, QSize>> images = {
         {2, {296, 111}}, {3, {296, 111}}, {4, {201, 201}}, {5, {547, 219}}, {6, {547, 219}}};
     for (const auto &[n, size] : images) {
-        QCOMPARE(w->image(n)->size(), size);
-        QVERIFY2(!w->image(n)->pixmap().isNull(), qPrintable(QString::number(n)));
-        QCOMPARE(w->image(n)->pixmap().size(), size);
+        QCOMPARE(findImage(*w, n)->size(), size);
+        QVERIFY2(!findImage(*w, n)->pixmap().isNull(), qPrintable(QString::number(n)));
+        QCOMPARE(findImage(*w, n)->pixmap().size(), size);
     }
     for (int n : {1, 2, 3, 4, 5, 6, 7, 13})
-        QCOMPARE(w->panel(n)->size(), QSize(20, 20));
+        QCOMPARE(findPanel(*w, n)->size(), QSize(20, 20));
 
     // Created with the start-up values.
     const DrawingMode &m = s.mode();
@@ -238,7 +260,7 @@ void TestSettingsWindow::testWindow()
     QCOMPARE(m.AfterglowTime, 0.75);
     const QStringList texts = {"1", "3", "4", "0", "0,75", "3"};
     for (int n = 1; n <= 6; ++n)
-        QCOMPARE(w->edit(n)->text(), texts[n - 1]);
+        QCOMPARE(findEdit(*w, n)->text(), texts[n - 1]);
 }
 
 void TestSettingsWindow::testMenuOpensWithArrangement()
@@ -250,11 +272,11 @@ void TestSettingsWindow::testMenuOpensWithArrangement()
     // The thicker-line options only with depth ordering.
     for (const char *name : {"CheckBox2", "Label9", "Label16", "Label18", "CheckBox5"})
         QVERIFY2(s.form->findChild<QWidget *>(name)->isHidden(), name);
-    QVERIFY(!s.form->checkBox(2)->isEnabled());
-    QVERIFY(!s.form->edit(1)->isHidden());
+    QVERIFY(!findCheckBox(*s.form, 2)->isEnabled());
+    QVERIFY(!findEdit(*s.form, 1)->isHidden());
 
     // The main window stays usable beside it; a second menu choice brings it forward.
-    QVERIFY(s.owner->form1()->isEnabled());
+    QVERIFY(s.owner->mainWindow()->isEnabled());
     s.open();
     QVERIFY(s.form->isVisible());
     QVERIFY(s.close());
@@ -293,12 +315,12 @@ void TestSettingsWindow::testDepthArrangement()
     Settings s;
     s.open();
     // Ticks survive the arrangement both ways.
-    s.form->checkBox(3)->click();
-    s.form->checkBox(1)->click();
+    findCheckBox(*s.form, 3)->click();
+    findCheckBox(*s.form, 1)->click();
     if (!depth)
-        s.form->checkBox(1)->click();
+        findCheckBox(*s.form, 1)->click();
     QCOMPARE(s.mode().DepthOrdered, depth);
-    QVERIFY(s.form->checkBox(3)->isChecked());
+    QVERIFY(findCheckBox(*s.form, 3)->isChecked());
     QVERIFY(s.mode().Stepwise);
 
     auto find = [&](const QString &name) { return s.form->findChild<QWidget *>(name); };
@@ -313,7 +335,7 @@ void TestSettingsWindow::testDepthArrangement()
 
     // The sweep sets the switch from outside: the same as a click.
     s.form->setDepthOrdered(!depth);
-    QCOMPARE(s.form->checkBox(1)->isChecked(), !depth);
+    QCOMPARE(findCheckBox(*s.form, 1)->isChecked(), !depth);
     QCOMPARE(s.mode().DepthOrdered, !depth);
     QCOMPARE(find("Edit1")->isHidden(), !depth);
     QCOMPARE(find("Edit4")->isEnabled(), depth);
@@ -341,15 +363,15 @@ void TestSettingsWindow::testWidthInterlock()
     QFETCH(bool, tripleWidth);
     Settings s;
     s.open();
-    s.form->checkBox(1)->click();
+    findCheckBox(*s.form, 1)->click();
     for (int n : clicks) {
         if (n == 2 || n == 5)
-            s.form->checkBox(n)->click();
+            findCheckBox(*s.form, n)->click();
         else
-            QTest::mouseClick(s.form->label(n), Qt::LeftButton);
+            QTest::mouseClick(findLabel(*s.form, n), Qt::LeftButton);
     }
-    QCOMPARE(s.form->checkBox(2)->isChecked(), doubleWidth);
-    QCOMPARE(s.form->checkBox(5)->isChecked(), tripleWidth);
+    QCOMPARE(findCheckBox(*s.form, 2)->isChecked(), doubleWidth);
+    QCOMPARE(findCheckBox(*s.form, 5)->isChecked(), tripleWidth);
     QCOMPARE(s.mode().DoubleWidth, doubleWidth);
     QCOMPARE(s.mode().TripleWidth, tripleWidth);
 }
@@ -363,14 +385,14 @@ void TestSettingsWindow::testSwitchesFollowTicks()
         {3, &DrawingMode::Stepwise},     {4, &DrawingMode::Oscilloscope},
         {5, &DrawingMode::TripleWidth},  {6, &DrawingMode::ShowGrid}};
     for (const auto &[n, field] : switches) {
-        s.form->checkBox(n)->setChecked(true);
+        findCheckBox(*s.form, n)->setChecked(true);
         QVERIFY2(s.mode().*field, qPrintable(QString::number(n)));
-        s.form->checkBox(n)->setChecked(false);
+        findCheckBox(*s.form, n)->setChecked(false);
         QVERIFY2(!(s.mode().*field), qPrintable(QString::number(n)));
     }
     // A number typed while the window is open changes nothing until it closes.
-    s.form->checkBox(4)->setChecked(true);
-    s.form->edit(5)->setText(QStringLiteral("2"));
+    findCheckBox(*s.form, 4)->setChecked(true);
+    findEdit(*s.form, 5)->setText(QStringLiteral("2"));
     QVERIFY(s.mode().Oscilloscope);
     QCOMPARE(s.mode().AfterglowTime, 0.75);
     QVERIFY(s.close());
@@ -461,14 +483,14 @@ void TestSettingsWindow::testCloseSequence()
     Settings s;
     s.open();
     if (depth)
-        s.form->checkBox(1)->click();
+        findCheckBox(*s.form, 1)->click();
     // A changed colour, so a close that gets to its end asks about it.
     s.choose(ColorTable::Area, QColor(1, 2, 3));
     for (const QString &entry : texts) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        s.form->edit(entry.left(eq).toInt())->setText(entry.mid(eq + 1));
+        findEdit(*s.form, entry.left(eq).toInt())->setText(entry.mid(eq + 1));
     }
-    s.form->pageControl()->setCurrentIndex(1);
+    findPages(*s.form)->setCurrentIndex(1);
 
     const bool closed = s.close();
     const DrawingMode &m = s.mode();
@@ -488,13 +510,13 @@ void TestSettingsWindow::testCloseSequence()
         QCOMPARE(s.dialogs.messages(), QStringList{message});
         QVERIFY(s.dialogs.questions().isEmpty());
         // The refused field has the focus, on its page brought to the front.
-        QCOMPARE(s.form->focusWidget(), s.form->edit(focused));
-        QVERIFY(s.form->pageControl()->currentWidget()->isAncestorOf(s.form->edit(focused)));
+        QCOMPARE(s.form->focusWidget(), findEdit(*s.form, focused));
+        QVERIFY(findPages(*s.form)->currentWidget()->isAncestorOf(findEdit(*s.form, focused)));
     }
     // The typed text stays as typed.
     for (const QString &entry : texts) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        QCOMPARE(s.form->edit(entry.left(eq).toInt())->text(), entry.mid(eq + 1));
+        QCOMPARE(findEdit(*s.form, entry.left(eq).toInt())->text(), entry.mid(eq + 1));
     }
 }
 
@@ -503,7 +525,7 @@ void TestSettingsWindow::testClickSelectsAll()
     Settings s;
     s.open();
     for (int n : {1, 2, 3, 4, 5, 6}) {
-        QLineEdit *e = s.form->edit(n);
+        QLineEdit *e = findEdit(*s.form, n);
         e->deselect();
         QTest::mouseClick(e, Qt::LeftButton);
         QCOMPARE(e->selectedText(), e->text());
@@ -573,7 +595,7 @@ void TestSettingsWindow::testColorLabels()
     } else if (operation == "defaults") {
         s.choose(sl, QColor(7, 8, 9));
         s.dialogs.queueAnswer(true);
-        s.form->button(1)->click();
+        findButton(*s.form, 1)->click();
     }
     QCOMPARE(s.caption(sl), caption);
     QCOMPARE(s.caption(sl).toUtf8(), caption.toUtf8());
@@ -638,7 +660,7 @@ void TestSettingsWindow::testLoadedFile()
 
     // The components go back as they are held.
     s.open();
-    s.form->button(2)->click();
+    findButton(*s.form, 2)->click();
     QVERIFY(s.dialogs.messages().isEmpty());
     const QByteArray section = "[" + ColorTable::slotName(sl).toLatin1() + "]";
     const QByteArray saved = readFile(s.path);
@@ -659,7 +681,7 @@ void TestSettingsWindow::testSaveKeepsOtherLines()
     Settings s(before);
     s.open();
     s.choose(ColorTable::A1, QColor(9, 8, 7));
-    s.form->button(2)->click();
+    findButton(*s.form, 2)->click();
     QVERIFY(s.dialogs.messages().isEmpty());
     QVERIFY(s.form->colorsSaved());
 
@@ -699,9 +721,9 @@ void TestSettingsWindow::testChoiceAndQuestion()
 
     // "Сохранить цвета" writes; the next close asks nothing.
     s.open();
-    s.form->button(2)->click();
+    findButton(*s.form, 2)->click();
     QVERIFY(s.form->colorsSaved());
-    QVERIFY(s.form->button(2)->isEnabled());
+    QVERIFY(findButton(*s.form, 2)->isEnabled());
     QVERIFY(QFile::exists(s.path));
     QVERIFY(s.close());
     QCOMPARE(s.dialogs.questions().size(), 2);
@@ -745,13 +767,13 @@ void TestSettingsWindow::testDefaultsButton()
     Settings s(file);
     s.open();
     s.dialogs.queueAnswer(false);
-    s.form->button(1)->click();
+    findButton(*s.form, 1)->click();
     QCOMPARE(s.dialogs.questions(), QStringList{kDefaultsQuestion});
     QCOMPARE(s.table().ColorA1, (ColorSlot{1, 2, 3}));
     QVERIFY(s.form->colorsSaved());
 
     s.dialogs.queueAnswer(true);
-    s.form->button(1)->click();
+    findButton(*s.form, 1)->click();
     QCOMPARE(s.table().ColorA1, (ColorSlot{255, 0, 0}));
     QCOMPARE(s.panelColor(ColorTable::A1), QColor(Qt::red));
     QCOMPARE(s.caption(ColorTable::A1), QStringLiteral("Цвет графика \u04301(t)  (255, 0, 0)"));
@@ -767,14 +789,14 @@ void TestSettingsWindow::testUnwritableFile()
     s.open();
     s.choose(ColorTable::A1, QColor(1, 2, 3));
 
-    s.form->button(2)->click();
+    findButton(*s.form, 2)->click();
     QCOMPARE(s.dialogs.messages().size(), 1);
     const QString message = s.dialogs.messages().constFirst();
     QVERIFY2(message.startsWith(QStringLiteral("Внимание! Не удалось сохранить настройки цвета")),
              qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(s.path)), qPrintable(message));
     QVERIFY(!s.form->colorsSaved());
-    QVERIFY(s.form->button(2)->isEnabled());
+    QVERIFY(findButton(*s.form, 2)->isEnabled());
 
     // Yes at the close fails the same way: the window stays open, the question comes again.
     s.dialogs.queueAnswer(true);
@@ -795,7 +817,7 @@ void TestSettingsWindow::testRealDialogs()
     AppOwner owner(dialogs, pump);
     owner.setSettingsPath(dir.filePath(QStringLiteral("Vortella.ini")));
     owner.createWindows();
-    TForm4 *w = owner.form4();
+    SettingsWindow *w = owner.settingsWindow();
     w->showSettings();
 
     // Qt's own colour dialog, opened black; the user takes a colour and confirms.
@@ -809,7 +831,7 @@ void TestSettingsWindow::testRealDialogs()
         d->setCurrentColor(QColor(10, 20, 30));
         d->accept();
     });
-    QTest::mouseClick(w->panel(7), Qt::LeftButton);
+    QTest::mouseClick(findPanel(*w, 7), Qt::LeftButton);
     QCOMPARE(opened, QColor(Qt::black));
     QVERIFY(ownDialog);
     QCOMPARE(owner.colors().ColorArea, (ColorSlot{10, 20, 30}));
@@ -822,7 +844,7 @@ void TestSettingsWindow::testRealDialogs()
         asked = box->text();
         box->button(QMessageBox::Yes)->click();
     });
-    w->button(7)->click();
+    findButton(*w, 7)->click();
     QCOMPARE(asked, kColorQuestion);
     QVERIFY(!w->isVisible());
     QVERIFY(w->colorsSaved());
@@ -839,9 +861,9 @@ void TestSettingsWindow::testSwitchDuringDrawing()
     auto build = [](bool tripleFromStart, bool tickDuring) {
         Settings s;
         s.open();
-        s.form->checkBox(1)->click();
+        findCheckBox(*s.form, 1)->click();
         if (tripleFromStart)
-            s.form->checkBox(5)->click();
+            findCheckBox(*s.form, 5)->click();
         DepthBuffers &depth = s.owner->depthBuffers();
         bool ticked = !tickDuring;
         s.pump.hook = [&] {
@@ -852,11 +874,11 @@ void TestSettingsWindow::testSwitchDuringDrawing()
                 for (std::int32_t y = 0; y <= 202 && !ticked; ++y)
                     ticked = a1[depth.cell(x, y)] != DepthBuffers::Empty;
             if (ticked)
-                QTest::mouseClick(s.form->label(16), Qt::LeftButton);
+                QTest::mouseClick(findLabel(*s.form, 16), Qt::LeftButton);
         };
-        s.owner->form1()->Button1Click();
+        s.owner->mainWindow()->buildClicked();
         s.pump.hook = nullptr;
-        return s.owner->form1()->image1()->shownImage()->copy();
+        return s.owner->mainWindow()->dimetricPicture()->shownImage()->copy();
     };
     const QRgb red = qRgb(255, 0, 0);
     const int thin = countPixels(build(false, false), red);
@@ -869,21 +891,21 @@ void TestSettingsWindow::testSwitchDuringDrawing()
 void TestSettingsWindow::testPicturesShowChanges()
 {
     Settings s;
-    TForm1 *main = s.owner->form1();
-    main->Button1Click();
-    const QImage dimBefore = main->image1()->shownImage()->copy();
-    const QImage ortBefore = main->image2()->shownImage()->copy();
+    MainWindow *main = s.owner->mainWindow();
+    main->buildClicked();
+    const QImage dimBefore = main->dimetricPicture()->shownImage()->copy();
+    const QImage ortBefore = main->orthogonalPicture()->shownImage()->copy();
 
     // Depth-ordered triple width and a dark working area.
     s.open();
-    s.form->checkBox(1)->click();
-    s.form->checkBox(5)->click();
+    findCheckBox(*s.form, 1)->click();
+    findCheckBox(*s.form, 5)->click();
     s.choose(ColorTable::Area, QColor(10, 20, 30));
     s.dialogs.queueAnswer(false);
     QVERIFY(s.close());
-    main->Button1Click();
-    const QImage dimAfter = *main->image1()->shownImage();
-    const QImage ortAfter = *main->image2()->shownImage();
+    main->buildClicked();
+    const QImage dimAfter = *main->dimetricPicture()->shownImage();
+    const QImage ortAfter = *main->orthogonalPicture()->shownImage();
 
     const QRgb area = qRgb(10, 20, 30), red = qRgb(255, 0, 0);
     for (const auto &[before, after] : {std::pair{&dimBefore, &dimAfter}, std::pair{&ortBefore, &ortAfter}}) {
@@ -895,4 +917,5 @@ void TestSettingsWindow::testPicturesShowChanges()
 }
 
 QTEST_MAIN(TestSettingsWindow)
-#include "test_tform4_widgets.moc"
+#include "test_settingswindow_widgets.moc"
+#include "forms/controlsbyname.h"

@@ -1,4 +1,4 @@
-#include "shell/tform1.h"
+#include "shell/mainwindow.h"
 
 #include "model/modelstate.h"
 #include "platform/core/dialogs.h"
@@ -9,17 +9,17 @@
 
 namespace vortella {
 
-void TForm1::Image1Click()
+void MainWindow::dimetricPictureClicked()
 {
     openEnlarged(false);
 }
 
-void TForm1::Image2Click()
+void MainWindow::orthogonalPictureClicked()
 {
     openEnlarged(true);
 }
 
-void TForm1::openEnlarged(bool orthogonal)
+void MainWindow::openEnlarged(bool orthogonal)
 {
     runGuarded(m_session.dialogs(), [this, orthogonal] {
         ModelState &m = m_session.model();

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "forms/formsetup.h"
+#include "session/mainwindowlink.h"
+#include "session/scaleswitch.h"
+#include "shell/core/inputfields.h"
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace vortella {
+
+class EditField;
+class Session;
+class WindowRequests;
+class ImageControl;
+class InputValidation;
+class PictureGrip;
+class ViewTurning;
+class RadioGroup;
+class UnitFields;
+class ViewFields;
+enum class ViewControl;
+
+// The main window: the model's inputs, the two pictures and the view controls. Every control
+// also carries a fixed object name for tests and outside tools (see createControls).
+class MainWindow : public QMainWindow,
+                   public MainWindowLink,
+                   public ScaleSwitch
+{
+    Q_OBJECT
+
+public:
+    MainWindow(Session &session, WindowRequests &windows, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QLineEdit *field(Field which) const;
+    QCheckBox *circularBox() const { return m_circularBox; }
+    QCheckBox *radiansBox() const { return m_radiansBox; }
+    QCheckBox *periodsBox() const { return m_periodsBox; }
+    QScrollBar *viewBar(ViewControl control) const;
+    QPushButton *buildButton() const { return m_buildButton; }
+    QPushButton *stopButton() const { return m_stopButton; }
+    RadioGroup *scaleGroup() const { return m_scaleGroup; }
+    QLabel *dimetricCaption() const { return m_dimetricCaption; }
+    QLabel *orthogonalCaption() const { return m_orthogonalCaption; }
+    ImageControl *dimetricPicture() const { return m_dimetricPicture; }
+    ImageControl *orthogonalPicture() const { return m_orthogonalPicture; }
+    // The hand's turning of the orthogonal picture.
+    PictureGrip *orthogonalGrip() const { return m_orthogonalGrip; }
+    // The view controls as a gesture on an orthogonal picture moves them, for the enlarged
+    // view's picture.
+    ViewTurning &viewTurning();
+
+    // The two looks of a field: the window colour for a field that takes input, the grey of
+    // a scroll bar for one that does not.
+    static QColor windowColor() { return fieldWindowColor(); }
+    QColor scrollBarColor() const { return fieldScrollBarColor(); }
+    // Enables a field in the window colour, or disables it in grey.
+    void setFieldOpen(QLineEdit *field, bool open) { vortella::setFieldOpen(field, open); }
+
+    // The author credit that the keyword "Vortella" in the A1 field shows beneath the pictures.
+    static QString creditLine();
+
+    // Build and stop.
+    void buildClicked();
+    void stopClicked();
+
+    // Validation of the inputs into the model, in the order the build calls them. Each either
+    // stores its parameter or restores the build buttons and throws InputError (the rules
+    // live in InputValidation, which the command-line renderer shares).
+    void ValidateA1();
+    void ValidateA2();
+    void ValidateW1();
+    void ValidateW2();
+    void ValidateFi1();
+    void ValidateFi2();
+    void ValidateTmin();
+    void ValidateTmax();
+    void ValidateStep();
+
+    // Unit switches and the read-only fields of the other unit.
+    void circularFrequencyToggled();
+    void radiansToggled();
+    void periodsToggled();
+    void w1Edited();
+    void w2Edited();
+    void fi1DegreesEdited();
+    void fi2DegreesEdited();
+    void tminPeriodsEdited();
+    void tmaxPeriodsEdited();
+    void stepPeriodsEdited();
+
+    // Curve switches, mirrored into the owner's record for the renderers.
+    void showA1Toggled();
+    void showA2Toggled();
+    void showSumToggled();
+
+    // Scale mode: "Фиксированный" (0) opens the scale controls, "Переменный" (1) greys them.
+    void scaleModeClicked();
+
+    // View controls of the orthogonal picture: the scroll bars store the angle or scale and
+    // redraw; the fields move their scroll bars.
+    void alfaBarMoved();
+    void scaleBarMoved();
+    void betaBarMoved();
+    void betaFieldEdited();
+    void alfaFieldEdited();
+    void scaleFieldEdited();
+
+    // What the build cycle asks of the window.
+    void showStopButton() override;
+    void restoreBuildButtons() override;
+    void validateInputs() override;
+    void setWaiting(Picture picture, bool waiting) override;
+    void enableViewControls() override;
+    void setAngleFields(const QString &beta, const QString &alfa) override;
+    void setStepInPeriods(const QString &text) override;
+    bool fixedScale() const override;
+    PictureTarget &picture(Picture picture) override;
+
+    // The lock of the oscilloscope emulation: the view scroll bars and fields. Opening them
+    // again leaves the scale controls as the scale switch wants them.
+    void setViewControlsEnabled(bool enabled) override;
+
+    // What the animation window asks besides the build.
+    QWidget &mainWidget() override { return *this; }
+    void showCredit(const QString &dimetricText, const QString &orthogonalText) override;
+    void selectVariableScale() override;
+    void repaintPictures() override;
+
+    // A click on a picture opens it in the enlarged view window.
+    void dimetricPictureClicked();
+    void orthogonalPictureClicked();
+    // The menu item "Настройки": the settings window, not modal.
+    void showSettingsWindow();
+    // Menu "Анимация": the animation window, once data exist.
+    void showAnimationWindow();
+
+    // A click into an input field selects its whole text, so typing replaces it.
+    void fieldClicked(Field which);
+
+    // Menu: "Справка" opens the help file beside the program; "About" shows the About window.
+    void showHelp();
+    void showAboutWindow();
+
+protected:
+    // Closing the main window ends the program.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class Fields;
+
+    void createControls();
+    void connectHandlers();
+    void setStartValues();
+
+    void buildCycle();
+    void openEnlarged(bool orthogonal);
+
+    // Opens the fields of the chosen unit with their name and unit labels and greys the others.
+    void switchUnits(bool firstChosen, std::initializer_list<Field> firstFields,
+                     std::initializer_list<Field> secondFields);
+
+    // A scroll bar's handler, guarded: ViewFields stores, shows and redraws.
+    void viewScrolled(ViewControl control);
+
+    Session &m_session;
+    WindowRequests &m_windows;
+    std::unique_ptr<Fields> m_fields;
+    std::unique_ptr<InputValidation> m_validation;
+    std::unique_ptr<UnitFields> m_unitFields;
+    std::unique_ptr<ViewFields> m_viewFields;
+
+    // The text fields, and the labels that name a field and give its unit (null where a
+    // field has none), by Field.
+    std::array<EditField *, kFieldCount> m_fieldEdits{};
+    std::array<QLabel *, kFieldCount> m_nameLabels{};
+    std::array<QLabel *, kFieldCount> m_unitLabels{};
+    QCheckBox *m_circularBox = nullptr;
+    QCheckBox *m_radiansBox = nullptr;
+    QCheckBox *m_periodsBox = nullptr;
+    QCheckBox *m_showA1Box = nullptr;
+    QCheckBox *m_showA2Box = nullptr;
+    QCheckBox *m_showSumBox = nullptr;
+    QPushButton *m_buildButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
+
+    QLabel *m_dimetricCaption = nullptr;
+    QLabel *m_orthogonalCaption = nullptr;
+    QFrame *m_dimetricPanel = nullptr;
+    QFrame *m_orthogonalPanel = nullptr;
+    ImageControl *m_dimetricPicture = nullptr;
+    ImageControl *m_orthogonalPicture = nullptr;
+    PictureGrip *m_orthogonalGrip = nullptr;  // a child of the orthogonal picture
+
+    // The view controls: a scroll bar by ViewControl, and the labels beside the fields.
+    std::array<QScrollBar *, 3> m_viewBars{};
+    QLabel *m_alfaLabel = nullptr;
+    QLabel *m_alfaUnitLabel = nullptr;
+    QLabel *m_betaLabel = nullptr;
+    QLabel *m_betaUnitLabel = nullptr;
+    QLabel *m_scaleLabel = nullptr;
+    RadioGroup *m_scaleGroup = nullptr;
+
+    QAction *m_menuSettings = nullptr;
+    QAction *m_menuAnimation = nullptr;
+    QAction *m_menuHelp = nullptr;
+    QAction *m_menuAbout = nullptr;
+};
+
+} // namespace vortella
