@@ -1,5 +1,7 @@
 #include "model/extendedsine.h"
 
+#include "platform/core/vectorlevel.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -106,12 +108,14 @@ double sinDouble(double x)
 // |A| e / 2, with room for the roundings of y - E and y + E (E = |A| e): when both give the
 // same float, so does every value between, L among them (rounding is monotonic). |s| > 2 e
 // keeps zero out of the interval and gives S the sign of s, so a signed zero for A = 0 agrees.
-// Twice the lanes where the processor has them; the file is compiled without contracting
-// products and sums (CMakeLists.txt), so both versions compute the same doubles.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-[[gnu::target_clones("avx2", "default")]]
-#endif
-std::size_t sampleSine(double A, double w, double fi, const double *t, float *out, std::size_t n)
+// Twice the lanes where the processor has them (an AVX2 copy, chosen per call); the file is
+// compiled without contracting products and sums (CMakeLists.txt), so both copies compute the
+// same doubles.
+namespace {
+
+[[gnu::always_inline]] inline std::size_t sampleSineBody(double A, double w, double fi,
+                                                          const double *t, float *out,
+                                                          std::size_t n)
 {
     const double absA = std::fabs(A), absFi = std::fabs(fi);
     const long double Ax = A, wx = w, fix = fi;
@@ -145,6 +149,26 @@ std::size_t sampleSine(double A, double w, double fi, const double *t, float *ou
         }
     }
     return extended;
+}
+
+VORTELLA_AVX2_TARGET std::size_t sampleSineAvx2(double A, double w, double fi, const double *t,
+                                                float *out, std::size_t n)
+{
+    return sampleSineBody(A, w, fi, t, out, n);
+}
+
+std::size_t sampleSineBaseline(double A, double w, double fi, const double *t, float *out,
+                               std::size_t n)
+{
+    return sampleSineBody(A, w, fi, t, out, n);
+}
+
+} // namespace
+
+std::size_t sampleSine(double A, double w, double fi, const double *t, float *out, std::size_t n)
+{
+    return vectorLevel() == VectorLevel::Avx2 ? sampleSineAvx2(A, w, fi, t, out, n)
+                                              : sampleSineBaseline(A, w, fi, t, out, n);
 }
 
 } // namespace vortella

@@ -5,6 +5,7 @@
 #include "render/depthbuffers.h"
 #include "render/pixelround.h"
 #include "platform/core/secondcore.h"
+#include "platform/core/vectorlevel.h"
 #include "settings/core/colortable.h"
 #include "settings/core/drawingmode.h"
 
@@ -13,7 +14,7 @@
 #include <initializer_list>
 
 // The eight-wide helpers below take and give vectors, whose calling convention differs between
-// the AVX2 clone and the helpers' own target: they must always be inlined (no lambdas), which
+// the AVX2 copy and the helpers' own target: they must always be inlined (no lambdas), which
 // also holds at -O0.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
@@ -255,10 +256,11 @@ template <typename Colors>
 // Columns x0..x1 of the rows top..top+count-1 (count at most 16): the cells of one column lie
 // together, starting at first + (x - x0) * stride in each buffer.
 template <typename Colors>
-[[gnu::target_clones("avx2", "default")]]
-void composeBand(const Colors &p, const float *b1, const float *b2, const float *b3,
-                 std::size_t first, std::size_t stride, std::int32_t x0, std::int32_t x1,
-                 std::int32_t count, QRgb *const *rows)
+[[gnu::always_inline]] inline void composeBandBody(const Colors &p, const float *b1,
+                                                   const float *b2, const float *b3,
+                                                   std::size_t first, std::size_t stride,
+                                                   std::int32_t x0, std::int32_t x1,
+                                                   std::int32_t count, QRgb *const *rows)
 {
     for (std::int32_t x = x0; x <= x1; ++x, first += stride) {
         // The next band of this column is wanted a hundred columns later: ask for it now.
@@ -280,6 +282,24 @@ void composeBand(const Colors &p, const float *b1, const float *b2, const float 
     }
 }
 
+// The band twice, for AVX2 and for the baseline, one body.
+template <typename Colors>
+VORTELLA_AVX2_TARGET void composeBandAvx2(const Colors &p, const float *b1, const float *b2,
+                                          const float *b3, std::size_t first, std::size_t stride,
+                                          std::int32_t x0, std::int32_t x1, std::int32_t count,
+                                          QRgb *const *rows)
+{
+    composeBandBody(p, b1, b2, b3, first, stride, x0, x1, count, rows);
+}
+
+template <typename Colors>
+void composeBandBaseline(const Colors &p, const float *b1, const float *b2, const float *b3,
+                         std::size_t first, std::size_t stride, std::int32_t x0, std::int32_t x1,
+                         std::int32_t count, QRgb *const *rows)
+{
+    composeBandBody(p, b1, b2, b3, first, stride, x0, x1, count, rows);
+}
+
 } // namespace
 
 // The image rows are written directly. The cells of one column lie together, those of one row
@@ -297,11 +317,16 @@ void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x
     const float *b1 = m_buffers.curve(0), *b2 = m_buffers.curve(1), *b3 = m_buffers.curve(2);
     const std::size_t stride = m_buffers.cell(1, 0) - m_buffers.cell(0, 0);
     QRgb *rows[kBand];
+    const bool avx2 = vectorLevel() == VectorLevel::Avx2;
     for (std::int32_t top = y0; top <= y1; top += kBand) {
         const std::int32_t count = std::min(kBand, y1 - top + 1);
         for (std::int32_t r = 0; r < count; ++r)
             rows[r] = m_canvas.scanLine(top + r);
-        composeBand(p, b1, b2, b3, m_buffers.cell(x0, top), stride, x0, x1, count, rows);
+        if (avx2)
+            composeBandAvx2(p, b1, b2, b3, m_buffers.cell(x0, top), stride, x0, x1, count, rows);
+        else
+            composeBandBaseline(p, b1, b2, b3, m_buffers.cell(x0, top), stride, x0, x1, count,
+                                rows);
     }
 }
 

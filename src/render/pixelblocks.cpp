@@ -1,11 +1,12 @@
 #include "render/pixelblocks.h"
 
+#include "platform/core/vectorlevel.h"
 #include "render/pixelround.h"
 
 #include <cstring>
 
 // The four-wide helpers below take and give vectors, whose calling convention differs between
-// the AVX2 clone and the helpers' own target: they must always be inlined (no lambdas), which
+// the AVX2 copy and the helpers' own target: they must always be inlined (no lambdas), which
 // also holds at -O0.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
@@ -89,9 +90,12 @@ DimetricPixel dimetricPixel(const PointF3 &p, long double q, std::int32_t nearX,
             pixelCoord(nearY - nearestWhole(xq + static_cast<long double>(p[2])))};
 }
 
-[[gnu::target_clones("avx2", "default")]]
-void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std::int32_t nearX,
-                    std::int32_t nearY, std::int32_t *xs, std::int32_t *ys)
+namespace {
+
+[[gnu::always_inline]] inline void dimetricPixelsBody(const PointF3 *points, std::size_t count,
+                                                      long double q, std::int32_t nearX,
+                                                      std::int32_t nearY, std::int32_t *xs,
+                                                      std::int32_t *ys)
 {
     const double dq = static_cast<double>(q);
     const L4 nx = {nearX, nearX, nearX, nearX}, ny = {nearY, nearY, nearY, nearY};
@@ -123,9 +127,9 @@ void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std
     }
 }
 
-[[gnu::target_clones("avx2", "default")]]
-void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long double cy,
-                  std::int32_t *xs, std::int32_t *ys)
+[[gnu::always_inline]] inline void offsetPixelsBody(const PointF3 *points, std::size_t count,
+                                                    long double cx, long double cy,
+                                                    std::int32_t *xs, std::int32_t *ys)
 {
     const double dcx = static_cast<double>(cx), dcy = static_cast<double>(cy);  // halves: exact
     std::size_t i = 0;
@@ -149,6 +153,55 @@ void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long
         xs[i] = nearestPixel(cx - points[i][0]);
         ys[i] = nearestPixel(cy - points[i][1]);
     }
+}
+
+// Each loop twice: for AVX2 and for the baseline, one body.
+VORTELLA_AVX2_TARGET void dimetricPixelsAvx2(const PointF3 *points, std::size_t count,
+                                             long double q, std::int32_t nearX,
+                                             std::int32_t nearY, std::int32_t *xs,
+                                             std::int32_t *ys)
+{
+    dimetricPixelsBody(points, count, q, nearX, nearY, xs, ys);
+}
+
+void dimetricPixelsBaseline(const PointF3 *points, std::size_t count, long double q,
+                            std::int32_t nearX, std::int32_t nearY, std::int32_t *xs,
+                            std::int32_t *ys)
+{
+    dimetricPixelsBody(points, count, q, nearX, nearY, xs, ys);
+}
+
+VORTELLA_AVX2_TARGET void offsetPixelsAvx2(const PointF3 *points, std::size_t count,
+                                           long double cx, long double cy, std::int32_t *xs,
+                                           std::int32_t *ys)
+{
+    offsetPixelsBody(points, count, cx, cy, xs, ys);
+}
+
+void offsetPixelsBaseline(const PointF3 *points, std::size_t count, long double cx,
+                          long double cy, std::int32_t *xs, std::int32_t *ys)
+{
+    offsetPixelsBody(points, count, cx, cy, xs, ys);
+}
+
+} // namespace
+
+void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std::int32_t nearX,
+                    std::int32_t nearY, std::int32_t *xs, std::int32_t *ys)
+{
+    if (vectorLevel() == VectorLevel::Avx2)
+        dimetricPixelsAvx2(points, count, q, nearX, nearY, xs, ys);
+    else
+        dimetricPixelsBaseline(points, count, q, nearX, nearY, xs, ys);
+}
+
+void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long double cy,
+                  std::int32_t *xs, std::int32_t *ys)
+{
+    if (vectorLevel() == VectorLevel::Avx2)
+        offsetPixelsAvx2(points, count, cx, cy, xs, ys);
+    else
+        offsetPixelsBaseline(points, count, cx, cy, xs, ys);
 }
 
 } // namespace vortella
