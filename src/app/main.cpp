@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/displayguard.h"
+#include "platform/core/fpuprecision.h"
 #include "platform/core/language.h"
 #include "platform/core/runtimedir.h"
 #include "platform/core/systemlocale.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Every picture is computed in the x87 unit's extended precision, whatever the system set.
+    vortella::ensureExtendedPrecision();
     // --help and --version need no display.
     if (const std::optional<int> status = vortella::CommandLine::answer(argc, argv))
         return *status;

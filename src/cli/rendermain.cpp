@@ -4,6 +4,7 @@
 
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
+#include "platform/core/fpuprecision.h"
 #include "platform/core/inputerror.h"
 #include "platform/core/language.h"
 #include "platform/core/messagepump.h"
@@ -298,6 +299,8 @@ int main(int argc, char *argv[])
     // Pictures on disk need no display, fonts nor plugins: no platform is loaded, and the
     // pictures carry the 96 dots per inch a screen-less platform gives them. PNG and BMP are
     // written by Qt's own encoders, so no image plugin is looked for either.
+    // Every picture is computed in the x87 unit's extended precision, whatever the system set.
+    vortella::ensureExtendedPrecision();
     qInstallMessageHandler(quietMessages);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication app(argc, argv);

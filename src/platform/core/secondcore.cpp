@@ -1,5 +1,7 @@
 #include "platform/core/secondcore.h"
 
+#include "platform/core/fpuprecision.h"
+
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -74,6 +76,8 @@ private:
             const std::function<void()> *job = m_job;
             lock.unlock();
             std::exception_ptr failed;
+            // A thread the system started may round long double to 53 bits (Windows does).
+            ensureExtendedPrecision();
             try {
                 (*job)();
             } catch (...) {
