@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "platform/core/systemhooks.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -63,8 +65,9 @@ std::optional<int> CommandLine::answer(int &argc, char **argv)
     // Unknown options are Qt's to read, not an error here.
     parser.parse(arguments);
     if (parser.isSet(lang) && !languageFromCode(parser.value(lang))) {
-        std::fprintf(stderr, "vortella: --lang takes ru or en, not \"%s\"\n",
-                     parser.value(lang).toLocal8Bit().constData());
+        systemhooks::showCommandLineText(
+            QStringLiteral("vortella: --lang takes ru or en, not \"%1\"\n").arg(parser.value(lang)),
+            true);
         return 2;
     }
     // --help-all, which the parser adds, gives the same text: Qt's options are listed above.
@@ -78,7 +81,7 @@ std::optional<int> CommandLine::answer(int &argc, char **argv)
     const QString text = !helpAsked
                              ? QStringLiteral("vortella %1\n").arg(QCoreApplication::applicationVersion())
                              : parser.helpText();
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    systemhooks::showCommandLineText(text, false);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/language.h"
 
+#include "platform/core/systemhooks.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -59,7 +61,11 @@ Language systemLanguage(const EnvironmentReader &environment)
         if (!locale.isEmpty())
             break;
     }
-    if (locale.isEmpty() || isPlainC(locale))
+    // Without a locale of messages, a system that keeps the user's interface language apart
+    // (Windows) decides.
+    if (locale.isEmpty())
+        return systemhooks::userInterfaceLanguage().value_or(Language::Russian);
+    if (isPlainC(locale))
         return Language::Russian;
     for (const QByteArray &entry : environment("LANGUAGE").split(':'))
         if (!entry.isEmpty())

@@ -17,8 +17,9 @@ enum class Language { Russian, English };
 using EnvironmentReader = std::function<QByteArray(const char *name)>;
 
 // The language the system asks for, by gettext's rules: the locale of messages is the first
-// non-empty of LC_ALL, LC_MESSAGES and LANG; when it is unset, "C" or "POSIX" (also "C.UTF-8"),
-// the program speaks Russian and LANGUAGE is not read. Otherwise the first entry of LANGUAGE
+// non-empty of LC_ALL, LC_MESSAGES and LANG; when it is "C" or "POSIX" (also "C.UTF-8"), the
+// program speaks Russian and LANGUAGE is not read; when it is unset, so does it, except on
+// Windows, where the user's interface language decides. Otherwise the first entry of LANGUAGE
 // (a colon-separated list) decides when it is set, else that locale. A language "ru" gives
 // Russian, any other English.
 Language systemLanguage(const EnvironmentReader &environment);

@@ -1,11 +1,12 @@
 #include "platform/core/numberreader.h"
 
+#include "platform/core/systemhooks.h"
+
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace vortella {
@@ -20,12 +21,6 @@ bool isBlank(QChar c)
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-locale_t cLocale()
-{
-    static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return loc;
 }
 
 } // namespace
@@ -87,7 +82,7 @@ std::optional<long double> readNumber(const QString &text, QChar separator)
 
     errno = 0;
     char *end = nullptr;
-    const long double value = strtold_l(ascii.c_str(), &end, cLocale());
+    const long double value = systemhooks::readLongDouble(ascii.c_str(), &end);
     if (end != ascii.c_str() + ascii.size())
         return std::nullopt;
     if (std::isinf(value) || std::isnan(value))

@@ -1,16 +1,11 @@
 #include "platform/core/picturefile.h"
 
+#include "platform/core/systemhooks.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <QThread>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vortella {
 
@@ -66,63 +61,15 @@ QString encode(const QImage &image, QFileDevice &file, const char *format)
 
 } // namespace
 
-namespace {
-
-// A pipe with no reader would block the open until one comes, perhaps for ever: the open does
-// not wait, and a reader that is only starting gets a short grace.
-constexpr int kPipeGraceMs = 250;
-constexpr int kPipeRetryMs = 10;
-
-// Opens a device, a pipe or standard output for plain writing; null with the reason when not.
-std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
-{
-    int fd = -1;
-    if (path == QLatin1String(kStandardOutput)) {
-        fd = ::dup(STDOUT_FILENO);
-    } else {
-        const QByteArray name = QFile::encodeName(path);
-        for (int waited = 0;; waited += kPipeRetryMs) {
-            fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0 || errno != ENXIO || waited >= kPipeGraceMs)
-                break;
-            QThread::msleep(kPipeRetryMs);
-        }
-        if (fd < 0 && errno == ENXIO) {
-            failure = QStringLiteral("nothing reads from the named pipe");
-            return nullptr;
-        }
-        // Once open, writes wait for the reader as usual.
-        if (fd >= 0)
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    }
-    if (fd < 0) {
-        failure = qt_error_string(errno);
-        return nullptr;
-    }
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        failure = file->errorString();
-        ::close(fd);
-        return nullptr;
-    }
-    return file;
-}
-
-} // namespace
-
 std::unique_ptr<QFileDevice> openWholeFile(const QString &path, QString &failure)
 {
     const QFileInfo info(path);
     if (path == QLatin1String(kStandardOutput) || (info.exists() && !info.isFile() && !info.isDir()))
-        return openDirect(path, failure);
+        return systemhooks::openDirect(path, failure);
     // A link that cannot be followed names no file to replace; writing would put a file in
     // the link's place.
-    struct stat st;
-    if (info.isSymLink() && ::stat(QFile::encodeName(path).constData(), &st) != 0
-        && errno != ENOENT) {
-        failure = qt_error_string(errno);
+    if (failure = systemhooks::unfollowableLinkFailure(path); !failure.isEmpty())
         return nullptr;
-    }
     // Unbuffered: every write reaches the system at once, and so does its failure.
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -12,7 +12,8 @@ namespace vortella {
 // Created before the application object, this names a private folder for it then: the user's
 // own folder under the temporary folder (created with mode 0700, and taken again only while it
 // is still a real folder of this user's, mode 0700), else a fresh one with a random name,
-// removed at exit. A set XDG_RUNTIME_DIR is left alone.
+// removed at exit. A set XDG_RUNTIME_DIR is left alone. On Windows, where Qt keeps no such
+// folder, it does nothing.
 class RuntimeDir
 {
 public:

@@ -1,5 +1,7 @@
 #include "platform/core/systemlocale.h"
 
+#include "platform/core/systemhooks.h"
+
 #include <QLocale>
 
 namespace vortella {
@@ -13,7 +15,13 @@ void setThreadLocale(Language language)
 
 QString KeyboardLayouts::load(const QString &identifier)
 {
-    return identifier;
+    return systemhooks::loadKeyboardLayout(identifier);
+}
+
+void KeyboardLayouts::activate(const QString &identifier)
+{
+    systemhooks::activateKeyboardLayout(identifier);
+    m_active = identifier;
 }
 
 } // namespace vortella

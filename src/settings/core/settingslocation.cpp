@@ -1,5 +1,7 @@
 #include "settings/core/settingslocation.h"
 
+#include "platform/core/systemhooks.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,28 +16,17 @@ bool SettingsLocation::folderWritable(const QString &folder)
 
 QString SettingsLocation::userFolder()
 {
-    // As the XDG base directories have it, a relative value is ignored.
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::home().filePath(QStringLiteral(".config"));
-    return QDir(base).filePath(QString::fromUtf16(kUserFolderName));
+    return QDir(systemhooks::userSettingsBase()).filePath(QString::fromUtf16(kUserFolderName));
 }
 
 bool SettingsLocation::installed(const QString &programDir)
 {
-    const QFileInfo dir(QDir::cleanPath(QDir(programDir).absolutePath()));
-    return dir.fileName() == QLatin1String("vortella")
-           && QFileInfo(dir.path()).fileName() == QLatin1String("lib");
+    return systemhooks::installedProgram(programDir);
 }
 
 QString SettingsLocation::systemFile(const QString &programDir)
 {
-    // <prefix>/lib/vortella -> <prefix>; the prefix /usr keeps its configuration in /etc.
-    const QString prefix = QDir::cleanPath(QDir(programDir).absoluteFilePath(QStringLiteral("../..")));
-    const QString etc = QFileInfo(prefix).fileName() == QLatin1String("usr")
-                            ? QDir::cleanPath(prefix + QStringLiteral("/../etc"))
-                            : prefix + QStringLiteral("/etc");
-    return etc + QStringLiteral("/vortella/") + QString::fromUtf16(kFileName);
+    return systemhooks::systemSettingsFile(programDir);
 }
 
 SettingsLocation::Files SettingsLocation::resolve(const QString &programDir,

@@ -17,6 +17,10 @@ namespace vortella {
 // Any other program (a build folder, a folder the user unpacked) keeps the file beside the
 // executable when that folder can be written; otherwise the user's own file is used as above,
 // read from the file beside the executable until the first save.
+//
+// On Windows the user's file is %APPDATA%\Vortella\Vortella.ini; a program is installed when
+// the installer's Uninstall.exe lies beside it, and then starts from the administrator's
+// %ProgramData%\Vortella\Vortella.ini, else from the Vortella.ini installed beside it.
 class SettingsLocation
 {
 public:
@@ -38,7 +42,7 @@ public:
     static bool folderWritable(const QString &folder);
 
     // $XDG_CONFIG_HOME/Vortella, or ~/.config/Vortella when the variable is unset, empty or
-    // not an absolute path.
+    // not an absolute path (on Windows %APPDATA%\Vortella).
     static QString userFolder();
 
     // Whether programDir is the installed layout's <prefix>/lib/vortella.

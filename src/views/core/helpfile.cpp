@@ -1,6 +1,7 @@
 #include "views/core/helpfile.h"
 
 #include "platform/core/desktop.h"
+#include "platform/core/systemhooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,15 +29,9 @@ QString openHelp(Desktop &desktop, const QString &programDir, const QString &fil
     const bool haveChm = QFileInfo(chm).isFile();
 
     if (haveChm) {
-        // xchm opens a page when given "file:PATH#xchm:/PAGE"; a '#' in the path itself would
-        // be taken for that mark, so such a file is opened at its start page. xchm shows an
-        // ".htm" page as plain source on Debian (its MIME lookup does not give text/html),
-        // so it is sent to the page's ".html" twin, which the help file holds as well.
-        const QString xchmPage = page.endsWith(QStringLiteral(".htm")) ? page + u'l' : page;
-        const QString target = chm.contains(u'#')
-                                   ? chm
-                                   : QStringLiteral("file:%1#xchm:/%2").arg(chm, xchmPage);
-        if (desktop.startProgram(QStringLiteral("xchm"), {target}))
+        // The system's viewer at the page: xchm on Linux, hh.exe on Windows.
+        const systemhooks::ProgramCall viewer = systemhooks::helpViewerCall(chm, page);
+        if (desktop.startProgram(viewer.program, viewer.arguments))
             return {};
         if (desktop.openFile(chm))
             return {};

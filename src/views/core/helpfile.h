@@ -22,7 +22,8 @@ inline constexpr char16_t kEnglishHelpPagesFolder[] = u"help-en";
 QString helpFileName(Language language);
 QString helpPagesFolder(Language language);
 
-// Opens the help file of the program's folder at a page: in the CHM viewer xchm, otherwise
+// Opens the help file of the program's folder at a page: in the system's CHM viewer (xchm on
+// Linux, hh.exe on Windows), otherwise
 // through the desktop's handler for the file, otherwise the page in the browser. The
 // current directory plays no part. Empty when one of them took it, else the message to show.
 QString openHelp(Desktop &desktop, const QString &programDir, const QString &fileName,

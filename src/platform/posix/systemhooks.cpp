@@ -1,0 +1,179 @@
+#include "platform/core/systemhooks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vortella::systemhooks {
+
+namespace {
+
+// A pipe with no reader would block the open until one comes, perhaps for ever: the open does
+// not wait, and a reader that is only starting gets a short grace.
+constexpr int kPipeGraceMs = 250;
+constexpr int kPipeRetryMs = 10;
+
+#if defined(__linux__)
+std::optional<std::uint64_t> memAvailableFromProc()
+{
+    FILE *f = std::fopen("/proc/meminfo", "re");
+    if (!f)
+        return std::nullopt;
+    std::optional<std::uint64_t> result;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        unsigned long long kib = 0;
+        if (std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1) {
+            result = static_cast<std::uint64_t>(kib) * 1024;
+            break;
+        }
+    }
+    std::fclose(f);
+    return result;
+}
+#endif
+
+locale_t cLocale()
+{
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return loc;
+}
+
+} // namespace
+
+// MemAvailable of /proc/meminfo on Linux, the free physical pages elsewhere.
+std::optional<std::uint64_t> availableMemoryBytes()
+{
+#if defined(__linux__)
+    if (const auto bytes = memAvailableFromProc())
+        return bytes;
+#endif
+#if defined(_SC_AVPHYS_PAGES) && defined(_SC_PAGESIZE)
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long size = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && size > 0)
+        return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(size);
+#endif
+    return std::nullopt;
+}
+
+std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
+{
+    int fd = -1;
+    if (path == QLatin1String("-")) {
+        fd = ::dup(STDOUT_FILENO);
+    } else {
+        const QByteArray name = QFile::encodeName(path);
+        for (int waited = 0;; waited += kPipeRetryMs) {
+            fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0 || errno != ENXIO || waited >= kPipeGraceMs)
+                break;
+            QThread::msleep(kPipeRetryMs);
+        }
+        if (fd < 0 && errno == ENXIO) {
+            failure = QStringLiteral("nothing reads from the named pipe");
+            return nullptr;
+        }
+        // Once open, writes wait for the reader as usual.
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    if (fd < 0) {
+        failure = qt_error_string(errno);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        failure = file->errorString();
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+QString unfollowableLinkFailure(const QString &path)
+{
+    struct stat st;
+    if (QFileInfo(path).isSymLink() && ::stat(QFile::encodeName(path).constData(), &st) != 0
+        && errno != ENOENT)
+        return qt_error_string(errno);
+    return QString();
+}
+
+long double readLongDouble(const char *text, char **end)
+{
+    return strtold_l(text, end, cLocale());
+}
+
+std::optional<Language> userInterfaceLanguage()
+{
+    return std::nullopt;
+}
+
+// $XDG_CONFIG_HOME, or ~/.config when the variable is unset, empty or (as the XDG base
+// directories have it, ignored then) not an absolute path.
+QString userSettingsBase()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::home().filePath(QStringLiteral(".config"));
+    return base;
+}
+
+// The installed layout keeps the executable in <prefix>/lib/vortella.
+bool installedProgram(const QString &programDir)
+{
+    const QFileInfo dir(QDir::cleanPath(QDir(programDir).absolutePath()));
+    return dir.fileName() == QLatin1String("vortella")
+           && QFileInfo(dir.path()).fileName() == QLatin1String("lib");
+}
+
+// <sysconf>/vortella/Vortella.ini: /etc/vortella for the prefix /usr, <prefix>/etc/vortella
+// otherwise.
+QString systemSettingsFile(const QString &programDir)
+{
+    const QString prefix = QDir::cleanPath(QDir(programDir).absoluteFilePath(QStringLiteral("../..")));
+    const QString etc = QFileInfo(prefix).fileName() == QLatin1String("usr")
+                            ? QDir::cleanPath(prefix + QStringLiteral("/../etc"))
+                            : prefix + QStringLiteral("/etc");
+    return etc + QStringLiteral("/vortella/Vortella.ini");
+}
+
+// xchm opens a page when given "file:PATH#xchm:/PAGE"; a '#' in the path itself would be taken
+// for that mark, so such a file is opened at its start page. xchm shows an ".htm" page as plain
+// source on Debian (its MIME lookup does not give text/html), so it is sent to the page's
+// ".html" twin, which the help file holds as well.
+ProgramCall helpViewerCall(const QString &chmPath, const QString &page)
+{
+    const QString xchmPage = page.endsWith(QStringLiteral(".htm")) ? page + u'l' : page;
+    const QString target = chmPath.contains(u'#')
+                               ? chmPath
+                               : QStringLiteral("file:%1#xchm:/%2").arg(chmPath, xchmPage);
+    return {QStringLiteral("xchm"), {target}};
+}
+
+void showCommandLineText(const QString &text, bool error)
+{
+    std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);
+}
+
+// A Linux desktop has no per-application layout switch: the request is only recorded.
+QString loadKeyboardLayout(const QString &identifier)
+{
+    return identifier;
+}
+
+void activateKeyboardLayout(const QString &)
+{
+}
+
+} // namespace vortella::systemhooks
