@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a cross-built Windows program under Wine, as CTest's emulator: Qt's and MinGW's DLLs on
+# the path, the prefix made once (with Tahoma, the windows' font). A QtTest program writes its
+# report into a file (Wine loses QtTest's output into a pipe), shown afterwards; its exit
+# status is the program's.
+set -uo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+program=$1
+shift
+qt="$("$here/scripts/windows-qt.sh" --prefix)"
+export WINEPREFIX="${VORTELLA_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/vortella/windows/wineprefix}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=$(command -v wine64 || command -v wine)
+if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+  "$wine" wineboot -i >/dev/null 2>&1
+  "$wine" wineserver -w 2>/dev/null || wineserver -w
+fi
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+[[ -f "$fonts/tahoma.ttf" ]] || cp /usr/share/wine/fonts/tahoma*.ttf "$fonts/" 2>/dev/null
+runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+export WINEPATH="Z:${qt//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
+# The offscreen platform finds its fonts here.
+export QT_QPA_FONTDIR="Z:${fonts//\//\\}"
+case "$(basename "$program")" in
+  *test_*)
+    report=$(mktemp --suffix=.txt)
+    "$wine" "$program" "$@" -o "$(winepath -w "$report"),txt"
+    status=$?
+    cat "$report"
+    rm -f "$report"
+    exit $status ;;
+esac
+exec "$wine" "$program" "$@"

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 (Core, Gui, Widgets, Network, Test, Multimedia) and giflib
+# for 64-bit Windows from Debian's own source packages, with Debian's MinGW-w64
+# and Debian's Linux Qt as host tools. The result lands in a cache outside the
+# checkout, keyed by the source versions and this script's configuration, so
+# only the first run pays (about 90 CPU-minutes for qtbase).
+#
+#   scripts/windows-qt.sh            build what is missing, print the prefix
+#   scripts/windows-qt.sh --prefix   only print where the prefix is (or would be)
+#   scripts/windows-qt.sh --check    exit 0 when the cached prefix is complete
+#
+# Environment: JOBS (default 2), NICE (default 19).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+
+qtbase_version=6.4.2+dfsg-10
+qtmm_version=6.4.2-5
+giflib_version=5.2.1-2.5+deb12u1
+toolchain="$here/packaging/windows/mingw-w64-x86_64.cmake"
+mingw=/usr/x86_64-w64-mingw32
+
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/vortella/windows"
+# The key changes whenever the sources, their patches or the way they are
+# configured change: a different key is a different prefix.
+key=$( { echo "$qtbase_version $qtmm_version $giflib_version";
+         sed -n '/^# --- configuration ---$/,/^# --- end ---$/p' "$0";
+       } | sha256sum | cut -c1-12)
+prefix="$cache/qt-6.4.2-$key"
+work="$cache/work-$key"
+src="$cache/src"
+jobs="${JOBS:-2}"
+nice="nice -n ${NICE:-19}"
+
+case "${1:-}" in
+  --prefix) echo "$prefix"; exit 0 ;;
+  --check) [[ -f "$prefix/.complete" ]]; exit ;;
+esac
+[[ -f "$prefix/.complete" ]] && { echo "$prefix"; exit 0; }
+
+log() { printf '[windows-qt] %s\n' "$*" >&2; }
+
+# --- sources (Debian's patches are applied by dpkg-source on extraction) ---
+fetch_sources() {
+  mkdir -p "$src"
+  if [[ -d "$src/qt6-base-6.4.2+dfsg" && -d "$src/qt6-multimedia-6.4.2" && -d "$src/giflib-5.2.1" ]]; then
+    return
+  fi
+  if ! apt-cache showsrc qt6-base >/dev/null 2>&1 || [[ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]]; then
+    log "adding a deb-src entry for the configured archive"
+    local sudo=; [[ $(id -u) -eq 0 ]] || sudo=sudo
+    sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+      | $sudo tee /etc/apt/sources.list.d/vortella-deb-src.sources >/dev/null
+    $sudo apt-get update -qq
+  fi
+  (cd "$src" && apt-get source -qq "qt6-base=$qtbase_version" "qt6-multimedia=$qtmm_version" "giflib=$giflib_version")
+}
+
+# --- configuration ---
+qtbase_options=(
+  -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+  -DINPUT_openssl=no -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF
+  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_system_jpeg=OFF
+)
+qtmm_options=(
+  -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_ffmpeg=OFF -DFEATURE_spatialaudio=OFF -DFEATURE_spatialaudio_quick3d=OFF
+)
+# --- end ---
+
+host_options=(
+  "-DCMAKE_TOOLCHAIN_FILE=$toolchain"
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+
+build_qtbase() {
+  [[ -f "$work/qtbase.done" ]] && return
+  log "configuring qtbase"
+  mkdir -p "$work/qtbase"
+  $nice cmake -S "$src/qt6-base-6.4.2+dfsg" -B "$work/qtbase" -G Ninja \
+    "${host_options[@]}" "-DCMAKE_INSTALL_PREFIX=$prefix" "${qtbase_options[@]}"
+  log "building qtbase (about 90 CPU-minutes)"
+  $nice cmake --build "$work/qtbase" -j"$jobs"
+  $nice cmake --install "$work/qtbase"
+  touch "$work/qtbase.done"
+}
+
+# Windows SDK names are mixed case (<Mferror.h>, Mfplat); MinGW's files are
+# lower case, and this file system tells the difference.
+case_links() {
+  local inc="$work/case/include" h lower
+  mkdir -p "$inc"
+  grep -rhoE '#include ?<[A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h>' "$src/qt6-multimedia-6.4.2/src" \
+    | sed -E 's/.*<(.*)>/\1/' | sort -u | while read -r h; do
+      lower=${h,,}
+      [[ -f "$mingw/include/$lower" && ! -e "$mingw/include/$h" ]] && ln -sf "$mingw/include/$lower" "$inc/$h"
+    done
+  echo "$inc"
+}
+
+build_qtmultimedia() {
+  [[ -f "$work/qtmultimedia.done" ]] && return
+  local inc; inc=$(case_links)
+  local libs=() name
+  for name in Mf Mfuuid Mfplat Mfcore Propsys; do
+    libs+=("-DWMF_${name^^}_LIBRARY=$mingw/lib/lib${name,,}.a")
+  done
+  log "configuring qtmultimedia"
+  mkdir -p "$work/qtmultimedia"
+  $nice cmake -S "$src/qt6-multimedia-6.4.2" -B "$work/qtmultimedia" -G Ninja \
+    "${host_options[@]}" "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix;$mingw" \
+    "-DCMAKE_INSTALL_PREFIX=$prefix" "-DCMAKE_CXX_FLAGS=-I$inc" "${libs[@]}" "${qtmm_options[@]}"
+  log "building qtmultimedia"
+  $nice cmake --build "$work/qtmultimedia" -j"$jobs"
+  $nice cmake --install "$work/qtmultimedia"
+  touch "$work/qtmultimedia.done"
+}
+
+# giflib as a static library: the program links it into its executables.
+build_giflib() {
+  [[ -f "$prefix/lib/libgif.a" ]] && return
+  log "building giflib"
+  local d="$work/giflib" f
+  rm -rf "$d"; mkdir -p "$d"
+  for f in dgif_lib.c egif_lib.c gifalloc.c gif_err.c gif_font.c gif_hash.c openbsd-reallocarray.c quantize.c; do
+    [[ -f "$src/giflib-5.2.1/$f" ]] || continue
+    $nice x86_64-w64-mingw32-gcc-posix -O2 -c "$src/giflib-5.2.1/$f" -o "$d/${f%.c}.o" -I"$src/giflib-5.2.1"
+  done
+  x86_64-w64-mingw32-ar rcs "$d/libgif.a" "$d"/*.o
+  install -D -m644 "$d/libgif.a" "$prefix/lib/libgif.a"
+  install -D -m644 "$src/giflib-5.2.1/gif_lib.h" "$prefix/include/gif_lib.h"
+  install -D -m644 "$src/giflib-5.2.1/COPYING" "$prefix/licenses/giflib/COPYING"
+}
+
+licences() {
+  mkdir -p "$prefix/licenses/qt"
+  cp "$src/qt6-base-6.4.2+dfsg/LICENSES/"LGPL-3.0-only.txt "$src/qt6-base-6.4.2+dfsg/LICENSES/"GPL-3.0-only.txt \
+     "$src/qt6-base-6.4.2+dfsg/LICENSES/"GPL-2.0-only.txt "$prefix/licenses/qt/" 2>/dev/null || true
+  cp "$src/qt6-base-6.4.2+dfsg/debian/copyright" "$prefix/licenses/qt/qtbase-copyright"
+  cp "$src/qt6-multimedia-6.4.2/debian/copyright" "$prefix/licenses/qt/qtmultimedia-copyright"
+  cp "$src/giflib-5.2.1/debian/copyright" "$prefix/licenses/giflib/copyright"
+  cat > "$prefix/licenses/SOURCES.txt" <<EOF
+Qt 6.4.2 and giflib 5.2.1 in this program were built from Debian 12's source
+packages, with Debian's patches applied:
+  qt6-base $qtbase_version, qt6-multimedia $qtmm_version, giflib $giflib_version
+  https://snapshot.debian.org/package/qt6-base/$qtbase_version/
+  https://snapshot.debian.org/package/qt6-multimedia/$qtmm_version/
+  https://snapshot.debian.org/package/giflib/$giflib_version/
+Qt is used under the GNU LGPL version 3 (LGPL-3.0-only.txt);
+giflib under the MIT licence (COPYING).
+EOF
+}
+
+fetch_sources
+build_qtbase
+build_qtmultimedia
+build_giflib
+licences
+touch "$prefix/.complete"
+log "Qt for Windows ready"
+echo "$prefix"

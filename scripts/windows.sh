@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Vortella for 64-bit Windows, built on Debian: installs what is missing, builds Qt for Windows
+# once (scripts/windows-qt.sh keeps it in ~/.cache/vortella/windows), cross-builds the program
+# and its tests, runs the tests under Wine, compares vortella-render.exe's files with the Linux
+# build's, and writes build/windows/vortella-<version>-setup.exe and
+# build/windows/vortella-<version>-windows.zip.
+#
+#   scripts/windows.sh            everything
+#   scripts/windows.sh --tests    build and run the Windows tests only (CI)
+#
+# Environment: JOBS (default: the number of processors), COMPARE (command lines compared with
+# the Linux renderer, default 200; 0 skips the comparison).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs="${JOBS:-$(nproc)}"
+build="$top/build/windows"
+mode="${1:-all}"
+
+"$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis qt6-shadertools-dev zip \
+  ninja-build dpkg-dev
+prefix=$(JOBS="$jobs" "$top/scripts/windows-qt.sh")
+
+cmake -S "$top" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$top/packaging/windows/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix;/usr/x86_64-w64-mingw32" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DGIF_INCLUDE_DIR="$prefix/include" -DGIF_LIBRARY="$prefix/lib/libgif.a" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$top/packaging/windows/wine-run.sh" \
+  -DVORTELLA_BENCH=OFF
+cmake --build "$build" -j"$jobs"
+
+echo "Windows tests under Wine:"
+(cd "$build" && ctest -j"$jobs" --output-on-failure)
+[[ "$mode" == --tests ]] && exit 0
+
+# The same pictures to the byte as the Linux build's.
+if [[ "${COMPARE:-200}" != 0 ]]; then
+  linux="$top/build/release"
+  cmake -S "$top" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$linux" -j"$jobs" --target vortella-render
+  /usr/bin/python3 "$top/scripts/compare-renders.py" --count "${COMPARE:-200}" --jobs "$jobs" \
+    "$linux/src/vortella-render" "$top/packaging/windows/wine-run.sh $build/src/vortella-render.exe"
+fi
+
+# The program's folder, then the installer over it and the zip of it.
+version=$(sed -n 's/^project(Vortella VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+stage="$build/stage/Vortella"
+rm -rf "$build/stage"
+cmake --install "$build" --prefix "$stage"
+# What the installer writes and the uninstaller takes away again, file by file.
+(cd "$stage"
+ find . -mindepth 1 -type d | sort | while read -r d; do
+   w=${d#./}; echo "CreateDirectory \"\$INSTDIR\\${w//\//\\}\""
+ done > "$build/stage/files.nsh"
+ find . -type f | sort | while read -r f; do
+   w=${f#./}; w=${w//\//\\}
+   echo "File \"/oname=$w\" \"$stage/${f#./}\""
+ done >> "$build/stage/files.nsh"
+ { find . -type f | sort | while read -r f; do w=${f#./}; echo "Delete \"\$INSTDIR\\${w//\//\\}\""; done
+   find . -mindepth 1 -type d | sort -r | while read -r d; do w=${d#./}; echo "RMDir \"\$INSTDIR\\${w//\//\\}\""; done
+ } > "$build/stage/remove.nsh")
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$build/stage/files.nsh" \
+  -DREMOVE="$build/stage/remove.nsh" -DOUTFILE="$build/vortella-$version-setup.exe" \
+  "$top/packaging/windows/vortella.nsi"
+rm -f "$build/vortella-$version-windows.zip"
+(cd "$build/stage" && zip -qr9 "$build/vortella-$version-windows.zip" Vortella)
+echo "Written: $build/vortella-$version-setup.exe"
+echo "         $build/vortella-$version-windows.zip"
