@@ -46,32 +46,30 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
         };
         if (n >= 1)
             reread(1);
-        if (c == 2 && ctx.mode.Stepwise) {
-            // A pump and a wait before every segment.
-            for (std::int32_t k = 1; k <= n; ++k) {
-                if (k % kPumpSegments == 0 && m.PumpMessages) {
-                    if (!run.pump() || m.StopRequested)
-                        return;
-                    reread(k);
-                }
-                if (!run.pump())
-                    return;
-                ctx.pump.sleepMs(ctx.mode.StepDelay);
-                reread(k);
-                const PointF3 &to = p[static_cast<std::size_t>(k)];
-                const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
-                canvas.setPenColor(color);
-                canvas.moveTo(fromX, fromY);
-                canvas.lineTo(toX, toY);
-            }
-            continue;
-        }
         // Blocks of segments k0..k1 between the message points at every 5000th segment.
+        // Stepwise changes only while messages run, so it is read again after every pump: a box
+        // ticked or unticked meanwhile switches a1 + a2 between single segments, each after a
+        // pump and a wait, and blocks from the next segment on.
         for (std::int32_t k0 = 1; k0 <= n;) {
             if (k0 % kPumpSegments == 0 && m.PumpMessages) {
                 if (!run.pump() || m.StopRequested)
                     return;
                 reread(k0);
+            }
+            if (c == 2 && ctx.mode.Stepwise) {
+                if (!run.pump())
+                    return;
+                ctx.pump.sleepMs(ctx.mode.StepDelay);
+                reread(k0);
+                const PointF3 &to = p[static_cast<std::size_t>(k0)];
+                const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
+                canvas.setPenColor(color);
+                canvas.moveTo(fromX, fromY);
+                canvas.lineTo(toX, toY);
+                fromX = toX;
+                fromY = toY;
+                ++k0;
+                continue;
             }
             const std::int32_t k1 = std::min(n, (k0 / kPumpSegments + 1) * kPumpSegments - 1);
             offsetPixels(p.data() + k0, static_cast<std::size_t>(k1 - k0 + 1), cx, cy, xs, ys);
