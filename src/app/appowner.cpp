@@ -119,9 +119,14 @@ bool AppOwner::showsOrthogonal() const
     return m.EnlargeOrthogonal && !m.EnlargeDimetric;
 }
 
-void AppOwner::drawTurnFrame()
+void AppOwner::drawTurnFrame(std::int32_t detailPoints)
 {
-    m_enlargedView->drawTurnFrame();
+    m_enlargedView->drawTurnFrame(detailPoints);
+}
+
+std::int32_t AppOwner::turnPointCount() const
+{
+    return model().pointsReady() ? model().StepCount + 1 : 0;
 }
 
 } // namespace vortella

@@ -19,13 +19,10 @@ namespace {
 // Segments between two message points: the pixels of a block are rounded in one pass.
 constexpr std::int32_t kPumpSegments = 5000;
 
-} // namespace
-
-void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
-                   const PointArray &p3, std::int32_t width, std::int32_t height)
+void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                   const PointArray &p3, std::int32_t width, std::int32_t height, std::int32_t n)
 {
     const ModelState &m = ctx.model;
-    const std::int32_t n = drawablePointCount(m, p1, p2, p3);
     DrawRun run(canvas, ctx);
     const long double cx = width / 2.0L, cy = height / 2.0L;
     canvas.setPenWidth(ctx.mode.LineWidth);
@@ -81,6 +78,25 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
             k0 = k1 + 1;
         }
     }
+}
+
+} // namespace
+
+void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                   const PointArray &p3, std::int32_t width, std::int32_t height)
+{
+    drawOrtCurves(canvas, ctx, p1, p2, p3, width, height,
+                  drawablePointCount(ctx.model, p1, p2, p3));
+}
+
+void DrawOrtCurvesFirst(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                        const PointArray &p3, std::int32_t width, std::int32_t height,
+                        std::int32_t stepCount)
+{
+    const std::size_t shortest = std::min({p1.size(), p2.size(), p3.size()});
+    drawOrtCurves(canvas, ctx, p1, p2, p3, width, height,
+                  static_cast<std::int32_t>(
+                      std::min<std::int64_t>(stepCount, static_cast<std::int64_t>(shortest) - 1)));
 }
 
 void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,

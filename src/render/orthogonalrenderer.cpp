@@ -55,6 +55,25 @@ bool fitScale(const ModelState &m, std::int32_t W, std::int32_t H, LD &scale)
     return std::isfinite(scale);
 }
 
+// The stride that leaves at least `points` of the points 0..n, first and last included; 1 when
+// that asks for all of them.
+std::int32_t thinningStride(std::int32_t n, std::int32_t points)
+{
+    if (points < 2 || n < 2 || points > n)
+        return 1;
+    return std::max(1, n / (points - 1));
+}
+
+// target[j] = source[j * stride] for j = 0..m - 1, target[m] = source[n]; returns m.
+std::int32_t thinOut(const PointArray &source, PointArray &target, std::int32_t n, std::int32_t stride)
+{
+    const std::int32_t m = (n + stride - 1) / stride;
+    for (std::int32_t j = 0; j < m; ++j)
+        target[static_cast<std::size_t>(j)] = source[static_cast<std::size_t>(j) * stride];
+    target[static_cast<std::size_t>(m)] = source[static_cast<std::size_t>(n)];
+    return m;
+}
+
 void line(Canvas &canvas, const ModelState &m, std::int32_t W, std::int32_t H, int from, int to)
 {
     const LD cx = W / 2.0L, cy = H / 2.0L;
@@ -122,10 +141,30 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     for (int i = 0; i < 10; ++i)
         ProjectPoint(m.OrtAxes3D[i], alfa, beta, m.OrtAxes2D[i]);
 
+    // A frame of the turning hand may take its plain curves from every stride-th point (and
+    // the last): the thinned centred points go into the first places of ViewA1..ViewA3, which
+    // are measured and turned in place there. Every whole drawing rewrites them all.
+    const std::int32_t stride =
+        mode.DepthOrdered || mode.Oscilloscope ? 1 : thinningStride(n, ctx.detailPoints);
+    std::int32_t drawn = n;
+    if (stride > 1) {
+        thinOut(m.OrtA1, m.ViewA1, n, stride);
+        thinOut(m.OrtA2, m.ViewA2, n, stride);
+        drawn = thinOut(m.OrtA3, m.ViewA3, n, stride);
+    }
+    const PointArray &from1 = stride > 1 ? m.ViewA1 : m.OrtA1;
+    const PointArray &from2 = stride > 1 ? m.ViewA2 : m.OrtA2;
+    const PointArray &from3 = stride > 1 ? m.ViewA3 : m.OrtA3;
+
     // The two origins take no part in the extents.
     const Point2D ends[8] = {m.OrtAxes2D[0], m.OrtAxes2D[1], m.OrtAxes2D[2], m.OrtAxes2D[3],
                              m.OrtAxes2D[5], m.OrtAxes2D[6], m.OrtAxes2D[7], m.OrtAxes2D[8]};
-    MeasureExtents(ends, m.OrtA3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
+    // A fit that later drawings keep (fixed scale) comes from the whole figure, so the picture
+    // left at the release is the one the scroll bars would leave.
+    if (fixedScale && !m.FitScaleValid)
+        MeasureExtents(ends, m.OrtA3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
+    else
+        MeasureExtents(ends, from3, alfa, beta, drawn, m.OrtExtentX, m.OrtExtentY);
 
     LD fitted = 0;
     if (!m.FitScaleValid && fitScale(m, W, H, fitted)) {
@@ -141,9 +180,9 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     if (!std::isfinite(m.OrtScale))
         m.OrtScale = 0;
 
-    RotateCurve(m.OrtA1, m.ViewA1, alfa, beta, m.OrtScale, n);
-    RotateCurve(m.OrtA2, m.ViewA2, alfa, beta, m.OrtScale, n);
-    RotateCurve(m.OrtA3, m.ViewA3, alfa, beta, m.OrtScale, n);
+    RotateCurve(from1, m.ViewA1, alfa, beta, m.OrtScale, drawn);
+    RotateCurve(from2, m.ViewA2, alfa, beta, m.OrtScale, drawn);
+    RotateCurve(from3, m.ViewA3, alfa, beta, m.OrtScale, drawn);
     for (int i = 0; i < 10; ++i)
         ScalePoint(m.OrtAxes2D[i], m.OrtScale, m.OrtAxesPx[i]);
 
@@ -160,6 +199,8 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
                 DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
         } else if (mode.DepthOrdered) {
             DrawOrtCurvesDepth(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+        } else if (stride > 1) {
+            DrawOrtCurvesFirst(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H, drawn);
         } else {
             DrawOrtCurves(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
         }

@@ -15,6 +15,10 @@ namespace vortella {
 //
 // Draws the background only while the arrays are not sampled, and background and axes only
 // when tmin equals tmax. A zero extent fits by the other one; both zero keep the old scale.
+//
+// ctx.detailPoints (a frame while the hand turns the figure) lets the plain curves come from
+// fewer points, every k-th and the last, measured, turned and drawn as if they were all; the
+// first places of ViewA1..ViewA3 then hold them. The depth-ordered mode is always whole.
 void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
                     bool fixedScale);
 

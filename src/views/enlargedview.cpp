@@ -181,10 +181,10 @@ void EnlargedView::saveClicked()
 
 // ---- Turning by hand ------------------------------------------------------------------------
 
-void EnlargedView::drawTurnFrame()
+void EnlargedView::drawTurnFrame(std::int32_t detailPoints)
 {
     const ImageControl::WholeFrame whole(*m_picture);
-    EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame();
+    EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame(detailPoints);
 }
 
 // ---- What the redraw asks of the window -----------------------------------------------------

@@ -50,9 +50,9 @@ public:
     void pictureClicked();
     void saveClicked();
 
-    // One frame of turning the orthogonal picture by hand: drawn at the picture's size and
-    // shown when whole.
-    void drawTurnFrame();
+    // One frame of turning the orthogonal picture by hand: drawn at the picture's size, its
+    // curves from at least detailPoints of the points (0: all), and shown when whole.
+    void drawTurnFrame(std::int32_t detailPoints = 0);
 
 signals:
     // A drawing has ended, finished or stopped, for a picture of the given size.

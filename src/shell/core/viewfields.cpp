@@ -234,13 +234,16 @@ void ViewFields::offerLargerStepOnce(ViewControl control)
         m_declined = key;
 }
 
-void ViewFields::redrawOrthogonal()
+void ViewFields::redrawOrthogonal(std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
     if (!m.DataReady)
         return;
     m.StopRequested = false;
-    DrawOrthogonal(m_host.orthogonalPicture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    // The detail is this drawing's alone: one run nested inside it draws whole.
+    DrawContext ctx = m_ctx;
+    ctx.detailPoints = detailPoints;
+    DrawOrthogonal(m_host.orthogonalPicture(), ctx, m.Alfa, m.Beta, m_host.fixedScale());
 }
 
 } // namespace vortella
