@@ -2,6 +2,7 @@
 
 #include "model/modelstate.h"
 #include "model/projection.h"
+#include "model/sampling.h"
 #include "render/canvas.h"
 #include "render/picture.h"
 #include "render/ortcurvedrawing.h"
@@ -14,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace vortella {
 
@@ -95,6 +97,7 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const DrawingMode &mode = ctx.mode;
     const ColorTable &colors = ctx.colors;
 
+    SampleAgainIfTransformed(m);
     if (!m.pointsReady()) {
         PaintBackground(*canvas, colors, W, H);
         canvas->present();
@@ -109,23 +112,32 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const bool curves = std::isfinite(k);
     if (!curves)
         k = 0;
+    // Without work arrays the curves are centred and then rotated in place, every time.
+    const bool inPlace = !m.KeepWorkArrays;
+    PointArray &ort1 = inPlace ? m.CurveA1 : m.OrtA1;
+    PointArray &ort2 = inPlace ? m.CurveA2 : m.OrtA2;
+    PointArray &ort3 = inPlace ? m.CurveA3 : m.OrtA3;
+    PointArray &view1 = inPlace ? m.CurveA1 : m.ViewA1;
+    PointArray &view2 = inPlace ? m.CurveA2 : m.ViewA2;
+    PointArray &view3 = inPlace ? m.CurveA3 : m.ViewA3;
     const ModelState::Centring centring{m.Generation, n,
                                         std::bit_cast<std::uint64_t>(static_cast<double>(k))};
-    if (m.OrtCentredFrom != centring) {
-        CentreTimeAxis(m.CurveA1, m.OrtA1, static_cast<double>(k), n);
-        CentreTimeAxis(m.CurveA2, m.OrtA2, static_cast<double>(k), n);
-        CentreTimeAxis(m.CurveA3, m.OrtA3, static_cast<double>(k), n);
-        m.OrtCentredFrom = centring;
+    if (inPlace || m.OrtCentredFrom != centring) {
+        CentreTimeAxis(m.CurveA1, ort1, static_cast<double>(k), n);
+        CentreTimeAxis(m.CurveA2, ort2, static_cast<double>(k), n);
+        CentreTimeAxis(m.CurveA3, ort3, static_cast<double>(k), n);
+        m.CurvesTransformed = inPlace;
+        m.OrtCentredFrom = inPlace ? std::nullopt : std::optional(centring);
     }
 
-    fillAxes(m, m.OrtA1[0][0], m.OrtA1[static_cast<std::size_t>(n)][0]);
+    fillAxes(m, ort1[0][0], ort1[static_cast<std::size_t>(n)][0]);
     for (int i = 0; i < 10; ++i)
         ProjectPoint(m.OrtAxes3D[i], alfa, beta, m.OrtAxes2D[i]);
 
     // The two origins take no part in the extents.
     const Point2D ends[8] = {m.OrtAxes2D[0], m.OrtAxes2D[1], m.OrtAxes2D[2], m.OrtAxes2D[3],
                              m.OrtAxes2D[5], m.OrtAxes2D[6], m.OrtAxes2D[7], m.OrtAxes2D[8]};
-    MeasureExtents(ends, m.OrtA3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
+    MeasureExtents(ends, ort3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
 
     LD fitted = 0;
     if (!m.FitScaleValid && fitScale(m, W, H, fitted)) {
@@ -141,9 +153,9 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     if (!std::isfinite(m.OrtScale))
         m.OrtScale = 0;
 
-    RotateCurve(m.OrtA1, m.ViewA1, alfa, beta, m.OrtScale, n);
-    RotateCurve(m.OrtA2, m.ViewA2, alfa, beta, m.OrtScale, n);
-    RotateCurve(m.OrtA3, m.ViewA3, alfa, beta, m.OrtScale, n);
+    RotateCurve(ort1, view1, alfa, beta, m.OrtScale, n);
+    RotateCurve(ort2, view2, alfa, beta, m.OrtScale, n);
+    RotateCurve(ort3, view3, alfa, beta, m.OrtScale, n);
     for (int i = 0; i < 10; ++i)
         ScalePoint(m.OrtAxes2D[i], m.OrtScale, m.OrtAxesPx[i]);
 
@@ -155,13 +167,13 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
         if (mode.Oscilloscope) {
             // The emulation repaints screen and axes on every frame.
             if (ctx.finalFramesOnly)
-                DrawOscilloscopeLastFrame(*canvas, ctx, m.ViewA3, W, H);
+                DrawOscilloscopeLastFrame(*canvas, ctx, view3, W, H);
             else
-                DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+                DrawOscilloscope(*canvas, ctx, view1, view2, view3, W, H);
         } else if (mode.DepthOrdered) {
-            DrawOrtCurvesDepth(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+            DrawOrtCurvesDepth(*canvas, ctx, view1, view2, view3, W, H);
         } else {
-            DrawOrtCurves(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+            DrawOrtCurves(*canvas, ctx, view1, view2, view3, W, H);
         }
     }
 
