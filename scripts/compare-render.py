@@ -2,7 +2,8 @@
 """Runs two vortella-render binaries on the same random command lines and compares what they
 write: the file's bytes (picture, GIF, numbered frames, WAV), the exit status and the standard
 error. Usage: compare-render.py OLD NEW [COUNT [SEED]] (300 command lines, seed 1). Prints each
-difference and a summary; exits 1 when any command line differs."""
+difference (files or status, or the messages alone) and a summary; exits 1 when any command
+line differs."""
 
 import os
 import random
@@ -113,6 +114,7 @@ def main():
     rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
     work = tempfile.mkdtemp()
     differing = 0
+    messages = 0
     written = 0
     try:
         for i in range(count):
@@ -128,15 +130,18 @@ def main():
             err1 = err1.replace(os.path.join(work, "new").encode(), b"@OUT@")
             if rc0 == 0:
                 written += 1
-            if (rc0, err0, files0) != (rc1, err1, files1):
+            if (rc0, files0) != (rc1, files1):
                 differing += 1
-                print(f"differs ({rc0} / {rc1}):", " ".join(args))
-                if err0 != err1:
-                    print("  stderr:", err0[:200], "/", err1[:200])
+                print(f"differs ({rc0} / {rc1}):", " ".join(args), flush=True)
+            elif err0 != err1:
+                messages += 1
+                print("messages differ:", " ".join(args), flush=True)
+                print("  ", err0[:200], "/", err1[:200], flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{count} command lines, {written} written by the old binary, {differing} differing")
-    sys.exit(1 if differing else 0)
+    print(f"{count} command lines, {written} written by the old binary: {differing} with other "
+          f"files or exit status, {messages} with the same files and other messages")
+    sys.exit(1 if differing or messages else 0)
 
 
 if __name__ == "__main__":
