@@ -201,10 +201,13 @@ int writeAudio(const RenderOptions &o, const ModelState &model)
 int run(const RenderOptions &o)
 {
     ModelState model;
+    // One picture a sampling (a sweep draws each frame from its own): no work arrays, and
+    // depth buffers no larger than the picture.
+    model.KeepWorkArrays = false;
     DrawingMode mode;
     ColorTable colors;
     CurveSwitches curves;
-    DepthBuffers depth;
+    DepthBuffers depth(DepthBuffers::Sizing::ToPicture);
     NullPump pump;  // nothing to show between frames
     CommandDialogs dialogs(o.yes, o.view == RenderOptions::View::Dimetric);
     DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
@@ -278,7 +281,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     std::fputc('\n', stderr);
 }
 
-// Ends the process once the file is written: freeing 100 MB of point arrays and taking Qt down
+// Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
 int endProcess(int status)

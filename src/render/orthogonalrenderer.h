@@ -11,7 +11,8 @@ namespace vortella {
 // centred in the picture. fixedScale is the scale switch "Фиксированный": the first drawing
 // after FitScaleValid was cleared fits the picture, later ones keep that fit times R. Otherwise
 // every drawing refits (the first one after a switch from fixed still uses the old scale).
-// Writes the axis tables, extents, scales and OrtA1..OrtA3, ViewA1..ViewA3 into the model.
+// Writes the axis tables, extents, scales and OrtA1..OrtA3, ViewA1..ViewA3 into the model
+// (without work arrays it centres and rotates CurveA1..CurveA3 in place instead).
 //
 // Draws the background only while the arrays are not sampled, and background and axes only
 // when tmin equals tmax. A zero extent fits by the other one; both zero keep the old scale.

@@ -223,13 +223,14 @@ bool SweepRun::drawFrames(bool drawDimetric)
         m_host.showValues(sweepfields::labels(m, n));
         pump.pump();
         SampleCurves(m);
-        if (drawDimetric)
-            DrawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
-        else
+        if (!drawDimetric)
             m_host.clearDimetric();
+        else if (m_host.needsPicture(SweepHost::Picture::Dimetric))
+            DrawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
         pump.pump();
-        DrawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
-                       m_host.fixedScale());
+        if (m_host.needsPicture(SweepHost::Picture::Orthogonal))
+            DrawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
+                           m_host.fixedScale());
         m_host.frameDrawn(n);
 
         for (int row = 0; row < kSweepParamCount; ++row)
