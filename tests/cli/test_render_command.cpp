@@ -759,6 +759,7 @@ void TestRenderCommand::testColoursFileRefused()
 
 void TestRenderCommand::testHelp()
 {
+    m_language = QStringList{QStringLiteral("--lang"), QStringLiteral("en")};
     const Run run = render({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith(QStringLiteral("Usage: vortella-render [OPTIONS] OUTPUT\n")));
@@ -982,17 +983,22 @@ void TestRenderCommand::testDocumentedCommandsInEveryLocale_data()
     QTest::addColumn<QStringList>("locale");
     QTest::addColumn<QStringList>("arguments");
     const QList<QPair<const char *, QStringList>> commands = {
-        {"README dimetric",
+        {"dimetric",
          {"--view", "dimetric", "--size", "642x404", "--w1", "3", "--w2", "2", "--fi2", "90",
           "--tmax", "6", "--step", "0,002", "p.png"}},
-        {"help lissajous",
+        {"Lissajous",
          {"--size", "594x278", "--w1", "3", "--w2", "2", "--tmax", "6", "--step", "0,002",
           "--alfa", "0", "--beta", "0", "--r", "0,8", "p.png"}},
-        {"English help lissajous",
+        {"English, with a point",
          {"--lang", "en", "--size", "594x278", "--w1", "3", "--w2", "2", "--tmax", "6", "--step",
           "0.002", "--alfa", "0", "--beta", "0", "--r", "0.8", "p.png"}},
-        {"README sweep", {"--sweep", "w1=10:10,5", "--frames", "2", "f-%04d.png"}},
-        {"README audio", {"--audio", "s.wav", "--w1", "3", "--w2", "2", "--fi2", "90", "--pitch",
+        {"depth-ordered",
+         {"--size", "594x278", "--w1", "3", "--w2", "2", "--fi2", "90", "--tmax", "6", "--step",
+          "0,002", "--depth", "--triple-width", "--alfa", "30", "--beta", "20", "p.png"}},
+        {"sweep",
+         {"--size", "320x240", "--alfa", "0", "--beta", "0", "--tmax", "3", "--step", "0,005",
+          "--sweep", "w1=10:10,5", "--frames", "50", "--fps", "10", "sweep.gif"}},
+        {"sound", {"--audio", "s.wav", "--w1", "3", "--w2", "2", "--fi2", "90", "--pitch",
                           "660", "--duration", "0,5"}},
     };
     for (const char *locale : {"LANG=C", "LANG=ru_RU.UTF-8", "LANG=en_US.UTF-8"})
