@@ -1049,6 +1049,10 @@ standard error, nothing written).
 <context>
     <name>vortella::SettingsWindow</name>
     <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Vortella - Настройки</source>
         <translation>Vortella - Settings</translation>
     </message>

@@ -222,6 +222,7 @@ void TestEnglish::testSettingsCloseChecks()
     QCOMPARE(findControl<QTabWidget>(*w, QStringLiteral("PageControl1"))->tabText(0),
              QStringLiteral("Drawing mode"));
     QCOMPARE(findEdit(*w, 5)->text(), QStringLiteral("0.75"));
+    QCOMPARE(findButton(*w, 7)->text(), QStringLiteral("OK"));
     // The pictures with words in their English versions; the one without words is shared.
     QCOMPARE(findControl<QLabel>(*w, QStringLiteral("Image5"))->pixmap().toImage(),
              QImage(QStringLiteral(":/settings/image5-en.jpg")));
