@@ -314,6 +314,14 @@ int main(int argc, char *argv[])
                        .arg(QString::fromStdString(e.what())));
         return kRefused;
     }
+    // The window's messages and --help in the language asked for, else the system's as the
+    // windows choose it (their sources are Russian; Qt's own texts, file errors among them,
+    // stay English); numbers with the separator --lang gives.
+    const Language language =
+        options.messageLanguage(systemLanguage([](const char *name) { return qgetenv(name); }));
+    if (language == Language::English)
+        installTranslations(Language::English);
+    setDecimalSeparator(options.decimalSeparator());
     if (options.help) {
         std::fputs(renderUsage().toUtf8().constData(), stdout);
         return kWritten;
@@ -322,11 +330,6 @@ int main(int argc, char *argv[])
         std::fputs("vortella-render " VORTELLA_VERSION "\n", stdout);
         return kWritten;
     }
-    // The window's messages in the language asked for (their sources are Russian; Qt's own
-    // texts, file errors among them, stay English), numbers with its separator.
-    if (options.messageLanguage() == Language::English)
-        installTranslations(Language::English);
-    setDecimalSeparator(options.decimalSeparator());
     // A picture's bytes would only garble the terminal.
     if (options.output == QLatin1String(kStandardOutput) && ::isatty(STDOUT_FILENO)) {
         printError(QStringLiteral("vortella-render: the standard output is a terminal; redirect "

@@ -82,7 +82,8 @@ args=(--view dimetric --size 200x120 --w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,00
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" installed.bmp)
 "$build/src/vortella-render" "${args[@]}" "$work/built.bmp"
 cmp "$work/elsewhere/installed.bmp" "$work/built.bmp"
-(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --help | grep -q '^Usage: vortella-render')
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang en --help | grep -q '^Usage: vortella-render')
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang ru --help | grep -q '^Использование: vortella-render')
 
 # The window, started from another folder; a stand-in xchm records what it was asked to open.
 cat >"$work/bin/xchm" <<'STUB'

@@ -15,6 +15,7 @@
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
 #include "settings/core/drawingmode.h"
+#include "shell/core/viewfields.h"
 
 #include <QCoreApplication>
 
@@ -80,8 +81,8 @@ QString SweepRun::pointCountQuestion(const ModelState &m)
         roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
     const double periods = span / (kRecommendedSteps * m.Period);
     return translated(kPointCountSource) + formatNumber(seconds)
-           + QCoreApplication::translate("SweepRun", " cек (") + formatNumber(periods)
-           + QCoreApplication::translate("SweepRun", " периода)") + QStringLiteral("\r\r")
+           + QCoreApplication::translate("SweepRun", " cек (") + ViewFields::periodsClosing(periods)
+           + QStringLiteral("\r\r")
            + QCoreApplication::translate("SweepRun", "Указать другой шаг?");
 }
 
