@@ -203,6 +203,7 @@ void SampleCurves(ModelState &s)
             highEnd = samplePoints(s, zero, split, n, t);
         });
     s.SampleTime = split < n ? highEnd : lowEnd;
+    s.Sampled = Oscillations::fromModel(s);
     s.DataReady = true;
 }
 
