@@ -11,8 +11,7 @@ namespace {
 
 // Thin and in a colour of its own, so it reads over any of the curves' colours.
 const QColor kMarkColor(255, 0, 160);
-constexpr double kTrailWidth = 2;  // pixels
-constexpr double kCrossHalf = 6;
+constexpr double kCrossHalf = 6;  // pixels
 constexpr double kDotRadius = 3;
 
 void paintDot(QPainter &painter, const QPointF &at)
@@ -45,12 +44,17 @@ std::vector<QPolygonF> trail(const soundmarker::Layout &layout, const soundmarke
     return lines;
 }
 
+// One pixel wide and not smoothed: the cheapest line there is. The picture is painted on the
+// thread that also feeds the audio output, 25 times a second.
 void paintTrail(QPainter &painter, const std::vector<QPolygonF> &lines)
 {
-    painter.setPen(QPen(kMarkColor, kTrailWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kMarkColor, 0));
     painter.setBrush(Qt::NoBrush);
     for (const QPolygonF &line : lines)
         painter.drawPolyline(line);
+    painter.restore();
 }
 
 } // namespace
@@ -120,8 +124,15 @@ std::vector<QPolygonF> SoundMarkerOverlay::dimetricAxisTrail() const
     const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
     if (!s)
         return {};
-    return trail(m_dimetricLayout, *s,
-                 [this](double t) { return soundmarker::dimetricAxisPoint(m_dimetricLayout, t); });
+    // The axis is straight: each run from its first point to its last.
+    std::vector<QPolygonF> lines;
+    for (const std::vector<double> &times : soundmarker::trailTimes(m_dimetricLayout, s->from, s->to)) {
+        const auto a = soundmarker::dimetricAxisPoint(m_dimetricLayout, times.front());
+        const auto b = soundmarker::dimetricAxisPoint(m_dimetricLayout, times.back());
+        if (a && b)
+            lines.push_back(QPolygonF{*a, *b});
+    }
+    return lines;
 }
 
 std::vector<QPolygonF> SoundMarkerOverlay::dimetricFigureTrail() const

@@ -88,7 +88,7 @@ double ToneGenerator::envelope(std::int64_t frame) const
     return std::max(0.0, e);
 }
 
-double ToneGenerator::value(int channel, std::int64_t frame) const
+void ToneGenerator::frameValues(std::int64_t frame, double *out) const
 {
     const Voice &voice = voiceAt(frame);
     const std::int64_t n = frame - voice.start;
@@ -99,14 +99,23 @@ double ToneGenerator::value(int channel, std::int64_t frame) const
     };
     const double a1 = oscillation(voice.osc.w1, voice.osc.A1, voice.phase1);
     const double a2 = oscillation(voice.osc.w2, voice.osc.A2, voice.phase2);
-    double v = 0;
+    const double scale = gainOf(voice, volumeAt(frame)) * envelope(frame);
     switch (m_settings.channels) {
-    case SoundChannels::Stereo: v = channel == 0 ? a1 : a2; break;
-    case SoundChannels::Sum: v = a1 + a2; break;
-    case SoundChannels::A1: v = a1; break;
-    case SoundChannels::A2: v = a2; break;
+    case SoundChannels::Stereo:
+        out[0] = scale * a1;
+        out[1] = scale * a2;
+        break;
+    case SoundChannels::Sum: out[0] = scale * (a1 + a2); break;
+    case SoundChannels::A1: out[0] = scale * a1; break;
+    case SoundChannels::A2: out[0] = scale * a2; break;
     }
-    return gainOf(voice, volumeAt(frame)) * envelope(frame) * v;
+}
+
+double ToneGenerator::value(int channel, std::int64_t frame) const
+{
+    double values[2] = {0, 0};
+    frameValues(frame, values);
+    return values[channel == 1 && channelCount() == 2 ? 1 : 0];
 }
 
 std::int64_t ToneGenerator::render(std::int16_t *out, std::int64_t frames)
@@ -115,10 +124,12 @@ std::int64_t ToneGenerator::render(std::int16_t *out, std::int64_t frames)
     const std::int64_t end = m_end.load();
     const std::int64_t count = end < 0 ? frames : std::clamp<std::int64_t>(end - start, 0, frames);
     const int channels = channelCount();
+    double values[2] = {0, 0};
     for (std::int64_t i = 0; i < count; ++i) {
+        frameValues(start + i, values);
         for (int c = 0; c < channels; ++c) {
             // |value| <= volume * 32767 by the gain: rounding cannot leave the 16-bit range.
-            const long v = std::lround(value(c, start + i));
+            const long v = std::lround(values[c]);
             *out++ = static_cast<std::int16_t>(std::clamp<long>(v, -32767, 32767));
         }
     }

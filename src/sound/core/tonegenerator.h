@@ -82,6 +82,8 @@ private:
     };
 
     Voice voiceFor(const Oscillations &oscillations, std::int64_t start) const;
+    // Every channel's value at a frame, before rounding: both oscillations computed once.
+    void frameValues(std::int64_t frame, double *out) const;
     const Voice &voiceAt(std::int64_t frame) const;
     double gainOf(const Voice &voice, double volume) const;
     double volumeAt(std::int64_t frame) const;
