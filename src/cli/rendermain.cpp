@@ -301,6 +301,7 @@ int main(int argc, char *argv[])
     // Pictures on disk need no display, fonts nor plugins: no platform is loaded, and the
     // pictures carry the 96 dots per inch a screen-less platform gives them. PNG and BMP are
     // written by Qt's own encoders, so no image plugin is looked for either.
+    guardStandardOutput();
     qInstallMessageHandler(quietMessages);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "platform/core/numberformat.h"
 #include "platform/core/numberreader.h"
+#include "platform/core/picturefile.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -67,6 +68,19 @@ const std::map<QString, QString RenderOptions::*> kSoundOptions = {
 };
 const QStringList kChannelNames = {QStringLiteral("stereo"), QStringLiteral("sum"),
                                    QStringLiteral("a1"), QStringLiteral("a2")};
+// The sound's options, each given once: a second one would silently win.
+const std::set<QString> kSoundOnce = {QStringLiteral("audio"), QStringLiteral("pitch"),
+                                      QStringLiteral("duration"), QStringLiteral("volume"),
+                                      QStringLiteral("channels")};
+// What only a picture uses; the sound would pass it over in silence.
+const std::set<QString> kPictureOnly = {
+    QStringLiteral("view"),         QStringLiteral("size"),         QStringLiteral("format"),
+    QStringLiteral("alfa"),         QStringLiteral("beta"),         QStringLiteral("r"),
+    QStringLiteral("variable-scale"), QStringLiteral("hide"),       QStringLiteral("depth"),
+    QStringLiteral("line-width"),   QStringLiteral("double-width"), QStringLiteral("triple-width"),
+    QStringLiteral("oscilloscope"), QStringLiteral("grid"),         QStringLiteral("afterglow"),
+    QStringLiteral("dot"),          QStringLiteral("dim-coef"),     QStringLiteral("ort-coef"),
+    QStringLiteral("colors"),       QStringLiteral("frames"),       QStringLiteral("fps")};
 
 QSize readSize(const QString &text)
 {
@@ -211,6 +225,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     QStringList outputs;
     bool optionsEnded = false;
     bool framesGiven = false, fpsGiven = false, soundGiven = false;
+    std::set<QString> given;  // option names as typed, without the dashes
     std::optional<RenderOptions::Format> formatGiven;
     std::optional<QString> fpsText;  // read once the separator is known
 
@@ -245,6 +260,10 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                 throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
             return arguments[++i];
         };
+
+        if (kSoundOnce.count(name) && given.count(name))
+            throw UsageError(QStringLiteral("--%1 is given twice").arg(name));
+        given.insert(name);
 
         if (kInputOptions.count(name)) {
             o.inputs[name] = value();
@@ -315,6 +334,15 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     if (fpsText)
         o.fps = readFps(*fpsText, o.decimalSeparator());
     if (o.audio) {
+        for (const QString &name : kPictureOnly)
+            if (given.count(name))
+                throw UsageError(
+                    QStringLiteral("--%1 belongs to a picture; the sound takes the model options "
+                                   "only").arg(name));
+        // The ending tells what the file holds, as a picture's does; "-" is the standard output.
+        if (*o.audio != QLatin1String(kStandardOutput)
+            && !o.audio->endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            throw UsageError(QStringLiteral("--audio FILE must end in .wav: \"%1\"").arg(*o.audio));
         if (!outputs.isEmpty())
             throw UsageError(QStringLiteral("--audio names the file to write; no OUTPUT besides it: %1")
                                  .arg(outputs.join(QLatin1Char(' '))));

@@ -1,6 +1,12 @@
 #include "model/modelstate.h"
+#include "model/oscillations.h"
 
 namespace vortella {
+
+Oscillations Oscillations::fromModel(const ModelState &m)
+{
+    return {m.A1, m.A2, m.w1, m.w2, m.fi1, m.fi2, m.tmin, m.tmax};
+}
 
 bool ModelState::pointsReady() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/oscillations.h"
 #include "model/pointarray.h"
 #include "model/projection.h"
 
@@ -81,6 +82,12 @@ struct ModelState
     double OrtExtentX = 0;
     double OrtExtentY = 0;
     double TrailLength = 0;
+
+    // The oscillations the point arrays were sampled from (set by every completed sampling),
+    // and those of the last build that accepted every input: what the main window's pictures
+    // show, whatever refused values the parameters above have been given since.
+    Oscillations Sampled;
+    std::optional<Oscillations> Built;
 
     // Bumped by every sampling and every resize of shared buffers. A loop that pumps messages
     // notes it before and compares after each pump: when it changed, a nested handler has

@@ -212,6 +212,7 @@ void SampleCurves(ModelState &s)
         });
     s.SampleTime = split < n ? highEnd : lowEnd;
     s.CurvesTransformed = false;
+    s.Sampled = Oscillations::fromModel(s);
     s.DataReady = true;
 }
 

@@ -73,6 +73,9 @@ private slots:
     void testVersion();
     void testAudio_data();
     void testAudio();
+    void testAudioKeepsAPicture();
+    void testClosedStandardOutput_data();
+    void testClosedStandardOutput();
     void testLanguage_data();
     void testLanguage();
     void testLanguageKeepsPixels();
@@ -394,10 +397,13 @@ void TestRenderCommand::testRefusedInput()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = render(arguments + QStringList{path(QStringLiteral("r.png"))});
+    const QString output =
+        path(arguments.endsWith(QStringLiteral("--audio")) ? QStringLiteral("r.wav")
+                                                           : QStringLiteral("r.png"));
+    const Run run = render(arguments + QStringList{output});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, message + '\n');
-    QVERIFY(!QFile::exists(path(QStringLiteral("r.png"))));
+    QVERIFY(!QFile::exists(output));
 }
 
 void TestRenderCommand::testCommandLineErrors_data()
@@ -425,6 +431,28 @@ void TestRenderCommand::testCommandLineErrors_data()
                                     << "--channels takes stereo, sum, a1 or a2";
     QTest::newRow("sound and sweep") << QStringList{"--audio", "s.wav", "--sweep", "w1=1:2"}
                                      << "exclude each other";
+    // A sound file is named as a picture is: by its ending, never an empty name.
+    QTest::newRow("sound into a picture") << QStringList{"--audio", "x.png"}
+                                          << "--audio FILE must end in .wav: \"x.png\"";
+    QTest::newRow("sound, no name") << QStringList{"--audio", ""}
+                                    << "--audio FILE must end in .wav: \"\"";
+    QTest::newRow("sound, no ending") << QStringList{"--audio", "wav"} << "must end in .wav";
+    // Every sound option once, as --sweep takes each parameter once.
+    QTest::newRow("sound, --audio twice") << QStringList{"--audio", "s.wav", "--audio", "t.wav"}
+                                          << "--audio is given twice";
+    for (const auto &[option, value] : std::initializer_list<std::pair<QString, QString>>{
+             {"--pitch", "300"}, {"--duration", "2"}, {"--volume", "50"}, {"--channels", "sum"}})
+        QTest::addRow("sound, %s twice", qPrintable(option))
+            << QStringList{"--audio", "s.wav", option, value, option, value}
+            << option + " is given twice";
+    // What only a picture uses has no place beside the sound.
+    for (const QStringList &picture :
+         {QStringList{"--view", "dimetric"}, QStringList{"--size", "100x100"},
+          QStringList{"--format", "png"}, QStringList{"--alfa", "30"}, QStringList{"--depth"},
+          QStringList{"--hide", "a1"}, QStringList{"--colors", "c.ini"}, QStringList{"--frames", "3"}})
+        QTest::addRow("sound with %s", qPrintable(picture.first()))
+            << QStringList{"--audio", "s.wav"} + picture
+            << QStringLiteral("%1 belongs to a picture").arg(picture.first());
 }
 
 void TestRenderCommand::testCommandLineErrors()
@@ -857,6 +885,41 @@ for ch in range(c):
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(std::abs(found[i] - expected[i]) < 0.1, qPrintable(lines[1 + c]));
     }
+}
+
+// A picture named as the sound's file is refused before anything is written: the old picture
+// stays byte for byte.
+void TestRenderCommand::testAudioKeepsAPicture()
+{
+    const QString output = path(QStringLiteral("x.png"));
+    QCOMPARE(render({output}).exitCode, 0);
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    const Run run = render({"--audio", output});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("--audio FILE must end in .wav")), qPrintable(run.err));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"x.png"});
+}
+
+// A standard output the caller closed is named as such, whatever file the program opened since
+// took its number; nothing is written anywhere.
+void TestRenderCommand::testClosedStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("sound") << QStringList{"--duration", "0,5", "--audio", "-"};
+    QTest::newRow("picture") << QStringList{"--format", "png", "-"};
+}
+
+void TestRenderCommand::testClosedStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = render(arguments, [] { ::close(STDOUT_FILENO); });
+    QCOMPARE(run.err, QStringLiteral("vortella-render: cannot write -: the standard output is closed\n"));
+    QCOMPARE(run.exitCode, 1);
 }
 
 // --lang: the window's messages in its language and the numbers with its separator; without

@@ -73,11 +73,17 @@ namespace {
 constexpr int kPipeGraceMs = 250;
 constexpr int kPipeRetryMs = 10;
 
+bool standardOutputClosed = false;
+
 // Opens a device, a pipe or standard output for plain writing; null with the reason when not.
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
 {
     int fd = -1;
     if (path == QLatin1String(kStandardOutput)) {
+        if (standardOutputClosed) {
+            failure = QStringLiteral("the standard output is closed");
+            return nullptr;
+        }
         fd = ::dup(STDOUT_FILENO);
     } else {
         const QByteArray name = QFile::encodeName(path);
@@ -109,6 +115,18 @@ std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
 }
 
 } // namespace
+
+void guardStandardOutput()
+{
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return;
+    standardOutputClosed = true;
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && fd != STDOUT_FILENO) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::close(fd);
+    }
+}
 
 std::unique_ptr<QFileDevice> openWholeFile(const QString &path, QString &failure)
 {

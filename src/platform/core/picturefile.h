@@ -21,6 +21,11 @@ namespace vortella {
 // kStandardOutput stands for the standard output, written directly.
 inline constexpr char kStandardOutput[] = "-";
 
+// To be called first in main, before anything opens a file: a standard output the caller
+// closed is held by a descriptor that takes no writes, so no file opened later takes its
+// number and receives the output, and writing to kStandardOutput says it is closed.
+void guardStandardOutput();
+
 QString writePictureFile(const QImage &image, const QString &path, const char *format);
 
 // The same rules for a file written piece by piece: opened for writing unbuffered (null, with
