@@ -15,6 +15,7 @@
 #include "settings/core/drawingchecks.h"
 #include "settings/core/drawingmode.h"
 #include "platform/core/picturefile.h"
+#include "cli/lessonoptions.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
@@ -303,12 +304,23 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setLibraryPaths({});
 
+    // The window's messages in the language asked for (their sources are Russian; Qt's own
+    // texts, file errors among them, stay English), numbers with its separator; known before
+    // the options are read, since a lesson file's refusal is such a message.
+    const std::optional<Language> language = languageOption(app.arguments().mid(1));
+    if (language.value_or(Language::English) == Language::English)
+        installTranslations(Language::English);
+    setDecimalSeparator(QLatin1Char(language == Language::English ? '.' : ','));
+
     RenderOptions options;
     try {
         options = parseRenderOptions(app.arguments().mid(1));
     } catch (const UsageError &e) {
         printError(QStringLiteral("vortella-render: %1\nTry 'vortella-render --help'.")
                        .arg(QString::fromStdString(e.what())));
+        return kRefused;
+    } catch (const InputError &e) {
+        printError(e.message());
         return kRefused;
     }
     if (options.help) {
@@ -319,11 +331,6 @@ int main(int argc, char *argv[])
         std::fputs("vortella-render " VORTELLA_VERSION "\n", stdout);
         return kWritten;
     }
-    // The window's messages in the language asked for (their sources are Russian; Qt's own
-    // texts, file errors among them, stay English), numbers with its separator.
-    if (options.messageLanguage() == Language::English)
-        installTranslations(Language::English);
-    setDecimalSeparator(options.decimalSeparator());
     // A picture's bytes would only garble the terminal.
     if (options.output == QLatin1String(kStandardOutput) && ::isatty(STDOUT_FILENO)) {
         printError(QStringLiteral("vortella-render: the standard output is a terminal; redirect "

@@ -1,5 +1,8 @@
 #include "cli/renderoptions.h"
 
+#include "cli/lessonoptions.h"
+#include "lesson/core/lessonreader.h"
+
 #include "platform/core/numberformat.h"
 #include "platform/core/numberreader.h"
 
@@ -212,6 +215,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     bool framesGiven = false, fpsGiven = false, soundGiven = false;
     std::optional<RenderOptions::Format> formatGiven;
     std::optional<QString> fpsText;  // read once the separator is known
+    const QChar lessonSeparator =
+        QLatin1Char(languageOption(arguments) == Language::English ? '.' : ',');
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -256,6 +261,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             else
                 throw UsageError(
                     QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
+        } else if (name == QLatin1String("lesson")) {
+            applyLesson(LessonReader::read(value()), o, lessonSeparator);
         } else if (name == QLatin1String("sweep")) {
             readSweep(value(), o);
         } else if (name == QLatin1String("frames")) {
@@ -359,6 +366,11 @@ QString renderUsage()
         "OUTPUT - writes to the standard output, in the format --format names.\n"
         "Numbers are typed with a decimal comma (10,1), with --lang en with a point (10.1).\n"
         "\n"
+        "Lesson:\n"
+        "  --lesson FILE               the values of a lesson file (.vortella) as the\n"
+        "                              options they stand for; options after it override\n"
+        "                              them, options before it are overridden (the\n"
+        "                              lesson's sweep fields count only in the window)\n"
         "Picture:\n"
         "  --view dimetric|orthogonal  which picture (orthogonal)\n"
         "  --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,\n"
