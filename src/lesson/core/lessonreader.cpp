@@ -104,14 +104,16 @@ void checkFieldRange(LessonKey key, const QString &fieldText, long double number
         return;
     case LessonKey::SweepFrames:
         if (number != std::floor(number) || number < 1 || number > kMaxFrameCount)
-            throw InputError(sweepfields::rangeMessage(sweepfields::kFrameCountField));
+            throw InputError(sweepfields::rangeMessage(SweepField::frameCount()));
         return;
     default:
         break;
     }
     if (k >= Lesson::index(LessonKey::SweepA1Start) && k <= Lesson::index(LessonKey::SweepFi2End)) {
         long double value = number;
-        const int field = k - Lesson::index(LessonKey::SweepA1Start) + 1;
+        const int offset = k - Lesson::index(LessonKey::SweepA1Start);
+        const SweepField field =
+            offset % 2 ? SweepField::end(offset / 2) : SweepField::start(offset / 2);
         if (key >= LessonKey::SweepFi1Start)  // typed in degrees, checked in radians
             value = value * 3.14159265358979323846L / 180;
         if (!(std::fabs(value) <= kSweepValueLimit))
