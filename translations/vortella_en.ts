@@ -486,6 +486,84 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
 </context>
 <context>
+    <name>LessonReader</name>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Урок %1 не открыт.</source>
+        <translation>The lesson %1 was not opened.</translation>
+    </message>
+    <message>
+        <source>Такого файла нет: он удалён, переименован или перенесён.</source>
+        <translation>There is no such file: it was deleted, renamed or moved.</translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл урока.</source>
+        <translation>This is a folder, not a lesson file.</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Файл больше 1 МБ: это не файл урока.</source>
+        <translation>The file is larger than 1 MB: it is not a lesson file.</translation>
+    </message>
+    <message>
+        <source>Файл не удалось прочитать: нет прав на чтение или ошибка диска.</source>
+        <translation>The file could not be read: no permission to read it, or a disk error.</translation>
+    </message>
+    <message>
+        <source>двоичные данные: это не текстовый файл урока.</source>
+        <translation>binary data: this is not a lesson's text file.</translation>
+    </message>
+    <message>
+        <source>Это не файл урока Vortella: в нём нет раздела [Lesson] с ключом Format.</source>
+        <translation>This is not a Vortella lesson file: it has no section [Lesson] with the key Format.</translation>
+    </message>
+    <message>
+        <source>номер формата «%1» должен быть целым числом от 1.</source>
+        <translation>the format number &quot;%1&quot; must be a whole number from 1.</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией программы (формат %1, эта версия читает форматы до %2). Обновите программу.</source>
+        <translation>the file was written by a newer version of the program (format %1; this version reads formats up to %2). Update the program.</translation>
+    </message>
+    <message>
+        <source>ключ %1 принимает true или false, а не «%2».</source>
+        <translation>the key %1 takes true or false, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>ключ %1 принимает stereo, sum, a1 или a2, а не «%2».</source>
+        <translation>the key %1 takes stereo, sum, a1 or a2, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>значение «%1» ключа %2 — не число (в файле урока дробная часть отделяется точкой: 10.1).</source>
+        <translation>the value &quot;%1&quot; of the key %2 is not a number (a lesson file separates the decimals with a point: 10.1).</translation>
+    </message>
+    <message>
+        <source>значение %1 ключа %2:<byte value="xd"/>%3</source>
+        <translation>the value %1 of the key %2:<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>ключи DoubleWidth и TripleWidth не могут быть включены вместе.</source>
+        <translation>the keys DoubleWidth and TripleWidth cannot both be on.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWriter</name>
+    <message>
+        <source>Урок не сохранён в файл %1:<byte value="xd"/>%2</source>
+        <translation>The lesson was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Урок не сохранён в файл %1:<byte value="xd"/>%2.</source>
+        <translation>The lesson was not saved to the file %1:<byte value="xd"/>%2.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxDialogs</name>
     <message>
         <source>ОК</source>
@@ -539,6 +617,11 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
 Числа вводятся с десятичной запятой (10,1) при любом языке системы,
 с --lang en - с точкой (10.1).
 
+Урок:
+  --lesson ФАЙЛ               значения файла урока (.vortella) как параметры,
+                              которые они заменяют; параметры после него их
+                              переопределяют, параметры до него переопределены
+                              им (поля анимации урока действуют только в окне)
 Изображение:
   --view dimetric|orthogonal  какое изображение (orthogonal)
   --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у
@@ -610,6 +693,11 @@ OUTPUT - writes to the standard output, in the format --format names.
 Numbers are typed with a decimal comma (10,1) whatever the system&apos;s language,
 with --lang en with a point (10.1).
 
+Lesson:
+  --lesson FILE               the values of a lesson file (.vortella) as the
+                              options they stand for; options after it override
+                              them, options before it are overridden (the
+                              lesson&apos;s sweep fields count only in the window)
 Picture:
   --view dimetric|orthogonal  which picture (orthogonal)
   --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,

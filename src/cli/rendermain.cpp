@@ -15,6 +15,7 @@
 #include "settings/core/drawingchecks.h"
 #include "settings/core/drawingmode.h"
 #include "platform/core/picturefile.h"
+#include "cli/lessonoptions.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
@@ -307,12 +308,23 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setLibraryPaths({});
 
+    // The window's messages in the language asked for (their sources are Russian; Qt's own
+    // texts, file errors among them, stay English), numbers with its separator; known before
+    // the options are read, since a lesson file's refusal is such a message.
+    const std::optional<Language> language = languageOption(app.arguments().mid(1));
+    if (language.value_or(Language::English) == Language::English)
+        installTranslations(Language::English);
+    setDecimalSeparator(QLatin1Char(language == Language::English ? '.' : ','));
+
     RenderOptions options;
     try {
         options = parseRenderOptions(app.arguments().mid(1));
     } catch (const UsageError &e) {
         printError(QStringLiteral("vortella-render: %1\nTry 'vortella-render --help'.")
                        .arg(QString::fromStdString(e.what())));
+        return kRefused;
+    } catch (const InputError &e) {
+        printError(e.message());
         return kRefused;
     }
     // The window's messages and --help in the language asked for, else the system's as the

@@ -1,5 +1,8 @@
 #include "cli/renderoptions.h"
 
+#include "cli/lessonoptions.h"
+#include "lesson/core/lessonreader.h"
+
 #include "platform/core/numberformat.h"
 #include "platform/core/numberreader.h"
 #include "platform/core/picturefile.h"
@@ -228,6 +231,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     std::set<QString> given;  // option names as typed, without the dashes
     std::optional<RenderOptions::Format> formatGiven;
     std::optional<QString> fpsText;  // read once the separator is known
+    const QChar lessonSeparator =
+        QLatin1Char(languageOption(arguments) == Language::English ? '.' : ',');
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -276,6 +281,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             else
                 throw UsageError(
                     QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
+        } else if (name == QLatin1String("lesson")) {
+            applyLesson(LessonReader::read(value()), o, lessonSeparator);
         } else if (name == QLatin1String("sweep")) {
             readSweep(value(), o);
         } else if (name == QLatin1String("frames")) {
@@ -392,6 +399,11 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "Числа вводятся с десятичной запятой (10,1) при любом языке системы,\n"
     "с --lang en - с точкой (10.1).\n"
     "\n"
+    "Урок:\n"
+    "  --lesson ФАЙЛ               значения файла урока (.vortella) как параметры,\n"
+    "                              которые они заменяют; параметры после него их\n"
+    "                              переопределяют, параметры до него переопределены\n"
+    "                              им (поля анимации урока действуют только в окне)\n"
     "Изображение:\n"
     "  --view dimetric|orthogonal  какое изображение (orthogonal)\n"
     "  --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у\n"
