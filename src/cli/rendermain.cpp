@@ -308,13 +308,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setLibraryPaths({});
 
-    // The window's messages in the language asked for (their sources are Russian; Qt's own
-    // texts, file errors among them, stay English), numbers with its separator; known before
+    // The window's messages and --help in the language asked for, else the system's as the
+    // windows choose it (their sources are Russian; Qt's own texts, file errors among them,
+    // stay English); numbers with the separator --lang gives, a comma without it. Known before
     // the options are read, since a lesson file's refusal is such a message.
-    const std::optional<Language> language = languageOption(app.arguments().mid(1));
-    if (language.value_or(Language::English) == Language::English)
+    const std::optional<Language> asked = languageOption(app.arguments().mid(1));
+    const Language language =
+        asked.value_or(systemLanguage([](const char *name) { return qgetenv(name); }));
+    if (language == Language::English)
         installTranslations(Language::English);
-    setDecimalSeparator(QLatin1Char(language == Language::English ? '.' : ','));
+    setDecimalSeparator(QLatin1Char(asked == Language::English ? '.' : ','));
 
     RenderOptions options;
     try {
@@ -327,14 +330,6 @@ int main(int argc, char *argv[])
         printError(e.message());
         return kRefused;
     }
-    // The window's messages and --help in the language asked for, else the system's as the
-    // windows choose it (their sources are Russian; Qt's own texts, file errors among them,
-    // stay English); numbers with the separator --lang gives.
-    const Language language =
-        options.messageLanguage(systemLanguage([](const char *name) { return qgetenv(name); }));
-    if (language == Language::English)
-        installTranslations(Language::English);
-    setDecimalSeparator(options.decimalSeparator());
     if (options.help) {
         std::fputs(renderUsage().toUtf8().constData(), stdout);
         return kWritten;

@@ -229,10 +229,10 @@ void TestSweepRules::testFileTakesOnePicture()
     QList<QImage> expected, frames;
     for (auto [scene, into] : {std::pair{&both, &expected}, std::pair{&one, &frames}}) {
         scene->mode.DepthOrdered = depth;
-        scene->host.fields[1] = "1";
-        scene->host.fields[2] = "2";
-        scene->host.fields[13] = "3";
-        scene->host.ticked[0] = true;
+        scene->host.rows[0].start = "1";
+        scene->host.rows[0].end = "2";
+        scene->host.frameCount = "3";
+        scene->host.rows[0].ticked = true;
         scene->host.onFrame = [dimetric, into = into](int, const OffscreenTarget &d,
                                                      const OffscreenTarget &o) {
             const OffscreenTarget &t = dimetric ? d : o;

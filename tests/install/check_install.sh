@@ -94,8 +94,8 @@ args=(--view dimetric --size 200x120 --w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,00
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" installed.bmp)
 "$build/src/vortella-render" "${args[@]}" "$work/built.bmp"
 cmp "$work/elsewhere/installed.bmp" "$work/built.bmp"
-(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang en --help | grep -q '^Usage: vortella-render')
-(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang ru --help | grep -q '^Использование: vortella-render')
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang en --help | grep '^Usage: vortella-render' >/dev/null)
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang ru --help | grep '^Использование: vortella-render' >/dev/null)
 # An installed example drawn as the build draws it.
 "$prefix/bin/vortella-render" --lesson "$prefix/lib/vortella/examples/05-ratio-1-2.vortella" "$work/installed-lesson.bmp"
 "$build/src/vortella-render" --lesson "$build/src/examples/05-ratio-1-2.vortella" "$work/built-lesson.bmp"
