@@ -39,6 +39,9 @@ public:
     }
     ~Playback() override
     {
+        // Deleting the output below may run the event loop; a deletion of this playback still
+        // queued from end() must not run inside it a second time.
+        QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
         if (sink) {
             sink->disconnect();
             sink->stop();
