@@ -216,13 +216,8 @@ void MainWindow::setStartValues()
 
     // Setting a text already ran its handler when the text changed; run all of them once
     // more, so every read-only field and the period follow the texts above.
-    w1Edited();
-    w2Edited();
-    fi1DegreesEdited();
-    fi2DegreesEdited();
-    tminPeriodsEdited();
-    tmaxPeriodsEdited();
-    stepPeriodsEdited();
+    for (Field which : UnitFields::handledFields())
+        m_unitFields->fieldChanged(which);
 
     viewBar(ViewControl::Alfa)->setRange(0, 360);
     viewBar(ViewControl::Beta)->setRange(0, 360);
