@@ -3,8 +3,15 @@
 // drawn; the time per iteration is one motion event with its frame (ms_per_frame and fps count
 // the frames drawn, wall-clock). In the main window's picture (297 × 139) and
 // in the enlarged view's at 1920 × 1080, at 600 000 steps.
+//
+// The frames of a drag are drawn from as few points as keep them within the display's frame;
+// `detail` says which display: 0 one so slow that every frame is whole (the picture of the
+// scroll bars and of the release), 1 a 60 Hz one on this machine, 2 a 60 Hz one on a machine
+// four times slower (a quarter of the frame here), 3 one so fast that the fewest points are
+// drawn (four per pixel column). drawn_points is the mean number of points per frame.
 
 #include "platform/core/messagepump.h"
+#include "platform/core/monotonicclock.h"
 #include "platform/core/scripteddialogs.h"
 #include "platform/widgets/imagecontrol.h"
 #include "app/appowner.h"
@@ -42,10 +49,31 @@ public:
 class HandTicker : public FrameTicker
 {
 public:
+    explicit HandTicker(std::chrono::nanoseconds interval) : m_interval(interval) {}
     void schedule() override { scheduled = true; }
     void cancel() override { scheduled = false; }
+    std::chrono::nanoseconds now() const override { return m_clock.now(); }
+    std::chrono::nanoseconds frameInterval() const override { return m_interval; }
     bool scheduled = false;
+
+private:
+    SteadyClock m_clock;
+    std::chrono::nanoseconds m_interval;
 };
+
+enum Detail { Whole, At60Hz, At60HzFourTimesSlower, Fewest };
+
+std::chrono::nanoseconds displayFrame(Detail detail)
+{
+    using namespace std::chrono;
+    switch (detail) {
+    case Whole: return hours(1);
+    case At60Hz: return nanoseconds(1'000'000'000 / 60);
+    case At60HzFourTimesSlower: return nanoseconds(1'000'000'000 / 60 / 4);
+    case Fewest: return nanoseconds(1);
+    }
+    return {};
+}
 
 void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons buttons)
@@ -88,6 +116,7 @@ void BM_DragFrame(benchmark::State &state)
 {
     Program &p = program();
     const auto window = static_cast<Window>(state.range(0));
+    const auto detail = static_cast<Detail>(state.range(1));
     ImageControl *picture = p.form->orthogonalPicture();
     PictureGrip *grip = p.form->orthogonalGrip();
     if (window == Enlarged) {
@@ -98,7 +127,7 @@ void BM_DragFrame(benchmark::State &state)
         picture = view->picture();
         grip = p.owner.enlargedGrip();
     }
-    HandTicker ticker;
+    HandTicker ticker(displayFrame(detail));
     grip->setFrameTicker(&ticker);
 
     const QPoint start = picture->rect().center();
@@ -111,6 +140,7 @@ void BM_DragFrame(benchmark::State &state)
     const int pixels = static_cast<int>(std::ceil(1.0 / turn::degreesPerPixel(picture->size())));
     int step = pixels;
     int frames = 0;
+    double points = 0;
     int n = 0;
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -123,13 +153,17 @@ void BM_DragFrame(benchmark::State &state)
             ticker.scheduled = false;
             grip->turn().tick();
         }
-        frames += picture->shownImage() != before;
+        if (picture->shownImage() != before) {
+            ++frames;
+            points += grip->turn().lastFramePoints();
+        }
     }
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - begin;
     send(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     grip->setFrameTicker(nullptr);
     state.counters["points"] = p.owner.model().StepCount + 1;
+    state.counters["drawn_points"] = frames ? points / frames : 0;
     state.counters["questions"] = static_cast<double>(p.dialogs.questions().size());
     state.counters["frames"] = frames;
     state.counters["ms_per_frame"] = frames ? elapsed.count() / frames : 0;
@@ -139,9 +173,8 @@ void BM_DragFrame(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_DragFrame)
-    ->ArgNames({"enlarged"})
-    ->Arg(Main)
-    ->Arg(Enlarged)
+    ->ArgNames({"enlarged", "detail"})
+    ->ArgsProduct({{Main, Enlarged}, {Whole, At60Hz, At60HzFourTimesSlower, Fewest}})
     ->Iterations(kMotionEvents)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

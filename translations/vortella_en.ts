@@ -12,15 +12,32 @@
     <name>BuildCycle</name>
     <message>
         <source>Включен режим эмуляции осциллографа. Задать alfa = 0, beta = 0?</source>
-        <translation>The oscilloscope emulation is on. Set alfa = 0, beta = 0?</translation>
+        <translation>Oscilloscope emulation is on. Set Alfa = 0 and Beta = 0?</translation>
     </message>
     <message>
         <source>Режим эмуляции осциллографа выключен. Задать alfa = 45, beta = 45?</source>
-        <translation>The oscilloscope emulation is off. Set alfa = 45, beta = 45?</translation>
+        <translation>Oscilloscope emulation is off. Set Alfa = 45 and Beta = 45?</translation>
     </message>
     <message>
         <source>При построениях в режиме эмуляции осциллографа, (который сейчас включен), <byte value="xd"/>желательно увеличить шаг по оси времени<byte value="xd"/><byte value="xd"/>Чтобы увеличить шаг до 0.008 пер., нажмите &quot;Yes&quot;</source>
-        <translation>When drawing in the oscilloscope emulation (which is on now), <byte value="xd"/>a larger time step is advisable<byte value="xd"/><byte value="xd"/>To increase the step to 0.008 per., press &quot;Yes&quot;</translation>
+        <translation>Oscilloscope emulation is on:<byte value="xd"/>a larger time step is advisable.<byte value="xd"/><byte value="xd"/>Press Yes to increase the step to 0.008 periods.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Язык окон: ru или en (по умолчанию язык системы: русский для русского, белорусского и казахского языка системы и для локали C, иначе английский).</source>
+        <translation>The language of the windows: ru or en (by default the system&apos;s: Russian for a Russian, Belarusian or Kazakh system language and for the C locale, else English).</translation>
+    </message>
+    <message>
+        <source>Vortella: учебная программа о сложении двух гармонических колебаний в пространстве.
+Открывает своё главное окно (на русском или английском); изображения без окна
+рисует vortella-render.
+Принимаются и параметры самой Qt (-platform, -display, -style).</source>
+        <translation>Vortella: a teaching program on the addition of two harmonic oscillations in space.
+Opens its main window (in Russian or English); the pictures without a window are
+drawn by vortella-render.
+Qt&apos;s own options (-platform, -display, -style) are taken as well.</translation>
     </message>
 </context>
 <context>
@@ -122,7 +139,7 @@
     </message>
     <message>
         <source>Внимание! Не удалось сохранить настройки цвета в файл<byte value="xd"/>%1:<byte value="xd"/>%2.</source>
-        <translation>Attention! The colour settings could not be saved to the file<byte value="xd"/>%1:<byte value="xd"/>%2.</translation>
+        <translation>The colour settings could not be saved to the file<byte value="xd"/>%1:<byte value="xd"/>%2.</translation>
     </message>
     <message>
         <source>файл не удалось записать</source>
@@ -136,69 +153,74 @@
 <context>
     <name>DrawingChecks</name>
     <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>whole number expected</comment>
+        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
+    </message>
+    <message>
         <source>Внимание! Необходимо указать толщину линий!</source>
-        <translation>Attention! Please enter the line thickness!</translation>
+        <translation>Please enter the line width.</translation>
     </message>
     <message>
         <source>Внимание! Толщина линии должна находиться в пределах: от 1 до 50!</source>
-        <translation>Attention! The line thickness must lie within: from 1 to 50!</translation>
+        <translation>The line width must be from 1 to 50.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо указать коэффициент масштабирования!</source>
-        <translation>Attention! Please enter the scaling coefficient!</translation>
+        <translation>Please enter the scale factor.</translation>
     </message>
     <message>
         <source>Внимание! Значение должно находиться в пределах: от 0.1 до 50!</source>
-        <translation>Attention! The value must lie within: from 0.1 to 50!</translation>
+        <translation>The scale factor must be from 0.1 to 50.</translation>
     </message>
     <message>
         <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
         <comment>comma expected</comment>
-        <translation> Try using<byte value="xd"/>a comma as the decimal separator.</translation>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
     </message>
     <message>
         <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
         <comment>point expected</comment>
-        <translation> Try using<byte value="xd"/>a point as the decimal separator.</translation>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
     </message>
     <message>
         <source>Внимание! Ошибка ввода числа: </source>
-        <translation>Attention! Number input error: </translation>
+        <translation>Not a number: </translation>
     </message>
     <message>
         <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
-        <translation><byte value="xd"/>Perhaps you entered a number that is not whole</translation>
+        <translation><byte value="xd"/>Please enter a whole number.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо указать время задержки при рисовании!</source>
-        <translation>Attention! Please enter the drawing delay!</translation>
+        <translation>Please enter the drawing delay.</translation>
     </message>
     <message>
         <source>Внимание! Значение должно быть целым числом и находиться в пределах: от 0 до 100!</source>
-        <translation>Attention! The value must be a whole number within: from 0 to 100!</translation>
+        <translation>The delay must be a whole number from 0 to 100.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо время &quot;послесвечения люминофора&quot;!</source>
-        <translation>Attention! Please enter the &quot;phosphor afterglow&quot; time!</translation>
+        <translation>Please enter the afterglow time.</translation>
     </message>
     <message>
         <source>Внимание! Значение времени &quot;послесвечения&quot; должно находиться в пределах (0;10]!</source>
-        <translation>Attention! The &quot;afterglow&quot; time must lie within (0;10]!</translation>
+        <translation>The afterglow time must be greater than 0 and at most 10.</translation>
     </message>
 </context>
 <context>
     <name>Enlarge</name>
     <message>
         <source>Достигнут предел уменьшения размеров окна!</source>
-        <translation>The window cannot be made any smaller!</translation>
+        <translation>The window cannot be made any smaller.</translation>
     </message>
     <message>
         <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
-        <translation>No data have been computed yet!<byte value="xd"/>Press the button &quot;Build picture&quot;!</translation>
+        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
     </message>
     <message>
         <source>Подождите, пожалуйста!</source>
-        <translation>Please wait!</translation>
+        <translation>Please wait.</translation>
     </message>
     <message>
         <source>Сохранить изображение</source>
@@ -222,7 +244,7 @@
     </message>
     <message>
         <source>Изображение скопировано в буфер!</source>
-        <translation>The picture has been copied to the clipboard!</translation>
+        <translation>The picture has been copied to the clipboard.</translation>
     </message>
     <message>
         <source>Изображение ещё не построено.<byte value="xd"/>Подождите, пока оно появится в окне.</source>
@@ -237,26 +259,26 @@
     <name>HandlerGuard</name>
     <message>
         <source>Внимание! Недостаточно памяти для выполнения операции.</source>
-        <translation>Attention! Not enough memory for this operation.</translation>
+        <translation>Not enough memory for this operation.</translation>
     </message>
     <message>
         <source>Внимание! Внутренняя ошибка: %1</source>
-        <translation>Attention! Internal error: %1</translation>
+        <translation>Internal error: %1</translation>
     </message>
     <message>
         <source>Внимание! Внутренняя ошибка.</source>
-        <translation>Attention! Internal error.</translation>
+        <translation>Internal error.</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Внимание! Файл справки не найден:<byte value="xd"/>%1</source>
-        <translation>Attention! The help file was not found:<byte value="xd"/>%1</translation>
+        <translation>The help file was not found:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Внимание! Не удалось открыть файл справки<byte value="xd"/>%1<byte value="xd"/>Установите программу просмотра справки в формате CHM, например xchm.</source>
-        <translation>Attention! The help file could not be opened<byte value="xd"/>%1<byte value="xd"/>Install a viewer for CHM help files, for example xchm.</translation>
+        <translation>The help file could not be opened<byte value="xd"/>%1<byte value="xd"/>Install a viewer for CHM help files, for example xchm.</translation>
     </message>
 </context>
 <context>
@@ -314,45 +336,45 @@
     <name>InputValidation</name>
     <message>
         <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>Attention! The amplitude of an oscillation <byte value="xd"/>must lie within -1000 000 000 to 1000 000 000!</translation>
+        <translation>The amplitude of an oscillation<byte value="xd"/>must be between -1 000 000 000 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
-        <translation>Attention! The frequency lies within: -1000 000 to 1000 000!</translation>
+        <translation>The frequency must be between -1 000 000 and 1 000 000.</translation>
     </message>
     <message>
         <source>Внмание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
-        <translation>Attention! The frequency lies within: -1000 000 to 1000 000!</translation>
+        <translation>The frequency must be between -1 000 000 and 1 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до +1000 000 000 радиан!</source>
-        <translation>Attention! The initial phase lies within: -1000 000 000 radians to +1000 000 000 radians!</translation>
+        <translation>The initial phase must be between -1 000 000 000 and +1 000 000 000 radians.</translation>
     </message>
     <message>
         <source>Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 радиан до +1000 000 000 радиан!</source>
-        <translation>Attention! The initial phase lies within: -1000 000 000 radians to +1000 000 000 radians!</translation>
+        <translation>The initial phase must be between -1 000 000 000 and +1 000 000 000 radians.</translation>
     </message>
     <message>
         <source>Внимание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до +1000 000 000 град.!</source>
-        <translation>Attention! The initial phase lies within: -1000 000 000 deg. to +1000 000 000 deg.!</translation>
+        <translation>The initial phase must be between -1 000 000 000° and +1 000 000 000°.</translation>
     </message>
     <message>
         <source>Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до +1000 000 000 град.!</source>
-        <translation>Attention! The initial phase lies within: -1000 000 000 deg. to +1000 000 000 deg.!</translation>
+        <translation>The initial phase must be between -1 000 000 000° and +1 000 000 000°.</translation>
     </message>
     <message>
         <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
         <comment>comma expected</comment>
-        <translation>Try using<byte value="xd"/>a comma as the decimal separator</translation>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
     </message>
     <message>
         <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
         <comment>point expected</comment>
-        <translation>Try using<byte value="xd"/>a point as the decimal separator</translation>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
     </message>
     <message>
         <source>Внимание! Ошибка ввода числа:</source>
-        <translation>Attention! Number input error:</translation>
+        <translation>Not a number:</translation>
     </message>
     <message>
         <source>коллективом Vortella</source>
@@ -364,95 +386,95 @@
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А1 = !</source>
-        <translation>Attention! Please enter a value in the field<byte value="xd"/>Amplitude A1 = !</translation>
+        <translation>Please enter<byte value="xd"/>the amplitude A1.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А2 = !</source>
-        <translation>Attention! Please enter a value in the field<byte value="xd"/>Amplitude A2 = !</translation>
+        <translation>Please enter<byte value="xd"/>the amplitude A2.</translation>
     </message>
     <message>
         <source>Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!</source>
-        <translation>Attention! The amplitudes A1 and A2 must not both be zero!</translation>
+        <translation>The amplitudes A1 and A2 must not both be zero.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Частота w1 = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Frequency w1 = &quot;!</translation>
+        <translation>Please enter the frequency w1.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Частота f1 = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Frequency f1 = &quot;!</translation>
+        <translation>Please enter the frequency f1.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Частота w2 = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Frequency w2 = &quot;!</translation>
+        <translation>Please enter the frequency w2.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Частота f2 = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Frequency f2 = &quot;!</translation>
+        <translation>Please enter the frequency f2.</translation>
     </message>
     <message>
         <source>Внимание! Частота w1 не должна быть равна нулю!</source>
-        <translation>Attention! The frequency w1 must not be zero!</translation>
+        <translation>The frequency w1 must not be zero.</translation>
     </message>
     <message>
         <source>Внимание! Частота f1 не должна быть равна нулю!</source>
-        <translation>Attention! The frequency f1 must not be zero!</translation>
+        <translation>The frequency f1 must not be zero.</translation>
     </message>
     <message>
         <source>Внимание! Частота w2 не должна быть равна нулю!</source>
-        <translation>Attention! The frequency w2 must not be zero!</translation>
+        <translation>The frequency w2 must not be zero.</translation>
     </message>
     <message>
         <source>Внимание! Частота f2 не должна быть равна нулю!</source>
-        <translation>Attention! The frequency f2 must not be zero!</translation>
+        <translation>The frequency f2 must not be zero.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Начальная фаза fi1 = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Initial phase fi1 = &quot;!</translation>
+        <translation>Please enter the initial phase fi1.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Начальная фаза fi2 = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Initial phase fi2 = &quot;!</translation>
+        <translation>Please enter the initial phase fi2.</translation>
     </message>
     <message>
         <source>Внмание! tmin может изменяется в пределах: от 0 до 1000 000 000 !</source>
-        <translation>Attention! tmin lies within: 0 to 1000 000 000!</translation>
+        <translation>tmin must be between 0 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Время tmin = ?&quot;</source>
-        <translation>Attention! Time tmin = ?</translation>
+        <translation>Please enter the start time tmin.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Время tmin = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Time tmin = &quot;!</translation>
+        <translation>Please enter the start time tmin.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Время tmax = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Time tmax = &quot;!</translation>
+        <translation>Please enter the end time tmax.</translation>
     </message>
     <message>
         <source>Внмание! tmax может изменяется в пределах: от 0 до 1000 000 000 !</source>
-        <translation>Attention! tmax lies within: 0 to 1000 000 000!</translation>
+        <translation>tmax must be between 0 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>Внимание! tmax может изменяется в пределах: от 0 до 1000 000 000 !</source>
-        <translation>Attention! tmax lies within: 0 to 1000 000 000!</translation>
+        <translation>tmax must be between 0 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;Шаг = &quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;Step = &quot;!</translation>
+        <translation>Please enter the step.</translation>
     </message>
     <message>
         <source>Внимание! Шаг должен быть больше нуля, но не превышать значение четверти периода</source>
-        <translation>Attention! The step must be greater than zero and not exceed a quarter of the period</translation>
+        <translation>The step must be greater than zero and not exceed a quarter of the period.</translation>
     </message>
     <message>
         <source>Внимание! Время tmax должно быть больше времени tmin!</source>
-        <translation>Attention! The time tmax must be greater than the time tmin!</translation>
+        <translation>The end time tmax must be greater than the start time tmin.</translation>
     </message>
     <message>
         <source>Количество расчетных точек = (t кон.- tнач.)/шаг =</source>
-        <translation>Number of computed points = (t end - t beg.)/step =</translation>
+        <translation>Number of computed points = (t end - t start)/step =</translation>
     </message>
     <message>
         <source>Для выполнения расчета потребуется более 10 минут и выделение памяти более 1,5 Гбт.</source>
@@ -460,7 +482,85 @@
     </message>
     <message>
         <source>Чтобы уменьшить количество расчетных точек до 500 000, нажмите &quot;Yes&quot;</source>
-        <translation>To reduce the number of computed points to 500 000, press &quot;Yes&quot;</translation>
+        <translation>Press Yes to reduce the number of computed points to 500 000.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonReader</name>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Урок %1 не открыт.</source>
+        <translation>The lesson %1 was not opened.</translation>
+    </message>
+    <message>
+        <source>Такого файла нет: он удалён, переименован или перенесён.</source>
+        <translation>There is no such file: it was deleted, renamed or moved.</translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл урока.</source>
+        <translation>This is a folder, not a lesson file.</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Файл больше 1 МБ: это не файл урока.</source>
+        <translation>The file is larger than 1 MB: it is not a lesson file.</translation>
+    </message>
+    <message>
+        <source>Файл не удалось прочитать: нет прав на чтение или ошибка диска.</source>
+        <translation>The file could not be read: no permission to read it, or a disk error.</translation>
+    </message>
+    <message>
+        <source>двоичные данные: это не текстовый файл урока.</source>
+        <translation>binary data: this is not a lesson's text file.</translation>
+    </message>
+    <message>
+        <source>Это не файл урока Vortella: в нём нет раздела [Lesson] с ключом Format.</source>
+        <translation>This is not a Vortella lesson file: it has no section [Lesson] with the key Format.</translation>
+    </message>
+    <message>
+        <source>номер формата «%1» должен быть целым числом от 1.</source>
+        <translation>the format number &quot;%1&quot; must be a whole number from 1.</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией программы (формат %1, эта версия читает форматы до %2). Обновите программу.</source>
+        <translation>the file was written by a newer version of the program (format %1; this version reads formats up to %2). Update the program.</translation>
+    </message>
+    <message>
+        <source>ключ %1 принимает true или false, а не «%2».</source>
+        <translation>the key %1 takes true or false, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>ключ %1 принимает stereo, sum, a1 или a2, а не «%2».</source>
+        <translation>the key %1 takes stereo, sum, a1 or a2, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>значение «%1» ключа %2 — не число (в файле урока дробная часть отделяется точкой: 10.1).</source>
+        <translation>the value &quot;%1&quot; of the key %2 is not a number (a lesson file separates the decimals with a point: 10.1).</translation>
+    </message>
+    <message>
+        <source>значение %1 ключа %2:<byte value="xd"/>%3</source>
+        <translation>the value %1 of the key %2:<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>ключи DoubleWidth и TripleWidth не могут быть включены вместе.</source>
+        <translation>the keys DoubleWidth and TripleWidth cannot both be on.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonWriter</name>
+    <message>
+        <source>Урок не сохранён в файл %1:<byte value="xd"/>%2</source>
+        <translation>The lesson was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Урок не сохранён в файл %1:<byte value="xd"/>%2.</source>
+        <translation>The lesson was not saved to the file %1:<byte value="xd"/>%2.</translation>
     </message>
 </context>
 <context>
@@ -486,7 +586,7 @@
     <name>Oscilloscope</name>
     <message>
         <source>Время &quot;послесвечения&quot; не должно превышать периода отображения: tmax - tmin = </source>
-        <translation>The &quot;afterglow&quot; time must not exceed the displayed period: tmax - tmin = </translation>
+        <translation>The afterglow time must not exceed the displayed interval tmax - tmin = </translation>
     </message>
 </context>
 <context>
@@ -508,6 +608,163 @@
     </message>
 </context>
 <context>
+    <name>RenderOptions</name>
+    <message>
+        <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
+Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,
+а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
+ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.
+Числа вводятся с десятичной запятой (10,1) при любом языке системы,
+с --lang en - с точкой (10.1).
+
+Урок:
+  --lesson ФАЙЛ               значения файла урока (.vortella) как параметры,
+                              которые они заменяют; параметры после него их
+                              переопределяют, параметры до него переопределены
+                              им (поля анимации урока действуют только в окне)
+Изображение:
+  --view dimetric|orthogonal  какое изображение (orthogonal)
+  --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у
+                              диметрической, 297x139 ортогональной, как в окне)
+Колебания a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
+  --a1 A --a2 A               амплитуды (1 и 1)
+  --w1 W --w2 W               круговые частоты (10,1 и 10)
+  --hertz                     ... заданные частотами в герцах
+  --fi1 F --fi2 F             начальные фазы в градусах (0 и 0)
+  --radians                   ... заданные в радианах
+  --tmin T --tmax T --step S  интервал времени и шаг в периодах (0, 50, 0,01)
+  --seconds                   ... заданные в секундах
+Ортогональная проекция:
+  --alfa ГРАД --beta ГРАД     углы поворота (45 и 45)
+  --r R                       масштабный множитель, от 0 до 2 (1)
+  --variable-scale            масштаб «Переменный» вместо «Фиксированный»
+  --hide a1|a2|sum            не рисовать линию (можно повторять)
+Настройки рисования:
+  --depth                     рисование с учётом глубины
+  --line-width N              толщина линий, от 1 до 50 (1), без --depth
+  --double-width              линии вдвое толще, с --depth
+  --triple-width              линии втрое толще, с --depth
+  --oscilloscope              эмуляция осциллографа (её последний кадр)
+  --grid                      сетка осциллографа (при Alfa = Beta = 0)
+  --afterglow T               послесвечение в периодах, больше 0 и до 10 (0,75)
+  --dot N                     толщина луча осциллографа, от 1 до 50 (3)
+  --dim-coef C --ort-coef C   коэффициенты масштаба оси времени, от 0,1 до 50
+                              (3 и 4)
+  --colors ФАЙЛ               цвета из файла настроек вида Vortella.ini
+Изменение параметров (как в окне анимации, в переменном масштабе):
+  --sweep ИМЯ=НАЧ:КОН         менять ИМЯ (A1, A2, w1, w2, fi1, fi2) от НАЧ до
+                              КОН; можно повторять; фазы в градусах, w в рад/с
+  --frames N                  шагов от начала до конца, от 1 до 1000000 (100):
+                              N + 1 кадров в ФАЙЛ: анимированный .gif по кругу
+                              или нумерованные файлы frame-%04d.png или .bmp
+                              (от 0 до N)
+  --fps F                     кадров в секунду (25): от 0,1 до 50 для GIF
+                              (более короткую задержку кадра программы
+                              просмотра показывают медленнее), до 100 для
+                              нумерованных файлов
+Звук (вместо изображения; параметры колебаний те же):
+  --audio ФАЙЛ.wav            записать звук: 16-битный PCM WAV, 48 кГц
+  --channels stereo|sum|a1|a2 a1(t) слева и a2(t) справа, a1(t) + a2(t) или одно
+                              из колебаний (stereo; остальные - один канал)
+  --pitch ГЦ                  старшая частота звучит как ГЦ, от 20 до 4000
+                              (440); младшая сохраняет отношение частот
+  --duration С                секунды, от 0,1 до 600 (5)
+  --volume П                  пик более громкого канала в процентах, от 0 до 100
+                              (80)
+Прочее:
+  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
+  --yes                       отвечать «Да» на каждый вопрос построения
+                              (иначе «Нет»)
+  --lang ru|en                язык сообщений и этой справки: русский, числа с
+                              запятой (ru), или английский, числа с точкой (en);
+                              без него язык системы, как у окон программы, и
+                              числа с запятой
+  --help                      эта справка
+  --version                   версия программы
+
+Код завершения: 0 - файл записан; 1 - его не удалось записать (прежний файл
+остаётся как был); 2 - отвергнуты введённые значения или командная строка
+(сообщение в стандартном потоке ошибок, ничего не записано).
+</source>
+        <translation>Usage: vortella-render [OPTIONS] OUTPUT
+Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
+or with --sweep its animation (.gif, or numbered .png or .bmp files).
+OUTPUT - writes to the standard output, in the format --format names.
+Numbers are typed with a decimal comma (10,1) whatever the system&apos;s language,
+with --lang en with a point (10.1).
+
+Lesson:
+  --lesson FILE               the values of a lesson file (.vortella) as the
+                              options they stand for; options after it override
+                              them, options before it are overridden (the
+                              lesson&apos;s sweep fields count only in the window)
+Picture:
+  --view dimetric|orthogonal  which picture (orthogonal)
+  --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,
+                              297x139 orthogonal, as in the main window)
+Oscillations a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
+  --a1 A --a2 A               amplitudes (1 and 1)
+  --w1 W --w2 W               angular frequencies (10,1 and 10)
+  --hertz                     ... given as frequencies in hertz instead
+  --fi1 F --fi2 F             initial phases in degrees (0 and 0)
+  --radians                   ... given in radians instead
+  --tmin T --tmax T --step S  time span and step in periods (0, 50, 0,01)
+  --seconds                   ... given in seconds instead
+Orthogonal view:
+  --alfa DEG --beta DEG       view angles (45 and 45)
+  --r R                       scale factor, 0 to 2 (1)
+  --variable-scale            scale &quot;Variable&quot; instead of &quot;Fixed&quot;
+  --hide a1|a2|sum            leave a curve out (repeatable)
+Drawing settings:
+  --depth                     depth-ordered drawing
+  --line-width N              line width, 1 to 50 (1), without --depth
+  --double-width              twice as thick, with --depth
+  --triple-width              three times as thick, with --depth
+  --oscilloscope              oscilloscope emulation (its last frame)
+  --grid                      the oscilloscope&apos;s grid (at Alfa = Beta = 0)
+  --afterglow T               afterglow in periods, above 0 to 10 (0,75)
+  --dot N                     trace width of the oscilloscope, 1 to 50 (3)
+  --dim-coef C --ort-coef C   time-axis scale factors, 0,1 to 50
+                              (3 and 4)
+  --colors FILE               colours from a Vortella.ini-style settings file
+Parameter sweep (as the animation window runs it, in the variable scale):
+  --sweep NAME=START:END      step NAME (A1, A2, w1, w2, fi1, fi2) from START to
+                              END; repeatable; phases in degrees, w in rad/s
+  --frames N                  steps from start to end, 1 to 1000000 (100):
+                              N + 1 frames into OUTPUT: an animated .gif that
+                              loops, or numbered files frame-%04d.png or .bmp
+                              (0 to N)
+  --fps F                     frames per second (25): 0,1 to 50 for a GIF
+                              (viewers play a shorter frame delay more
+                              slowly), up to 100 for
+                              numbered files
+Sound (instead of a picture; the model options as above):
+  --audio FILE.wav            write the sound as 16-bit PCM WAV at 48 kHz
+  --channels stereo|sum|a1|a2 a1(t) left and a2(t) right, a1(t) + a2(t), or one
+                              of them (stereo; the others are one channel)
+  --pitch HZ                  the higher frequency sounds at HZ, 20 to 4000
+                              (440); the other keeps the ratio
+  --duration S                seconds, 0,1 to 600 (5)
+  --volume P                  peak of the louder channel, percent, 0 to 100
+                              (80)
+Other:
+  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)
+  --yes                       answer Yes to every question of the build
+                              (else No)
+  --lang ru|en                the language of the messages and of this text:
+                              Russian, numbers with a decimal comma (ru), or
+                              English with a point (en); without it the
+                              system&apos;s, as for the windows, and the comma
+  --help                      this text
+  --version                   the program&apos;s version
+
+Exit status: 0 the file was written; 1 it could not be written (an existing file
+is kept as it was); 2 an input or the command line was refused (the message on
+standard error, nothing written).
+</translation>
+    </message>
+</context>
+<context>
     <name>RenderSweep</name>
     <message>
         <source>кадр %1 из %2</source>
@@ -518,46 +775,46 @@
     <name>Sampling</name>
     <message>
         <source>Внимание! Недостаточно памяти для %1 расчетных точек.<byte value="xd"/>Уменьшите интервал времени или увеличьте шаг.</source>
-        <translation>Attention! Not enough memory for %1 computed points.<byte value="xd"/>Shorten the time interval or increase the step.</translation>
+        <translation>Not enough memory for %1 computed points.<byte value="xd"/>Shorten the time interval or increase the step.</translation>
     </message>
     <message>
         <source>Внимание! Количество расчетных точек должно быть от 0 до %1.<byte value="xd"/>Проверьте значения tmin, tmax и шага.</source>
-        <translation>Attention! The number of computed points must be from 0 to %1.<byte value="xd"/>Check the values of tmin, tmax and the step.</translation>
+        <translation>The number of computed points must be from 0 to %1.<byte value="xd"/>Check the values of tmin, tmax and the step.</translation>
     </message>
 </context>
 <context>
     <name>SoundChecks</name>
     <message>
         <source>Внимание! Звук воспроизвести нельзя:<byte value="xd"/>в системе не найдено устройство вывода звука.</source>
-        <translation>Attention! The sound cannot be played:<byte value="xd"/>the system has no audio output device.</translation>
+        <translation>The sound cannot be played:<byte value="xd"/>the system has no audio output device.</translation>
     </message>
     <message>
         <source>Внимание! Устройство вывода звука не работает:<byte value="xd"/>воспроизведение прекращено.</source>
-        <translation>Attention! The audio output device does not work:<byte value="xd"/>the sound was stopped.</translation>
+        <translation>The audio output device does not work:<byte value="xd"/>the sound was stopped.</translation>
     </message>
     <message>
         <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>comma expected</comment>
-        <translation>Attention! The pitch is a number from 20 to 4000 Hz<byte value="xd"/>(with a decimal comma)!</translation>
+        <translation>The pitch must be from 20 to 4000 Hz<byte value="xd"/>(decimal comma, e.g. 261,63).</translation>
     </message>
     <message>
         <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>point expected</comment>
-        <translation>Attention! The pitch is a number from 20 to 4000 Hz<byte value="xd"/>(with a decimal point)!</translation>
+        <translation>The pitch must be from 20 to 4000 Hz<byte value="xd"/>(decimal point, e.g. 261.63).</translation>
     </message>
     <message>
         <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>comma expected</comment>
-        <translation>Attention! The duration is a number from 0,1 to 600 seconds<byte value="xd"/>(with a decimal comma)!</translation>
+        <translation>The duration must be from 0,1 to 600 seconds<byte value="xd"/>(decimal comma, e.g. 2,5).</translation>
     </message>
     <message>
         <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>point expected</comment>
-        <translation>Attention! The duration is a number from 0.1 to 600 seconds<byte value="xd"/>(with a decimal point)!</translation>
+        <translation>The duration must be from 0.1 to 600 seconds<byte value="xd"/>(decimal point, e.g. 2.5).</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;%1&quot;!</source>
-        <translation>Attention! Please enter a value in the field &quot;%1&quot;!</translation>
+        <translation>Please enter a value in the field &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Высота звука</source>
@@ -573,36 +830,41 @@
     </message>
     <message>
         <source>Внимание! Громкость задаётся числом от 0 до 100 процентов!</source>
-        <translation>Attention! The volume is a number from 0 to 100 percent!</translation>
+        <translation>The volume must be from 0 to 100 percent.</translation>
     </message>
 </context>
 <context>
     <name>SweepFields</name>
     <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>whole number expected</comment>
+        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
+    </message>
+    <message>
         <source>Внимание! Необходимо ввести данные в поле</source>
-        <translation>Attention! Please enter a value in the field</translation>
+        <translation>Please enter a value in this field.</translation>
     </message>
     <message>
         <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
         <comment>comma expected</comment>
-        <translation>  Try using<byte value="xd"/>a comma as the decimal separator</translation>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
     </message>
     <message>
         <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
         <comment>point expected</comment>
-        <translation>  Try using<byte value="xd"/>a point as the decimal separator</translation>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
     </message>
     <message>
         <source>Внимание! Ошибка ввода числа:  </source>
-        <translation>Attention! Number input error:  </translation>
+        <translation>Not a number: </translation>
     </message>
     <message>
         <source>Внимание! Значение N должно быть целым<byte value="xd"/>и находиться в пределах от 1 to 1000000!</source>
-        <translation>Attention! The value N must be a whole number<byte value="xd"/>from 1 to 1000000!</translation>
+        <translation>The number of frames must be a whole number<byte value="xd"/>from 1 to 1 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Значение %1 %2 <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>Attention! The value %1 %2 <byte value="xd"/>must lie within -1000 000 000 to 1000 000 000!</translation>
+        <translation>The %2 value of %1<byte value="xd"/>must be between -1 000 000 000 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>нач.</source>
@@ -621,23 +883,19 @@
     </message>
     <message>
         <source>Включен режим осциллографа!<byte value="xd"/><byte value="xd"/>Для уменьшения заметности переходов от массива к массиву<byte value="xd"/>желательно отключить смену изображений в левом окне (диметрическая проекция)<byte value="xd"/><byte value="xd"/>Для отключения построения изображений в левом окне нажмите &quot;Yes&quot;</source>
-        <translation>The oscilloscope mode is on!<byte value="xd"/><byte value="xd"/>To make the changes from one data set to the next less visible<byte value="xd"/>it is advisable to stop redrawing the left picture (dimetric projection)<byte value="xd"/><byte value="xd"/>To stop drawing the left picture, press &quot;Yes&quot;</translation>
+        <translation>Oscilloscope emulation is on.<byte value="xd"/><byte value="xd"/>To make the changes from one data set to the next less visible,<byte value="xd"/>it is advisable to stop redrawing the upper picture (dimetric projection).<byte value="xd"/><byte value="xd"/>Press Yes to stop drawing the upper picture.</translation>
     </message>
     <message>
         <source>В настройках включен режим &quot;Эмуляция работы осциллографа&quot;.<byte value="xd"/>Установить Alfa = 0, Beta = 0 ?</source>
-        <translation>The settings have the &quot;oscilloscope emulation&quot; on.<byte value="xd"/>Set Alfa = 0, Beta = 0?</translation>
+        <translation>Oscilloscope emulation is on in Settings.<byte value="xd"/>Set Alfa = 0 and Beta = 0?</translation>
     </message>
     <message>
         <source>Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать<byte value="xd"/>без искажения изображения. Анимация остановлена.</source>
-        <translation>Attention! The time interval has moved so far that it cannot move on<byte value="xd"/>without distorting the picture. The animation has stopped.</translation>
+        <translation>The time interval has moved so far that it cannot move on<byte value="xd"/>without distorting the picture. The animation has stopped.</translation>
     </message>
     <message>
         <source> cек (</source>
         <translation> s (</translation>
-    </message>
-    <message>
-        <source> периода)</source>
-        <translation> periods)</translation>
     </message>
     <message>
         <source>Указать другой шаг?</source>
@@ -653,6 +911,14 @@
 </context>
 <context>
     <name>ViewFields</name>
+    <message numerus="yes">
+        <source>%n периода)</source>
+        <comment>whole periods</comment>
+        <translation>
+            <numerusform>%n period)</numerusform>
+            <numerusform>%n periods)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Динамическое отображение вращения графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
         <translation>Turning the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
@@ -682,7 +948,7 @@
     </message>
     <message>
         <source>Что звучит</source>
-        <translation>What sounds</translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>a1(t) слева, a2(t) справа</source>
@@ -710,7 +976,7 @@
     </message>
     <message>
         <source>звучать до нажатия «Стоп»</source>
-        <translation>sound until “Stop” is pressed</translation>
+        <translation>play until “Stop” is pressed</translation>
     </message>
     <message>
         <source>Громкость:</source>
@@ -741,7 +1007,7 @@
     </message>
     <message>
         <source>Подождите, пожалуйста!</source>
-        <translation>Please wait!</translation>
+        <translation>Please wait.</translation>
     </message>
     <message>
         <source>Диметрическая проекция</source>
@@ -753,7 +1019,7 @@
     </message>
     <message>
         <source>Суммируемые колебания</source>
-        <translation>Oscillations added</translation>
+        <translation>Oscillations to add</translation>
     </message>
     <message>
         <source>Исходные данные:</source>
@@ -769,11 +1035,11 @@
     </message>
     <message>
         <source>круговая</source>
-        <translation>circular</translation>
+        <translation>angular</translation>
     </message>
     <message>
         <source>2*pi/сек</source>
-        <translation>2*pi/s</translation>
+        <translation>rad/s</translation>
     </message>
     <message>
         <source>Гц</source>
@@ -789,11 +1055,11 @@
     </message>
     <message>
         <source>град.</source>
-        <translation>deg.</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>рад.</source>
-        <translation>rad.</translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>Время:</source>
@@ -805,11 +1071,11 @@
     </message>
     <message>
         <source>t нач.=</source>
-        <translation>t beg.=</translation>
+        <translation>t start =</translation>
     </message>
     <message>
         <source>пер.</source>
-        <translation>per.</translation>
+        <translation>periods</translation>
     </message>
     <message>
         <source>сек</source>
@@ -833,7 +1099,7 @@
     </message>
     <message>
         <source>Параметры вывода:</source>
-        <translation>Output:</translation>
+        <translation>Display:</translation>
     </message>
     <message>
         <source>Показать:</source>
@@ -865,11 +1131,15 @@
     </message>
     <message>
         <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
-        <translation>No data have been computed yet!<byte value="xd"/>Press the button &quot;Build picture&quot;!</translation>
+        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
     </message>
 </context>
 <context>
     <name>vortella::SettingsWindow</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Vortella - Настройки</source>
         <translation>Vortella - Settings</translation>
@@ -892,7 +1162,7 @@
     </message>
     <message>
         <source>Укажите толщину линий (целое число от 1 до 50):</source>
-        <translation>Line thickness (a whole number from 1 to 50):</translation>
+        <translation>Line width (a whole number from 1 to 50):</translation>
     </message>
     <message>
         <source>Увеличить толщину линий:</source>
@@ -912,7 +1182,7 @@
     </message>
     <message>
         <source>Задержка при построении (0, 1, 2, ..., 100)</source>
-        <translation>Drawing delay (0, 1, 2, ..., 100)</translation>
+        <translation>Drawing delay (0 to 100)</translation>
     </message>
     <message>
         <source>эмуляция работы осциллографа</source>
@@ -924,11 +1194,11 @@
     </message>
     <message>
         <source>Время &quot;послесвечения&quot;</source>
-        <translation>&quot;Afterglow&quot; time</translation>
+        <translation>Afterglow time</translation>
     </message>
     <message>
         <source>Диаметр &quot;точки&quot;</source>
-        <translation>&quot;Dot&quot; diameter</translation>
+        <translation>Spot size</translation>
     </message>
     <message>
         <source>Цвета по умолчанию</source>
@@ -940,7 +1210,7 @@
     </message>
     <message>
         <source>Укажите коэффициенты масштабирования:</source>
-        <translation>Scaling coefficients:</translation>
+        <translation>Scale factors:</translation>
     </message>
     <message>
         <source>для диметрической проекции</source>
@@ -952,7 +1222,7 @@
     </message>
     <message>
         <source>Вы уверены, что хотите загрузить цвета по умолчанию?</source>
-        <translation>Are you sure you want to load the default colours?</translation>
+        <translation>Restore the default colours?</translation>
     </message>
 </context>
 <context>
@@ -975,7 +1245,7 @@
     </message>
     <message>
         <source>Количество &quot;кадров&quot;</source>
-        <translation>Number of &quot;frames&quot;</translation>
+        <translation>Number of frames</translation>
     </message>
     <message>
         <source>Старт</source>

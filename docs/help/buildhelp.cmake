@@ -34,11 +34,14 @@ set(own_pictures)
 if(NOT SRC STREQUAL SHARED)
   file(GLOB own_pictures ${SRC}/img/*.png)
 endif()
+# Each picture is copied by name, the language's own after the shared ones, so that its own always
+# wins: file(COPY) skips a file whose time stamp equals the destination's to the second, as all
+# files of a fresh clone do.
 foreach(dir ${STAGE}/img ${WEB}/img)
-  file(COPY ${pictures} DESTINATION ${dir})
-  if(own_pictures)
-    file(COPY ${own_pictures} DESTINATION ${dir})
-  endif()
+  foreach(picture ${pictures} ${own_pictures})
+    get_filename_component(name ${picture} NAME)
+    file(COPY_FILE ${picture} ${dir}/${name})
+  endforeach()
 endforeach()
 execute_process(COMMAND ${CHMCMD} ${NAME}.hhp WORKING_DIRECTORY ${STAGE}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -15,3 +15,7 @@ common=(--w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,002)
 # The oscilloscope's last frame.
 "$render" --size 594x278 --w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,002 --alfa 0 --beta 0 --r 0,8 \
   --oscilloscope --grid --yes "$img/oscilloscope.png" 2>/dev/null
+# The example lessons as the main window shows them after opening one.
+for lesson in "$(dirname "$0")"/../../examples/*.vortella; do
+  "$render" --lesson "$lesson" "$img/lesson-$(basename "$lesson" .vortella).png"
+done

@@ -7,12 +7,14 @@
 #include "shell/picturegrip.h"
 #include "shell/mainwindow.h"
 #include "sound/soundmarkeroverlay.h"
+#include "sound/soundplayer.h"
 #include "sound/soundwindow.h"
 #include "views/enlargedview.h"
 #include "views/aboutwindow.h"
 
 #include <QCoreApplication>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QAction>
 #include <QMenuBar>
@@ -28,6 +30,13 @@ AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : Session(dialogs, pump)
 AppOwner::~AppOwner()
 {
     drawContext().viewControls = nullptr;
+    // A sound still playing fades out as at "Стоп", rather than being cut off mid-wave with a
+    // click; the windows are gone from the screen meanwhile, with the user's input shut out.
+    if (m_sound && m_sound->player().playing()) {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        m_sound->fadeOutForEnd();
+    }
     // The sound stops and its marker leaves the pictures before the main window goes.
     m_soundMarker.reset();
     m_sound.reset();
@@ -63,8 +72,8 @@ void AppOwner::createSoundWindow()
     m_sound = std::make_unique<SoundWindow>(model(), dialogs());
     m_soundMarker = std::make_unique<SoundMarkerOverlay>(*m_mainWindow->dimetricPicture(), *m_mainWindow->orthogonalPicture(),
                                                          model());
-    QObject::connect(m_sound.get(), &SoundWindow::soundTime, m_soundMarker.get(),
-                     &SoundMarkerOverlay::setTime);
+    QObject::connect(m_sound.get(), &SoundWindow::soundStretch, m_soundMarker.get(),
+                     &SoundMarkerOverlay::setStretch);
     // After the four items of the main window, which keep their order.
     QAction *item = m_mainWindow->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Звук"));
     item->setObjectName(QStringLiteral("SoundItem"));
@@ -119,9 +128,14 @@ bool AppOwner::showsOrthogonal() const
     return m.EnlargeOrthogonal && !m.EnlargeDimetric;
 }
 
-void AppOwner::drawTurnFrame()
+void AppOwner::drawTurnFrame(std::int32_t detailPoints)
 {
-    m_enlargedView->drawTurnFrame();
+    m_enlargedView->drawTurnFrame(detailPoints);
+}
+
+std::int32_t AppOwner::turnPointCount() const
+{
+    return model().pointsReady() ? model().StepCount + 1 : 0;
 }
 
 } // namespace vortella

@@ -56,7 +56,8 @@ private:
     // The enlarged view's Image1 as the hand turns the main window's view controls from it.
     QSize turnPictureSize() const override;
     bool showsOrthogonal() const override;
-    void drawTurnFrame() override;
+    void drawTurnFrame(std::int32_t detailPoints) override;
+    std::int32_t turnPointCount() const override;
 
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<EnlargedView> m_enlargedView;

@@ -20,12 +20,22 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
+// The program's own texts of --help: Russian sources, English from the translation.
+const char *const kDescription = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Vortella: учебная программа о сложении двух гармонических колебаний в пространстве.\n"
+    "Открывает своё главное окно (на русском или английском); изображения без окна\n"
+    "рисует vortella-render.\n"
+    "Принимаются и параметры самой Qt (-platform, -display, -style).");
+const char *const kLanguageHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Язык окон: ru или en (по умолчанию язык системы: русский для русского, белорусского и "
+    "казахского языка системы и для локали C, иначе английский).");
+
 QCommandLineOption languageOption()
 {
     return QCommandLineOption(QStringLiteral("lang"),
-                              QStringLiteral("The language of the windows: ru or en (by default "
-                                             "the system's: Russian for a Russian system language "
-                                             "and for the C locale, else English)."),
+                              QCoreApplication::translate("CommandLine", kLanguageHelp),
                               QStringLiteral("ru|en"));
 }
 
@@ -46,18 +56,13 @@ Language CommandLine::chosenLanguage(int argc, char **argv, const EnvironmentRea
     return language(argc, argv).value_or(systemLanguage(environment));
 }
 
-std::optional<int> CommandLine::answer(int &argc, char **argv)
+std::optional<int> CommandLine::answer(int &argc, char **argv, const EnvironmentReader &environment)
 {
     const QStringList arguments = argumentsOf(argc, argv);
 
     QCommandLineParser parser;
     // Qt's own options are single-dash words: -reverse is not -r -e -v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Vortella: a teaching program on the addition of two harmonic oscillations in space.\n"
-        "Opens its main window (in Russian or English); the pictures without a window:\n"
-        "vortella-render.\n"
-        "Qt's own options (-platform, -display, -style) are taken as well."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption lang = languageOption();
@@ -75,13 +80,23 @@ std::optional<int> CommandLine::answer(int &argc, char **argv)
     if (!helpAsked && !parser.isSet(version))
         return std::nullopt;
 
-    // The texts name the program from the running application.
+    // The texts name the program from the running application, in the program's language:
+    // Qt's parts of the help (its headings and its own options) from Qt's translation.
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VORTELLA_VERSION));
-    const QString text = !helpAsked
-                             ? QStringLiteral("vortella %1\n").arg(QCoreApplication::applicationVersion())
-                             : parser.helpText();
-    systemhooks::showCommandLineText(text, false);
+    if (!helpAsked) {
+        systemhooks::showCommandLineText(
+            QStringLiteral("vortella %1
+").arg(QCoreApplication::applicationVersion()), false);
+        return 0;
+    }
+    installTranslations(chosenLanguage(argc, argv, environment));
+    QCommandLineParser helpText;
+    helpText.setApplicationDescription(QCoreApplication::translate("CommandLine", kDescription));
+    helpText.addHelpOption();
+    helpText.addVersionOption();
+    helpText.addOption(languageOption());
+    systemhooks::showCommandLineText(helpText.helpText(), false);
     return 0;
 }
 

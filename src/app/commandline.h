@@ -14,7 +14,8 @@ class CommandLine
 {
 public:
     // The exit status when the command line was answered, or nothing to start the program.
-    static std::optional<int> answer(int &argc, char **argv);
+    // --help speaks the program's language, which the environment helps to choose.
+    static std::optional<int> answer(int &argc, char **argv, const EnvironmentReader &environment);
     // The language --lang asks for; nothing without it (the system's language applies).
     static std::optional<Language> language(int argc, char **argv);
     // The program's language: --lang, else the one the environment asks for.

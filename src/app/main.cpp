@@ -20,11 +20,11 @@ int main(int argc, char *argv[])
     // Every picture is computed in the x87 unit's extended precision, whatever the system set.
     vortella::ensureExtendedPrecision();
     // --help and --version need no display.
-    if (const std::optional<int> status = vortella::CommandLine::answer(argc, argv))
+    const vortella::EnvironmentReader environment = [](const char *name) { return qgetenv(name); };
+    if (const std::optional<int> status = vortella::CommandLine::answer(argc, argv, environment))
         return *status;
     // The language of every window, before any is created: --lang, else the system's.
-    vortella::setProgramLanguage(vortella::CommandLine::chosenLanguage(
-        argc, argv, [](const char *name) { return qgetenv(name); }));
+    vortella::setProgramLanguage(vortella::CommandLine::chosenLanguage(argc, argv, environment));
     vortella::setThreadLocale(vortella::programLanguage());
     const vortella::RuntimeDir runtimeDir;
     auto displayGuard = std::make_unique<vortella::DisplayGuard>();

@@ -9,6 +9,7 @@
 #include "platform/core/language.h"
 #include "platform/core/messagepump.h"
 #include "platform/core/scripteddialogs.h"
+#include "platform/core/systemhooks.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "settings/core/colorfile.h"
@@ -16,6 +17,7 @@
 #include "settings/core/drawingchecks.h"
 #include "settings/core/drawingmode.h"
 #include "platform/core/picturefile.h"
+#include "cli/lessonoptions.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
@@ -202,10 +204,13 @@ int writeAudio(const RenderOptions &o, const ModelState &model)
 int run(const RenderOptions &o)
 {
     ModelState model;
+    // One picture a sampling (a sweep draws each frame from its own): no work arrays, and
+    // depth buffers no larger than the picture.
+    model.KeepWorkArrays = false;
     DrawingMode mode;
     ColorTable colors;
     CurveSwitches curves;
-    DepthBuffers depth;
+    DepthBuffers depth(DepthBuffers::Sizing::ToPicture);
     NullPump pump;  // nothing to show between frames
     CommandDialogs dialogs(o.yes, o.view == RenderOptions::View::Dimetric);
     DrawContext ctx{model, mode, colors, curves, depth, pump, &dialogs};
@@ -279,7 +284,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     std::fputc('\n', stderr);
 }
 
-// Ends the process once the file is written: freeing 100 MB of point arrays and taking Qt down
+// Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
 int endProcess(int status)
@@ -301,10 +306,22 @@ int main(int argc, char *argv[])
     // written by Qt's own encoders, so no image plugin is looked for either.
     // Every picture is computed in the x87 unit's extended precision, whatever the system set.
     vortella::ensureExtendedPrecision();
+    vortella::systemhooks::guardStandardOutput();
     qInstallMessageHandler(quietMessages);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication app(argc, argv);
     QCoreApplication::setLibraryPaths({});
+
+    // The window's messages and --help in the language asked for, else the system's as the
+    // windows choose it (their sources are Russian; Qt's own texts, file errors among them,
+    // stay English); numbers with the separator --lang gives, a comma without it. Known before
+    // the options are read, since a lesson file's refusal is such a message.
+    const std::optional<Language> asked = languageOption(app.arguments().mid(1));
+    const Language language =
+        asked.value_or(systemLanguage([](const char *name) { return qgetenv(name); }));
+    if (language == Language::English)
+        installTranslations(Language::English);
+    setDecimalSeparator(QLatin1Char(asked == Language::English ? '.' : ','));
 
     RenderOptions options;
     try {
@@ -312,6 +329,9 @@ int main(int argc, char *argv[])
     } catch (const UsageError &e) {
         printError(QStringLiteral("vortella-render: %1\nTry 'vortella-render --help'.")
                        .arg(QString::fromStdString(e.what())));
+        return kRefused;
+    } catch (const InputError &e) {
+        printError(e.message());
         return kRefused;
     }
     if (options.help) {
@@ -322,11 +342,6 @@ int main(int argc, char *argv[])
         std::fputs("vortella-render " VORTELLA_VERSION "\n", stdout);
         return kWritten;
     }
-    // The window's messages in the language asked for (their sources are Russian; Qt's own
-    // texts, file errors among them, stay English), numbers with its separator.
-    if (options.messageLanguage() == Language::English)
-        installTranslations(Language::English);
-    setDecimalSeparator(options.decimalSeparator());
     // A picture's bytes would only garble the terminal.
     if (options.output == QLatin1String(kStandardOutput) && ::isatty(STDOUT_FILENO)) {
         printError(QStringLiteral("vortella-render: the standard output is a terminal; redirect "

@@ -1,8 +1,13 @@
 #include "cli/renderoptions.h"
 
+#include "cli/lessonoptions.h"
+#include "lesson/core/lessonreader.h"
+
 #include "platform/core/numberformat.h"
 #include "platform/core/numberreader.h"
+#include "platform/core/picturefile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <map>
@@ -66,6 +71,19 @@ const std::map<QString, QString RenderOptions::*> kSoundOptions = {
 };
 const QStringList kChannelNames = {QStringLiteral("stereo"), QStringLiteral("sum"),
                                    QStringLiteral("a1"), QStringLiteral("a2")};
+// The sound's options, each given once: a second one would silently win.
+const std::set<QString> kSoundOnce = {QStringLiteral("audio"), QStringLiteral("pitch"),
+                                      QStringLiteral("duration"), QStringLiteral("volume"),
+                                      QStringLiteral("channels")};
+// What only a picture uses; the sound would pass it over in silence.
+const std::set<QString> kPictureOnly = {
+    QStringLiteral("view"),         QStringLiteral("size"),         QStringLiteral("format"),
+    QStringLiteral("alfa"),         QStringLiteral("beta"),         QStringLiteral("r"),
+    QStringLiteral("variable-scale"), QStringLiteral("hide"),       QStringLiteral("depth"),
+    QStringLiteral("line-width"),   QStringLiteral("double-width"), QStringLiteral("triple-width"),
+    QStringLiteral("oscilloscope"), QStringLiteral("grid"),         QStringLiteral("afterglow"),
+    QStringLiteral("dot"),          QStringLiteral("dim-coef"),     QStringLiteral("ort-coef"),
+    QStringLiteral("colors"),       QStringLiteral("frames"),       QStringLiteral("fps")};
 
 QSize readSize(const QString &text)
 {
@@ -210,8 +228,11 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     QStringList outputs;
     bool optionsEnded = false;
     bool framesGiven = false, fpsGiven = false, soundGiven = false;
+    std::set<QString> given;  // option names as typed, without the dashes
     std::optional<RenderOptions::Format> formatGiven;
     std::optional<QString> fpsText;  // read once the separator is known
+    const QChar lessonSeparator =
+        QLatin1Char(languageOption(arguments) == Language::English ? '.' : ',');
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -245,6 +266,10 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             return arguments[++i];
         };
 
+        if (kSoundOnce.count(name) && given.count(name))
+            throw UsageError(QStringLiteral("--%1 is given twice").arg(name));
+        given.insert(name);
+
         if (kInputOptions.count(name)) {
             o.inputs[name] = value();
         } else if (name == QLatin1String("view")) {
@@ -256,6 +281,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             else
                 throw UsageError(
                     QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
+        } else if (name == QLatin1String("lesson")) {
+            applyLesson(LessonReader::read(value()), o, lessonSeparator);
         } else if (name == QLatin1String("sweep")) {
             readSweep(value(), o);
         } else if (name == QLatin1String("frames")) {
@@ -314,6 +341,15 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     if (fpsText)
         o.fps = readFps(*fpsText, o.decimalSeparator());
     if (o.audio) {
+        for (const QString &name : kPictureOnly)
+            if (given.count(name))
+                throw UsageError(
+                    QStringLiteral("--%1 belongs to a picture; the sound takes the model options "
+                                   "only").arg(name));
+        // The ending tells what the file holds, as a picture's does; "-" is the standard output.
+        if (*o.audio != QLatin1String(kStandardOutput)
+            && !o.audio->endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+            throw UsageError(QStringLiteral("--audio FILE must end in .wav: \"%1\"").arg(*o.audio));
         if (!outputs.isEmpty())
             throw UsageError(QStringLiteral("--audio names the file to write; no OUTPUT besides it: %1")
                                  .arg(outputs.join(QLatin1Char(' '))));
@@ -350,73 +386,93 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     return o;
 }
 
+namespace {
+
+// The text of --help in the program's language: the source is Russian, the English comes from
+// the translation, as with the windows' texts.
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "RenderOptions",
+    "Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ\n"
+    "Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,\n"
+    "а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).\n"
+    "ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.\n"
+    "Числа вводятся с десятичной запятой (10,1) при любом языке системы,\n"
+    "с --lang en - с точкой (10.1).\n"
+    "\n"
+    "Урок:\n"
+    "  --lesson ФАЙЛ               значения файла урока (.vortella) как параметры,\n"
+    "                              которые они заменяют; параметры после него их\n"
+    "                              переопределяют, параметры до него переопределены\n"
+    "                              им (поля анимации урока действуют только в окне)\n"
+    "Изображение:\n"
+    "  --view dimetric|orthogonal  какое изображение (orthogonal)\n"
+    "  --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у\n"
+    "                              диметрической, 297x139 ортогональной, как в окне)\n"
+    "Колебания a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):\n"
+    "  --a1 A --a2 A               амплитуды (1 и 1)\n"
+    "  --w1 W --w2 W               круговые частоты (10,1 и 10)\n"
+    "  --hertz                     ... заданные частотами в герцах\n"
+    "  --fi1 F --fi2 F             начальные фазы в градусах (0 и 0)\n"
+    "  --radians                   ... заданные в радианах\n"
+    "  --tmin T --tmax T --step S  интервал времени и шаг в периодах (0, 50, 0,01)\n"
+    "  --seconds                   ... заданные в секундах\n"
+    "Ортогональная проекция:\n"
+    "  --alfa ГРАД --beta ГРАД     углы поворота (45 и 45)\n"
+    "  --r R                       масштабный множитель, от 0 до 2 (1)\n"
+    "  --variable-scale            масштаб «Переменный» вместо «Фиксированный»\n"
+    "  --hide a1|a2|sum            не рисовать линию (можно повторять)\n"
+    "Настройки рисования:\n"
+    "  --depth                     рисование с учётом глубины\n"
+    "  --line-width N              толщина линий, от 1 до 50 (1), без --depth\n"
+    "  --double-width              линии вдвое толще, с --depth\n"
+    "  --triple-width              линии втрое толще, с --depth\n"
+    "  --oscilloscope              эмуляция осциллографа (её последний кадр)\n"
+    "  --grid                      сетка осциллографа (при Alfa = Beta = 0)\n"
+    "  --afterglow T               послесвечение в периодах, больше 0 и до 10 (0,75)\n"
+    "  --dot N                     толщина луча осциллографа, от 1 до 50 (3)\n"
+    "  --dim-coef C --ort-coef C   коэффициенты масштаба оси времени, от 0,1 до 50\n"
+    "                              (3 и 4)\n"
+    "  --colors ФАЙЛ               цвета из файла настроек вида Vortella.ini\n"
+    "Изменение параметров (как в окне анимации, в переменном масштабе):\n"
+    "  --sweep ИМЯ=НАЧ:КОН         менять ИМЯ (A1, A2, w1, w2, fi1, fi2) от НАЧ до\n"
+    "                              КОН; можно повторять; фазы в градусах, w в рад/с\n"
+    "  --frames N                  шагов от начала до конца, от 1 до 1000000 (100):\n"
+    "                              N + 1 кадров в ФАЙЛ: анимированный .gif по кругу\n"
+    "                              или нумерованные файлы frame-%04d.png или .bmp\n"
+    "                              (от 0 до N)\n"
+    "  --fps F                     кадров в секунду (25): от 0,1 до 50 для GIF\n"
+    "                              (более короткую задержку кадра программы\n"
+    "                              просмотра показывают медленнее), до 100 для\n"
+    "                              нумерованных файлов\n"
+    "Звук (вместо изображения; параметры колебаний те же):\n"
+    "  --audio ФАЙЛ.wav            записать звук: 16-битный PCM WAV, 48 кГц\n"
+    "  --channels stereo|sum|a1|a2 a1(t) слева и a2(t) справа, a1(t) + a2(t) или одно\n"
+    "                              из колебаний (stereo; остальные - один канал)\n"
+    "  --pitch ГЦ                  старшая частота звучит как ГЦ, от 20 до 4000\n"
+    "                              (440); младшая сохраняет отношение частот\n"
+    "  --duration С                секунды, от 0,1 до 600 (5)\n"
+    "  --volume П                  пик более громкого канала в процентах, от 0 до 100\n"
+    "                              (80)\n"
+    "Прочее:\n"
+    "  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)\n"
+    "  --yes                       отвечать «Да» на каждый вопрос построения\n"
+    "                              (иначе «Нет»)\n"
+    "  --lang ru|en                язык сообщений и этой справки: русский, числа с\n"
+    "                              запятой (ru), или английский, числа с точкой (en);\n"
+    "                              без него язык системы, как у окон программы, и\n"
+    "                              числа с запятой\n"
+    "  --help                      эта справка\n"
+    "  --version                   версия программы\n"
+    "\n"
+    "Код завершения: 0 - файл записан; 1 - его не удалось записать (прежний файл\n"
+    "остаётся как был); 2 - отвергнуты введённые значения или командная строка\n"
+    "(сообщение в стандартном потоке ошибок, ничего не записано).\n");
+
+} // namespace
+
 QString renderUsage()
 {
-    return QStringLiteral(
-        "Usage: vortella-render [OPTIONS] OUTPUT\n"
-        "Draws one of Vortella's pictures into OUTPUT (.bmp or .png) without a window,\n"
-        "or with --sweep its animation (.gif, or numbered .png or .bmp files).\n"
-        "OUTPUT - writes to the standard output, in the format --format names.\n"
-        "Numbers are typed with a decimal comma (10,1), with --lang en with a point (10.1).\n"
-        "\n"
-        "Picture:\n"
-        "  --view dimetric|orthogonal  which picture (orthogonal)\n"
-        "  --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,\n"
-        "                              297x139 orthogonal, as in the main window)\n"
-        "Oscillations a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):\n"
-        "  --a1 A --a2 A               amplitudes (1 and 1)\n"
-        "  --w1 W --w2 W               circular frequencies (10,1 and 10)\n"
-        "  --hertz                     ... given as frequencies in hertz instead\n"
-        "  --fi1 F --fi2 F             initial phases in degrees (0 and 0)\n"
-        "  --radians                   ... given in radians instead\n"
-        "  --tmin T --tmax T --step S  time span and step in periods (0, 50, 0,01)\n"
-        "  --seconds                   ... given in seconds instead\n"
-        "Orthogonal view:\n"
-        "  --alfa DEG --beta DEG       view angles (45 and 45)\n"
-        "  --r R                       scale factor, 0 to 2 (1)\n"
-        "  --variable-scale            scale \"Variable\" (\"Переменный\") instead of \"Fixed\"\n"
-        "  --hide a1|a2|sum            leave a curve out (repeatable)\n"
-        "Drawing settings:\n"
-        "  --depth                     depth-ordered drawing\n"
-        "  --line-width N              line width, 1 to 50 (1), without --depth\n"
-        "  --double-width              twice as thick, with --depth\n"
-        "  --triple-width              three times as thick, with --depth\n"
-        "  --oscilloscope              oscilloscope emulation (its last frame)\n"
-        "  --grid                      the oscilloscope's grid (at Alfa = Beta = 0)\n"
-        "  --afterglow T               afterglow in periods, above 0 to 10 (0,75)\n"
-        "  --dot N                     trace width of the oscilloscope, 1 to 50 (3)\n"
-        "  --dim-coef C --ort-coef C   time-axis coefficients, 0,1 to 50 (3 and 4)\n"
-        "  --colors FILE               colours from a Vortella.ini-style settings file\n"
-        "Parameter sweep (as the animation window runs it, in the variable scale):\n"
-        "  --sweep NAME=START:END      step NAME (A1, A2, w1, w2, fi1, fi2) from START to\n"
-        "                              END; repeatable; phases in degrees, w in rad/s\n"
-        "  --frames N                  steps from start to end, 1 to 1000000 (100): N + 1\n"
-        "                              frames into OUTPUT: an animated .gif that loops, or\n"
-        "                              numbered files frame-%04d.png or .bmp (0 to N)\n"
-        "  --fps F                     frames per second, 0,1 to 50 for a GIF (a shorter\n"
-        "                              frame delay plays slower in viewers), to 100 for\n"
-        "                              numbered files (25)\n"
-        "Sound (instead of a picture; the model options as above):\n"
-        "  --audio FILE.wav            write the sound as 16-bit PCM WAV at 48 kHz\n"
-        "  --channels stereo|sum|a1|a2 a1(t) left and a2(t) right, a1(t) + a2(t), or one\n"
-        "                              of them (stereo; the others are one channel)\n"
-        "  --pitch HZ                  the higher frequency sounds at HZ, 20 to 4000 (440);\n"
-        "                              the other keeps the ratio\n"
-        "  --duration S                seconds, 0,1 to 600 (5)\n"
-        "  --volume P                  peak of the louder channel, percent, 0 to 100 (80)\n"
-        "Other:\n"
-        "  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)\n"
-        "  --yes                       answer Yes to every question of the build (else No)\n"
-        "  --lang ru|en                the messages the command takes from the windows in\n"
-        "                              Russian, numbers with a decimal comma (ru), or in\n"
-        "                              English with a point (en); without it English\n"
-        "                              messages and the comma\n"
-        "  --help                      this text\n"
-        "  --version                   the program's version\n"
-        "\n"
-        "Exit status: 0 the file was written; 1 it could not be written (an existing file is\n"
-        "kept as it was); 2 an input or the command line was refused (the message on standard\n"
-        "error, nothing written).\n");
+    return QCoreApplication::translate("RenderOptions", kUsage);
 }
 
 } // namespace vortella

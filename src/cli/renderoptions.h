@@ -32,11 +32,13 @@ struct RenderOptions
     Format format = Format::Png;
     View view = View::Orthogonal;
     std::optional<QSize> size;  // the main window's picture when not given
-    // --lang: the language of the window's messages the command repeats, and the decimal
-    // separator of its numbers (English with a point, Russian with a comma). Without it the
-    // messages are English and the numbers keep the comma, as they always have.
+    // --lang: the language of the window's messages the command repeats and of --help, and
+    // the decimal separator of its numbers (English with a point, Russian with a comma).
+    // Without it the messages follow the system's language as the windows' texts do, and the
+    // numbers keep the comma whatever that language is: a command line from the help, the
+    // README or a man page then reads the same on every machine.
     std::optional<Language> language;
-    Language messageLanguage() const { return language.value_or(Language::English); }
+    Language messageLanguage(Language system) const { return language.value_or(system); }
     QChar decimalSeparator() const
     {
         return QLatin1Char(language == Language::English ? '.' : ',');

@@ -37,6 +37,9 @@ public:
                              shown == Picture::Orthogonal ? size : QSize(1, 1)),
           m_form(form)
     {
+        // The other picture, which the file does not take, is not drawn at all.
+        needsDimetric = shown == Picture::Dimetric;
+        needsOrthogonal = shown == Picture::Orthogonal;
     }
 
     void setStepInPeriods(const QString &text) override { m_form.setStepInPeriods(text); }

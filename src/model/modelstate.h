@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/oscillations.h"
 #include "model/pointarray.h"
 #include "model/projection.h"
 
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -52,6 +54,12 @@ struct ModelState
 
     // Point arrays: the sampled curves and the renderers' working arrays.
     PointArray CurveA1, CurveA2, CurveA3;
+    // The windows redraw from the work arrays (a turn from the centred OrtA1..OrtA3). A program
+    // that draws one picture a sampling keeps none: the sampling sizes the three curves only,
+    // and a renderer transforms them in place, which spares the memory of six arrays per
+    // picture. CurvesTransformed tells a later picture of the same sampling to sample anew.
+    bool KeepWorkArrays = true;
+    bool CurvesTransformed = false;
     PointArray DimA1, DimA2, DimA3;
     PointArray OrtA1, OrtA2, OrtA3;
     PointArray ViewA1, ViewA2, ViewA3;
@@ -75,6 +83,12 @@ struct ModelState
     double OrtExtentY = 0;
     double TrailLength = 0;
 
+    // The oscillations the point arrays were sampled from (set by every completed sampling),
+    // and those of the last build that accepted every input: what the main window's pictures
+    // show, whatever refused values the parameters above have been given since.
+    Oscillations Sampled;
+    std::optional<Oscillations> Built;
+
     // Bumped by every sampling and every resize of shared buffers. A loop that pumps messages
     // notes it before and compares after each pump: when it changed, a nested handler has
     // replaced the memory the loop was reading, and the loop ends as if stopped.
@@ -92,8 +106,11 @@ struct ModelState
     };
     std::optional<Centring> OrtCentredFrom;
 
-    // True when all twelve arrays hold StepCount + 1 points, so a renderer may index them.
+    // True when all arrays in use hold StepCount + 1 points, so a renderer may index them.
     bool pointsReady() const;
+
+    // How many of arrays() are in use: twelve, or the three curves without work arrays.
+    std::size_t arraysInUse() const { return KeepWorkArrays ? 12 : 3; }
 
     // The twelve point arrays, for what is done to each of them alike.
     std::array<PointArray *, 12> arrays()

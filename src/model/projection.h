@@ -20,7 +20,8 @@ struct Point2D
 };
 
 // target[i] = ((source[i][0] - source[m][0]) * k, source[i][1], source[i][2]) for
-// i = 0..stepCount, m the middle sample (StepCount / 2 rounded half to even).
+// i = 0..stepCount, m the middle sample (StepCount / 2 rounded half to even). Target may be
+// source.
 void CentreTimeAxis(const PointArray &source, PointArray &target, double k, std::int32_t stepCount);
 
 void ProjectPoint(const Point3D &p, double alfa, double beta, Point2D &q);
@@ -32,7 +33,8 @@ void ScalePoint(const Point2D &p, double s, Point2D &q);
 void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
                     std::int32_t stepCount, double &width, double &height);
 
-// target[i] = (u*s, w*s, d*s): the rotated point and its depth d (smaller is nearer).
+// target[i] = (u*s, w*s, d*s): the rotated point and its depth d (smaller is nearer). Target
+// may be source.
 void RotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
                  std::int32_t stepCount);
 

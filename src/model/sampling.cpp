@@ -32,6 +32,7 @@ void releaseAll(ModelState &s, bool freeMemory)
 void refuse(ModelState &s, const QString &message, bool freeMemory)
 {
     releaseAll(s, freeMemory);
+    s.CurvesTransformed = false;
     s.StepCount = -1;
     s.DataReady = false;
     throw InputError(message);
@@ -97,12 +98,18 @@ void inParallel(bool parallel, First first, Second second)
     second();
 }
 
-// Sizes the twelve arrays to n points, which the sampling then writes. An array with room for
-// them keeps its memory; one without is allocated afresh, half of them on a second core.
-// Returns the work arrays (the last nine) whose points are not zero yet.
+// Sizes the arrays in use to n points, which the sampling then writes, and frees the others.
+// An array with room for them keeps its memory; one without is allocated afresh, half of them
+// on a second core. Returns the work arrays (those after the curves) whose points are not zero
+// yet.
 WorkToZero sizeArrays(ModelState &s, size_t n)
 {
     const auto arrays = s.arrays();
+    const size_t used = s.arraysInUse();
+    for (size_t i = used; i < arrays.size(); ++i) {
+        arrays[i]->clear();
+        arrays[i]->shrink_to_fit();
+    }
     std::array<bool, 12> zeroed{};
     const auto size = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
@@ -114,9 +121,9 @@ WorkToZero sizeArrays(ModelState &s, size_t n)
         }
     };
     inParallel(
-        worthTwoCores(n), [&] { size(0, 6); }, [&] { size(6, 12); });
+        worthTwoCores(n), [&] { size(0, used / 2); }, [&] { size(used / 2, used); });
     WorkToZero zero;
-    for (size_t i = 3; i < arrays.size(); ++i)
+    for (size_t i = 3; i < used; ++i)
         if (!zeroed[i])
             zero.arrays[zero.count++] = arrays[i];
     return zero;
@@ -136,8 +143,9 @@ std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step)
 bool arraysFitInMemory(const ModelState &s, long double points)
 {
     long double wanted = 0;
-    for (const PointArray *a : s.arrays()) {
-        const long double held = static_cast<long double>(a->capacity());
+    const auto arrays = s.arrays();
+    for (size_t i = 0; i < s.arraysInUse(); ++i) {
+        const long double held = static_cast<long double>(arrays[i]->capacity());
         if (points > held)
             wanted += (points - held) * sizeof(PointF3);
     }
@@ -203,7 +211,15 @@ void SampleCurves(ModelState &s)
             highEnd = samplePoints(s, zero, split, n, t);
         });
     s.SampleTime = split < n ? highEnd : lowEnd;
+    s.CurvesTransformed = false;
+    s.Sampled = Oscillations::fromModel(s);
     s.DataReady = true;
+}
+
+void SampleAgainIfTransformed(ModelState &s)
+{
+    if (!s.KeepWorkArrays && s.CurvesTransformed && s.DataReady)
+        SampleCurves(s);
 }
 
 } // namespace vortella

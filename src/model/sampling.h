@@ -13,17 +13,23 @@ namespace vortella {
 // is not a finite count from 0 to the largest 32-bit integer.
 std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step);
 
-// Whether the twelve arrays of `points` points each fit into the memory the system can give
-// now, counting the room the arrays hold already. True when the system does not tell.
+// Whether the arrays in use (ModelState::arraysInUse) of `points` points each fit into the
+// memory the system can give now, counting the room the arrays hold already. True when the
+// system does not tell.
 bool arraysFitInMemory(const ModelState &state, long double points);
 
 // The refusal for a count of points whose arrays cannot be had (or counted).
 QString notEnoughMemoryMessage(long double points);
 
-// Sizes the twelve arrays to StepCount + 1 zero points and samples a1(t), a2(t) and the
-// spatial figure into CurveA1..CurveA3 with a running-sum time. Throws InputError (the arrays
+// Sizes the arrays in use to StepCount + 1 zero points (freeing the others) and samples a1(t),
+// a2(t) and the spatial figure into CurveA1..CurveA3 with a running-sum time. Throws InputError (the arrays
 // then empty, StepCount -1, DataReady false) when the count is impossible or the memory
 // cannot be had, checked before allocating; no renderer draws from partly sized arrays.
 void SampleCurves(ModelState &state);
+
+// Without work arrays (ModelState::KeepWorkArrays) a picture transforms the curves in place:
+// a later picture of the same sampling samples them again first, from the model values as they
+// stand.
+void SampleAgainIfTransformed(ModelState &state);
 
 } // namespace vortella

@@ -62,26 +62,25 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const Po
         canvas.setPenColor(drawingColor(curveColor(ctx.colors, c)));
         const DimetricPixel start = dimetricPixel(p[0], q, m.NearX, m.NearY);
         canvas.moveTo(start.x, start.y);
-        if (c == 2 && ctx.mode.Stepwise) {
-            for (std::int32_t i = 0; i <= n; ++i) {
-                if (i % kPumpPoints == 0 && m.PumpMessages && !run.pump())
-                    return;
+        // Blocks between the message points; the stop, which only a handler can request, ends
+        // the curve after the first point drawn once it is set. Stepwise changes only while
+        // messages run, so it is read again after every pump: a box ticked or unticked
+        // meanwhile switches a1 + a2 between single points and blocks from the next point on.
+        for (std::int32_t i0 = 0; i0 <= n;) {
+            if (i0 % kPumpPoints == 0 && m.PumpMessages && !run.pump())
+                return;
+            if (c == 2 && ctx.mode.Stepwise) {
                 if (!run.pump())
                     return;
                 ctx.pump.sleepMs(ctx.mode.StepDelay);
                 const DimetricPixel to =
-                    dimetricPixel(p[static_cast<std::size_t>(i)], q, m.NearX, m.NearY);
+                    dimetricPixel(p[static_cast<std::size_t>(i0)], q, m.NearX, m.NearY);
                 canvas.lineTo(to.x, to.y);
                 if (m.StopRequested)
                     break;
+                ++i0;
+                continue;
             }
-            continue;
-        }
-        // Blocks between the message points; the stop, which only a handler can request, ends
-        // the curve after the first point drawn once it is set.
-        for (std::int32_t i0 = 0; i0 <= n;) {
-            if (i0 % kPumpPoints == 0 && m.PumpMessages && !run.pump())
-                return;
             const std::int32_t i1 =
                 m.StopRequested ? i0 : std::min(n, (i0 / kPumpPoints + 1) * kPumpPoints - 1);
             dimetricPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q, m.NearX,

@@ -16,8 +16,9 @@ bool DepthBuffers::reserve(std::int32_t columns, std::int32_t rows, ModelState &
 {
     if (columns <= m_columns && rows <= m_rows)
         return true;
-    const std::int32_t c = std::max({columns, m_columns, MinColumns});
-    const std::int32_t r = std::max({rows, m_rows, MinRows});
+    const bool fromMinimum = m_sizing == Sizing::FromMinimum;
+    const std::int32_t c = std::max({columns, m_columns, fromMinimum ? MinColumns : 1});
+    const std::int32_t r = std::max({rows, m_rows, fromMinimum ? MinRows : 1});
     const std::size_t count = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
     if (count > static_cast<std::size_t>(-1) / sizeof(float))
         return false;

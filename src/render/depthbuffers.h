@@ -12,15 +12,22 @@ struct ModelState;
 // pictures. Single-precision cells, column-major: cell (X, Y) is element X * rows() + Y. A cell
 // holds the smallest depth deposited since its last reset, or Empty.
 //
-// Allocated on first use with at least MinColumns x MinRows cells and grown to the largest
-// picture drawn so far. Every allocation bumps ModelState::Generation, so a loop that was
-// interrupted by a nested drawing sees that the cells it held have moved.
+// Allocated on first use with at least MinColumns x MinRows cells (only what the picture needs
+// when sized to the picture) and grown to the largest picture drawn so far. Every allocation
+// bumps ModelState::Generation, so a loop that was interrupted by a nested drawing sees that
+// the cells it held have moved.
 class DepthBuffers
 {
 public:
     static constexpr float Empty = 1e10f;
     static constexpr std::int32_t MinColumns = 2001;
     static constexpr std::int32_t MinRows = 1501;
+
+    // The windows' buffers start at the minimum. A program that draws pictures into files
+    // sizes them to its pictures: the 36 MB of the minimum would be most of its memory. The
+    // pictures are the same, as no cell past the picture is ever composed.
+    enum class Sizing { FromMinimum, ToPicture };
+    explicit DepthBuffers(Sizing sizing = Sizing::FromMinimum) : m_sizing(sizing) {}
 
     // Makes the buffers hold at least columns x rows cells. False when the memory could not be
     // had; the buffers then keep their previous size (possibly none).
@@ -54,6 +61,7 @@ private:
     // Huge-page blocks: the cells are written whole at once, which 4 KB pages took 9000 faults
     // for.
     std::unique_ptr<float[], Release> m_cells[3];
+    Sizing m_sizing;
     std::int32_t m_columns = 0;
     std::int32_t m_rows = 0;
 };

@@ -1,6 +1,7 @@
 #include "render/dimetricrenderer.h"
 
 #include "model/modelstate.h"
+#include "model/sampling.h"
 #include "render/canvas.h"
 #include "render/curvedrawing.h"
 #include "render/picture.h"
@@ -72,10 +73,11 @@ void drawCross(Canvas &canvas, const ModelState &m, std::int32_t x, std::int32_t
     canvas.lineTo(x, nearestPixel(y + static_cast<LD>(m.DimHalfA2)));
 }
 
+// `to` may be `from`: each point is read whole before it is written.
 void scaleCurve(const PointArray &from, PointArray &to, LD timeScale, LD scale, std::int32_t n)
 {
     for (std::int32_t i = 0; i <= n; ++i) {
-        const PointF3 &s = from[static_cast<std::size_t>(i)];
+        const PointF3 s = from[static_cast<std::size_t>(i)];
         to[static_cast<std::size_t>(i)] = {static_cast<float>(s[0] * timeScale),
                                            static_cast<float>(s[1] * scale),
                                            static_cast<float>(s[2] * scale)};
@@ -94,6 +96,7 @@ void DrawDimetric(PictureTarget &image, DrawContext &ctx)
     const ColorTable &colors = ctx.colors;
 
     canvas->setPenWidth(1);
+    SampleAgainIfTransformed(m);
     if (!m.pointsReady() || !layOut(m, ctx.mode.DimTimeCoef, W, H)) {
         PaintBackground(*canvas, colors, W, H);
         canvas->present();
@@ -101,11 +104,17 @@ void DrawDimetric(PictureTarget &image, DrawContext &ctx)
     }
     // With tmin = tmax the time axis has no scale: background and axes, no curves.
     const bool curves = std::isfinite(m.DimTimeScale);
+    // Without work arrays the curves are scaled in place.
+    const bool inPlace = !m.KeepWorkArrays;
+    PointArray &p1 = inPlace ? m.CurveA1 : m.DimA1;
+    PointArray &p2 = inPlace ? m.CurveA2 : m.DimA2;
+    PointArray &p3 = inPlace ? m.CurveA3 : m.DimA3;
     if (curves) {
         const LD timeScale = m.DimTimeScale, scale = m.DimScale;
-        scaleCurve(m.CurveA1, m.DimA1, timeScale, scale, m.StepCount);
-        scaleCurve(m.CurveA2, m.DimA2, timeScale, scale, m.StepCount);
-        scaleCurve(m.CurveA3, m.DimA3, timeScale, scale, m.StepCount);
+        scaleCurve(m.CurveA1, p1, timeScale, scale, m.StepCount);
+        scaleCurve(m.CurveA2, p2, timeScale, scale, m.StepCount);
+        scaleCurve(m.CurveA3, p3, timeScale, scale, m.StepCount);
+        m.CurvesTransformed = inPlace;
     } else {
         m.DimTimeScale = 0;
     }
@@ -122,9 +131,9 @@ void DrawDimetric(PictureTarget &image, DrawContext &ctx)
 
     if (curves) {
         if (ctx.mode.DepthOrdered)
-            DrawCurvesDepth(*canvas, ctx, m.DimA1, m.DimA2, m.DimA3, W, H);
+            DrawCurvesDepth(*canvas, ctx, p1, p2, p3, W, H);
         else
-            DrawCurves(*canvas, ctx, m.DimA1, m.DimA2, m.DimA3);
+            DrawCurves(*canvas, ctx, p1, p2, p3);
     }
 
     // The near cross again, over the curves. The layout values may have been rewritten by a

@@ -38,6 +38,10 @@ struct DrawContext
     // Nobody watches the pictures being drawn (they go to a file): the oscilloscope emulation
     // draws only the frame it would leave.
     bool finalFramesOnly = false;
+    // A frame drawn while the hand turns the orthogonal picture: its plain curves may come from
+    // as few as this many of the points, evenly spread, first and last included. 0 (or as many
+    // as there are) draws them whole, as every other drawing does.
+    std::int32_t detailPoints = 0;
 };
 
 } // namespace vortella

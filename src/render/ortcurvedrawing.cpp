@@ -19,13 +19,10 @@ namespace {
 // Segments between two message points: the pixels of a block are rounded in one pass.
 constexpr std::int32_t kPumpSegments = 5000;
 
-} // namespace
-
-void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
-                   const PointArray &p3, std::int32_t width, std::int32_t height)
+void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                   const PointArray &p3, std::int32_t width, std::int32_t height, std::int32_t n)
 {
     const ModelState &m = ctx.model;
-    const std::int32_t n = drawablePointCount(m, p1, p2, p3);
     DrawRun run(canvas, ctx);
     const long double cx = width / 2.0L, cy = height / 2.0L;
     canvas.setPenWidth(ctx.mode.LineWidth);
@@ -46,32 +43,30 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
         };
         if (n >= 1)
             reread(1);
-        if (c == 2 && ctx.mode.Stepwise) {
-            // A pump and a wait before every segment.
-            for (std::int32_t k = 1; k <= n; ++k) {
-                if (k % kPumpSegments == 0 && m.PumpMessages) {
-                    if (!run.pump() || m.StopRequested)
-                        return;
-                    reread(k);
-                }
-                if (!run.pump())
-                    return;
-                ctx.pump.sleepMs(ctx.mode.StepDelay);
-                reread(k);
-                const PointF3 &to = p[static_cast<std::size_t>(k)];
-                const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
-                canvas.setPenColor(color);
-                canvas.moveTo(fromX, fromY);
-                canvas.lineTo(toX, toY);
-            }
-            continue;
-        }
         // Blocks of segments k0..k1 between the message points at every 5000th segment.
+        // Stepwise changes only while messages run, so it is read again after every pump: a box
+        // ticked or unticked meanwhile switches a1 + a2 between single segments, each after a
+        // pump and a wait, and blocks from the next segment on.
         for (std::int32_t k0 = 1; k0 <= n;) {
             if (k0 % kPumpSegments == 0 && m.PumpMessages) {
                 if (!run.pump() || m.StopRequested)
                     return;
                 reread(k0);
+            }
+            if (c == 2 && ctx.mode.Stepwise) {
+                if (!run.pump())
+                    return;
+                ctx.pump.sleepMs(ctx.mode.StepDelay);
+                reread(k0);
+                const PointF3 &to = p[static_cast<std::size_t>(k0)];
+                const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
+                canvas.setPenColor(color);
+                canvas.moveTo(fromX, fromY);
+                canvas.lineTo(toX, toY);
+                fromX = toX;
+                fromY = toY;
+                ++k0;
+                continue;
             }
             const std::int32_t k1 = std::min(n, (k0 / kPumpSegments + 1) * kPumpSegments - 1);
             offsetPixels(p.data() + k0, static_cast<std::size_t>(k1 - k0 + 1), cx, cy, xs, ys);
@@ -83,6 +78,25 @@ void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
             k0 = k1 + 1;
         }
     }
+}
+
+} // namespace
+
+void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                   const PointArray &p3, std::int32_t width, std::int32_t height)
+{
+    drawOrtCurves(canvas, ctx, p1, p2, p3, width, height,
+                  drawablePointCount(ctx.model, p1, p2, p3));
+}
+
+void DrawOrtCurvesFirst(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                        const PointArray &p3, std::int32_t width, std::int32_t height,
+                        std::int32_t stepCount)
+{
+    const std::size_t shortest = std::min({p1.size(), p2.size(), p3.size()});
+    drawOrtCurves(canvas, ctx, p1, p2, p3, width, height,
+                  static_cast<std::int32_t>(
+                      std::min<std::int64_t>(stepCount, static_cast<std::int64_t>(shortest) - 1)));
 }
 
 void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,

@@ -18,6 +18,12 @@ namespace vortella {
 void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
                    const PointArray &p3, std::int32_t width, std::int32_t height);
 
+// The plain mode over points 0..stepCount of the arrays alone, whatever StepCount says: the
+// thinned curves of a frame drawn while the hand turns the figure.
+void DrawOrtCurvesFirst(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                        const PointArray &p3, std::int32_t width, std::int32_t height,
+                        std::int32_t stepCount);
+
 // Depth-ordered mode: each sample as a dot in the depth buffers, then the picture composed
 // from them. A stop ends it at the message points (every 100 columns, every 1000 samples).
 void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,

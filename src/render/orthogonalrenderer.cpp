@@ -2,6 +2,7 @@
 
 #include "model/modelstate.h"
 #include "model/projection.h"
+#include "model/sampling.h"
 #include "render/canvas.h"
 #include "render/picture.h"
 #include "render/ortcurvedrawing.h"
@@ -14,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace vortella {
 
@@ -53,6 +55,25 @@ bool fitScale(const ModelState &m, std::int32_t W, std::int32_t H, LD &scale)
         return false;
     scale = byHeight ? 0.95L * H / ey : 0.95L * W / ex;
     return std::isfinite(scale);
+}
+
+// The stride that leaves at least `points` of the points 0..n, first and last included; 1 when
+// that asks for all of them.
+std::int32_t thinningStride(std::int32_t n, std::int32_t points)
+{
+    if (points < 2 || n < 2 || points > n)
+        return 1;
+    return std::max(1, n / (points - 1));
+}
+
+// target[j] = source[j * stride] for j = 0..m - 1, target[m] = source[n]; returns m.
+std::int32_t thinOut(const PointArray &source, PointArray &target, std::int32_t n, std::int32_t stride)
+{
+    const std::int32_t m = (n + stride - 1) / stride;
+    for (std::int32_t j = 0; j < m; ++j)
+        target[static_cast<std::size_t>(j)] = source[static_cast<std::size_t>(j) * stride];
+    target[static_cast<std::size_t>(m)] = source[static_cast<std::size_t>(n)];
+    return m;
 }
 
 void line(Canvas &canvas, const ModelState &m, std::int32_t W, std::int32_t H, int from, int to)
@@ -95,6 +116,7 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const DrawingMode &mode = ctx.mode;
     const ColorTable &colors = ctx.colors;
 
+    SampleAgainIfTransformed(m);
     if (!m.pointsReady()) {
         PaintBackground(*canvas, colors, W, H);
         canvas->present();
@@ -109,23 +131,54 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const bool curves = std::isfinite(k);
     if (!curves)
         k = 0;
+    // Without work arrays the curves are centred and then rotated in place, every time.
+    const bool inPlace = !m.KeepWorkArrays;
+    PointArray &ort1 = inPlace ? m.CurveA1 : m.OrtA1;
+    PointArray &ort2 = inPlace ? m.CurveA2 : m.OrtA2;
+    PointArray &ort3 = inPlace ? m.CurveA3 : m.OrtA3;
+    PointArray &view1 = inPlace ? m.CurveA1 : m.ViewA1;
+    PointArray &view2 = inPlace ? m.CurveA2 : m.ViewA2;
+    PointArray &view3 = inPlace ? m.CurveA3 : m.ViewA3;
     const ModelState::Centring centring{m.Generation, n,
                                         std::bit_cast<std::uint64_t>(static_cast<double>(k))};
-    if (m.OrtCentredFrom != centring) {
-        CentreTimeAxis(m.CurveA1, m.OrtA1, static_cast<double>(k), n);
-        CentreTimeAxis(m.CurveA2, m.OrtA2, static_cast<double>(k), n);
-        CentreTimeAxis(m.CurveA3, m.OrtA3, static_cast<double>(k), n);
-        m.OrtCentredFrom = centring;
+    if (inPlace || m.OrtCentredFrom != centring) {
+        CentreTimeAxis(m.CurveA1, ort1, static_cast<double>(k), n);
+        CentreTimeAxis(m.CurveA2, ort2, static_cast<double>(k), n);
+        CentreTimeAxis(m.CurveA3, ort3, static_cast<double>(k), n);
+        m.CurvesTransformed = inPlace;
+        m.OrtCentredFrom = inPlace ? std::nullopt : std::optional(centring);
     }
 
-    fillAxes(m, m.OrtA1[0][0], m.OrtA1[static_cast<std::size_t>(n)][0]);
+    fillAxes(m, ort1[0][0], ort1[static_cast<std::size_t>(n)][0]);
     for (int i = 0; i < 10; ++i)
         ProjectPoint(m.OrtAxes3D[i], alfa, beta, m.OrtAxes2D[i]);
+
+    // A frame of the turning hand may take its plain curves from every stride-th point (and
+    // the last): the thinned centred points go into the first places of ViewA1..ViewA3, which
+    // are measured and turned in place there. Every whole drawing rewrites them all.
+    // A picture drawn once, in place, is always whole.
+    const std::int32_t stride = inPlace || mode.DepthOrdered || mode.Oscilloscope
+                                    ? 1
+                                    : thinningStride(n, ctx.detailPoints);
+    std::int32_t drawn = n;
+    if (stride > 1) {
+        thinOut(m.OrtA1, m.ViewA1, n, stride);
+        thinOut(m.OrtA2, m.ViewA2, n, stride);
+        drawn = thinOut(m.OrtA3, m.ViewA3, n, stride);
+    }
+    const PointArray &from1 = stride > 1 ? m.ViewA1 : ort1;
+    const PointArray &from2 = stride > 1 ? m.ViewA2 : ort2;
+    const PointArray &from3 = stride > 1 ? m.ViewA3 : ort3;
 
     // The two origins take no part in the extents.
     const Point2D ends[8] = {m.OrtAxes2D[0], m.OrtAxes2D[1], m.OrtAxes2D[2], m.OrtAxes2D[3],
                              m.OrtAxes2D[5], m.OrtAxes2D[6], m.OrtAxes2D[7], m.OrtAxes2D[8]};
-    MeasureExtents(ends, m.OrtA3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
+    // A fit that later drawings keep (fixed scale) comes from the whole figure, so the picture
+    // left at the release is the one the scroll bars would leave.
+    if (fixedScale && !m.FitScaleValid)
+        MeasureExtents(ends, ort3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
+    else
+        MeasureExtents(ends, from3, alfa, beta, drawn, m.OrtExtentX, m.OrtExtentY);
 
     LD fitted = 0;
     if (!m.FitScaleValid && fitScale(m, W, H, fitted)) {
@@ -141,9 +194,9 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     if (!std::isfinite(m.OrtScale))
         m.OrtScale = 0;
 
-    RotateCurve(m.OrtA1, m.ViewA1, alfa, beta, m.OrtScale, n);
-    RotateCurve(m.OrtA2, m.ViewA2, alfa, beta, m.OrtScale, n);
-    RotateCurve(m.OrtA3, m.ViewA3, alfa, beta, m.OrtScale, n);
+    RotateCurve(from1, view1, alfa, beta, m.OrtScale, drawn);
+    RotateCurve(from2, view2, alfa, beta, m.OrtScale, drawn);
+    RotateCurve(from3, view3, alfa, beta, m.OrtScale, drawn);
     for (int i = 0; i < 10; ++i)
         ScalePoint(m.OrtAxes2D[i], m.OrtScale, m.OrtAxesPx[i]);
 
@@ -155,13 +208,15 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
         if (mode.Oscilloscope) {
             // The emulation repaints screen and axes on every frame.
             if (ctx.finalFramesOnly)
-                DrawOscilloscopeLastFrame(*canvas, ctx, m.ViewA3, W, H);
+                DrawOscilloscopeLastFrame(*canvas, ctx, view3, W, H);
             else
-                DrawOscilloscope(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+                DrawOscilloscope(*canvas, ctx, view1, view2, view3, W, H);
         } else if (mode.DepthOrdered) {
-            DrawOrtCurvesDepth(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+            DrawOrtCurvesDepth(*canvas, ctx, view1, view2, view3, W, H);
+        } else if (stride > 1) {
+            DrawOrtCurvesFirst(*canvas, ctx, view1, view2, view3, W, H, drawn);
         } else {
-            DrawOrtCurves(*canvas, ctx, m.ViewA1, m.ViewA2, m.ViewA3, W, H);
+            DrawOrtCurves(*canvas, ctx, view1, view2, view3, W, H);
         }
     }
 

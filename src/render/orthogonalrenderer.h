@@ -11,10 +11,15 @@ namespace vortella {
 // centred in the picture. fixedScale is the scale switch "Фиксированный": the first drawing
 // after FitScaleValid was cleared fits the picture, later ones keep that fit times R. Otherwise
 // every drawing refits (the first one after a switch from fixed still uses the old scale).
-// Writes the axis tables, extents, scales and OrtA1..OrtA3, ViewA1..ViewA3 into the model.
+// Writes the axis tables, extents, scales and OrtA1..OrtA3, ViewA1..ViewA3 into the model
+// (without work arrays it centres and rotates CurveA1..CurveA3 in place instead).
 //
 // Draws the background only while the arrays are not sampled, and background and axes only
 // when tmin equals tmax. A zero extent fits by the other one; both zero keep the old scale.
+//
+// ctx.detailPoints (a frame while the hand turns the figure) lets the plain curves come from
+// fewer points, every k-th and the last, measured, turned and drawn as if they were all; the
+// first places of ViewA1..ViewA3 then hold them. The depth-ordered mode is always whole.
 void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
                     bool fixedScale);
 

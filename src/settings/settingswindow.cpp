@@ -186,7 +186,7 @@ void SettingsWindow::createModePage()
     m_oscilloscopePicture =
         addIllustration(m_oscilloscopeGroup, QStringLiteral("image4"), 4, 116, 201, 201);
 
-    m_okButton = new QPushButton(QStringLiteral("Ok"), page);
+    m_okButton = new QPushButton(tr("Ok"), page);
     m_okButton->setGeometry(486, 338, 75, 25);
 }
 
@@ -237,7 +237,7 @@ void SettingsWindow::createScalePage()
     row(m_dimetricCaption, m_dimetricField, tr("для диметрической проекции"), 30);
     row(m_orthogonalCaption, m_orthogonalField, tr("для ортогональной проекции"), 62);
 
-    m_scaleOkButton = new QPushButton(QStringLiteral("Ok"), page);
+    m_scaleOkButton = new QPushButton(tr("Ok"), page);
     m_scaleOkButton->setGeometry(482, 114, 75, 25);
 
     m_scalePicture = addIllustration(page, QStringLiteral("image6"), 8, 150, 547, 219);

@@ -2,6 +2,7 @@
 
 #include "forms/editfield.h"
 #include "forms/radiogroup.h"
+#include "model/modelstate.h"
 #include "platform/core/systemlocale.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/imagecontrol.h"
@@ -80,10 +81,15 @@ public:
     // The orthogonal picture as the hand turns it.
     QSize turnPictureSize() const override { return m_form.m_orthogonalPicture->size(); }
     bool showsOrthogonal() const override { return true; }
-    void drawTurnFrame() override
+    void drawTurnFrame(std::int32_t detailPoints) override
     {
         const ImageControl::WholeFrame whole(*m_form.m_orthogonalPicture);
-        m_form.m_viewFields->redrawOrthogonal();
+        m_form.m_viewFields->redrawOrthogonal(detailPoints);
+    }
+    std::int32_t turnPointCount() const override
+    {
+        const ModelState &m = m_form.m_session.model();
+        return m.pointsReady() ? m.StepCount + 1 : 0;
     }
     bool mainPictureFollows() const override { return false; }
 
@@ -210,13 +216,8 @@ void MainWindow::setStartValues()
 
     // Setting a text already ran its handler when the text changed; run all of them once
     // more, so every read-only field and the period follow the texts above.
-    w1Edited();
-    w2Edited();
-    fi1DegreesEdited();
-    fi2DegreesEdited();
-    tminPeriodsEdited();
-    tmaxPeriodsEdited();
-    stepPeriodsEdited();
+    for (Field which : UnitFields::handledFields())
+        m_unitFields->fieldChanged(which);
 
     viewBar(ViewControl::Alfa)->setRange(0, 360);
     viewBar(ViewControl::Beta)->setRange(0, 360);

@@ -1,6 +1,7 @@
 #include "shell/picturegrip.h"
 
 #include "platform/core/handlerguard.h"
+#include "platform/core/monotonicclock.h"
 #include "platform/widgets/imagecontrol.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ public:
         const double hz = screen && screen->refreshRate() > 1 ? screen->refreshRate()
                                                                : kFallbackRefreshHz;
         m_timer.setInterval(std::max(1, static_cast<int>(std::lround(1000.0 / hz))));
+        m_frameInterval = std::chrono::nanoseconds(std::llround(1e9 / hz));
         QObject::connect(&m_timer, &QTimer::timeout, &grip, [&grip] {
             grip.guarded([&grip] { grip.m_turn.tick(); });
         });
@@ -67,9 +69,13 @@ public:
             m_timer.start();
     }
     void cancel() override { m_timer.stop(); }
+    std::chrono::nanoseconds now() const override { return m_clock.now(); }
+    std::chrono::nanoseconds frameInterval() const override { return m_frameInterval; }
 
 private:
     QTimer m_timer;
+    SteadyClock m_clock;
+    std::chrono::nanoseconds m_frameInterval;
 };
 
 PictureGrip::PictureGrip(ImageControl &picture, ViewTurning &controls, TurnPicture &turnPicture,

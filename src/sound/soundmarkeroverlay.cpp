@@ -21,6 +21,42 @@ void paintDot(QPainter &painter, const QPointF &at)
     painter.drawEllipse(at, kDotRadius, kDotRadius);
 }
 
+// The runs of the stretch through a picture's point function; a run breaks where a point
+// cannot be placed.
+template <typename PointAt>
+std::vector<QPolygonF> trail(const soundmarker::Layout &layout, const soundmarker::Stretch &s,
+                             PointAt pointAt)
+{
+    std::vector<QPolygonF> lines;
+    for (const std::vector<double> &times : soundmarker::trailTimes(layout, s.from, s.to)) {
+        QPolygonF line;
+        for (const double t : times) {
+            if (const std::optional<QPointF> p = pointAt(t)) {
+                line << *p;
+            } else if (!line.isEmpty()) {
+                lines.push_back(line);
+                line.clear();
+            }
+        }
+        if (line.size() > 1)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// One pixel wide and not smoothed: the cheapest line there is. The picture is painted on the
+// thread that also feeds the audio output, 25 times a second.
+void paintTrail(QPainter &painter, const std::vector<QPolygonF> &lines)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kMarkColor, 0));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPolygonF &line : lines)
+        painter.drawPolyline(line);
+    painter.restore();
+}
+
 } // namespace
 
 SoundMarkerOverlay::SoundMarkerOverlay(ImageControl &dimetric, ImageControl &orthogonal,
@@ -44,11 +80,11 @@ SoundMarkerOverlay::~SoundMarkerOverlay()
         m_orthogonal->setOverlay({});
 }
 
-void SoundMarkerOverlay::setTime(std::optional<double> modelTime)
+void SoundMarkerOverlay::setStretch(std::optional<soundmarker::Stretch> stretch)
 {
-    if (!modelTime && !m_time)
+    if (stretch == m_stretch)
         return;
-    m_time = modelTime;
+    m_stretch = std::move(stretch);
     // Only a repaint of what is shown: no picture is drawn again.
     if (m_dimetric)
         m_dimetric->update();
@@ -56,23 +92,71 @@ void SoundMarkerOverlay::setTime(std::optional<double> modelTime)
         m_orthogonal->update();
 }
 
+const soundmarker::Stretch *SoundMarkerOverlay::heardIn(const soundmarker::Layout &layout) const
+{
+    return m_stretch && m_stretch->oscillations == layout.shown ? &*m_stretch : nullptr;
+}
+
 std::optional<QPointF> SoundMarkerOverlay::dimetricAxisMark() const
 {
-    return m_time ? soundmarker::dimetricAxisPoint(m_dimetricLayout, *m_time) : std::nullopt;
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    return s ? soundmarker::dimetricAxisPoint(m_dimetricLayout, s->to) : std::nullopt;
 }
 
 std::optional<QPointF> SoundMarkerOverlay::dimetricFigureMark() const
 {
-    return m_time ? soundmarker::dimetricFigurePoint(m_dimetricLayout, *m_time) : std::nullopt;
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    return s ? soundmarker::dimetricFigurePoint(m_dimetricLayout, s->to) : std::nullopt;
 }
 
 std::optional<QPointF> SoundMarkerOverlay::orthogonalMark() const
 {
-    if (!m_time || !m_orthogonal)
+    const soundmarker::Stretch *s = heardIn(m_orthogonalLayout);
+    if (!s || !m_orthogonal)
         return std::nullopt;
     const auto image = m_orthogonal->shownImage();
-    return image ? soundmarker::orthogonalFigurePoint(m_orthogonalLayout, *m_time, image->size())
+    return image ? soundmarker::orthogonalFigurePoint(m_orthogonalLayout, s->to, image->size())
                  : std::nullopt;
+}
+
+std::vector<QPolygonF> SoundMarkerOverlay::dimetricAxisTrail() const
+{
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    if (!s)
+        return {};
+    // The axis is straight: each run from its first point to its last.
+    std::vector<QPolygonF> lines;
+    for (const std::vector<double> &times : soundmarker::trailTimes(m_dimetricLayout, s->from, s->to)) {
+        const auto a = soundmarker::dimetricAxisPoint(m_dimetricLayout, times.front());
+        const auto b = soundmarker::dimetricAxisPoint(m_dimetricLayout, times.back());
+        if (a && b)
+            lines.push_back(QPolygonF{*a, *b});
+    }
+    return lines;
+}
+
+std::vector<QPolygonF> SoundMarkerOverlay::dimetricFigureTrail() const
+{
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    if (!s)
+        return {};
+    return trail(m_dimetricLayout, *s, [this](double t) {
+        return soundmarker::dimetricFigurePoint(m_dimetricLayout, t);
+    });
+}
+
+std::vector<QPolygonF> SoundMarkerOverlay::orthogonalTrail() const
+{
+    const soundmarker::Stretch *s = heardIn(m_orthogonalLayout);
+    if (!s || !m_orthogonal)
+        return {};
+    const auto image = m_orthogonal->shownImage();
+    if (!image)
+        return {};
+    const QSize size = image->size();
+    return trail(m_orthogonalLayout, *s, [this, size](double t) {
+        return soundmarker::orthogonalFigurePoint(m_orthogonalLayout, t, size);
+    });
 }
 
 void SoundMarkerOverlay::paintDimetric(QPainter &painter) const
@@ -82,8 +166,10 @@ void SoundMarkerOverlay::paintDimetric(QPainter &painter) const
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    paintTrail(painter, dimetricAxisTrail());
+    paintTrail(painter, dimetricFigureTrail());
     painter.setPen(QPen(kMarkColor, 1));
-    // A small a1/a2 cross where the time axis is now.
+    // A small a1/a2 cross where the time axis is now, joined to the figure's point.
     painter.drawLine(*axis - QPointF(kCrossHalf, 0), *axis + QPointF(kCrossHalf, 0));
     painter.drawLine(*axis - QPointF(0, kCrossHalf), *axis + QPointF(0, kCrossHalf));
     if (const auto figure = dimetricFigureMark()) {
@@ -100,6 +186,7 @@ void SoundMarkerOverlay::paintOrthogonal(QPainter &painter) const
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    paintTrail(painter, orthogonalTrail());
     paintDot(painter, *at);
     painter.restore();
 }

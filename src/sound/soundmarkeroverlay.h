@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QPolygonF>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -14,10 +16,12 @@ namespace vortella {
 class ImageControl;
 struct ModelState;
 
-// The sound's place in the main window's two pictures: a thin cross on the dimetric time axis
-// with a dot on the spatial figure, and a dot on the orthogonal figure. Painted over the shown
-// images only, so the pictures, their saved files and copies never hold it; a drawing is never
-// waited for. Each picture keeps the layout its own last drawing left.
+// The sound's place in the main window's two pictures: the stretch of the figure sounded since
+// the last frame as a thin trail, ending in a dot where the sound is now, and in the dimetric
+// picture the same stretch of the time axis with a small cross at its end. A picture that shows
+// other oscillations than those sounding gets no marks. Painted over the shown images only, so
+// the pictures, their saved files and copies never hold it; a drawing is never waited for. Each
+// picture keeps the layout its own last drawing left.
 class SoundMarkerOverlay : public QObject
 {
     Q_OBJECT
@@ -27,16 +31,22 @@ public:
                        QObject *parent = nullptr);
     ~SoundMarkerOverlay() override;
 
-    // The model time of the sound now, or none when nothing plays.
-    void setTime(std::optional<double> modelTime);
-    std::optional<double> time() const { return m_time; }
+    // What sounded since the last frame, or none when nothing plays.
+    void setStretch(std::optional<soundmarker::Stretch> stretch);
+    const std::optional<soundmarker::Stretch> &stretch() const { return m_stretch; }
 
-    // Where the marks stand now in each picture, none where nothing is drawn.
+    // Where the sound is now in each picture, none where nothing is drawn.
     std::optional<QPointF> dimetricAxisMark() const;
     std::optional<QPointF> dimetricFigureMark() const;
     std::optional<QPointF> orthogonalMark() const;
+    // The trails, as lines through the points of each run.
+    std::vector<QPolygonF> dimetricAxisTrail() const;
+    std::vector<QPolygonF> dimetricFigureTrail() const;
+    std::vector<QPolygonF> orthogonalTrail() const;
 
 private:
+    // The stretch when the picture drawn with this layout shows its oscillations.
+    const soundmarker::Stretch *heardIn(const soundmarker::Layout &layout) const;
     void paintDimetric(QPainter &painter) const;
     void paintOrthogonal(QPainter &painter) const;
 
@@ -45,7 +55,7 @@ private:
     const ModelState &m_model;
     soundmarker::Layout m_dimetricLayout;
     soundmarker::Layout m_orthogonalLayout;
-    std::optional<double> m_time;
+    std::optional<soundmarker::Stretch> m_stretch;
 };
 
 } // namespace vortella

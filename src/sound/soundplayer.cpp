@@ -8,6 +8,8 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -37,6 +39,9 @@ public:
     }
     ~Playback() override
     {
+        // Deleting the output below may run the event loop; a deletion of this playback still
+        // queued from end() must not run inside it a second time.
+        QCoreApplication::removePostedEvents(this, QEvent::DeferredDelete);
         if (sink) {
             sink->disconnect();
             sink->stop();
@@ -111,9 +116,36 @@ double SoundPlayer::positionSeconds() const
     return std::min(taken, computed);
 }
 
-double SoundPlayer::modelTime() const
+std::optional<ToneGenerator::Moment> SoundPlayer::moment() const
 {
-    return m_playback ? m_playback->generator.modelTimeAt(positionSeconds()) : 0;
+    if (!m_playback)
+        return std::nullopt;
+    return m_playback->generator.momentAt(positionSeconds());
+}
+
+void SoundPlayer::stopAndWait()
+{
+    if (!m_playback)
+        return;
+    stop();
+    // The output is fed from this thread's events: they run, the user's input excepted, until
+    // the sound has ended or the stop guard has ended it. Not an event loop of its own: after
+    // the program's loop was told to quit, a new one would return at once.
+    while (m_playback)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::WaitForMoreEvents);
+}
+
+void SoundPlayer::setVolume(double volume)
+{
+    if (m_playback)
+        m_playback->generator.setVolume(volume);
+}
+
+void SoundPlayer::switchTo(const Oscillations &oscillations)
+{
+    if (m_playback)
+        m_playback->generator.switchTo(oscillations);
 }
 
 void SoundPlayer::sinkStateChanged()

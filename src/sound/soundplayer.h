@@ -1,8 +1,11 @@
 #pragma once
 
+#include "sound/core/tonegenerator.h"
 #include "sound/core/tonesettings.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QTimer;
 
@@ -27,10 +30,18 @@ public:
     void stop();
     bool playing() const { return m_playback != nullptr; }
 
-    // Seconds of the sound the output has taken so far (0 when nothing plays), and the model
-    // time they stand for.
+    // Fades the sound out and waits until the output has played the fade, at most as long as
+    // a stop may take: for the program's end, which would otherwise cut the sound off.
+    void stopAndWait();
+    // The volume, 0..1, at once: it glides there over the generator's ramp.
+    void setVolume(double volume);
+    // Other oscillations at once, the sound fading over from the ones playing.
+    void switchTo(const Oscillations &oscillations);
+
+    // Seconds of the sound the output has taken so far (0 when nothing plays), and what they
+    // stand for.
     double positionSeconds() const;
-    double modelTime() const;
+    std::optional<ToneGenerator::Moment> moment() const;
 
 signals:
     // The sound ended: played out, stopped, or its output failed (then with the message).

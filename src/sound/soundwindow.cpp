@@ -121,6 +121,9 @@ SoundWindow::SoundWindow(const ModelState &model, Dialogs &dialogs, QWidget *par
     auto showVolume = [this](int percent) { m_volumeText->setText(QStringLiteral("%1 %").arg(percent)); };
     showVolume(kDefaultVolume);
     connect(m_volume, &QSlider::valueChanged, this, showVolume);
+    // The volume is the one field the sound follows while it plays.
+    connect(m_volume, &QSlider::valueChanged, this,
+            [this](int percent) { m_player->setVolume(percent / 100.0); });
     connect(m_start, &QPushButton::clicked, this, &SoundWindow::startClicked);
     connect(m_stop, &QPushButton::clicked, this, &SoundWindow::stopClicked);
     connect(m_untilStop, &QCheckBox::clicked, this, &SoundWindow::untilStopToggled);
@@ -151,7 +154,9 @@ SoundChannels SoundWindow::channels() const
 void SoundWindow::startClicked()
 {
     runGuarded(m_dialogs, [this] {
-        if (!m_model.DataReady) {
+        // The pictures show the last build that accepted its inputs, whatever refused values
+        // the main window's fields have stored since.
+        if (!m_model.Built) {
             m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
             return;
         }
@@ -164,8 +169,9 @@ void SoundWindow::startClicked()
             settings.seconds = readField(m_duration, soundchecks::readSeconds);
         settings.volume = m_volume->value() / 100.0;
         m_seconds = settings.seconds;
-        // The values of the last build, as the pictures show them.
-        m_player->start(Oscillations::fromModel(m_model), settings);
+        m_player->start(*m_model.Built, settings);
+        m_playing = *m_model.Built;
+        m_lastMoment.reset();
         showPlaying(true);
         m_tick->start();
         tick();
@@ -186,21 +192,40 @@ void SoundWindow::tick()
 {
     if (!m_player->playing()) {
         m_tick->stop();
-        emit soundTime(std::nullopt);
+        emit soundStretch(std::nullopt);
         return;
+    }
+    if (m_model.Built && *m_model.Built != m_playing) {
+        m_player->switchTo(*m_model.Built);
+        m_playing = *m_model.Built;
     }
     const double played = m_player->positionSeconds();
     m_played->setText(
         m_seconds ? tr("Звучит: %1 с из %2 с").arg(secondsText(played), secondsText(*m_seconds))
                   : tr("Звучит: %1 с").arg(secondsText(played)));
-    emit soundTime(m_player->modelTime());
+    const std::optional<ToneGenerator::Moment> now = m_player->moment();
+    if (!now)
+        return;
+    soundmarker::Stretch stretch{now->oscillations, now->modelTime, now->modelTime};
+    if (m_lastMoment && m_lastMoment->oscillations == now->oscillations
+        && m_lastMoment->modelTime <= now->modelTime)
+        stretch.from = m_lastMoment->modelTime;
+    m_lastMoment = now;
+    emit soundStretch(stretch);
+}
+
+void SoundWindow::fadeOutForEnd()
+{
+    m_tick->stop();
+    m_player->stopAndWait();
 }
 
 void SoundWindow::soundEnded(const QString &failure)
 {
     m_tick->stop();
+    m_lastMoment.reset();
     showPlaying(false);
-    emit soundTime(std::nullopt);
+    emit soundStretch(std::nullopt);
     // Shown after the output's signal has returned: the box runs its own message loop.
     if (!failure.isEmpty())
         QTimer::singleShot(0, this, [this, failure] { m_dialogs.message(failure); });
@@ -210,6 +235,12 @@ void SoundWindow::showPlaying(bool playing)
 {
     m_start->setEnabled(!playing);
     m_stop->setEnabled(playing);
+    // Fixed while the sound plays, so a field never shows what is not heard.
+    for (QRadioButton *choice : m_channels)
+        choice->setEnabled(!playing);
+    m_pitch->setEnabled(!playing);
+    m_untilStop->setEnabled(!playing);
+    m_duration->setEnabled(!playing && !m_untilStop->isChecked());
     if (!playing)
         m_played->clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/core/soundmarker.h"
+#include "sound/core/tonegenerator.h"
 #include "sound/core/tonesettings.h"
 
 #include <QWidget>
@@ -21,9 +23,12 @@ class Dialogs;
 class SoundPlayer;
 struct ModelState;
 
-// "Vortella - Звук": plays the oscillations of the last build, not modal. Controls carry their
-// names as objectName: RadioButton1..4 (what is heard), Edit1 pitch, Edit2 duration, CheckBox1
-// "until Стоп", TrackBar1 volume, Button1 "Старт", Button2 "Стоп", Label1 the time played.
+// "Vortella - Звук": plays the oscillations of the last build that accepted every input, not
+// modal; a new build while it plays takes over the sound. The volume changes the sound at
+// once; what is heard, the pitch and the duration are fixed while it plays. Controls carry
+// their names as objectName: RadioButton1..4 (what is heard), Edit1 pitch, Edit2 duration,
+// CheckBox1 "until Стоп", TrackBar1 volume, Button1 "Старт", Button2 "Стоп", Label1 the time
+// played.
 class SoundWindow : public QWidget
 {
     Q_OBJECT
@@ -38,15 +43,18 @@ public:
     void startClicked();
     void stopClicked();
     void untilStopToggled();
-    // The marker's tick: where the sound is now. The timer calls it; tests call it directly.
+    // The marker's tick: what sounded since the last one, and a build made since taken over.
+    // The timer calls it; tests call it directly.
     void tick();
+    // The program's end: the sound fades out, and this returns once it has.
+    void fadeOutForEnd();
 
     SoundPlayer &player() { return *m_player; }
     QTimer &tickTimer() { return *m_tick; }
 
 signals:
-    // The model time the sound stands at now; none once it is silent.
-    void soundTime(std::optional<double> modelTime);
+    // What sounded since the last tick; none once it is silent.
+    void soundStretch(std::optional<soundmarker::Stretch> stretch);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +78,8 @@ private:
     QPushButton *m_stop = nullptr;
     QLabel *m_played = nullptr;
     std::optional<double> m_seconds;  // the length of the sound playing, none until "Стоп"
+    Oscillations m_playing;            // the build the sound plays last
+    std::optional<ToneGenerator::Moment> m_lastMoment;  // where the last tick found the sound
 };
 
 } // namespace vortella

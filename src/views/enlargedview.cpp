@@ -41,6 +41,7 @@ EnlargedView::EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *
     : QWidget(parent, Qt::Window),
       m_session(session),
       m_scale(scale),
+      m_redrawDelay(m_steadyClock, std::chrono::milliseconds(kTimerInterval)),
       m_realSaveDialog(std::make_unique<QtSaveNameDialog>(this)),
       m_saveDialog(m_realSaveDialog.get())
 {
@@ -64,9 +65,11 @@ EnlargedView::EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *
 
     m_redrawTimer = new QTimer(this);
     m_redrawTimer->setInterval(kTimerInterval);
+    // A coarse timer may come up to 5 % early; the redraw keeps its whole second.
+    m_redrawTimer->setTimerType(Qt::PreciseTimer);
     setObjectNames();
 
-    connect(m_redrawTimer, &QTimer::timeout, this, &EnlargedView::redrawTimerFired);
+    connect(m_redrawTimer, &QTimer::timeout, this, &EnlargedView::redrawTimerTimedOut);
     connect(m_picture, &ImageControl::clicked, this, &EnlargedView::pictureClicked);
     connect(m_saveButton, &QPushButton::clicked, this, &EnlargedView::saveClicked);
 
@@ -97,6 +100,12 @@ EnlargedView::~EnlargedView()
 void EnlargedView::setTimerInterval(int milliseconds)
 {
     m_redrawTimer->setInterval(milliseconds);
+    m_redrawDelay.setInterval(std::chrono::milliseconds(milliseconds));
+}
+
+void EnlargedView::setClock(const MonotonicClock *clock)
+{
+    m_redrawDelay.setClock(clock ? *clock : m_steadyClock);
 }
 
 void EnlargedView::openFor(bool orthogonal)
@@ -137,7 +146,8 @@ void EnlargedView::scheduleRedraw()
 {
     m_session.model().StopRequested = true;
     m_redrawTimer->stop();
-    m_redrawTimer->start();
+    m_redrawDelay.restart();
+    m_redrawTimer->start(m_redrawDelay.interval());
 }
 
 void EnlargedView::resizeEvent(QResizeEvent *event)
@@ -150,6 +160,15 @@ void EnlargedView::closeEvent(QCloseEvent *event)
 {
     windowClosed();
     event->accept();  // hidden, never destroyed
+}
+
+void EnlargedView::redrawTimerTimedOut()
+{
+    if (const auto left = m_redrawDelay.remaining(); left > std::chrono::milliseconds::zero()) {
+        m_redrawTimer->start(left);
+        return;
+    }
+    redrawTimerFired();
 }
 
 void EnlargedView::redrawTimerFired()
@@ -181,10 +200,10 @@ void EnlargedView::saveClicked()
 
 // ---- Turning by hand ------------------------------------------------------------------------
 
-void EnlargedView::drawTurnFrame()
+void EnlargedView::drawTurnFrame(std::int32_t detailPoints)
 {
     const ImageControl::WholeFrame whole(*m_picture);
-    EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame();
+    EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawTurnFrame(detailPoints);
 }
 
 // ---- What the redraw asks of the window -----------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/monotonicclock.h"
 #include "views/core/enlargeredraw.h"
+#include "views/core/redrawdelay.h"
 
 #include <QWidget>
 
@@ -35,6 +37,8 @@ public:
 
     // The redraw timer's interval in milliseconds (1000 as designed); tests shorten it.
     void setTimerInterval(int milliseconds);
+    // The clock the interval is measured on (null: the steady clock); tests move their own.
+    void setClock(const MonotonicClock *clock);
     // Where the save button asks for a name; null gives Qt's save dialog again.
     void setSaveDialog(SaveNameDialog *dialog);
 
@@ -45,14 +49,17 @@ public:
     // Stops the drawing under way and starts the timer afresh: a series of resizes gives one
     // drawing, one interval after the last. The main window also calls it on opening.
     void scheduleRedraw();
+    // The redraw timer's signal: the redraw once the whole interval since the last resize has
+    // passed on the clock; a timer that came early is set again for what is left.
+    void redrawTimerTimedOut();
     void redrawTimerFired();
     // A click on the picture copies it to the clipboard.
     void pictureClicked();
     void saveClicked();
 
-    // One frame of turning the orthogonal picture by hand: drawn at the picture's size and
-    // shown when whole.
-    void drawTurnFrame();
+    // One frame of turning the orthogonal picture by hand: drawn at the picture's size, its
+    // curves from at least detailPoints of the points (0: all), and shown when whole.
+    void drawTurnFrame(std::int32_t detailPoints = 0);
 
 signals:
     // A drawing has ended, finished or stopped, for a picture of the given size.
@@ -85,6 +92,8 @@ private:
     QFrame *m_buttonPanel = nullptr;
     QPushButton *m_saveButton = nullptr;
     QTimer *m_redrawTimer = nullptr;
+    SteadyClock m_steadyClock;
+    RedrawDelay m_redrawDelay;
     std::unique_ptr<SaveNameDialog> m_realSaveDialog;
     SaveNameDialog *m_saveDialog = nullptr;
 };

@@ -38,6 +38,8 @@ private slots:
     void testPacer();
     void testRunWithoutWindows();
     void testIntervalExhausted();
+    void testFileTakesOnePicture_data();
+    void testFileTakesOnePicture();
 };
 
 namespace {
@@ -202,6 +204,45 @@ void TestSweepRules::testIntervalExhausted()
     QCOMPARE(s.model.tmin, 9007199254740990.0);
     QCOMPARE(s.model.tmax, 9007199254740991.0);
     QVERIFY(!s.host.isRunning() && s.model.StopRequested);
+}
+
+void TestSweepRules::testFileTakesOnePicture_data()
+{
+    QTest::addColumn<bool>("dimetric");
+    QTest::addColumn<bool>("depth");
+    QTest::newRow("dimetric") << true << false;
+    QTest::newRow("orthogonal") << false << false;
+    QTest::newRow("orthogonal depth-ordered") << false << true;
+}
+
+// A program that writes one picture into a file draws only that one, without work arrays;
+// each frame is the picture the windows' run draws.
+void TestSweepRules::testFileTakesOnePicture()
+{
+    QFETCH(bool, dimetric);
+    QFETCH(bool, depth);
+    Scene both, one;
+    one.model.KeepWorkArrays = false;
+    one.depth = DepthBuffers(DepthBuffers::Sizing::ToPicture);
+    one.host.needsDimetric = dimetric;
+    one.host.needsOrthogonal = !dimetric;
+    QList<QImage> expected, frames;
+    for (auto [scene, into] : {std::pair{&both, &expected}, std::pair{&one, &frames}}) {
+        scene->mode.DepthOrdered = depth;
+        scene->host.rows[0].start = "1";
+        scene->host.rows[0].end = "2";
+        scene->host.frameCount = "3";
+        scene->host.rows[0].ticked = true;
+        scene->host.onFrame = [dimetric, into = into](int, const OffscreenTarget &d,
+                                                     const OffscreenTarget &o) {
+            const OffscreenTarget &t = dimetric ? d : o;
+            *into << (t.image() ? *t.image() : QImage());
+        };
+        scene->run();
+    }
+    QCOMPARE(frames.size(), 4);
+    QVERIFY(frames == expected);
+    QVERIFY(!(dimetric ? one.host.orthogonal() : one.host.dimetric()).image());
 }
 
 QTEST_MAIN(TestSweepRules)

@@ -7,6 +7,8 @@
 #include "platform/widgets/applicationsetup.h"
 #include "settings/settingswindow.h"
 #include "shell/core/viewfields.h"
+#include "animation/core/sweeprun.h"
+#include "model/modelstate.h"
 #include "sound/soundwindow.h"
 
 #include <QAbstractButton>
@@ -41,6 +43,8 @@ private slots:
     void testValidation_data();
     void testValidation();
     void testStepQuestion();
+    void testPeriodPlurals_data();
+    void testPeriodPlurals();
     void testSettingsCloseChecks_data();
     void testSettingsCloseChecks();
     void testAnimationRefusals_data();
@@ -91,23 +95,20 @@ void TestEnglish::testValidation_data()
     QTest::newRow("point taken") << 0 << QStringList{"1=0.5", "16=0.02"} << QString();
     QTest::newRow("comma refused")
         << 0 << QStringList{"1=0,5"}
-        << "Attention! Number input error:  0,5  Try using\ra point as the decimal separator";
+        << "Not a number:  0,5  \rPlease use a decimal point, e.g. 10.1.";
     QTest::newRow("w1 comma refused")
         << 0 << QStringList{"3=10,1"}
-        << "Attention! Number input error: 10,1 Try using\ra point as the decimal separator";
-    QTest::newRow("empty A2") << 0 << QStringList{"2="}
-                              << "Attention! Please enter a value in the field\rAmplitude A2 = !";
+        << "Not a number: 10,1 \rPlease use a decimal point, e.g. 10.1.";
+    QTest::newRow("empty A2") << 0 << QStringList{"2="} << "Please enter\rthe amplitude A2.";
     QTest::newRow("f1 out of range (misspelt in Russian)")
         << int(Hertz) << QStringList{"4=2000000"}
-        << "Attention! The frequency lies within: -1000 000 to 1000 000!";
-    QTest::newRow("w1 zero") << 0 << QStringList{"3=0"}
-                             << "Attention! The frequency w1 must not be zero!";
+        << "The frequency must be between -1 000 000 and 1 000 000.";
+    QTest::newRow("w1 zero") << 0 << QStringList{"3=0"} << "The frequency w1 must not be zero.";
     QTest::newRow("tmin in periods empty") << 0 << QStringList{"12="}
-                                           << "Attention! Time tmin = ?";
+                                           << "Please enter the start time tmin.";
     QTest::newRow("step above a quarter period")
         << 0 << QStringList{"16=0.3"}
-        << "Attention! The step must be greater than zero and not exceed a quarter of the "
-           "period";
+        << "The step must be greater than zero and not exceed a quarter of the period.";
 }
 
 void TestEnglish::testValidation()
@@ -140,23 +141,68 @@ void TestEnglish::testStepQuestion()
                          "Use that step instead?"});
 }
 
+// The suggested step in periods: "1 period", "2 periods", "0.02 periods" in English; the
+// Russian text keeps its one form.
+void TestEnglish::testPeriodPlurals_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<double>("periods");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("1") << false << 1.0 << "1 period)";
+    QTest::newRow("2") << false << 2.0 << "2 periods)";
+    QTest::newRow("21") << false << 21.0 << "21 periods)";
+    QTest::newRow("0.02") << false << 0.02 << "0.02 periods)";
+    QTest::newRow("1.5") << false << 1.5 << "1.5 periods)";
+    QTest::newRow("ru 1") << true << 1.0 << "1 периода)";
+    QTest::newRow("ru 2") << true << 2.0 << "2 периода)";
+    QTest::newRow("ru 0,02") << true << 0.02 << "0,02 периода)";
+}
+
+void TestEnglish::testPeriodPlurals()
+{
+    QFETCH(bool, russian);
+    QFETCH(double, periods);
+    QFETCH(QString, closing);
+    setUpApplication();
+    const Language language = russian ? Language::Russian : Language::English;
+    installTranslations(language);
+    setDecimalSeparator(russian ? QLatin1Char(',') : QLatin1Char('.'));
+    const QString shown = ViewFields::periodsClosing(periods);
+    // The animation's question ends the same way: a span of 5 000 periods gives 1.
+    ModelState m;
+    m.Period = 1;
+    m.tmax = 5000 * periods;
+    m.Step = periods / 10;
+    const QString question = SweepRun::pointCountQuestion(m);
+    installTranslations(Language::English);
+    setDecimalSeparator(QLatin1Char('.'));
+    QCOMPARE(shown, closing);
+    QVERIFY2(question.contains(QStringLiteral(" (") + closing + QStringLiteral("\r\r")),
+             qPrintable(question));
+}
+
 void TestEnglish::testSettingsCloseChecks_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("message");
     QTest::newRow("point taken") << QStringList{"2=0.5", "5=1.5"} << QString();
+    // A whole-number field says it takes whole numbers, whichever separator the text holds.
     QTest::newRow("line width with a comma")
         << QStringList{"6=1,5"}
-        << "Attention! Number input error: 1,5 Try using\ra point as the decimal separator.\r"
-           "Perhaps you entered a number that is not whole";
-    QTest::newRow("empty line width") << QStringList{"6="}
-                                      << "Attention! Please enter the line thickness!";
+        << "Not a number: 1,5\rThis field takes whole numbers only.\rPlease enter a whole number.";
+    QTest::newRow("line width with a point")
+        << QStringList{"6=1.5"}
+        << "Not a number: 1.5\rThis field takes whole numbers only.\rPlease enter a whole number.";
+    QTest::newRow("delay with a point")
+        << QStringList{"4=2.5"} << "Not a number: 2.5\rThis field takes whole numbers only.";
+    QTest::newRow("coefficient with a comma")
+        << QStringList{"2=0,5"} << "Not a number: 0,5\rPlease use a decimal point, e.g. 10.1.";
+    QTest::newRow("empty line width") << QStringList{"6="} << "Please enter the line width.";
     QTest::newRow("coefficient below 0.1")
-        << QStringList{"2=0.09"} << "Attention! The value must lie within: from 0.1 to 50!";
+        << QStringList{"2=0.09"} << "The scale factor must be from 0.1 to 50.";
     QTest::newRow("afterglow 0") << QStringList{"5=0"}
-                                 << "Attention! The \"afterglow\" time must lie within (0;10]!";
-    QTest::newRow("empty delay") << QStringList{"4="}
-                                 << "Attention! Please enter the drawing delay!";
+                                 << "The afterglow time must be greater than 0 and at most 10.";
+    QTest::newRow("empty delay") << QStringList{"4="} << "Please enter the drawing delay.";
 }
 
 void TestEnglish::testSettingsCloseChecks()
@@ -176,6 +222,7 @@ void TestEnglish::testSettingsCloseChecks()
     QCOMPARE(findControl<QTabWidget>(*w, QStringLiteral("PageControl1"))->tabText(0),
              QStringLiteral("Drawing mode"));
     QCOMPARE(findEdit(*w, 5)->text(), QStringLiteral("0.75"));
+    QCOMPARE(findButton(*w, 7)->text(), QStringLiteral("OK"));
     // The pictures with words in their English versions; the one without words is shared.
     QCOMPARE(findControl<QLabel>(*w, QStringLiteral("Image5"))->pixmap().toImage(),
              QImage(QStringLiteral(":/settings/image5-en.jpg")));
@@ -202,16 +249,16 @@ void TestEnglish::testAnimationRefusals_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("message");
     QTest::newRow("comma") << QStringList{"1=0,5"}
-                           << "Attention! Number input error:  0,5  Try using\r"
-                              "a point as the decimal separator";
+                           << "Not a number: 0,5\rPlease use a decimal point, e.g. 10.1.";
     QTest::newRow("fi1 start out of range")
         << QStringList{"9=6E10", "10=0"}
-        << "Attention! The value fi1 start \rmust lie within -1000 000 000 to 1000 000 000!";
+        << "The start value of fi1\rmust be between -1 000 000 000 and 1 000 000 000.";
     QTest::newRow("no frames") << QStringList{"13=0"}
-                               << "Attention! The value N must be a whole number\r"
-                                  "from 1 to 1000000!";
-    QTest::newRow("empty end") << QStringList{"2="}
-                               << "Attention! Please enter a value in the field";
+                               << "The number of frames must be a whole number\r"
+                                  "from 1 to 1 000 000.";
+    QTest::newRow("fraction of frames")
+        << QStringList{"13=2.5"} << "Not a number: 2.5\rThis field takes whole numbers only.";
+    QTest::newRow("empty end") << QStringList{"2="} << "Please enter a value in this field.";
 }
 
 void TestEnglish::testAnimationRefusals()
@@ -248,13 +295,13 @@ void TestEnglish::testSound()
     QCOMPARE(start->text(), QStringLiteral("Start"));
     start->click();
     QCOMPARE(f.dialogs.messages(),
-             QStringList{"No data have been computed yet!\rPress the button \"Build picture\"!"});
+             QStringList{"Nothing has been computed yet.\rPress \"Build picture\" first."});
     f.form->buildClicked();
     sound->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("5,5"));
     start->click();
     QCOMPARE(f.dialogs.messages().value(1),
-             QStringLiteral("Attention! The duration is a number from 0.1 to 600 seconds\r"
-                            "(with a decimal point)!"));
+             QStringLiteral("The duration must be from 0.1 to 600 seconds\r"
+                            "(decimal point, e.g. 2.5)."));
 }
 
 // "Help" opens the English help beside the program, never the Russian one; without it the
@@ -303,7 +350,7 @@ void TestEnglish::testHelp()
     g.owner.setDesktop(none);
     g.form->findChild<QAction *>(QStringLiteral("N2"))->trigger();
     QCOMPARE(g.dialogs.messages(),
-             QStringList{QStringLiteral("Attention! The help file was not found:\r%1")
+             QStringList{QStringLiteral("The help file was not found:\r%1")
                              .arg(dir + QStringLiteral("/vortella-en.chm"))});
 }
 
@@ -331,7 +378,7 @@ void TestEnglish::testRealBoxes()
         if (question)
             dialogs.ask(QStringLiteral("Use that step instead?"));
         else
-            dialogs.message(QStringLiteral("Please wait!"));
+            dialogs.message(QStringLiteral("Please wait."));
         if (question) {
             QCOMPARE(title, QStringLiteral("Confirmation"));
             QCOMPARE(buttons, (QStringList{"&No", "&Yes"}));

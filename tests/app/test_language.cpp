@@ -60,6 +60,21 @@ void TestLanguage::testChoice_data()
         << QStringList{"LANGUAGE=en", "LANG=C"} << QStringList{} << ru;
     QTest::newRow("LANGUAGE=en, nothing else") << QStringList{"LANGUAGE=en"} << QStringList{}
                                                << ru;
+    // The list is walked to the first language the program has, as gettext walks it.
+    QTest::newRow("LANGUAGE=uk:ru, LANG=uk_UA")
+        << QStringList{"LANGUAGE=uk:ru", "LANG=uk_UA.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("LANGUAGE=de_DE:fr:en_GB, LANG=ru_RU")
+        << QStringList{"LANGUAGE=de_DE:fr:en_GB", "LANG=ru_RU.UTF-8"} << QStringList{} << en;
+    QTest::newRow("LANGUAGE=uk:de with none of them, LANG=ru_RU")
+        << QStringList{"LANGUAGE=uk:de", "LANG=ru_RU.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("LANGUAGE=be:en takes the listed English")
+        << QStringList{"LANGUAGE=be:en", "LANG=be_BY.UTF-8"} << QStringList{} << en;
+    // Belarus and Kazakhstan: Russian is an official language there.
+    QTest::newRow("be_BY") << QStringList{"LANG=be_BY.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("kk_KZ") << QStringList{"LC_MESSAGES=kk_KZ.UTF-8"} << QStringList{} << ru;
+    QTest::newRow("uk_UA") << QStringList{"LANG=uk_UA.UTF-8"} << QStringList{} << en;
+    QTest::newRow("LANGUAGE=kk alone, LANG=kk_KZ")
+        << QStringList{"LANGUAGE=kk", "LANG=kk_KZ.UTF-8"} << QStringList{} << ru;
     // --lang over all of them; another value is no choice (the command line refuses it).
     QTest::newRow("--lang en over ru_RU") << QStringList{"LANG=ru_RU.UTF-8"}
                                           << QStringList{"--lang", "en"} << en;

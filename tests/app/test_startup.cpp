@@ -53,29 +53,55 @@ private slots:
     void testUnknownLanguage();
 };
 
-// Answered without a display, and without opening a window.
+// Answered without a display, and without opening a window; --help in the program's language,
+// chosen as for the windows (Qt's own headings and options from Qt's translation).
 void TestStartup::testHelpAndVersion_data()
 {
+    QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("begins");
-    QTest::newRow("--help") << QStringList{"--help"} << "Usage: ";
-    QTest::newRow("-h") << QStringList{"-h"} << "Usage: ";
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << "Usage: ";
-    QTest::newRow("--version") << QStringList{"--version"} << "vortella " VORTELLA_VERSION "\n";
-    QTest::newRow("-v") << QStringList{"-v"} << "vortella " VORTELLA_VERSION "\n";
+    QTest::addColumn<QString>("language");
+    const QString english = QStringLiteral("The language of the windows: ru or en");
+    const QString russian = QStringLiteral("Язык окон: ru или en");
+    QTest::newRow("--help, C") << QStringList{"LANG=C"} << QStringList{"--help"}
+                               << "Использование: " << russian;
+    QTest::newRow("--help, en_US") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"}
+                                   << "Usage: " << english;
+    QTest::newRow("-h --lang en, ru_RU") << QStringList{"LANG=ru_RU.UTF-8"}
+                                         << QStringList{"-h", "--lang", "en"} << "Usage: "
+                                         << english;
+    QTest::newRow("--help-all --lang ru, en_US")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help-all", "--lang", "ru"}
+        << "Использование: " << russian;
+    QTest::newRow("--help, LANGUAGE=uk:ru") << QStringList{"LANGUAGE=uk:ru", "LANG=uk_UA.UTF-8"}
+                                            << QStringList{"--help"} << "Использование: "
+                                            << russian;
+    QTest::newRow("--version") << QStringList{} << QStringList{"--version"}
+                               << "vortella " VORTELLA_VERSION "\n" << QString();
+    QTest::newRow("-v") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"-v"}
+                        << "vortella " VORTELLA_VERSION "\n" << QString();
 }
 
 void TestStartup::testHelpAndVersion()
 {
+    QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     QFETCH(QString, begins);
-    const Run run = start(arguments, withoutDisplay());
+    QFETCH(QString, language);
+    QProcessEnvironment env = withoutDisplay();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        env.remove(QLatin1String(name));
+    for (const QString &entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    const Run run = start(arguments, env);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(begins), qPrintable(run.out));
-    if (begins.startsWith(QLatin1String("Usage")))
-        QVERIFY(run.out.contains(QLatin1String("--version")) && run.out.contains(QLatin1String("vortella-render")));
-    else
+    if (language.isEmpty()) {
         QCOMPARE(run.out, begins);
+    } else {
+        QVERIFY2(run.out.contains(language), qPrintable(run.out));
+        QVERIFY(run.out.contains(QLatin1String("--version")) && run.out.contains(QLatin1String("vortella-render")));
+    }
     QCOMPARE(run.err, QString());
 }
 

@@ -73,9 +73,16 @@ private slots:
     void testVersion();
     void testAudio_data();
     void testAudio();
+    void testAudioKeepsAPicture();
+    void testClosedStandardOutput_data();
+    void testClosedStandardOutput();
     void testLanguage_data();
     void testLanguage();
     void testLanguageKeepsPixels();
+    void testHelpLanguage_data();
+    void testHelpLanguage();
+    void testDocumentedCommandsInEveryLocale_data();
+    void testDocumentedCommandsInEveryLocale();
 
 private:
     // childSetup runs in the started process before the program, as a shell's ulimit would.
@@ -91,8 +98,10 @@ private:
     QString m_program;
     QString m_lsanOptions;  // for the copy
     // The window's messages are checked in Russian, as the windows show them; the command's
-    // default language (English, numbers with the comma) has a test of its own.
+    // default language (the system's, numbers with the comma) has a test of its own.
     QStringList m_language{QStringLiteral("--lang"), QStringLiteral("ru")};
+    // The language variables of the run ("LANG=C" ...); the test's own when empty.
+    QStringList m_locale;
 
 };
 
@@ -103,6 +112,7 @@ void TestRenderCommand::init()
     QVERIFY(m_dir->isValid());
     m_program = QStringLiteral(VORTELLA_RENDER);
     m_lsanOptions.clear();
+    m_locale.clear();
 }
 
 void TestRenderCommand::useReachableCopy()
@@ -139,6 +149,12 @@ Run TestRenderCommand::render(const QStringList &arguments,
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (!m_lsanOptions.isEmpty())
         env.insert(QStringLiteral("LSAN_OPTIONS"), m_lsanOptions);
+    if (!m_locale.isEmpty()) {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            env.remove(QLatin1String(name));
+        for (const QString &entry : m_locale)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    }
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir->path());
     process.start(m_program, m_language + arguments);
@@ -381,10 +397,13 @@ void TestRenderCommand::testRefusedInput()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = render(arguments + QStringList{path(QStringLiteral("r.png"))});
+    const QString output =
+        path(arguments.endsWith(QStringLiteral("--audio")) ? QStringLiteral("r.wav")
+                                                           : QStringLiteral("r.png"));
+    const Run run = render(arguments + QStringList{output});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, message + '\n');
-    QVERIFY(!QFile::exists(path(QStringLiteral("r.png"))));
+    QVERIFY(!QFile::exists(output));
 }
 
 void TestRenderCommand::testCommandLineErrors_data()
@@ -412,6 +431,28 @@ void TestRenderCommand::testCommandLineErrors_data()
                                     << "--channels takes stereo, sum, a1 or a2";
     QTest::newRow("sound and sweep") << QStringList{"--audio", "s.wav", "--sweep", "w1=1:2"}
                                      << "exclude each other";
+    // A sound file is named as a picture is: by its ending, never an empty name.
+    QTest::newRow("sound into a picture") << QStringList{"--audio", "x.png"}
+                                          << "--audio FILE must end in .wav: \"x.png\"";
+    QTest::newRow("sound, no name") << QStringList{"--audio", ""}
+                                    << "--audio FILE must end in .wav: \"\"";
+    QTest::newRow("sound, no ending") << QStringList{"--audio", "wav"} << "must end in .wav";
+    // Every sound option once, as --sweep takes each parameter once.
+    QTest::newRow("sound, --audio twice") << QStringList{"--audio", "s.wav", "--audio", "t.wav"}
+                                          << "--audio is given twice";
+    for (const auto &[option, value] : std::initializer_list<std::pair<QString, QString>>{
+             {"--pitch", "300"}, {"--duration", "2"}, {"--volume", "50"}, {"--channels", "sum"}})
+        QTest::addRow("sound, %s twice", qPrintable(option))
+            << QStringList{"--audio", "s.wav", option, value, option, value}
+            << option + " is given twice";
+    // What only a picture uses has no place beside the sound.
+    for (const QStringList &picture :
+         {QStringList{"--view", "dimetric"}, QStringList{"--size", "100x100"},
+          QStringList{"--format", "png"}, QStringList{"--alfa", "30"}, QStringList{"--depth"},
+          QStringList{"--hide", "a1"}, QStringList{"--colors", "c.ini"}, QStringList{"--frames", "3"}})
+        QTest::addRow("sound with %s", qPrintable(picture.first()))
+            << QStringList{"--audio", "s.wav"} + picture
+            << QStringLiteral("%1 belongs to a picture").arg(picture.first());
 }
 
 void TestRenderCommand::testCommandLineErrors()
@@ -746,6 +787,7 @@ void TestRenderCommand::testColoursFileRefused()
 
 void TestRenderCommand::testHelp()
 {
+    m_language = QStringList{QStringLiteral("--lang"), QStringLiteral("en")};
     const Run run = render({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith(QStringLiteral("Usage: vortella-render [OPTIONS] OUTPUT\n")));
@@ -845,60 +887,115 @@ for ch in range(c):
     }
 }
 
+// A picture named as the sound's file is refused before anything is written: the old picture
+// stays byte for byte.
+void TestRenderCommand::testAudioKeepsAPicture()
+{
+    const QString output = path(QStringLiteral("x.png"));
+    QCOMPARE(render({output}).exitCode, 0);
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    const Run run = render({"--audio", output});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("--audio FILE must end in .wav")), qPrintable(run.err));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"x.png"});
+}
+
+// A standard output the caller closed is named as such, whatever file the program opened since
+// took its number; nothing is written anywhere.
+void TestRenderCommand::testClosedStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("sound") << QStringList{"--duration", "0,5", "--audio", "-"};
+    QTest::newRow("picture") << QStringList{"--format", "png", "-"};
+}
+
+void TestRenderCommand::testClosedStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = render(arguments, [] { ::close(STDOUT_FILENO); });
+    QCOMPARE(run.err, QStringLiteral("vortella-render: cannot write -: the standard output is closed\n"));
+    QCOMPARE(run.exitCode, 1);
+}
+
 // --lang: the window's messages in its language and the numbers with its separator; without
-// it English messages that name the comma the numbers keep.
+// it the messages follow the system's language, as the windows' texts do, and the numbers keep
+// the comma whatever that language is.
 void TestRenderCommand::testLanguage_data()
 {
+    QTest::addColumn<QStringList>("locale");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("err");
-    QTest::newRow("default, comma taken") << QStringList{"--a2", "1,5"} << 0 << QString();
-    QTest::newRow("default, point refused")
-        << QStringList{"--a2", "1.5"} << 2
-        << QStringLiteral("Attention! Number input error:  1.5  Try using\n"
-                          "a comma as the decimal separator\n");
-    QTest::newRow("default, duration")
-        << QStringList{"--duration", "600,5", "--audio"} << 2
-        << QStringLiteral("Attention! The duration is a number from 0,1 to 600 seconds\n"
-                          "(with a decimal comma)!\n");
+    const QStringList c{"LANG=C"}, ru{"LANG=ru_RU.UTF-8"}, en{"LANG=en_US.UTF-8"};
+    const QString russianPoint =
+        QStringLiteral("Внимание! Ошибка ввода числа:  1.5  Попробуйте использовать\n"
+                       "в качестве разделителя целой и дробной части запятую\n");
+    QTest::newRow("C, comma taken") << c << QStringList{"--a2", "1,5"} << 0 << QString();
+    QTest::newRow("C, point refused in Russian")
+        << c << QStringList{"--a2", "1.5"} << 2 << russianPoint;
+    QTest::newRow("ru_RU, point refused in Russian")
+        << ru << QStringList{"--a2", "1.5"} << 2 << russianPoint;
+    QTest::newRow("LANGUAGE=uk:ru, point refused in Russian")
+        << QStringList{"LANGUAGE=uk:ru", "LANG=uk_UA.UTF-8"} << QStringList{"--a2", "1.5"} << 2
+        << russianPoint;
+    QTest::newRow("en_US, comma taken") << en << QStringList{"--a2", "1,5"} << 0 << QString();
+    QTest::newRow("en_US, point refused in English")
+        << en << QStringList{"--a2", "1.5"} << 2
+        << QStringLiteral("Not a number:  1.5  \nPlease use a decimal comma, e.g. 10,1.\n");
+    QTest::newRow("en_US, duration")
+        << en << QStringList{"--duration", "600,5", "--audio"} << 2
+        << QStringLiteral("The duration must be from 0,1 to 600 seconds\n"
+                          "(decimal comma, e.g. 2,5).\n");
     QTest::newRow("en, point taken")
-        << QStringList{"--lang", "en", "--a2", "1.5", "--step", "0.01", "--fps", "2.5", "--sweep",
-                       "w1=10:10.5", "--frames", "1"}
+        << ru << QStringList{"--lang", "en", "--a2", "1.5", "--step", "0.01", "--fps", "2.5",
+                             "--sweep", "w1=10:10.5", "--frames", "1"}
         << 0 << QString();
     QTest::newRow("en, comma refused")
-        << QStringList{"--lang", "en", "--a2", "1,5"} << 2
-        << QStringLiteral("Attention! Number input error:  1,5  Try using\n"
-                          "a point as the decimal separator\n");
+        << ru << QStringList{"--lang", "en", "--a2", "1,5"} << 2
+        << QStringLiteral("Not a number:  1,5  \nPlease use a decimal point, e.g. 10.1.\n");
+    // A whole-number field says so, not which separator it takes.
     QTest::newRow("en, line width")
-        << QStringList{"--lang", "en", "--line-width", "1.5"} << 2
-        << QStringLiteral("Attention! Number input error: 1.5 Try using\n"
-                          "a point as the decimal separator.\n"
-                          "Perhaps you entered a number that is not whole\n");
+        << c << QStringList{"--lang", "en", "--line-width", "1.5"} << 2
+        << QStringLiteral("Not a number: 1.5\nThis field takes whole numbers only.\n"
+                          "Please enter a whole number.\n");
+    QTest::newRow("en, frames")
+        << c << QStringList{"--lang", "en", "--sweep", "w1=1:2", "--frames", "1.5"} << 2
+        << QStringLiteral("Not a number: 1.5\nThis field takes whole numbers only.\n");
     QTest::newRow("en, duration")
-        << QStringList{"--lang", "en", "--duration", "600.5", "--audio"} << 2
-        << QStringLiteral("Attention! The duration is a number from 0.1 to 600 seconds\n"
-                          "(with a decimal point)!\n");
-    QTest::newRow("en, fps") << QStringList{"--lang", "en", "--sweep", "w1=1:2", "--fps", "0,5"}
+        << c << QStringList{"--lang", "en", "--duration", "600.5", "--audio"} << 2
+        << QStringLiteral("The duration must be from 0.1 to 600 seconds\n"
+                          "(decimal point, e.g. 2.5).\n");
+    QTest::newRow("en, fps") << c << QStringList{"--lang", "en", "--sweep", "w1=1:2", "--fps", "0,5"}
                              << 2
                              << QStringLiteral("vortella-render: --fps takes frames per second "
                                                "from 0.1 to 100, not \"0,5\"\n"
                                                "Try 'vortella-render --help'.\n");
     QTest::newRow("ru, point refused")
-        << QStringList{"--lang", "ru", "--a2", "1.5"} << 2
-        << QStringLiteral("Внимание! Ошибка ввода числа:  1.5  Попробуйте использовать\n"
+        << en << QStringList{"--lang", "ru", "--a2", "1.5"} << 2 << russianPoint;
+    // The Russian whole-number fields keep their own words.
+    QTest::newRow("ru, frames")
+        << en << QStringList{"--lang", "ru", "--sweep", "w1=1:2", "--frames", "1,5"} << 2
+        << QStringLiteral("Внимание! Ошибка ввода числа:  1,5  Попробуйте использовать\n"
                           "в качестве разделителя целой и дробной части запятую\n");
     QTest::newRow("other language")
-        << QStringList{"--lang", "de"} << 2
+        << en << QStringList{"--lang", "de"} << 2
         << QStringLiteral("vortella-render: --lang takes ru or en, not \"de\"\n"
                           "Try 'vortella-render --help'.\n");
 }
 
 void TestRenderCommand::testLanguage()
 {
+    QFETCH(QStringList, locale);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
     m_language.clear();
+    m_locale = locale;
     const bool sweep = arguments.contains(QStringLiteral("--sweep"));
     const bool audio = arguments.endsWith(QStringLiteral("--audio"));
     const QString output = path(sweep ? QStringLiteral("a.gif")
@@ -907,6 +1004,80 @@ void TestRenderCommand::testLanguage()
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(QFile::exists(output), exitCode == 0);
+}
+
+// --help in the language the messages take.
+void TestRenderCommand::testHelpLanguage_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begins");
+    const QString russian = QStringLiteral("Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ\n");
+    const QString english = QStringLiteral("Usage: vortella-render [OPTIONS] OUTPUT\n");
+    QTest::newRow("C") << QStringList{"LANG=C"} << QStringList{"--help"} << russian;
+    QTest::newRow("ru_RU") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"-h"} << russian;
+    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"} << english;
+    QTest::newRow("--lang ru over en_US")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help", "--lang", "ru"} << russian;
+    QTest::newRow("--lang en over ru_RU")
+        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--lang=en", "--help"} << english;
+}
+
+void TestRenderCommand::testHelpLanguage()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begins);
+    m_language.clear();
+    m_locale = locale;
+    const Run run = render(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(begins), qPrintable(run.out));
+    for (const char *option : {"--view", "--hertz", "--sweep", "--audio", "--lang", "--version"})
+        QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    QCOMPARE(run.err, QString());
+}
+
+// The command lines the README, the man pages and the help show run as written under the C
+// locale and a Russian and an English system language: numbers take the comma there unless
+// --lang en asks for the point.
+void TestRenderCommand::testDocumentedCommandsInEveryLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    const QList<QPair<const char *, QStringList>> commands = {
+        {"dimetric",
+         {"--view", "dimetric", "--size", "642x404", "--w1", "3", "--w2", "2", "--fi2", "90",
+          "--tmax", "6", "--step", "0,002", "p.png"}},
+        {"Lissajous",
+         {"--size", "594x278", "--w1", "3", "--w2", "2", "--tmax", "6", "--step", "0,002",
+          "--alfa", "0", "--beta", "0", "--r", "0,8", "p.png"}},
+        {"English, with a point",
+         {"--lang", "en", "--size", "594x278", "--w1", "3", "--w2", "2", "--tmax", "6", "--step",
+          "0.002", "--alfa", "0", "--beta", "0", "--r", "0.8", "p.png"}},
+        {"depth-ordered",
+         {"--size", "594x278", "--w1", "3", "--w2", "2", "--fi2", "90", "--tmax", "6", "--step",
+          "0,002", "--depth", "--triple-width", "--alfa", "30", "--beta", "20", "p.png"}},
+        {"sweep",
+         {"--size", "320x240", "--alfa", "0", "--beta", "0", "--tmax", "3", "--step", "0,005",
+          "--sweep", "w1=10:10,5", "--frames", "50", "--fps", "10", "sweep.gif"}},
+        {"sound", {"--audio", "s.wav", "--w1", "3", "--w2", "2", "--fi2", "90", "--pitch",
+                          "660", "--duration", "0,5"}},
+    };
+    for (const char *locale : {"LANG=C", "LANG=ru_RU.UTF-8", "LANG=en_US.UTF-8"})
+        for (const auto &[name, arguments] : commands)
+            QTest::addRow("%s, %s", name, locale) << QStringList{locale} << arguments;
+}
+
+void TestRenderCommand::testDocumentedCommandsInEveryLocale()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, arguments);
+    m_language.clear();
+    m_locale = locale;
+    const Run run = render(arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
 }
 
 // The same picture from the same numbers, whichever separator writes them.

@@ -50,6 +50,8 @@ for f in bin/vortella bin/vortella-render lib/vortella/vortella lib/vortella/vor
          share/icons/hicolor/scalable/apps/vortella.svg share/icons/hicolor/48x48/apps/vortella.png \
          share/man/man1/vortella.1.gz share/man/man1/vortella-render.1.gz \
          share/man/ru/man1/vortella.1.gz share/man/ru/man1/vortella-render.1.gz \
+         lib/vortella/examples/01-beats.vortella share/mime/packages/org.vortella.Vortella.xml \
+         share/icons/hicolor/scalable/mimetypes/application-x-vortella-lesson.svg \
          etc/vortella/Vortella.ini; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
@@ -76,13 +78,28 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/ru/man1/vortella.1.gz" 2>/d
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
+# A lesson file is known by its ending and, without one, by its first section; the menu
+# entry takes it.
+mime=$work/mime
+mkdir -p "$mime/packages"
+cp "$prefix/share/mime/packages/org.vortella.Vortella.xml" "$mime/packages/"
+update-mime-database "$mime"
+grep -q '^50:application/x-vortella-lesson:\*\.vortella$' "$mime/globs2" \
+  && grep -q 'application/x-vortella-lesson' "$mime/magic" \
+  && grep -q '^MimeType=application/x-vortella-lesson;$' "$prefix"/share/applications/*.desktop \
+  || { echo "the lesson files' type is not registered" >&2; exit 1; }
 
 # The same picture through the link from another folder as from the build folder.
 args=(--view dimetric --size 200x120 --w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,002 --depth)
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" installed.bmp)
 "$build/src/vortella-render" "${args[@]}" "$work/built.bmp"
 cmp "$work/elsewhere/installed.bmp" "$work/built.bmp"
-(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --help | grep -q '^Usage: vortella-render')
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang en --help | grep '^Usage: vortella-render' >/dev/null)
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang ru --help | grep '^Использование: vortella-render' >/dev/null)
+# An installed example drawn as the build draws it.
+"$prefix/bin/vortella-render" --lesson "$prefix/lib/vortella/examples/05-ratio-1-2.vortella" "$work/installed-lesson.bmp"
+"$build/src/vortella-render" --lesson "$build/src/examples/05-ratio-1-2.vortella" "$work/built-lesson.bmp"
+cmp "$work/installed-lesson.bmp" "$work/built-lesson.bmp"
 
 # The window, started from another folder; a stand-in xchm records what it was asked to open.
 cat >"$work/bin/xchm" <<'STUB'

@@ -32,6 +32,7 @@ private slots:
     void testSineAsExtended_data();
     void testSineAsExtended();
     void testWorkArraysZeroedAgain();
+    void testWithoutWorkArrays();
 };
 
 namespace {
@@ -338,6 +339,33 @@ void TestSampling::testWorkArraysZeroedAgain()
         for (size_t i = 0; i < 3; ++i)
             QVERIFY(std::memcmp(s.arrays()[i]->data(), fresh.arrays()[i]->data(), n * sizeof(PointF3)) == 0);
     }
+}
+
+// Without work arrays only the three curves take memory, and arrays an earlier sampling held
+// are given back; curves transformed in place are sampled again, to the same points.
+void TestSampling::testWithoutWorkArrays()
+{
+    ModelState s = model(0, 2, 0.001);
+    SampleCurves(s);
+    QVERIFY(s.ViewA3.capacity() > 0);
+    s.KeepWorkArrays = false;
+    SampleCurves(s);
+    QVERIFY(s.pointsReady());
+    const auto arrays = s.arrays();
+    for (std::size_t i = 0; i < arrays.size(); ++i)
+        QCOMPARE(arrays[i]->capacity(), i < 3 ? std::size_t{2001} : std::size_t{0});
+    QVERIFY(arraysFitInMemory(s, 2001));
+
+    const PointArray sampled = s.CurveA3;
+    SampleAgainIfTransformed(s);
+    QCOMPARE(s.CurveA3[7], sampled[7]);  // not transformed: left alone
+    s.CurveA3[7] = {9, 9, 9};
+    s.CurvesTransformed = true;
+    const auto generation = s.Generation;
+    SampleAgainIfTransformed(s);
+    QVERIFY(s.Generation != generation);
+    QVERIFY(!s.CurvesTransformed);
+    QVERIFY(std::memcmp(s.CurveA3.data(), sampled.data(), sampled.size() * sizeof(PointF3)) == 0);
 }
 
 QTEST_GUILESS_MAIN(TestSampling)

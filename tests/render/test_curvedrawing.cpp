@@ -22,6 +22,8 @@ private slots:
     void testSqrt2ConstantPerMode();
     void testPumpPoints_data();
     void testPumpPoints();
+    void testStepwiseSwitchedWhileDrawing_data();
+    void testStepwiseSwitchedWhileDrawing();
     void testThickDotsAtBufferEdge();
 };
 
@@ -290,6 +292,66 @@ void TestCurveDrawing::testPumpPoints()
         QCOMPARE(ms, 3);
     // What was drawn so far is shown before every pump.
     QCOMPARE(target.refreshCount(), rig.pump.pumps);
+}
+
+void TestCurveDrawing::testStepwiseSwitchedWhileDrawing_data()
+{
+    QTest::addColumn<Routine>("routine");
+    QTest::addColumn<bool>("stepwise");  // at the start
+    QTest::addColumn<int>("flipAt");     // the pump whose handlers tick or untick the box
+    QTest::addColumn<int>("pumps");
+    QTest::addColumn<int>("sleeps");
+
+    // 10032 steps, a1 + a2 alone, PumpMessages set. Dimetric: pump 1 at point 0, then one
+    // before each stepwise point; orthogonal: one before each stepwise segment. Unticked in the
+    // pump before the 100th wait (which still follows): the rest in blocks, pumps at 5000 and
+    // 10000 only.
+    QTest::newRow("dimetric, unticked") << Routine::DimPlain << true << 101 << 103 << 100;
+    QTest::newRow("orthogonal, unticked") << Routine::OrtPlain << true << 100 << 102 << 100;
+    // Ticked in the pump at point or segment 10000: waits for 10000..10032.
+    QTest::newRow("dimetric, ticked") << Routine::DimPlain << false << 3 << 36 << 33;
+    QTest::newRow("orthogonal, ticked") << Routine::OrtPlain << false << 2 << 35 << 33;
+}
+
+void TestCurveDrawing::testStepwiseSwitchedWhileDrawing()
+{
+    QFETCH(Routine, routine);
+    QFETCH(bool, stepwise);
+    QFETCH(int, flipAt);
+    const QSize size(400, 300);
+    const auto draw = [&](bool withStepwise, int flip, Rig &rig) {
+        rig.sizeArrays(10032);
+        rig.showCurves(false, false, true);
+        rig.model.NearX = 200;
+        rig.model.NearY = 150;
+        rig.model.PumpMessages = true;
+        rig.mode.Stepwise = withStepwise;
+        for (std::size_t i = 0; i <= 10032; ++i) {
+            const float t = static_cast<float>(i) * 0.01f;
+            const PointF3 p{t, 120 * std::sin(t * 0.7f), 90 * std::cos(t * 1.1f)};
+            rig.model.DimA3[i] = p;
+            rig.model.ViewA3[i] = p;
+        }
+        rig.pump.onPump = [&rig, flip](int n) {
+            if (n == flip)
+                rig.mode.Stepwise = !rig.mode.Stepwise;
+        };
+        auto canvas = std::make_unique<Canvas>(size);
+        const ModelState &m = rig.model;
+        if (routine == Routine::DimPlain)
+            DrawCurves(*canvas, rig.ctx, m.DimA1, m.DimA2, m.DimA3);
+        else
+            DrawOrtCurves(*canvas, rig.ctx, m.ViewA1, m.ViewA2, m.ViewA3, size.width(),
+                          size.height());
+        return canvas->image();
+    };
+    Rig rig;
+    const QImage image = draw(stepwise, flipAt, rig);
+    QTEST(rig.pump.pumps, "pumps");
+    QTEST(int(rig.pump.sleeps.size()), "sleeps");
+    // The switch changes the pace, never the curve.
+    Rig plain;
+    QCOMPARE(image, draw(false, 0, plain));
 }
 
 void TestCurveDrawing::testThickDotsAtBufferEdge()

@@ -27,6 +27,8 @@ private slots:
     void testAxesAroundCurves_data();
     void testAxesAroundCurves();
     void testCentringKeptBetweenTurns();
+    void testTurningFrameFromFewerPoints_data();
+    void testTurningFrameFromFewerPoints();
 };
 
 namespace {
@@ -264,6 +266,88 @@ void TestOrthogonal::testCentringKeptBetweenTurns()
         QVERIFY2(std::memcmp(&m.OrtScale, &fresh.model.OrtScale, sizeof(double)) == 0, where);
         QVERIFY2(m.OrtCentredFrom == fresh.model.OrtCentredFrom, where);
     }
+}
+
+void TestOrthogonal::testTurningFrameFromFewerPoints_data()
+{
+    QTest::addColumn<bool>("depthOrdered");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("fitted");  // the fixed scale's fit made before, as by a build
+    QTest::newRow("fitted at every drawing") << false << false << false;
+    QTest::newRow("fixed scale, fit kept") << false << true << true;
+    QTest::newRow("fixed scale, fitted by this frame") << false << true << false;
+    QTest::newRow("depth-ordered, always whole") << true << false << false;
+}
+
+void TestOrthogonal::testTurningFrameFromFewerPoints()
+{
+    // 10 000 steps drawn from at least 1001 points: every tenth, as a build of 1000 steps over
+    // the same interval draws them. Asking for all the points or more draws whole, and so does
+    // the next whole drawing after a thinned one: the picture left at a release.
+    QFETCH(bool, depthOrdered);
+    QFETCH(bool, fixed);
+    QFETCH(bool, fitted);
+    const QSize size(297, 139);
+    const double alfa = 0.4, beta = -0.3;
+    Rig base;
+    base.sample(1, 0.7, 3, 2, 0.3, 0, 0, 10, 0.001);
+    QCOMPARE(base.model.StepCount, 10000);
+    base.model.R = 1.5;
+    base.mode.DepthOrdered = depthOrdered;
+    if (fitted) {
+        OffscreenTarget target(size);
+        DrawOrthogonal(target, base.ctx, 0.1, 0.2, true);
+    }
+    struct Drawn
+    {
+        QImage image;
+        double scale;
+    };
+    const auto copyBase = [&](Rig &r) {
+        r.model = base.model;
+        r.mode = base.mode;
+    };
+    const auto draw = [&](Rig &r, std::int32_t detailPoints) {
+        OffscreenTarget target(size);
+        r.ctx.detailPoints = detailPoints;
+        DrawOrthogonal(target, r.ctx, alfa, beta, fixed);
+        r.ctx.detailPoints = 0;
+        return Drawn{*target.image(), r.model.OrtScale};
+    };
+
+    Rig a, b, c;
+    copyBase(a);
+    copyBase(b);
+    copyBase(c);
+    const Drawn whole = draw(a, 0);
+    QCOMPARE(draw(b, 10001).image, whole.image);
+    const Drawn thinned = draw(c, 1001);
+    if (depthOrdered) {
+        QCOMPARE(thinned.image, whole.image);
+        return;
+    }
+    QVERIFY(thinned.image != whole.image);
+    if (fixed)
+        QCOMPARE(thinned.scale, whole.scale);
+    QCOMPARE(draw(c, 0).image, whole.image);
+
+    // A fit made by the thinned frame comes from the whole figure; otherwise the frame is the
+    // picture of the tenth points alone.
+    if (fixed && !fitted)
+        return;
+    Rig tenth;
+    copyBase(tenth);
+    ModelState &m = tenth.model;
+    for (PointArray *curve : {&m.CurveA1, &m.CurveA2, &m.CurveA3}) {
+        for (std::size_t j = 0; j <= 1000; ++j)
+            (*curve)[j] = (*curve)[10 * j];
+    }
+    for (PointArray *array : m.arrays())
+        array->resize(1001);
+    m.StepCount = 1000;
+    ++m.Generation;
+    QVERIFY(m.pointsReady());
+    QCOMPARE(draw(tenth, 0).image, thinned.image);
 }
 
 QTEST_GUILESS_MAIN(TestOrthogonal)

@@ -34,12 +34,14 @@ const QString kScaleWarningStart = QStringLiteral(
     "Динамическое изменение масштаба графика затруднено из-за большого количества\r"
     "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
 
-// Frames by hand: a tick comes only when the test gives it.
+// Frames by hand: a tick comes only when the test gives it, and time stands still, so every
+// frame keeps within the display's and is drawn whole.
 class ManualTicker : public FrameTicker
 {
 public:
     void schedule() override { scheduled = true; }
     void cancel() override { scheduled = false; }
+    std::chrono::nanoseconds now() const override { return {}; }
     bool scheduled = false;
 };
 

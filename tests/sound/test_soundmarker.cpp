@@ -23,6 +23,8 @@ class TestSoundMarker : public QObject
 private slots:
     void testOnTheDrawnFigure_data();
     void testOnTheDrawnFigure();
+    void testTrail_data();
+    void testTrail();
 };
 
 void TestSoundMarker::testOnTheDrawnFigure_data()
@@ -87,6 +89,50 @@ void TestSoundMarker::testOnTheDrawnFigure()
     // Nothing before a drawing laid the pictures out.
     QVERIFY(!soundmarker::dimetricAxisPoint(soundmarker::Layout{}, tmin));
     QVERIFY(!soundmarker::orthogonalFigurePoint(soundmarker::Layout{}, tmin, size));
+}
+
+// The stretch sounded between two frames, as runs of model times on the drawn span: split
+// where it passes tmax, the whole span once when it is longer, nothing when it turns too often
+// to be drawn as a line. A run follows the curve with at least 32 points to a turn.
+void TestSoundMarker::testTrail_data()
+{
+    QTest::addColumn<double>("from");  // model seconds after tmin
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("w1");
+    QTest::addColumn<QList<QPointF>>("runs");  // first and last time of each run, after tmin
+
+    // The drawn span is 6 s from tmin = 2.
+    QTest::newRow("within the span") << 1.0 << 2.0 << 3.0 << QList<QPointF>{{1, 2}};
+    QTest::newRow("a moment") << 1.0 << 1.0 << 3.0 << QList<QPointF>{{1, 1}};
+    QTest::newRow("across tmax") << 5.5 << 7.0 << 3.0 << QList<QPointF>{{5.5, 6}, {0, 1}};
+    QTest::newRow("laps later") << 19.0 << 20.0 << 3.0 << QList<QPointF>{{1, 2}};
+    QTest::newRow("longer than the span") << 1.0 << 13.0 << 3.0 << QList<QPointF>{{0, 6}};
+    QTest::newRow("too many turns") << 0.0 << 6.0 << 200.0 << QList<QPointF>{};
+    QTest::newRow("backwards") << 2.0 << 1.0 << 3.0 << QList<QPointF>{};
+}
+
+void TestSoundMarker::testTrail()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, w1);
+    QFETCH(QList<QPointF>, runs);
+    soundmarker::Layout layout;
+    const double tmin = 2;
+    layout.shown = Oscillations{1, 1, w1, 2, 0, 0, tmin, tmin + 6};
+    const auto got = soundmarker::trailTimes(layout, tmin + from, tmin + to);
+    QCOMPARE(qsizetype(got.size()), runs.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        const std::vector<double> &times = got[i];
+        QVERIFY(times.size() >= 2);
+        QVERIFY(std::abs(times.front() - (tmin + runs[qsizetype(i)].x())) < 1e-9);
+        QVERIFY(std::abs(times.back() - (tmin + runs[qsizetype(i)].y())) < 1e-9);
+        const double turn = 2 * std::numbers::pi / std::max(std::abs(w1), 2.0);
+        for (size_t k = 1; k < times.size(); ++k) {
+            QVERIFY(times[k] >= times[k - 1]);
+            QVERIFY(times[k] - times[k - 1] <= turn / 32 + 1e-12);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSoundMarker)

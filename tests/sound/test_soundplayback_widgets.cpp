@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QtTest>
 
 #include <cstring>
@@ -65,6 +66,16 @@ struct Recording
                 return f;
         return -1;
     }
+    // The largest magnitude of the last millisecond that sounds: small after a fade, large
+    // where the sound was cut off with a click.
+    int endPeak() const
+    {
+        int peak = 0;
+        for (qsizetype f = std::max<qsizetype>(0, lastSounding() - 47); f <= lastSounding(); ++f)
+            peak = std::max({peak, std::abs(int(samples[size_t(2 * f)])),
+                             std::abs(int(samples[size_t(2 * f + 1)]))});
+        return peak;
+    }
 };
 
 } // namespace
@@ -83,7 +94,11 @@ private slots:
     void init();
     void cleanup();
     void testPlaysIntoTheSink();
+    void testRefusedBuildKeepsTheSound_data();
+    void testRefusedBuildKeepsTheSound();
     void testStopFadesOutAndEnds();
+    void testVolumeAtOnceOtherFieldsFixed();
+    void testRebuildTakesOverTheSound();
     void testClosingDuringPlayback();
 
 private:
@@ -93,6 +108,13 @@ private:
     void record();
     // Waits until the monitor has recorded `seconds` more.
     bool recordOn(double seconds);
+    // The main window's build button, as the user presses it.
+    void build();
+    // Plays one second and checks that the sink got exactly the sound of these oscillations.
+    void verifyOneSecondOf(const Oscillations &expected);
+    // Starts a sound until "Стоп" and waits until the sink has a fifth of a second of it; the
+    // recording's offset before it, -1 when it did not sound.
+    qsizetype startEndless();
 
     PulseServer &m_server;
     QString m_unavailable;
@@ -139,12 +161,29 @@ bool TestSoundPlayback::recordOn(double seconds)
     return QTest::qWaitFor([&] { return m_server.recorded().size() >= until; }, kLimitMs);
 }
 
-// One second of the start-up example: 48 000 frames reach the sink, at the volume, with the
-// left channel at 440 Hz; the marker follows while it plays and leaves when it ends.
-void TestSoundPlayback::testPlaysIntoTheSink()
+void TestSoundPlayback::build()
 {
-    QVERIFY(m_window && m_window->isVisible());
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vortella - Звук"));
+    m_fixture->form->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+}
+
+qsizetype TestSoundPlayback::startEndless()
+{
+    auto *untilStop = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+    if (!untilStop->isChecked())
+        untilStop->click();
+    record();
+    const qsizetype before = m_server.recorded().size();
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    if (!m_window->player().playing())
+        return -1;
+    const bool heard = QTest::qWaitFor(
+        [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 5; },
+        kLimitMs);
+    return heard ? before : -1;
+}
+
+void TestSoundPlayback::verifyOneSecondOf(const Oscillations &expected)
+{
     m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("1"));
     record();
     const qsizetype before = m_server.recorded().size();
@@ -153,12 +192,14 @@ void TestSoundPlayback::testPlaysIntoTheSink()
     QVERIFY2(m_window->player().playing(), qPrintable(m_fixture->dialogs.messages().join('|')));
     QVERIFY(!button("Button1")->isEnabled() && button("Button2")->isEnabled());
     m_window->tick();
-    QVERIFY(m_fixture->owner.soundMarker()->time().has_value());
+    QVERIFY(m_fixture->owner.soundMarker()->stretch().has_value());
+    // The pictures show what sounds: the marks are there.
+    QVERIFY(m_fixture->owner.soundMarker()->dimetricAxisMark().has_value());
+    QVERIFY(m_fixture->owner.soundMarker()->orthogonalMark().has_value());
 
     QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
     QVERIFY(recordOn(0.3));
-    QCOMPARE(m_fixture->dialogs.messages(), QStringList());
-    QVERIFY(!m_fixture->owner.soundMarker()->time().has_value());
+    QVERIFY(!m_fixture->owner.soundMarker()->stretch().has_value());
     QVERIFY(button("Button1")->isEnabled() && !button("Button2")->isEnabled());
 
     const Recording heard(m_server.recorded(), before);
@@ -169,7 +210,7 @@ void TestSoundPlayback::testPlaysIntoTheSink()
     // the monitor may miss the first few milliseconds; the rest must all be there.
     ToneSettings settings;
     settings.seconds = 1;
-    ToneGenerator generator(Oscillations::fromModel(m_fixture->model()), settings);
+    ToneGenerator generator(expected, settings);
     std::vector<std::int16_t> sound(size_t(kRate * 2));
     QCOMPARE(generator.render(sound.data(), kRate), kRate);
     const qsizetype span = last - first + 1;
@@ -183,6 +224,39 @@ void TestSoundPlayback::testPlaysIntoTheSink()
           qlonglong(from), qlonglong(from + span - 1), double(span) / kRate);
 }
 
+// One second of the start-up example: 48 000 frames reach the sink, at the volume, with the
+// left channel at 440 Hz; the marker follows while it plays and leaves when it ends.
+void TestSoundPlayback::testPlaysIntoTheSink()
+{
+    QVERIFY(m_window && m_window->isVisible());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vortella - Звук"));
+    verifyOneSecondOf(Oscillations::fromModel(m_fixture->model()));
+    QCOMPARE(m_fixture->dialogs.messages(), QStringList());
+}
+
+// A refused build stores the refused value in the model and leaves the pictures as they were:
+// the sound, and its marker, keep to what the pictures show.
+void TestSoundPlayback::testRefusedBuildKeepsTheSound_data()
+{
+    QTest::addColumn<QString>("entry");  // "n=text" into Edit<n>
+    QTest::newRow("w2 zero") << "5=0";
+    QTest::newRow("A1 out of range") << "1=5000000000";
+}
+
+void TestSoundPlayback::testRefusedBuildKeepsTheSound()
+{
+    QFETCH(QString, entry);
+    const Oscillations built = Oscillations::fromModel(m_fixture->model());
+    m_fixture->setTexts({entry});
+    build();
+    QCOMPARE(m_fixture->dialogs.messages().size(), 1);
+    QVERIFY(Oscillations::fromModel(m_fixture->model()) != built);
+    QVERIFY(m_fixture->model().Built == built);
+    m_fixture->dialogs.clear();
+    verifyOneSecondOf(built);
+    QCOMPARE(m_fixture->dialogs.messages(), QStringList());
+}
+
 // A sound until "Стоп": it plays on, and after "Стоп" it fades out and ends; the marker shows
 // on the screen only, never in the pictures.
 void TestSoundPlayback::testStopFadesOutAndEnds()
@@ -191,10 +265,8 @@ void TestSoundPlayback::testStopFadesOutAndEnds()
     const QImage picture = *dimetric->shownImage();
     m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->click();
     QVERIFY(!m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->isEnabled());
-    record();
-    const qsizetype before = m_server.recorded().size();
-    QTest::mouseClick(button("Button1"), Qt::LeftButton);
-    QVERIFY(m_window->player().playing());
+    const qsizetype before = startEndless();
+    QVERIFY(before >= 0);
     QVERIFY(QTest::qWaitFor(
         [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 2; },
         kLimitMs));
@@ -211,40 +283,99 @@ void TestSoundPlayback::testStopFadesOutAndEnds()
     QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
     QVERIFY(recordOn(0.3));
     const Recording heard(m_server.recorded(), before);
-    const qsizetype last = heard.lastSounding();
     // It ended: silence after it, and no click: the last frames fade to nothing.
-    QVERIFY(heard.frames() - last > kRate / 5);
-    int tail = 0;
-    for (qsizetype f = last - 47; f <= last; ++f)
-        tail = std::max({tail, std::abs(int(heard.samples[size_t(2 * f)])),
-                         std::abs(int(heard.samples[size_t(2 * f + 1)]))});
-    QVERIFY2(tail < 26214 / 8, qPrintable(QString::number(tail)));
+    QVERIFY(heard.frames() - heard.lastSounding() > kRate / 5);
+    QVERIFY2(heard.endPeak() < 26214 / 8, qPrintable(QString::number(heard.endPeak())));
     QCOMPARE(dimetric->grab().toImage().convertToFormat(QImage::Format_RGB32),
              picture.convertToFormat(QImage::Format_RGB32));
 }
 
+// The volume follows the slider while the sound plays, gliding without a click; what is heard,
+// the pitch and the duration are fixed until the sound ends, so no field shows what is not heard.
+void TestSoundPlayback::testVolumeAtOnceOtherFieldsFixed()
+{
+    const qsizetype before = startEndless();
+    QVERIFY(before >= 0);
+    QStringList fixed;
+    for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                             "Edit1", "Edit2", "CheckBox1"})
+        if (m_window->findChild<QWidget *>(QString::fromLatin1(name))->isEnabled())
+            fixed << QString::fromLatin1(name);
+    QCOMPARE(fixed, QStringList());
+    auto *volume = m_window->findChild<QSlider *>(QStringLiteral("TrackBar1"));
+    QVERIFY(volume->isEnabled());
+    volume->setValue(20);
+    QVERIFY(recordOn(0.5));
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
+    QVERIFY(recordOn(0.3));
+
+    // Loud at first, a quarter as loud at the end: the left channel's peaks per 10 ms.
+    const Recording heard(m_server.recorded(), before);
+    const qsizetype first = heard.firstSounding(), last = heard.lastSounding();
+    std::vector<int> peaks;
+    for (qsizetype f = first + 480; f + 480 < last - 480; f += 480) {
+        int peak = 0;
+        for (qsizetype g = f; g < f + 480; ++g)
+            peak = std::max(peak, std::abs(int(heard.samples[size_t(2 * g)])));
+        peaks.push_back(peak);
+    }
+    QVERIFY(peaks.size() > 40);
+    QVERIFY2(std::abs(peaks.front() - 26214) < 300, qPrintable(QString::number(peaks.front())));
+    QVERIFY2(std::abs(peaks.back() - 6553) < 100, qPrintable(QString::number(peaks.back())));
+    // No step a click would make: 440 Hz at 80 % moves at most about 1510 units a frame.
+    int largest = 0;
+    for (qsizetype f = first + 1; f <= last; ++f)
+        largest = std::max(largest, std::abs(heard.samples[size_t(2 * f)]
+                                             - heard.samples[size_t(2 * f - 2)]));
+    QVERIFY2(largest < 1600, qPrintable(QString::number(largest)));
+
+    // Open again once it ended; the duration stays closed while "until Стоп" is ticked.
+    for (const char *name : {"RadioButton1", "RadioButton4", "Edit1", "CheckBox1"})
+        QVERIFY2(m_window->findChild<QWidget *>(QString::fromLatin1(name))->isEnabled(), name);
+    QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("Edit2"))->isEnabled());
+}
+
+// A build while the sound plays takes the sound over: the marker and the sound show the new
+// oscillations together, and the pictures, drawn anew, carry the marks.
+void TestSoundPlayback::testRebuildTakesOverTheSound()
+{
+    QVERIFY(startEndless() >= 0);
+    const Oscillations old = *m_fixture->model().Built;
+    m_fixture->setTexts({"5=20"});
+    build();
+    QCOMPARE(m_fixture->dialogs.messages(), QStringList());
+    const Oscillations rebuilt = *m_fixture->model().Built;
+    QVERIFY(rebuilt != old);
+    SoundMarkerOverlay &marker = *m_fixture->owner.soundMarker();
+    // Until the output has played what it held of the old sound, the new pictures get no
+    // marks; then the sound and the marks are the new build's.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            m_window->tick();
+            return marker.stretch() && marker.stretch()->oscillations == rebuilt;
+        },
+        kLimitMs));
+    QVERIFY(m_window->player().moment()->oscillations == rebuilt);
+    QVERIFY(marker.dimetricAxisMark().has_value());
+    QVERIFY(marker.orthogonalMark().has_value());
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
+}
+
 // Closing the sound window fades the sound out; the main window's end (the owner going with
-// every window) while a sound plays ends it as well, with nothing left behind (AddressSanitizer).
+// every window) while a sound plays fades it out as "Стоп" does, with nothing left behind
+// (AddressSanitizer).
 void TestSoundPlayback::testClosingDuringPlayback()
 {
-    m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->click();
-    record();
-    qsizetype before = m_server.recorded().size();
-    QTest::mouseClick(button("Button1"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 5; },
-        kLimitMs));
+    QVERIFY(startEndless() >= 0);
     QVERIFY(m_window->close());
     QVERIFY(!m_window->isVisible());
     QVERIFY(QTest::qWaitFor([this] { return !m_window->player().playing(); }, kLimitMs));
 
     m_window = openSoundWindow();
-    before = m_server.recorded().size();
-    QTest::mouseClick(button("Button1"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return Recording(m_server.recorded(), before).soundingFrames() > kRate / 5; },
-        kLimitMs));
-    QVERIFY(m_window->player().playing());
+    const qsizetype before = startEndless();
+    QVERIFY(before >= 0);
     // A marker tick due at every turn of the event loop: ending the output runs the loop while
     // the windows go, and nothing may reach a half-destroyed window then.
     m_window->tickTimer().setInterval(0);
@@ -255,6 +386,8 @@ void TestSoundPlayback::testClosingDuringPlayback()
     QVERIFY(recordOn(0.3));
     const Recording heard(m_server.recorded(), before);
     QVERIFY(heard.frames() - heard.lastSounding() > kRate / 5);
+    // No click: the last frames fade to nothing.
+    QVERIFY2(heard.endPeak() < 26214 / 8, qPrintable(QString::number(heard.endPeak())));
 }
 
 int main(int argc, char *argv[])

@@ -121,7 +121,7 @@ void TestSoundWindow::testNoAudioServer()
     QCOMPARE(m_fixture->dialogs.messages(), QStringList{soundchecks::kNoSoundDeviceMessage});
     QVERIFY(!m_window->player().playing());
     QVERIFY(start()->isEnabled());
-    QVERIFY(!m_fixture->owner.soundMarker()->time().has_value());
+    QVERIFY(!m_fixture->owner.soundMarker()->stretch().has_value());
     m_window->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
     QVERIFY(m_window->close());
 }

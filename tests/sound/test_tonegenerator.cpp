@@ -28,6 +28,8 @@ private slots:
     void testGainAndNoClipping();
     void testFades();
     void testStopFadesOut();
+    void testVolumeGlides();
+    void testSwitchFadesOver();
     void testDeviceStream();
     void testChecks_data();
     void testChecks();
@@ -255,6 +257,98 @@ void TestToneGenerator::testStopFadesOut()
         g.requestStop();
         QCOMPARE(g.totalFrames(), 10'000 + 480 + 1);
     }
+}
+
+// A volume changed while the sound plays takes effect from the next frame written, gliding
+// there over 20 ms: no step a click would make, and the frames already written stay.
+void TestToneGenerator::testVolumeGlides()
+{
+    ToneSettings settings;
+    settings.seconds.reset();
+    settings.volume = 0.8;
+    ToneGenerator g(Oscillations{}, settings);
+    ToneGenerator steady(Oscillations{}, settings);
+    Frames out(2 * 10'000), reference(2 * 10'000);
+    QCOMPARE(g.render(out.data(), 10'000), 10'000);
+    QCOMPARE(steady.render(reference.data(), 10'000), 10'000);
+    QCOMPARE(out, reference);
+
+    const double gain = g.gain();
+    g.setVolume(0.2);
+    QCOMPARE(g.gain(), gain / 4);
+    // Half way through the glide, half way between the two volumes.
+    const double formula = g.value(0, 10'000 + 480) / g.envelope(10'000 + 480);
+    const double before = steady.value(0, 10'000 + 480) / steady.envelope(10'000 + 480);
+    QVERIFY(std::abs(formula - before * (0.8 + 0.2) / 2 / 0.8) < 1e-9);
+    QCOMPARE(g.render(out.data(), 10'000), 10'000);
+    // After the glide a quarter of the steady sound, to the rounding.
+    for (std::int64_t n = 960; n < 10'000; n += 13)
+        QVERIFY(std::abs(g.value(0, 10'000 + n) - steady.value(0, 10'000 + n) / 4) < 1e-9);
+    // No step larger than the sound itself makes: 440 Hz at 80 % moves at most
+    // 2*pi*440/48000 * 26214 ~ 1510 units a frame.
+    int largest = 0;
+    for (size_t i = 2; i < out.size(); i += 2)
+        largest = std::max(largest, std::abs(out[i] - out[i - 2]));
+    QVERIFY2(largest < 1600, qPrintable(QString::number(largest)));
+
+    // A new volume starts from where the sound stands.
+    g.setVolume(1);
+    QCOMPARE(g.gain(), gain / 0.8);
+    QVERIFY(std::abs(g.value(0, 20'000) / g.envelope(20'000)
+                     - steady.value(0, 20'000) / steady.envelope(20'000) / 4) < 1e-9);
+}
+
+// Other oscillations while the sound plays: the sound fades out over 10 ms from the next frame,
+// the new one fades in after it from its own tmin, and each moment of the sound knows which
+// oscillations it plays and the model time it stands for.
+void TestToneGenerator::testSwitchFadesOver()
+{
+    ToneSettings settings;
+    settings.seconds = 1;
+    const Oscillations first{1, 1, 10.1, 10, 0, 0, 0, 30};
+    const Oscillations second{2, 0.5, 3, 2, 0.4, 1.1, 5, 20};
+    ToneGenerator g(first, settings);
+    Frames out(2 * 48'000);
+    QCOMPARE(g.render(out.data(), 10'000), 10'000);
+    g.switchTo(second);
+    const std::int64_t start = 10'000 + 480 + 1;
+    QCOMPARE(g.envelope(10'000), 1.0);
+    QCOMPARE(g.envelope(start - 1), 0.0);
+    QCOMPARE(g.envelope(start), 0.0);
+    QCOMPARE(g.envelope(start + 240), 0.5);
+    QCOMPARE(g.envelope(start + 480), 1.0);
+    for (std::int64_t n = 10'001; n < start + 960; ++n)
+        QVERIFY(std::abs(g.envelope(n) - g.envelope(n - 1)) <= 1.0 / 480 + 1e-12);
+    // The length stays, and the new oscillations play with their own gain and ratio.
+    QCOMPARE(g.totalFrames(), 48'000);
+    QCOMPARE(g.frequency1Hz(), 440.0);
+    QCOMPARE(g.frequency2Hz(), 440.0 * 2 / 3);
+    QCOMPARE(g.render(out.data() + 2 * 10'000, 48'000), 38'000);
+
+    ToneGenerator alone(second, settings);
+    for (std::int64_t n = 480; n < 20'000; n += 11)
+        for (int c = 0; c < 2; ++c)
+            QCOMPARE(g.value(c, start + n), alone.value(c, n));
+
+    // Where the sound stands: the first oscillations up to the switch, then the second from
+    // their tmin.
+    const auto before = g.momentAt(10'000.0 / 48'000);
+    QVERIFY(before.oscillations == first);
+    QCOMPARE(before.modelTime, g.modelTimeAt(10'000.0 / 48'000));
+    QVERIFY(std::abs(before.modelTime - 2 * kPi * 440 / 10.1 * 10'000 / 48'000) < 1e-9);
+    const auto after = g.momentAt(double(start + 4800) / 48'000);
+    QVERIFY(after.oscillations == second);
+    QVERIFY(std::abs(after.modelTime - (5 + g.timeScale() * 0.1)) < 1e-9);
+
+    // A second switch during the fade takes the first one's place.
+    ToneGenerator twice(first, settings);
+    QCOMPARE(twice.render(out.data(), 10'000), 10'000);
+    twice.switchTo(second);
+    QCOMPARE(twice.render(out.data(), 100), 100);
+    twice.switchTo(first);
+    const auto restarted = twice.momentAt(double(start + 48) / 48'000);
+    QVERIFY(restarted.oscillations == first);
+    QVERIFY(std::abs(restarted.modelTime - twice.timeScale() * 0.001) < 1e-9);
 }
 
 // The stream an output pulls: whole frames, odd buffer addresses, the end at the sound's end.

@@ -4,8 +4,8 @@
 Checks the kept translation file, and a copy of it brought up to date from the sources with
 lupdate (so a text added to the code without its translation shows as unfinished):
 - no entry is unfinished, vanished or obsolete, and every translation is non-empty;
-- a translation keeps the placeholders (%1, %2 ...) and the line breaks ("\\r", "\\n") of its
-  source, and holds no Cyrillic letter;
+- a translation keeps the placeholders (%1, %2 ..., %n) and the line breaks ("\\r", "\\n") of
+  its source, and holds no Cyrillic letter; a text with plural forms, in each form;
 - every string literal in the sources with a Cyrillic letter is part of a source text of the
   translation file, so no Russian text reaches the user untranslated.
 Usage: check_translations.py LUPDATE SRC_DIR TS_FILE
@@ -22,9 +22,6 @@ CYRILLIC = re.compile('[\u0400-\u04ff]')
 PLACEHOLDER = re.compile(r'%(\d+)')
 # Files whose Cyrillic literals are data, not texts shown as such.
 DATA_FILES = {'views/core/codepage1251.cpp'}
-# Literals that name a Russian caption on purpose: the command's English help gives the
-# window's captions in both languages.
-NAMED_CAPTIONS = {('cli/renderoptions.cpp', '--variable-scale')}
 
 
 def text_of(element):
@@ -58,15 +55,21 @@ def problems_of(ts_path):
         if kind in ('unfinished', 'vanished', 'obsolete', 'missing'):
             found.append('%s: %s' % (kind, where))
             continue
-        if not text:
-            found.append('empty translation: ' + where)
-        if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-            found.append('placeholders differ: ' + where)
-        for mark in ('\r', '\n'):
-            if source.count(mark) != text.count(mark):
-                found.append('line breaks %r differ: %s' % (mark, where))
-        if CYRILLIC.search(text):
-            found.append('Cyrillic in translation: ' + where)
+        # A text with plural forms (%n) is checked form by form.
+        forms = [text_of(form) for form in translation.findall('numerusform')] \
+            if message.get('numerus') == 'yes' else [text]
+        for text in forms:
+            if not text:
+                found.append('empty translation: ' + where)
+            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                found.append('placeholders differ: ' + where)
+            if source.count('%n') != text.count('%n'):
+                found.append('plural placeholder differs: ' + where)
+            for mark in ('\r', '\n'):
+                if source.count(mark) != text.count(mark):
+                    found.append('line breaks %r differ: %s' % (mark, where))
+            if CYRILLIC.search(text):
+                found.append('Cyrillic in translation: ' + where)
     return found
 
 
@@ -93,11 +96,17 @@ def untranslated_literals(src_dir, ts_path):
             if relative in DATA_FILES:
                 continue
             for literal in literals(path):
-                if any(relative == file and mark in literal for file, mark in NAMED_CAPTIONS):
-                    continue
                 if CYRILLIC.search(literal) and not any(literal in s for s in sources):
                     found.append('not in the translation file: %s: %r' % (relative, literal))
     return found
+
+
+def report(found):
+    """Prints the problems and their count; the exit status."""
+    for problem in found:
+        print(problem)
+    print('%d problem(s)' % len(found))
+    return 1 if found else 0
 
 
 def main():
@@ -110,10 +119,7 @@ def main():
                        check=True, stdout=subprocess.DEVNULL)
         found += ['after lupdate: ' + p for p in problems_of(copy)]
     found += untranslated_literals(src_dir, ts_path)
-    for problem in found:
-        print(problem)
-    print('%d problem(s)' % len(found))
-    return 1 if found else 0
+    return report(found)
 
 
 if __name__ == '__main__':

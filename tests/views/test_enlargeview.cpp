@@ -32,6 +32,14 @@ namespace {
 // An interval no test run reaches (a day): the timer only tells whether a tick is due.
 constexpr int kManualTicks = 24 * 60 * 60 * 1000;  // ms
 
+// Time that moves only when the test moves it.
+class HandClock : public MonotonicClock
+{
+public:
+    std::chrono::nanoseconds now() const override { return at; }
+    std::chrono::nanoseconds at{std::chrono::hours(1)};
+};
+
 // The view's controls by the object names outside tools see.
 ImageControl *pictureOf(const EnlargedView *view)
 {
@@ -84,6 +92,7 @@ private slots:
     void testOpenDrawsOnceAfterInterval_data();
     void testOpenDrawsOnceAfterInterval();
     void testResizeSeriesGivesOneDrawing();
+    void testRedrawNeverEarly();
     void testPictureFitsEachSize();
     void testMinimumSize_data();
     void testMinimumSize();
@@ -251,6 +260,39 @@ void TestEnlargeView::testResizeSeriesGivesOneDrawing()
     QCOMPARE(drawn.at(0).at(0).toSize(), QSize(777, 465));
     QCOMPARE(pictureOf(view)->shownImage()->size(), QSize(777, 465));
     QVERIFY(!redrawTimerOf(view)->isActive());  // no second drawing follows
+}
+
+void TestEnlargeView::testRedrawNeverEarly()
+{
+    // The timer is a precise one, and however early it comes, the redraw waits for the whole
+    // second after the last resize on the clock; what is left is waited for in whole
+    // milliseconds, rounded up.
+    using namespace std::chrono_literals;
+    QCOMPARE(redrawTimerOf(view)->timerType(), Qt::PreciseTimer);
+    HandClock clock;
+    view->setClock(&clock);
+    view->setTimerInterval(1000);
+    build();
+    clickPicture(true);
+    QSignalSpy drawn(view, &EnlargedView::drawingEnded);
+    clock.at += 969ms;  // as early as a coarse timer was seen to come
+    view->redrawTimerTimedOut();
+    QCOMPARE(drawn.count(), 0);
+    QVERIFY(redrawTimerOf(view)->isActive());
+    QCOMPARE(redrawTimerOf(view)->interval(), 31);
+    // A resize meanwhile starts the second anew.
+    view->resize(500, 400);
+    QCoreApplication::processEvents();
+    QCOMPARE(redrawTimerOf(view)->interval(), 1000);
+    clock.at += 999ms + 500us;
+    view->redrawTimerTimedOut();
+    QCOMPARE(drawn.count(), 0);
+    QCOMPARE(redrawTimerOf(view)->interval(), 1);
+    clock.at += 500us;
+    view->redrawTimerTimedOut();
+    QCOMPARE(drawn.count(), 1);
+    QVERIFY(!redrawTimerOf(view)->isActive());
+    view->setClock(nullptr);
 }
 
 // The columns of the picture that hold anything but the white background.

@@ -37,6 +37,9 @@ public:
     // Called with the frame number once both pictures of a frame are drawn.
     std::function<void(int, const OffscreenTarget &, const OffscreenTarget &)> onFrame;
     std::function<void(bool)> onDepthOrdered;
+    // The pictures the frames need; one not needed is not drawn.
+    bool needsDimetric = true;
+    bool needsOrthogonal = true;
 
     OffscreenTarget &dimetric() { return m_dimetric; }
     OffscreenTarget &orthogonal() { return m_orthogonal; }
@@ -70,6 +73,10 @@ public:
         if (p == Picture::Dimetric)
             return m_dimetric;
         return m_orthogonal;
+    }
+    bool needsPicture(Picture p) const override
+    {
+        return p == Picture::Dimetric ? needsDimetric : needsOrthogonal;
     }
     void clearDimetric() override { m_dimetric.attach(nullptr); }
     void frameDrawn(int n) override

@@ -54,11 +54,17 @@ QString translated(const char *source)
 
 const QString kEmptyFieldMessage = QString::fromUtf8(kEmptyFieldSource);
 
-QString numberMessage(const QString &text)
+QString numberMessage(const QString &text, bool wholeNumber)
 {
-    // The advice names the separator the reader expects.
+    // The advice names the separator the reader expects; the frame count takes no fraction,
+    // so there it says that (the Russian text is the same for all three).
     const QString advice =
-        decimalSeparator() == QLatin1Char(',')
+        wholeNumber ? QCoreApplication::translate("SweepFields",
+                                                  "  Попробуйте использовать\r"
+                                                  "в качестве разделителя целой и дробной части "
+                                                  "запятую",
+                                                  "whole number expected")
+        : decimalSeparator() == QLatin1Char(',')
             ? QCoreApplication::translate("SweepFields",
                                           "  Попробуйте использовать\r"
                                           "в качестве разделителя целой и дробной части запятую",
@@ -105,7 +111,7 @@ void validate(SweepHost &host, SweepState &state, SweepField field)
         // Leading blanks are skipped, a trailing one makes the count unreadable.
         const auto count = readInteger(text, IntegerBlanks::SkipLeadingOnly);
         if (!count)
-            refuse(host, field, numberMessage(text));
+            refuse(host, field, numberMessage(text, true));
         state.FrameCount = *count;
         inRange = *count >= 1 && *count <= kMaxFrameCount;
     } else {

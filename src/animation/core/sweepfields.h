@@ -16,8 +16,9 @@ namespace sweepfields {
 // The empty field's message as the Russian interface shows it; the refusal shows it in the
 // program's language, as numberMessage and rangeMessage are.
 extern const QString kEmptyFieldMessage;
-// "Внимание! Ошибка ввода числа:  <text>  Попробуйте использовать\r..."
-QString numberMessage(const QString &text);
+// "Внимание! Ошибка ввода числа:  <text>  Попробуйте использовать\r..."; the frame count's
+// (a whole number) says in English that a whole number is expected.
+QString numberMessage(const QString &text, bool wholeNumber = false);
 QString rangeMessage(SweepField field);
 
 // Reads the field into the state: the number (phases typed in degrees, kept in radians) or

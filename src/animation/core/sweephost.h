@@ -59,6 +59,12 @@ public:
     virtual void setDepthOrdered(bool on) = 0;
 
     virtual PictureTarget &picture(Picture picture) = 0;
+    // Whether the frames need this picture drawn: a window shows both, a file takes one.
+    virtual bool needsPicture(Picture picture) const
+    {
+        (void)picture;
+        return true;
+    }
     // The dimetric picture left empty in a run that does not draw it.
     virtual void clearDimetric() = 0;
     // Both pictures of frame n are drawn: a window shows them, a file takes them.

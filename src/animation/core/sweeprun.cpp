@@ -15,6 +15,7 @@
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
 #include "settings/core/drawingmode.h"
+#include "shell/core/viewfields.h"
 
 #include <QCoreApplication>
 
@@ -80,8 +81,8 @@ QString SweepRun::pointCountQuestion(const ModelState &m)
         roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
     const double periods = span / (kRecommendedSteps * m.Period);
     return translated(kPointCountSource) + formatNumber(seconds)
-           + QCoreApplication::translate("SweepRun", " cек (") + formatNumber(periods)
-           + QCoreApplication::translate("SweepRun", " периода)") + QStringLiteral("\r\r")
+           + QCoreApplication::translate("SweepRun", " cек (") + ViewFields::periodsClosing(periods)
+           + QStringLiteral("\r\r")
            + QCoreApplication::translate("SweepRun", "Указать другой шаг?");
 }
 
@@ -223,13 +224,14 @@ bool SweepRun::drawFrames(bool drawDimetric)
         m_host.showValues(sweepfields::labels(m, n));
         pump.pump();
         SampleCurves(m);
-        if (drawDimetric)
-            DrawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
-        else
+        if (!drawDimetric)
             m_host.clearDimetric();
+        else if (m_host.needsPicture(SweepHost::Picture::Dimetric))
+            DrawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
         pump.pump();
-        DrawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
-                       m_host.fixedScale());
+        if (m_host.needsPicture(SweepHost::Picture::Orthogonal))
+            DrawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
+                           m_host.fixedScale());
         m_host.frameDrawn(n);
 
         for (int row = 0; row < kSweepParamCount; ++row)

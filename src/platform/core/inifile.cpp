@@ -117,6 +117,7 @@ bool sameName(QByteArrayView a, QByteArrayView b)
 struct Found
 {
     std::optional<Parsed> key;        // its first occurrence
+    int line = 0;                     // ... on this line, counted from 1
     std::optional<Line> insertAfter;  // last key (or the header) of the section's first occurrence
 };
 
@@ -138,9 +139,11 @@ Scan scan(const QByteArray &t, const std::vector<Name> &names)
     s.found.resize(n);
     std::vector<char> inSection(n, 0), inFirst(n, 0), seenSection(n, 0);
     bool seenLineEnd = false;
+    int lineNumber = 0;
     for (qsizetype pos = 0; pos < t.size();) {
         const Line line = lineAt(t, pos);
         pos = line.next;
+        ++lineNumber;
         if (!seenLineEnd && line.next > line.end) {
             s.lineEnd = t.mid(line.end, line.next - line.end);
             seenLineEnd = true;
@@ -157,8 +160,10 @@ Scan scan(const QByteArray &t, const std::vector<Name> &names)
                 if (inFirst[i])
                     f.insertAfter = line;
             } else if (inSection[i] && !f.key) {
-                if (sameName(p.name, names[i].key))
+                if (sameName(p.name, names[i].key)) {
                     f.key = p;
+                    f.line = lineNumber;
+                }
                 else if (inFirst[i])
                     f.insertAfter = line;
             }
@@ -281,7 +286,26 @@ std::vector<std::optional<std::int32_t>> IniFile::readIntegers(const std::vector
     return result;
 }
 
+std::vector<int> IniFile::lineNumbers(const std::vector<Key> &keys) const
+{
+    const Scan s = scan(m_text, namesOf(keys));
+    std::vector<int> result;
+    result.reserve(keys.size());
+    for (const Found &f : s.found)
+        result.push_back(f.line);
+    return result;
+}
+
 void IniFile::writeIntegers(const std::vector<Key> &keys, const std::vector<std::int32_t> &values)
+{
+    std::vector<QByteArray> texts;
+    texts.reserve(values.size());
+    for (const std::int32_t value : values)
+        texts.push_back(QByteArray::number(value));
+    writeValues(keys, texts);
+}
+
+void IniFile::writeValues(const std::vector<Key> &keys, const std::vector<QByteArray> &values)
 {
     const std::vector<Name> names = namesOf(keys);
     const Scan s = scan(m_text, names);
@@ -297,7 +321,7 @@ void IniFile::writeIntegers(const std::vector<Key> &keys, const std::vector<std:
     std::vector<Edit> edits;
     std::vector<size_t> appended;   // keys whose section is missing
     for (size_t i = 0; i < names.size(); ++i) {
-        const QByteArray number = QByteArray::number(values[i]);
+        const QByteArray &number = values[i];
         const Found &f = s.found[i];
         if (f.key) {
             edits.push_back({f.key->valueBegin, f.key->valueEnd - f.key->valueBegin, number, false});
@@ -354,7 +378,7 @@ void IniFile::writeIntegers(const std::vector<Key> &keys, const std::vector<std:
         for (size_t j = k; j < appended.size(); ++j) {
             const Name &other = names[appended[j]];
             if (sameName(other.section, name.section))
-                out += other.key + '=' + QByteArray::number(values[appended[j]]) + eol;
+                out += other.key + '=' + values[appended[j]] + eol;
         }
     }
     m_text = std::move(out);

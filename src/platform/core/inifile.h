@@ -54,6 +54,10 @@ public:
     // Writes the values in one pass, as if written one after another in the order given;
     // each key given once.
     void writeIntegers(const std::vector<Key> &keys, const std::vector<std::int32_t> &values);
+    // The same for values of any text; a value holds no line end.
+    void writeValues(const std::vector<Key> &keys, const std::vector<QByteArray> &values);
+    // The line of each key's first occurrence, counted from 1; 0 for a missing key.
+    std::vector<int> lineNumbers(const std::vector<Key> &keys) const;
 
     std::optional<QByteArray> value(const QString &section, const QString &key) const;
 

@@ -20,12 +20,30 @@ bool isPlainC(const QByteArray &locale)
 }
 
 // "ru_RU.UTF-8", "ru@something", "ru" all name the language "ru".
-Language languageOfLocale(const QByteArray &locale)
+QByteArray languageCode(const QByteArray &locale)
 {
     qsizetype end = 0;
     while (end < locale.size() && locale[end] != '_' && locale[end] != '.' && locale[end] != '@')
         ++end;
-    return locale.left(end) == "ru" ? Language::Russian : Language::English;
+    return locale.left(end);
+}
+
+// A language the program has texts in, by its code; nothing for any other.
+std::optional<Language> ownLanguage(const QByteArray &code)
+{
+    if (code == "ru")
+        return Language::Russian;
+    if (code == "en")
+        return Language::English;
+    return std::nullopt;
+}
+
+// The language for a system locale that names none of the program's own: in Belarus and
+// Kazakhstan Russian is an official language beside the national one and the usual language
+// of teaching materials, so a pupil there reads Russian more surely than English.
+Language nearestLanguage(const QByteArray &code)
+{
+    return code == "be" || code == "kk" ? Language::Russian : Language::English;
 }
 
 // The translator of each language, created once and swapped in and out.
@@ -67,10 +85,13 @@ Language systemLanguage(const EnvironmentReader &environment)
         return systemhooks::userInterfaceLanguage().value_or(Language::Russian);
     if (isPlainC(locale))
         return Language::Russian;
+    // LANGUAGE lists the user's languages in order, as gettext walks it: the first one the
+    // program has texts in wins; one it lacks is passed over.
     for (const QByteArray &entry : environment("LANGUAGE").split(':'))
-        if (!entry.isEmpty())
-            return languageOfLocale(entry);
-    return languageOfLocale(locale);
+        if (const std::optional<Language> own = ownLanguage(languageCode(entry)))
+            return *own;
+    const QByteArray code = languageCode(locale);
+    return ownLanguage(code).value_or(nearestLanguage(code));
 }
 
 std::optional<Language> languageFromCode(const QString &code)

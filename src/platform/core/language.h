@@ -20,8 +20,8 @@ using EnvironmentReader = std::function<QByteArray(const char *name)>;
 // non-empty of LC_ALL, LC_MESSAGES and LANG; when it is "C" or "POSIX" (also "C.UTF-8"), the
 // program speaks Russian and LANGUAGE is not read; when it is unset, so does it, except on
 // Windows, where the user's interface language decides. Otherwise the first entry of LANGUAGE
-// (a colon-separated list) decides when it is set, else that locale. A language "ru" gives
-// Russian, any other English.
+// (a colon-separated list) that is Russian or English decides, the others passed over; without
+// one, that locale: "ru", "be" or "kk" give Russian, any other English.
 Language systemLanguage(const EnvironmentReader &environment);
 
 // "ru" or "en" as given to --lang; nothing for any other text.

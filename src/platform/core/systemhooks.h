@@ -19,6 +19,11 @@ namespace systemhooks {
 // The memory the system can give now without swapping, in bytes; nothing when it does not say.
 std::optional<std::uint64_t> availableMemoryBytes();
 
+// To be called first in main, before anything opens a file: a standard output the caller
+// closed is held by a descriptor that takes no writes, so no file opened later takes its
+// number and receives the output, and opening "-" says it is closed.
+void guardStandardOutput();
+
 // Opens a device, a pipe or (for "-") standard output for plain writing, in binary mode; null
 // with the reason when not. A pipe nobody reads does not block the open for ever.
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure);

@@ -22,6 +22,8 @@ namespace {
 constexpr int kPipeGraceMs = 250;
 constexpr int kPipeRetryMs = 10;
 
+bool standardOutputClosed = false;
+
 #if defined(__linux__)
 std::optional<std::uint64_t> memAvailableFromProc()
 {
@@ -66,10 +68,26 @@ std::optional<std::uint64_t> availableMemoryBytes()
     return std::nullopt;
 }
 
+void guardStandardOutput()
+{
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return;
+    standardOutputClosed = true;
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && fd != STDOUT_FILENO) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::close(fd);
+    }
+}
+
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
 {
     int fd = -1;
     if (path == QLatin1String("-")) {
+        if (standardOutputClosed) {
+            failure = QStringLiteral("the standard output is closed");
+            return nullptr;
+        }
         fd = ::dup(STDOUT_FILENO);
     } else {
         const QByteArray name = QFile::encodeName(path);

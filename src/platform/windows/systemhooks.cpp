@@ -22,6 +22,8 @@ namespace {
 // portable copy has none.
 constexpr char16_t kUninstaller[] = u"Uninstall.exe";
 
+bool standardOutputClosed = false;
+
 QString knownFolder(const char *variable, const QString &fallback)
 {
     const QString value = qEnvironmentVariable(variable);
@@ -42,10 +44,25 @@ std::optional<std::uint64_t> availableMemoryBytes()
 
 // Standard output in binary mode (no CR inserted before each LF of a picture); a named pipe
 // (\\.\pipe\NAME) or a device by its name. A pipe without a server fails at once.
+// A program started without standard output (or with it closed) has no handle behind it: the
+// C library's descriptor 1 is then taken by the null device, so no later file becomes it.
+void guardStandardOutput()
+{
+    const int fd = _fileno(stdout);
+    if (fd >= 0 && _get_osfhandle(fd) != -1 && _get_osfhandle(fd) != -2)
+        return;
+    standardOutputClosed = true;
+    std::freopen("NUL", "wb", stdout);
+}
+
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
 {
     auto file = std::make_unique<QFile>();
     if (path == QLatin1String("-")) {
+        if (standardOutputClosed) {
+            failure = QStringLiteral("the standard output is closed");
+            return nullptr;
+        }
         std::fflush(stdout);
         const int fd = _dup(_fileno(stdout));
         if (fd < 0) {

@@ -21,13 +21,17 @@ const char *const kCoefficientEmpty =
 const char *const kCoefficientRange = QT_TRANSLATE_NOOP(
     "DrawingChecks", "Внимание! Значение должно находиться в пределах: от 0.1 до 50!");
 
-// Quotes the field's text as typed; the whole-number fields add a hint (the delay field,
-// also whole-number, never had it).
-QString numberMessage(const QString &text, bool wholeNumberHint)
+// Quotes the field's text as typed. A whole-number field says in English that it takes whole
+// numbers rather than which separator; the line width and dot fields add a hint (the delay
+// field, also whole-number, never had it). The Russian texts are the same for all.
+QString numberMessage(const QString &text, bool wholeNumber, bool wholeNumberHint)
 {
-    // The advice names the separator the reader expects.
     const QString advice =
-        decimalSeparator() == QLatin1Char(',')
+        wholeNumber ? QCoreApplication::translate("DrawingChecks",
+                                                  " Попробуйте использовать\rв качестве "
+                                                  "разделителя целой и дробной части запятую.",
+                                                  "whole number expected")
+        : decimalSeparator() == QLatin1Char(',')
             ? QCoreApplication::translate("DrawingChecks",
                                           " Попробуйте использовать\rв качестве разделителя "
                                           "целой и дробной части запятую.",
@@ -84,7 +88,7 @@ int DrawingChecks::acceptInteger(int field, const QString &emptyMessage, bool wh
     const QString text = textOf(field, emptyMessage);
     const std::optional<std::int32_t> value = readInteger(text);
     if (!value)
-        refuse(field, numberMessage(text, wholeNumberHint));
+        refuse(field, numberMessage(text, true, wholeNumberHint));
     if (*value < low || *value > high)
         refuse(field, rangeMessage);
     return *value;
@@ -98,7 +102,7 @@ float DrawingChecks::acceptCoefficient(int field)
         textOf(field, QCoreApplication::translate("DrawingChecks", kCoefficientEmpty));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(field, numberMessage(text, false));
+        refuse(field, numberMessage(text, false, false));
     const float held = static_cast<float>(*value);
     if (!(held >= 0.1L && held <= 50))
         refuse(field, QCoreApplication::translate("DrawingChecks", kCoefficientRange));
@@ -150,7 +154,7 @@ void DrawingChecks::ValidateAfterglowTime()
                    "DrawingChecks", "Внимание! Необходимо время \"послесвечения люминофора\"!"));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(AfterglowTimeField, numberMessage(text, false));
+        refuse(AfterglowTimeField, numberMessage(text, false, false));
     const double time = static_cast<double>(*value);
     if (!(time > 0 && time <= 10))
         refuse(AfterglowTimeField,

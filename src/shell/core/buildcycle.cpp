@@ -84,6 +84,8 @@ void BuildCycle::run()
     m_host.validateInputs();
 
     SampleCurves(m);
+    // Every input accepted: what the pictures show from here on, and what the sound plays.
+    m.Built = m.Sampled;
     const SampledFrom first = sampledFrom(m);
     pump.pump();
 

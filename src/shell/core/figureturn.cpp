@@ -7,8 +7,17 @@
 namespace vortella {
 
 FigureTurn::FigureTurn(ViewTurning &controls, TurnPicture &picture, FrameTicker &ticker)
-    : m_controls(controls), m_picture(picture), m_coalescer(ticker, [this] { drawFrame(); })
+    : m_controls(controls),
+      m_picture(picture),
+      m_ticker(&ticker),
+      m_coalescer(ticker, [this] { drawFrame(); })
 {
+}
+
+void FigureTurn::tick()
+{
+    m_coalescer.tick();
+    watchRest();
 }
 
 bool FigureTurn::canTurn() const
@@ -30,6 +39,7 @@ bool FigureTurn::press(QPoint at)
         return false;
     }
     m_state = State::Pressed;
+    m_resting = false;
     m_pressAt = at;
     m_lastAt = at;
     m_start = positions();
@@ -59,6 +69,8 @@ bool FigureTurn::move(QPoint at, int dragDistance)
         if (m_state != State::Dragging)
             return true;
     }
+    m_lastMoveAt = m_ticker->now();
+    m_resting = false;
     if (!canTurn())
         return true;
     const QPoint offset = m_lastAt - m_pressAt;
@@ -72,6 +84,9 @@ bool FigureTurn::release()
     const bool dragged = m_state == State::Dragging;
     m_state = State::Idle;
     if (dragged) {
+        // The picture is left whole.
+        if (m_reducedShown)
+            m_coalescer.request();
         m_coalescer.finish();
         if (m_unsettled)
             settle();
@@ -143,12 +158,44 @@ void FigureTurn::drawFrame()
     // As a moved scroll bar: values change, the oscilloscope draws nothing.
     if (!m_controls.drawsOnMove() || !m_picture.showsOrthogonal())
         return;
-    m_picture.drawTurnFrame();
-    // A drag comes to rest at its release; a wheel notch or a key with its frame.
-    if (m_state == State::Dragging)
+    const std::int32_t all = m_picture.turnPointCount();
+    const std::int32_t points =
+        m_state == State::Dragging && !m_resting
+            ? m_detail.movingPoints(all, m_picture.turnPictureSize().width(),
+                                    m_ticker->frameInterval())
+            : all;
+    const bool reduced = points < all;
+    const auto start = m_ticker->now();
+    m_picture.drawTurnFrame(reduced ? points : 0);
+    m_detail.measured(points, m_ticker->now() - start);
+    m_reducedShown = reduced;
+    m_lastFramePoints = points;
+    // Read again: the drawing let messages run. A drag comes to rest at its release; a wheel
+    // notch or a key with its frame.
+    if (m_state == State::Dragging) {
         m_unsettled = true;
-    else
+        if (reduced)
+            m_ticker->schedule();  // the frames watch for the hand's rest
+    } else if (reduced) {
+        m_coalescer.request();  // let go meanwhile: the whole picture follows, and settles
+    } else {
         settle();
+    }
+}
+
+void FigureTurn::watchRest()
+{
+    if (m_state != State::Dragging || !m_reducedShown || m_coalescer.pending()
+        || m_coalescer.drawing())
+        return;
+    if (m_ticker->now() - m_lastMoveAt < kRestTime) {
+        m_ticker->schedule();
+        return;
+    }
+    m_resting = true;
+    m_coalescer.request();
+    m_ticker->cancel();  // drawn now; a request made meanwhile schedules its own frame
+    m_coalescer.tick();
 }
 
 void FigureTurn::settle()

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "shell/core/redrawcoalescer.h"
+#include "shell/core/turndetail.h"
 #include "shell/core/turnrules.h"
+
+#include <chrono>
+#include <cstdint>
 
 #include <QPoint>
 #include <QSize>
@@ -38,8 +42,11 @@ public:
     virtual QSize turnPictureSize() const = 0;
     // Whether it shows the orthogonal picture now (the dimetric one has no angles).
     virtual bool showsOrthogonal() const = 0;
-    // One frame at the current values.
-    virtual void drawTurnFrame() = 0;
+    // One frame at the current values; its plain curves from at least detailPoints of the
+    // points, evenly spread (0: from all of them, the picture a scroll bar draws).
+    virtual void drawTurnFrame(std::int32_t detailPoints) = 0;
+    // How many points each curve has now (StepCount + 1).
+    virtual std::int32_t turnPointCount() const = 0;
     // Whether the main window's orthogonal picture is drawn anew once a gesture on this one
     // comes to rest, as the moved scroll bars would have drawn it (false for that picture).
     virtual bool mainPictureFollows() const { return true; }
@@ -47,7 +54,9 @@ public:
 
 // Turning the orthogonal picture by hand: a drag turns Alfa and Beta, the wheel and the keys
 // step the angles and R. Every value goes through the scroll bars' rules, so bars, fields and
-// model show what moving the bars there would; the picture is drawn at most once a frame. A
+// model show what moving the bars there would; the picture is drawn at most once a frame, while
+// the hand drags from as few points as keep the frame within the display's (TurnDetail), and
+// whole once the hand has rested kRestTime or let go. A
 // press that does not move farther than the drag distance stays a click. Any call may run
 // nested inside a drawing or a build that lets messages run, and a drawing or a question
 // asked here lets messages run in turn: the state is read again after each.
@@ -70,13 +79,22 @@ public:
     bool wheel(int angleDelta, bool coarse);
     bool key(turn::Key key, bool shift, bool ctrl);
 
+    // The hand holding still this long during a drag counts as at rest.
+    static constexpr std::chrono::milliseconds kRestTime{150};
+
     // The display's frame.
-    void tick() { m_coalescer.tick(); }
+    void tick();
 
     bool pressed() const { return m_state != State::Idle; }
     bool dragging() const { return m_state == State::Dragging; }
     bool canTurn() const;
-    void setTicker(FrameTicker &ticker) { m_coalescer.setTicker(ticker); }
+    // The points the last frame's curves were drawn from.
+    std::int32_t lastFramePoints() const { return m_lastFramePoints; }
+    void setTicker(FrameTicker &ticker)
+    {
+        m_ticker = &ticker;
+        m_coalescer.setTicker(ticker);
+    }
 
 private:
     enum class State { Idle, Pressed, Dragging };
@@ -86,10 +104,20 @@ private:
     bool moveTo(const turn::BarPositions &to);
     void drawFrame();
     void settle();
+    // A frame from fewer points shows and the hand holds still: whole once it has rested.
+    void watchRest();
 
     ViewTurning &m_controls;
     TurnPicture &m_picture;
+    FrameTicker *m_ticker;
     RedrawCoalescer m_coalescer;
+    TurnDetail m_detail;
+    // The picture shows a frame drawn from fewer points than the curves have.
+    bool m_reducedShown = false;
+    // The dragging hand has rested: its frames are whole until it moves again.
+    bool m_resting = false;
+    std::chrono::nanoseconds m_lastMoveAt{0};
+    std::int32_t m_lastFramePoints = 0;
     State m_state = State::Idle;
     QPoint m_pressAt;
     turn::BarPositions m_start;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace vortella {
 
-// The display's frames as the coalescer waits for them: the window's is a timer at the
-// screen's refresh rate; tests tick by hand, so none waits on the clock.
+// The display's frames as the coalescer waits for them, and the clock they are measured with:
+// the window's is a timer at the screen's refresh rate and the steady clock; tests tick and
+// move time by hand, so none waits on the clock.
 class FrameTicker
 {
 public:
@@ -13,6 +15,13 @@ public:
     // One tick at the next frame, unless one is already coming.
     virtual void schedule() = 0;
     virtual void cancel() = 0;
+    // The time the frames are measured in.
+    virtual std::chrono::nanoseconds now() const = 0;
+    // The display's frame interval.
+    virtual std::chrono::nanoseconds frameInterval() const
+    {
+        return std::chrono::nanoseconds(1'000'000'000 / 60);
+    }
 };
 
 // At most one drawing per display frame for a picture whose values change faster than it can

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace vortella {
@@ -183,6 +185,18 @@ bool ViewFields::drawsOnMove() const
     return !m_ctx.mode.Oscilloscope && m_ctx.model.DataReady;
 }
 
+QString ViewFields::periodsClosing(double periods)
+{
+    // A whole number of periods takes the plural forms of the language ("1 period" in
+    // English); the Russian text is the same either way.
+    if (periods >= 1 && periods <= std::numeric_limits<int>::max()
+        && periods == std::floor(periods)) {
+        const int whole = static_cast<int>(periods);
+        return QCoreApplication::translate("ViewFields", "%n периода)", "whole periods", whole);
+    }
+    return formatNumber(periods) + QCoreApplication::translate("ViewFields", " периода)");
+}
+
 bool ViewFields::stepWarningDue() const
 {
     const ModelState &m = m_ctx.model;
@@ -193,12 +207,13 @@ bool ViewFields::offerLargerStep(ViewControl control)
 {
     ModelState &m = m_ctx.model;
     const double span = m.tmax - m.tmin;
-    const QString inPeriods = formatNumber(span / (kSmoothSteps * m.Period));
+    const double periods = span / (kSmoothSteps * m.Period);
+    const QString inPeriods = formatNumber(periods);
     const QString text =
         translated(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
         + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + translated(kSecondsOpen)
-        + inPeriods + QCoreApplication::translate("ViewFields", " периода)")
-        + QStringLiteral("\r\r") + QCoreApplication::translate("ViewFields", "Указать другой шаг?");
+        + periodsClosing(periods) + QStringLiteral("\r\r")
+        + QCoreApplication::translate("ViewFields", "Указать другой шаг?");
     if (!m_dialogs.ask(text))
         return false;
     m_fields.setText(Field::StepPeriods, inPeriods);
@@ -234,13 +249,16 @@ void ViewFields::offerLargerStepOnce(ViewControl control)
         m_declined = key;
 }
 
-void ViewFields::redrawOrthogonal()
+void ViewFields::redrawOrthogonal(std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
     if (!m.DataReady)
         return;
     m.StopRequested = false;
-    DrawOrthogonal(m_host.orthogonalPicture(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    // The detail is this drawing's alone: one run nested inside it draws whole.
+    DrawContext ctx = m_ctx;
+    ctx.detailPoints = detailPoints;
+    DrawOrthogonal(m_host.orthogonalPicture(), ctx, m.Alfa, m.Beta, m_host.fixedScale());
 }
 
 } // namespace vortella

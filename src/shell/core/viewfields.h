@@ -47,6 +47,9 @@ public:
     static int barMaximum(ViewControl control);
     static int barStart(ViewControl control);
     static QString startText(ViewControl control);
+    // "<periods> периода)", the end of the step questions' suggested step, in the program's
+    // language with its plural forms.
+    static QString periodsClosing(double periods);
 
     ViewFields(InputFields &fields, ViewControlsHost &host, DrawContext &ctx, Dialogs &dialogs)
         : m_fields(fields), m_host(host), m_ctx(ctx), m_dialogs(dialogs)
@@ -62,8 +65,9 @@ public:
     // picture, first offering a larger step when there are too many points to follow the bar
     // (Yes builds anew with it). Throws what the redraw or that build throws.
     void barMoved(ViewControl control, int position);
-    // Draws the orthogonal picture anew from the arrays already sampled.
-    void redrawOrthogonal();
+    // Draws the orthogonal picture anew from the arrays already sampled; a frame of the turning
+    // hand may take its curves from fewer points (DrawContext::detailPoints, 0: all).
+    void redrawOrthogonal(std::int32_t detailPoints = 0);
 
     // For gestures on the picture, which move the scroll bars many times and draw once a
     // frame. Moves the scroll bar, whose handler stores and shows the value but draws nothing.

@@ -3,6 +3,7 @@
 #include "model/modelstate.h"
 #include "model/projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,15 +13,18 @@ namespace {
 
 // The dimetric picture's constant: a time offset x moves a point by x*q across and up.
 constexpr double kQ = std::numbers::sqrt2 / 4;
+constexpr double kPointsPerTurn = 32;
+// More turns than this in one frame are a blur at any picture size, not a line to follow.
+constexpr double kMostTurns = 100;
 
 double a1At(const Layout &m, double t)
 {
-    return m.A1 * std::sin(m.w1 * t + m.fi1);
+    return m.shown.A1 * std::sin(m.shown.w1 * t + m.shown.fi1);
 }
 
 double a2At(const Layout &m, double t)
 {
-    return m.A2 * std::sin(m.w2 * t + m.fi2);
+    return m.shown.A2 * std::sin(m.shown.w2 * t + m.shown.fi2);
 }
 
 bool laidOut(double v)
@@ -33,28 +37,56 @@ bool laidOut(double v)
 Layout Layout::of(const ModelState &m)
 {
     // The time axis of the orthogonal picture runs from axis point 4 (tmin) to 9 (tmax).
-    return {m.A1,     m.A2,       m.w1,       m.w2,           m.fi1,
-            m.fi2,    m.tmin,     m.tmax,     double(m.NearX), double(m.NearY),
-            m.DimScale, m.DimTimeScale, m.OrtScale, m.OrtAxes3D[4].x2, m.OrtAxes3D[9].x2,
-            m.Alfa,   m.Beta};
+    return {m.Sampled,   double(m.NearX),  double(m.NearY),   m.DimScale,
+            m.DimTimeScale, m.OrtScale,    m.OrtAxes3D[4].x2, m.OrtAxes3D[9].x2,
+            m.Alfa,      m.Beta};
 }
 
 double shownTime(const Layout &m, double t)
 {
-    const double span = m.tmax - m.tmin;
+    const double tmin = m.shown.tmin, span = m.shown.tmax - tmin;
     if (!(span > 0) || !std::isfinite(t))
-        return m.tmin;
-    double offset = std::fmod(t - m.tmin, span);
+        return tmin;
+    if (t >= tmin && t <= m.shown.tmax)
+        return t;
+    double offset = std::fmod(t - tmin, span);
     if (offset < 0)
         offset += span;
-    return m.tmin + offset;
+    return tmin + offset;
+}
+
+std::vector<std::vector<double>> trailTimes(const Layout &m, double from, double to)
+{
+    const double tmin = m.shown.tmin, tmax = m.shown.tmax, span = tmax - tmin;
+    if (!(span > 0) || !std::isfinite(span) || !std::isfinite(from) || !std::isfinite(to)
+        || to < from)
+        return {};
+    const double wMax = std::max(std::abs(m.shown.w1), std::abs(m.shown.w2));
+    const double length = std::min(to - from, span);
+    const double turns = length * wMax / (2 * std::numbers::pi);
+    if (!(turns <= kMostTurns))
+        return {};
+    auto run = [&](double a, double b) {
+        const double runTurns = (b - a) * wMax / (2 * std::numbers::pi);
+        const auto n = static_cast<int>(std::max(2.0, std::ceil(runTurns * kPointsPerTurn) + 1));
+        std::vector<double> times(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            times[static_cast<size_t>(i)] = i == n - 1 ? b : a + (b - a) * i / (n - 1);
+        return times;
+    };
+    if (to - from >= span)
+        return {run(tmin, tmax)};
+    const double start = shownTime(m, from), end = start + length;
+    if (end <= tmax)
+        return {run(start, end)};
+    return {run(start, tmax), run(tmin, end - span)};
 }
 
 std::optional<QPointF> dimetricAxisPoint(const Layout &m, double t)
 {
     if (!laidOut(m.DimTimeScale))
         return std::nullopt;
-    const double x = (shownTime(m, t) - m.tmin) * m.DimTimeScale;
+    const double x = (shownTime(m, t) - m.shown.tmin) * m.DimTimeScale;
     return QPointF(m.NearX + x * kQ, m.NearY - x * kQ);
 }
 
@@ -63,18 +95,18 @@ std::optional<QPointF> dimetricFigurePoint(const Layout &m, double t)
     if (!laidOut(m.DimTimeScale) || !laidOut(m.DimScale))
         return std::nullopt;
     const double shown = shownTime(m, t);
-    const double x = (shown - m.tmin) * m.DimTimeScale;
+    const double x = (shown - m.shown.tmin) * m.DimTimeScale;
     const double y = a1At(m, shown) * m.DimScale, z = a2At(m, shown) * m.DimScale;
     return QPointF(m.NearX - (y - x * kQ), m.NearY - (x * kQ + z));
 }
 
 std::optional<QPointF> orthogonalFigurePoint(const Layout &m, double t, QSize picture)
 {
-    if (!laidOut(m.OrtScale) || m.tmax <= m.tmin)
+    const double tmin = m.shown.tmin, tmax = m.shown.tmax;
+    if (!laidOut(m.OrtScale) || tmax <= tmin)
         return std::nullopt;
     const double shown = shownTime(m, t);
-    const double time = m.OrtTimeFrom
-                        + (m.OrtTimeTo - m.OrtTimeFrom) * (shown - m.tmin) / (m.tmax - m.tmin);
+    const double time = m.OrtTimeFrom + (m.OrtTimeTo - m.OrtTimeFrom) * (shown - tmin) / (tmax - tmin);
     Point2D projected, scaled;
     ProjectPoint({a1At(m, shown), a2At(m, shown), time}, m.Alfa, m.Beta, projected);
     ScalePoint(projected, m.OrtScale, scaled);

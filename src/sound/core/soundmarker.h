@@ -1,16 +1,19 @@
 #pragma once
 
+#include "model/oscillations.h"
+
 #include <QPointF>
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
 namespace vortella {
 
 struct ModelState;
 
-// Where the sound's current time lies in the main window's pictures. The sound runs on past
-// tmax; the marker starts again at tmin, so it always lies on the drawn span.
+// Where the sound lies in the main window's pictures. The sound runs on past tmax; its marks
+// start again at tmin, so they always lie on the drawn span.
 namespace soundmarker {
 
 // The values a picture's drawing left in the model, taken when the picture was shown: the
@@ -18,15 +21,31 @@ namespace soundmarker {
 // Plain numbers only, never the arrays, so taking them is safe inside a drawing's pump.
 struct Layout
 {
-    double A1 = 0, A2 = 0, w1 = 0, w2 = 0, fi1 = 0, fi2 = 0, tmin = 0, tmax = 0;
+    Oscillations shown;  // what the point arrays were sampled from
     double NearX = 0, NearY = 0, DimScale = 0, DimTimeScale = 0;
     double OrtScale = 0, OrtTimeFrom = 0, OrtTimeTo = 0, Alfa = 0, Beta = 0;
 
     static Layout of(const ModelState &model);
 };
 
-// The model time shown for a sound at model time t: tmin + (t - tmin) mod (tmax - tmin).
+// What sounded between two frames of the marker: the oscillations and the model time from
+// `from` to `to` (seconds, to >= from). A picture that shows other oscillations gets no marks.
+struct Stretch
+{
+    Oscillations oscillations;
+    double from = 0, to = 0;
+    bool operator==(const Stretch &) const = default;
+};
+
+// The model time shown for a sound at model time t: t itself within tmin..tmax, else
+// tmin + (t - tmin) mod (tmax - tmin).
 double shownTime(const Layout &layout, double t);
+
+// The stretch's model times within tmin..tmax as runs to join by lines, split where it passes
+// tmax, close enough that a line between neighbours follows the curve (at least 32 to a turn
+// of the faster oscillation). A stretch longer than the span gives the whole span once; one of
+// more turns than a picture can show as lines gives none.
+std::vector<std::vector<double>> trailTimes(const Layout &layout, double from, double to);
 
 // The dimetric picture: the point on the time axis, and the point of the spatial figure
 // (a1(t), a2(t)) at that time. None before a drawing laid the picture out.

@@ -28,7 +28,7 @@ void EnlargeRedraw::drawWaiting(Draw &&draw)
     m_host.drawn(size);
 }
 
-void EnlargeRedraw::drawOrthogonalPicture()
+void EnlargeRedraw::drawOrthogonalPicture(std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
     // The picture fits this window's size (times R with the fixed scale) at every redraw; the
@@ -38,7 +38,10 @@ void EnlargeRedraw::drawOrthogonalPicture()
     const double mainBaseScale = m.OrtBaseScale;
     const auto generation = m.Generation;
     m.FitScaleValid = false;
-    DrawOrthogonal(m_host.drawingTarget(), m_ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    // The detail is this drawing's alone: one run nested inside it draws whole.
+    DrawContext ctx = m_ctx;
+    ctx.detailPoints = detailPoints;
+    DrawOrthogonal(m_host.drawingTarget(), ctx, m.Alfa, m.Beta, m_host.fixedScale());
     // A build run nested inside the drawing has set the main window's fit anew.
     if (m.Generation == generation) {
         m.FitScaleValid = mainFitValid;
@@ -46,13 +49,13 @@ void EnlargeRedraw::drawOrthogonalPicture()
     }
 }
 
-void EnlargeRedraw::drawTurnFrame()
+void EnlargeRedraw::drawTurnFrame(std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
     if (!m.DataReady || !m.EnlargeOrthogonal)
         return;
     m.StopRequested = false;
-    drawOrthogonalPicture();
+    drawOrthogonalPicture(detailPoints);
 }
 
 void EnlargeRedraw::run()

@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+
 namespace vortella {
 
 class Dialogs;
@@ -45,10 +47,11 @@ public:
     // One frame of turning the orthogonal picture by hand: the picture alone at the window's
     // size, with nothing else of the tick (no size check, no wait caption), as a moved scroll
     // bar draws the main window's picture.
-    void drawTurnFrame();
+    // Its curves from at least detailPoints of the points (0: all).
+    void drawTurnFrame(std::int32_t detailPoints = 0);
 
 private:
-    void drawOrthogonalPicture();
+    void drawOrthogonalPicture(std::int32_t detailPoints = 0);
     // Draws with the wait caption on the button, then restores its caption and stops loops.
     template<class Draw>
     void drawWaiting(Draw &&draw);

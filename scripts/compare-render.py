@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""Runs two vortella-render binaries on the same random command lines and compares what they
+write: the file's bytes (picture, GIF, numbered frames, WAV), the exit status and the standard
+error. Usage: compare-render.py OLD NEW [COUNT [SEED]] (300 command lines, seed 1). Prints each
+difference (files or status, or the messages alone) and a summary; exits 1 when any command
+line differs."""
+
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def number(rng, lo, hi, digits=3):
+    return f"{rng.uniform(lo, hi):.{digits}f}".replace(".", ",")
+
+
+def picture_options(rng):
+    o = []
+    o += ["--view", rng.choice(["dimetric", "orthogonal"])]
+    if rng.random() < 0.8:
+        o += ["--size", f"{rng.randint(16, 700)}x{rng.randint(16, 500)}"]
+    for name in ("a1", "a2"):
+        if rng.random() < 0.6:
+            o += [f"--{name}", rng.choice(["0", "-1", number(rng, -5, 5)])]
+    for name in ("w1", "w2"):
+        if rng.random() < 0.6:
+            o += [f"--{name}", number(rng, -30, 30)]
+    if rng.random() < 0.1:
+        o += ["--hertz"]
+    for name in ("fi1", "fi2"):
+        if rng.random() < 0.4:
+            o += [f"--{name}", number(rng, -360, 360, 1)]
+    # Steps from a few hundred to 600 000, most of them small enough to run quickly.
+    periods = rng.choice([1, 5, 50, 50, 120])
+    steps = rng.choice([0, 1, 2, 300, 2000, 5000, 5001, 20000, 60000, 60000, 200000, 600000])
+    if rng.random() < 0.1:
+        o += ["--tmin", number(rng, -20, 20, 2)]
+    o += ["--tmax", str(periods)]
+    if steps and rng.random() < 0.9:
+        o += ["--step", f"{periods / steps:.12g}".replace(".", ",")]
+    if rng.random() < 0.3:
+        o += ["--alfa", str(rng.randint(0, 360))]
+    if rng.random() < 0.3:
+        o += ["--beta", str(rng.randint(0, 360))]
+    if rng.random() < 0.3:
+        o += ["--r", number(rng, 0, 2, 2)]
+    if rng.random() < 0.3:
+        o += ["--variable-scale"]
+    for curve in ("a1", "a2", "sum"):
+        if rng.random() < 0.15:
+            o += ["--hide", curve]
+    mode = rng.random()
+    if mode < 0.35:
+        o += ["--depth"]
+        width = rng.random()
+        if width < 0.25:
+            o += ["--double-width"]
+        elif width < 0.5:
+            o += ["--triple-width"]
+    elif mode < 0.55:
+        o += ["--oscilloscope"]
+        if rng.random() < 0.4:
+            o += ["--grid"]
+        if rng.random() < 0.4:
+            o += ["--afterglow", number(rng, 0.05, 10, 2)]
+        if rng.random() < 0.4:
+            o += ["--dot", str(rng.randint(1, 12))]
+    elif rng.random() < 0.4:
+        o += ["--line-width", str(rng.randint(1, 9))]
+    if rng.random() < 0.2:
+        o += ["--dim-coef", number(rng, 0.1, 50, 2)]
+    if rng.random() < 0.2:
+        o += ["--ort-coef", number(rng, 0.1, 50, 2)]
+    if rng.random() < 0.5:
+        o += ["--yes"]
+    return o
+
+
+def command(rng, out):
+    kind = rng.random()
+    o = picture_options(rng)
+    if kind < 0.2:
+        names = rng.sample(["A1", "A2", "w1", "w2", "fi1", "fi2"], rng.randint(1, 2))
+        for name in names:
+            o += ["--sweep", f"{name}={number(rng, -3, 3, 2)}:{number(rng, -3, 3, 2)}"]
+        o += ["--frames", str(rng.randint(1, 5))]
+        if rng.random() < 0.7:
+            return o + [os.path.join(out, "sweep.gif")]
+        return o + [os.path.join(out, "frame.png")]
+    if kind < 0.25:
+        return o + ["--audio", os.path.join(out, "sound.wav"), "--duration",
+                    number(rng, 0.1, 1, 2), "--channels",
+                    rng.choice(["stereo", "sum", "a1", "a2"])]
+    return o + [os.path.join(out, rng.choice(["picture.png", "picture.bmp"]))]
+
+
+def run(binary, args, out):
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    p = subprocess.run([binary] + args, capture_output=True, timeout=600)
+    files = {}
+    for name in sorted(os.listdir(out)):
+        with open(os.path.join(out, name), "rb") as f:
+            files[name] = f.read()
+    return p.returncode, p.stderr, files
+
+
+def main():
+    old, new = sys.argv[1], sys.argv[2]
+    count = int(sys.argv[3]) if len(sys.argv) > 3 else 300
+    rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
+    work = tempfile.mkdtemp()
+    differing = 0
+    messages = 0
+    written = 0
+    try:
+        for i in range(count):
+            placeholder = "@OUT@"
+            args = command(rng, placeholder)
+            results = []
+            for side in ("old", "new"):
+                out = os.path.join(work, side)
+                results.append(run(old if side == "old" else new,
+                                   [a.replace(placeholder, out) for a in args], out))
+            (rc0, err0, files0), (rc1, err1, files1) = results
+            err0 = err0.replace(os.path.join(work, "old").encode(), b"@OUT@")
+            err1 = err1.replace(os.path.join(work, "new").encode(), b"@OUT@")
+            if rc0 == 0:
+                written += 1
+            if (rc0, files0) != (rc1, files1):
+                differing += 1
+                print(f"differs ({rc0} / {rc1}):", " ".join(args), flush=True)
+            elif err0 != err1:
+                messages += 1
+                print("messages differ:", " ".join(args), flush=True)
+                print("  ", err0[:200], "/", err1[:200], flush=True)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{count} command lines, {written} written by the old binary: {differing} with other "
+          f"files or exit status, {messages} with the same files and other messages")
+    sys.exit(1 if differing or messages else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vortella {
+
+struct Lesson;
+
+// One window's share of a lesson: the values it shows, taken for a save and given on opening.
+// Each window implements it over its own controls; the assembler hands them to the document.
+class LessonForm
+{
+public:
+    virtual ~LessonForm() = default;
+    // Puts the window's values into the lesson.
+    virtual void capture(Lesson &lesson) const = 0;
+    // Shows the lesson's values as if typed and clicked; a key the lesson lacks keeps its
+    // value.
+    virtual void apply(const Lesson &lesson) = 0;
+};
+
+} // namespace vortella

@@ -1,0 +1,133 @@
+#include "lesson/core/lessondocument.h"
+#include "lesson/core/lessonerror.h"
+#include "lesson/core/lessonform.h"
+#include "lesson/core/recentlessons.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortella;
+
+namespace {
+
+// A window with two fields.
+class TwoFields : public LessonForm
+{
+public:
+    QString a1 = QStringLiteral("1"), step = QStringLiteral("0,01");
+    void capture(Lesson &lesson) const override
+    {
+        lesson.setFieldText(LessonKey::A1, a1, QLatin1Char(','));
+        lesson.setFieldText(LessonKey::Step, step, QLatin1Char(','));
+    }
+    void apply(const Lesson &lesson) override
+    {
+        a1 = lesson.fieldText(LessonKey::A1, QLatin1Char(',')).value_or(a1);
+        step = lesson.fieldText(LessonKey::Step, QLatin1Char(',')).value_or(step);
+    }
+};
+
+} // namespace
+
+// Opening fills the windows and builds; a bad file changes nothing; saving takes every window.
+class TestLessonDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testOpenSaveOpen();
+    void testBadFileChangesNothing();
+    void testRecentList();
+
+private:
+    QString write(const QString &name, const QByteArray &text);
+    QTemporaryDir m_dir;
+};
+
+QString TestLessonDocument::write(const QString &name, const QByteArray &text)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestLessonDocument::testOpenSaveOpen()
+{
+    TwoFields form;
+    RecentLessons recent;
+    LessonDocument doc({&form}, recent);
+    int builds = 0;
+    doc.setBuild([&] { ++builds; });
+    QCOMPARE(doc.caption(QStringLiteral("Vortella")), QStringLiteral("Vortella"));
+
+    const QString path = write(QStringLiteral("a.vortella"),
+                               "[Lesson]\nFormat=1\nTitle[en]=Beats\nAuthor=Petrova\n"
+                               "[Oscillations]\nA1=2.5\n");
+    doc.open(path);
+    QCOMPARE(form.a1, QStringLiteral("2,5"));
+    QCOMPARE(form.step, QStringLiteral("0,01"));  // not in the file: kept
+    QCOMPARE(builds, 1);
+    QCOMPARE(doc.caption(QStringLiteral("Vortella")), QStringLiteral("Vortella — Beats"));
+
+    form.step = QStringLiteral("0,5");
+    QVERIFY(doc.save());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY2(text.contains("Author=Petrova\n") && text.contains("A1=2.5\n")
+                 && text.contains("Step=0.5\n"),
+             text.constData());
+
+    TwoFields other;
+    LessonDocument second({&other}, recent);
+    second.open(path);
+    QCOMPARE(other.step, QStringLiteral("0,5"));
+    QCOMPARE(recent.paths(), QStringList{path});
+}
+
+void TestLessonDocument::testBadFileChangesNothing()
+{
+    TwoFields form;
+    RecentLessons recent;
+    LessonDocument doc({&form}, recent);
+    bool built = false;
+    doc.setBuild([&] { built = true; });
+    const QString path = write(QStringLiteral("bad.vortella"),
+                               "[Lesson]\nFormat=1\n[Oscillations]\nA1=3\nStep=0,1\n");
+    QVERIFY_THROWS_EXCEPTION(LessonError, doc.open(path));
+    QCOMPARE(form.a1, QStringLiteral("1"));
+    QVERIFY(!built);
+    QVERIFY(doc.path().isEmpty());
+    QVERIFY(!doc.save());  // no file yet: the caller asks for a name
+}
+
+// Newest first, once each, eight at most, kept for the next start; a vanished lesson leaves.
+void TestLessonDocument::testRecentList()
+{
+    const QString store = m_dir.filePath(QStringLiteral("config/recent-lessons"));
+    QStringList files;
+    {
+        RecentLessons recent(store);
+        for (int i = 0; i < 10; ++i) {
+            files << write(QStringLiteral("r%1.vortella").arg(i), "[Lesson]\nFormat=1\n");
+            recent.add(files.last());
+        }
+        recent.add(files[5]);
+    }
+    RecentLessons recent(store);
+    QCOMPARE(recent.paths(), (QStringList{files[5], files[9], files[8], files[7], files[6],
+                                          files[4], files[3], files[2]}));
+
+    TwoFields form;
+    LessonDocument doc({&form}, recent);
+    QVERIFY(QFile::remove(files[9]));
+    QVERIFY_THROWS_EXCEPTION(LessonError, doc.open(files[9]));
+    QVERIFY(!recent.paths().contains(files[9]));
+    QCOMPARE(RecentLessons(store).paths().size(), 7);
+}
+
+QTEST_GUILESS_MAIN(TestLessonDocument)
+#include "test_lessondocument.moc"
