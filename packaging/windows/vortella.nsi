@@ -66,6 +66,11 @@ Section "Vortella" main
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /$MultiUser.InstallMode /S'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  ; Lesson files open in the program by a double-click.
+  WriteRegStr SHCTX "Software\Classes\.vortella" "" "Vortella.Lesson"
+  WriteRegStr SHCTX "Software\Classes\Vortella.Lesson" "" "Vortella lesson"
+  WriteRegStr SHCTX "Software\Classes\Vortella.Lesson\DefaultIcon" "" "$INSTDIR\vortella.exe,0"
+  WriteRegStr SHCTX "Software\Classes\Vortella.Lesson\shell\open\command" "" '"$INSTDIR\vortella.exe" "%1"'
 SectionEnd
 
 ; Removes what the installer put there, file by file, and the folders it made when they are
@@ -87,4 +92,6 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${APP}.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "Software\Classes\Vortella.Lesson"
+  DeleteRegKey SHCTX "Software\Classes\.vortella"
 SectionEnd

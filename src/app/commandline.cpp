@@ -86,8 +86,7 @@ std::optional<int> CommandLine::answer(int &argc, char **argv, const Environment
     QCoreApplication::setApplicationVersion(QStringLiteral(VORTELLA_VERSION));
     if (!helpAsked) {
         systemhooks::showCommandLineText(
-            QStringLiteral("vortella %1
-").arg(QCoreApplication::applicationVersion()), false);
+            QStringLiteral("vortella %1\n").arg(QCoreApplication::applicationVersion()), false);
         return 0;
     }
     installTranslations(chosenLanguage(argc, argv, environment));
