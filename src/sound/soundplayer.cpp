@@ -52,6 +52,9 @@ public:
     ToneGenerator generator;
     ToneDevice device;
     QAudioSink *sink = nullptr;
+    // What the output had taken at the end watch's last look, once the stream was at its end.
+    qint64 takenAtEnd = -1;
+    int stillLooks = 0;
 };
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
@@ -60,6 +63,9 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
     m_stopGuard->setSingleShot(true);
     m_stopGuard->setInterval(kStopGuardMs);
     connect(m_stopGuard, &QTimer::timeout, this, [this] { end(QString()); });
+    m_endWatch = new QTimer(this);
+    m_endWatch->setInterval(kBufferMs);
+    connect(m_endWatch, &QTimer::timeout, this, &SoundPlayer::checkPlayedOut);
 }
 
 SoundPlayer::~SoundPlayer()
@@ -67,6 +73,7 @@ SoundPlayer::~SoundPlayer()
     // Deleting an output may run the event loop while it drains: done here, while the player
     // is still whole, and with its timer quiet, no queued signal reaches a half-destroyed one.
     m_stopGuard->stop();
+    m_endWatch->stop();
     delete std::exchange(m_playback, nullptr);
 }
 
@@ -95,6 +102,7 @@ void SoundPlayer::start(const Oscillations &oscillations, const ToneSettings &se
         end(QString());
         throw InputError(soundchecks::soundFailedMessage());
     }
+    m_endWatch->start();
 }
 
 void SoundPlayer::stop()
@@ -170,11 +178,30 @@ void SoundPlayer::sinkStateChanged()
     }
 }
 
+// An output that went idle while a busy machine left its stream short may not say so again
+// when the stream ends, and some never go idle: once the stream is at its end and the output
+// has taken nothing more for two looks (two buffers' time), the sound has been played out.
+void SoundPlayer::checkPlayedOut()
+{
+    if (!m_playback || !m_playback->device.atEnd())
+        return;
+    const qint64 taken = m_playback->sink->processedUSecs();
+    if (m_playback->sink->state() == QAudio::IdleState) {
+        end(QString());
+        return;
+    }
+    m_playback->stillLooks = taken == m_playback->takenAtEnd ? m_playback->stillLooks + 1 : 0;
+    m_playback->takenAtEnd = taken;
+    if (m_playback->stillLooks >= 2)
+        end(QString());
+}
+
 void SoundPlayer::end(const QString &failure)
 {
     if (!m_playback)
         return;
     m_stopGuard->stop();
+    m_endWatch->stop();
     // Stopped now, deleted later: this may run inside the output's own signal.
     Playback *playback = std::exchange(m_playback, nullptr);
     playback->sink->disconnect(this);

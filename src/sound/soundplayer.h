@@ -49,6 +49,8 @@ signals:
 
 private:
     void sinkStateChanged();
+    // Ends a sound the output has played out without saying so.
+    void checkPlayedOut();
     // Ends playback at once and tells the window, with the failure's message if any.
     void end(const QString &failure);
 
@@ -56,6 +58,7 @@ private:
     // The sound playing now; a child, so the player's end takes it along.
     Playback *m_playback = nullptr;
     QTimer *m_stopGuard = nullptr;
+    QTimer *m_endWatch = nullptr;
 };
 
 } // namespace vortella
