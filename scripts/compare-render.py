@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Runs two vortella-render binaries on the same random command lines and compares what they
 write: the file's bytes (picture, GIF, numbered frames, WAV), the exit status and the standard
-error. Usage: compare-render.py OLD NEW [COUNT [SEED]] (300 command lines, seed 1). Prints each
-difference (files or status, or the messages alone) and a summary; exits 1 when any command
-line differs."""
+error. Usage: compare-render.py OLD NEW [COUNT [SEED]] (300 command lines, seed 1). OLD and NEW
+are commands split at spaces, so an emulator may lead one ("packaging/windows/wine-run.sh
+build/windows/src/vortella-render.exe"); each runs in a folder of its own and writes there by a
+relative name, so both see the same command line. Prints each difference (files or status, or
+the messages alone) and a summary; exits 1 when any command line differs."""
 
 import os
 import random
+import shlex
 import shutil
 import subprocess
 import sys
@@ -100,16 +103,19 @@ def command(rng, out):
 def run(binary, args, out):
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    p = subprocess.run([binary] + args, capture_output=True, timeout=600)
+    p = subprocess.run(binary + args, capture_output=True, timeout=600, cwd=out)
     files = {}
     for name in sorted(os.listdir(out)):
         with open(os.path.join(out, name), "rb") as f:
             files[name] = f.read()
-    return p.returncode, p.stderr, files
+    # Windows ends its lines with a carriage return too.
+    return p.returncode, p.stderr.replace(b"\r\n", b"\n"), files
 
 
 def main():
-    old, new = sys.argv[1], sys.argv[2]
+    # The commands run elsewhere: the files they name are taken from here.
+    old, new = ([os.path.abspath(t) if os.path.exists(t) else t for t in shlex.split(c)]
+                for c in sys.argv[1:3])
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 300
     rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
     work = tempfile.mkdtemp()
@@ -118,16 +124,11 @@ def main():
     written = 0
     try:
         for i in range(count):
-            placeholder = "@OUT@"
-            args = command(rng, placeholder)
+            args = command(rng, ".")
             results = []
             for side in ("old", "new"):
-                out = os.path.join(work, side)
-                results.append(run(old if side == "old" else new,
-                                   [a.replace(placeholder, out) for a in args], out))
+                results.append(run(old if side == "old" else new, args, os.path.join(work, side)))
             (rc0, err0, files0), (rc1, err1, files1) = results
-            err0 = err0.replace(os.path.join(work, "old").encode(), b"@OUT@")
-            err1 = err1.replace(os.path.join(work, "new").encode(), b"@OUT@")
             if rc0 == 0:
                 written += 1
             if (rc0, files0) != (rc1, files1):

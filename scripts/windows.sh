@@ -39,8 +39,8 @@ if [[ "${COMPARE:-200}" != 0 ]]; then
   linux="$top/build/release"
   cmake -S "$top" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$linux" -j"$jobs" --target vortella-render
-  /usr/bin/python3 "$top/scripts/compare-renders.py" --count "${COMPARE:-200}" --jobs "$jobs" \
-    "$linux/src/vortella-render" "$top/packaging/windows/wine-run.sh $build/src/vortella-render.exe"
+  /usr/bin/python3 "$top/scripts/compare-render.py" "$linux/src/vortella-render" \
+    "$top/packaging/windows/wine-run.sh $build/src/vortella-render.exe" "${COMPARE:-200}"
 fi
 
 # The program's folder, then the installer over it and the zip of it.
