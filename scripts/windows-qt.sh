@@ -64,6 +64,9 @@ qtbase_options=(
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
   -DINPUT_openssl=no -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF
   -DFEATURE_direct2d=OFF -DFEATURE_direct2d1_1=OFF
+  # Gui builds its DirectWrite font database only with Direct2D, but the Windows platform
+  # plugin asks for it whenever DirectWrite 3 is there.
+  -DFEATURE_directwrite3=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF

@@ -65,5 +65,7 @@ makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$build/stage/files.n
   "$top/packaging/windows/vortella.nsi"
 rm -f "$build/vortella-$version-windows.zip"
 (cd "$build/stage" && zip -qr9 "$build/vortella-$version-windows.zip" Vortella)
+# The installer used as an administrator would: silent install, silent uninstall.
+"$top/packaging/windows/check-installer.sh" "$build/vortella-$version-setup.exe"
 echo "Written: $build/vortella-$version-setup.exe"
 echo "         $build/vortella-$version-windows.zip"
