@@ -110,6 +110,9 @@ case_links() {
   echo "$inc"
 }
 
+# Qt Multimedia compiles its video shaders with qsb, a host tool; the macros that call it come
+# with the host's shader tools, which a cross build does not find by itself (the Windows
+# ShaderTools library itself is never linked).
 build_qtmultimedia() {
   [[ -f "$work/qtmultimedia.done" ]] && return
   local inc; inc=$(case_links)
@@ -121,7 +124,8 @@ build_qtmultimedia() {
   mkdir -p "$work/qtmultimedia"
   $nice cmake -S "$src/qt6-multimedia-6.4.2" -B "$work/qtmultimedia" -G Ninja \
     "${host_options[@]}" "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix;$mingw" \
-    "-DCMAKE_INSTALL_PREFIX=$prefix" "-DCMAKE_CXX_FLAGS=-I$inc" "${libs[@]}" "${qtmm_options[@]}"
+    "-DCMAKE_INSTALL_PREFIX=$prefix" "-DCMAKE_CXX_FLAGS=-I$inc" "${libs[@]}" "${qtmm_options[@]}" \
+    "-DQt6ShaderTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6ShaderTools"
   log "building qtmultimedia"
   $nice cmake --build "$work/qtmultimedia" -j"$jobs"
   $nice cmake --install "$work/qtmultimedia"

@@ -196,7 +196,9 @@ QString cannotWrite(int error)
 {
     switch (error) {
     case ENOSPC:
+#if defined(EDQUOT)  // a full quota; Windows has no such code
     case EDQUOT:
+#endif
         return QCoreApplication::translate("IniFile", "на диске не хватает места");
     case EFBIG:
         return QCoreApplication::translate("IniFile", "превышен допустимый размер файла");
@@ -215,7 +217,9 @@ QString cannotCreate(int error, const QString &folder)
         return QCoreApplication::translate("IniFile", "папка %1 доступна только для чтения")
             .arg(folder);
     case ENOSPC:
+#if defined(EDQUOT)
     case EDQUOT:
+#endif
         return cannotWrite(error);
     default:
         return QCoreApplication::translate("IniFile",
