@@ -100,12 +100,15 @@ build_qtbase() {
 # Windows SDK names are mixed case (<Mferror.h>, Mfplat); MinGW's files are
 # lower case, and this file system tells the difference.
 case_links() {
-  local inc="$work/case/include" h lower
+  local inc="$work/case/include" h lower found
   mkdir -p "$inc"
-  grep -rhoE '#include ?<[A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h>' "$src/qt6-multimedia-6.4.2/src" \
-    | sed -E 's/.*<(.*)>/\1/' | sort -u | while read -r h; do
+  grep -rhoE '#include ?[<"][A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h[>"]' "$src/qt6-multimedia-6.4.2/src" \
+    | sed -E 's/.*[<"](.*)[>"]/\1/' | sort -u | while read -r h; do
       lower=${h,,}
-      [[ -f "$mingw/include/$lower" && ! -e "$mingw/include/$h" ]] && ln -sf "$mingw/include/$lower" "$inc/$h"
+      [[ -e "$mingw/include/$h" ]] && continue
+      # A Windows header, or one of Qt's own ("QUrl.h" is qurl.h there).
+      found=$(ls "$mingw/include/$lower" "$prefix"/include/Qt*/"$lower" 2>/dev/null | head -n1 || true)
+      if [[ -n "$found" ]]; then ln -sf "$found" "$inc/$h"; fi
     done
   echo "$inc"
 }

@@ -17,7 +17,9 @@
 #include <csignal>
 #include <functional>
 
+#if defined(Q_OS_UNIX)
 #include <sys/resource.h>
+#endif
 
 using namespace vortella;
 
@@ -72,8 +74,12 @@ TestSweepCommand::Run TestSweepCommand::render(const QStringList &arguments,
                                                const std::function<void()> &childSetup)
 {
     QProcess process;
+#if defined(Q_OS_UNIX)
     if (childSetup)
         process.setChildProcessModifier(childSetup);
+#else
+    Q_UNUSED(childSetup);
+#endif
     process.setWorkingDirectory(m_dir->path());
     // The animation window's messages are checked in Russian, as the window shows them.
     process.start(QStringLiteral(VORTELLA_RENDER),
@@ -321,6 +327,9 @@ void TestSweepCommand::testUnwritableOutput()
 // A disk that fills up after some frames: the GIF is written whole or not at all.
 void TestSweepCommand::testFullDiskKeepsTheOldGif()
 {
+#if !defined(Q_OS_UNIX)
+    QSKIP("a full disk is made by a child's file size limit, which only POSIX systems have");
+#else
     const QString output = path(QStringLiteral("old.gif"));
     const QStringList sweep{"--size", "200x150", "--sweep", "w1=10:10,5", output};
     QCOMPARE(render(QStringList{"--frames", "1"} + sweep).exitCode, 0);
@@ -341,6 +350,7 @@ void TestSweepCommand::testFullDiskKeepsTheOldGif()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.gif"});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
+#endif
 }
 
 // 4096 colours in one frame: median cut to 255 of them, each pixel close to its colour.

@@ -2,7 +2,8 @@
 
 // Runs a piece of a test as the unprivileged user nobody, for refusals that root never meets
 // (root writes any file). Root drops its rights in a child process; anyone else runs as
-// themselves, already without them.
+// themselves, already without them. Systems without POSIX users give no answer (the test
+// skips the case).
 
 #include <QByteArray>
 #include <QString>
@@ -10,12 +11,21 @@
 #include <functional>
 #include <optional>
 
+#if !defined(_WIN32)
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#endif
+
 namespace vortella::testing {
 
+#if defined(_WIN32)
+inline std::optional<QByteArray> runAsNobody(const std::function<QByteArray()> &)
+{
+    return std::nullopt;
+}
+#else
 inline constexpr uid_t kNobody = 65534;
 inline constexpr gid_t kNoGroup = 65534;
 
@@ -58,5 +68,6 @@ inline std::optional<QByteArray> runAsNobody(const std::function<QByteArray()> &
         return std::nullopt;
     return answer;
 }
+#endif
 
 } // namespace vortella::testing

@@ -22,7 +22,9 @@
 #include <numbers>
 
 #include <csignal>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 using namespace vortella;
 using namespace vortella::testing;
@@ -550,6 +552,9 @@ void TestEnlargeView::testSaveFailureIsReported()
 // file that was there before as it was.
 void TestEnlargeView::testFailedSaveKeepsOldFile()
 {
+#if defined(_WIN32)
+    QSKIP("a full disk is made by a file size limit, which only POSIX systems have");
+#else
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plot.bmp"));
     {
@@ -579,6 +584,7 @@ void TestEnlargeView::testFailedSaveKeepsOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plot.bmp")});
+#endif
 }
 
 void TestEnlargeView::testReplacingChangedName()
