@@ -498,7 +498,9 @@ void SettingsWindow::apply(const Lesson &lesson)
         if (const auto text = lesson.fieldText(key))
             field(which)->setText(*text);
     }
-    m_checks->validateAll();
+    // As the close sequence shows a refusal (a value the lesson left as the user typed it):
+    // its message, and the other windows still take the lesson.
+    runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); });
 }
 
 std::vector<std::pair<LessonKey, QCheckBox *>> SettingsWindow::switchKeys() const

@@ -78,7 +78,8 @@ public:
 
     // The drawing mode's share of a lesson: the six switches and the number fields. Applying
     // ticks the switches and types the numbers, then runs the checks of the close sequence so
-    // the drawing takes them (the colours are the user's, no lesson's).
+    // the drawing takes them, a refusal shown as that sequence shows it (the colours are the
+    // user's, no lesson's).
     void capture(Lesson &lesson) const override;
     void apply(const Lesson &lesson) override;
 

@@ -130,6 +130,7 @@ private slots:
     void testBadFiles();
     void testVanishedRecentFile();
     void testSaveFailure();
+    void testRefusedSettingsField();
     void testMenu();
     void testRecentList();
 
@@ -401,6 +402,21 @@ void TestLessonFiles::testSaveFailure()
     QVERIFY2(w.dialogs.messages().last().contains(nowhere), qPrintable(w.dialogs.messages().last()));
     QCOMPARE(w.form->windowTitle(), caption);
     QCOMPARE(w.files().document().path(), path);
+}
+
+// A settings field the lesson leaves as the user typed it, and refused: its message as the
+// settings window's closing gives it, and the lesson still fills the windows and builds.
+void TestLessonFiles::testRefusedSettingsField()
+{
+    Windows w(Language::Russian, m_dir.path());
+    w.control<QLineEdit>(w.owner.settingsWindow(), "Edit6")->setText(QStringLiteral("0"));
+    const QString path =
+        write("plain.vortella", "[Lesson]\nFormat=1\nTitle=Простой\n[Oscillations]\nA1=3\n");
+    w.files().openLessonFile(path);
+    QCOMPARE(w.dialogs.messages().size(), 1);
+    QCOMPARE(w.form->field(Field::A1)->text(), QStringLiteral("3"));
+    QCOMPARE(w.form->windowTitle(), MainWindow::programCaption() + " — Простой");
+    QVERIFY(!w.picture(true).isNull());
 }
 
 // «Файл» first, before the four items and «Звук»; its items; Ctrl+O and the examples through
