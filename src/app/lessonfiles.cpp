@@ -37,7 +37,11 @@ void LessonFiles::attach(MainWindow &main, std::vector<LessonForm *> forms)
 {
     m_main = &main;
     m_document = std::make_unique<LessonDocument>(std::move(forms), *m_recent);
-    m_document->setBuild([&main] { main.buildClicked(); });
+    // The caption names the lesson before the build's questions stand over the window.
+    m_document->setBuild([this, &main] {
+        showCaption();
+        main.buildClicked();
+    });
 }
 
 QString LessonFiles::fileFilter()

@@ -159,7 +159,8 @@ changed=$(find "$prefix" -newer "$work/before-run")
 lesson_config=$work/lesson-config
 (cd "$work/elsewhere" && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 \
   XDG_CONFIG_HOME="$lesson_config" xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside-lesson \
-  "$prefix" "$work/vortella.log" "$prefix/lib/vortella/examples/02-circle.vortella" "a circle")
-grep -qxF "$prefix/lib/vortella/examples/02-circle.vortella" "$lesson_config/Vortella/recent-lessons" \
+  "$prefix" "$work/vortella.log" "$prefix/lib/vortella/examples/01-beats.vortella" \
+  "Beats of the start-up values")
+grep -qxF "$prefix/lib/vortella/examples/01-beats.vortella" "$lesson_config/Vortella/recent-lessons" \
   || { echo "the lesson opened from outside is not in the recent list" >&2; exit 1; }
 echo "installed program works from $prefix"
