@@ -42,9 +42,12 @@ if [ "${1:-}" = "--inside-lesson" ]; then
   # window to name the lesson in its caption.
   prefix=$2 log=$3 lesson=$4 title=$5
   exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.vortella.Vortella.desktop")
-  read -r -a command <<<"${exec_line/\%f/LESSON}"
-  for i in "${!command[@]}"; do [ "${command[$i]}" = LESSON ] && command[$i]=$lesson; done
-  PATH="$prefix/bin:$PATH" "${command[@]}" >"$log" 2>&1 &
+  read -r -a command <<<"$exec_line"
+  for i in "${!command[@]}"; do
+    if [ "${command[$i]}" = "%f" ]; then command[$i]=$lesson; fi
+  done
+  export PATH="$prefix/bin:$PATH"
+  "${command[@]}" >"$log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
   for _ in $(seq 1 600); do
