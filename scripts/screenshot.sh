@@ -107,8 +107,8 @@ if [ "${1:-}" = "--inside" ]; then
   echo "saved $out/enlarged-view.png"
   xdotool windowclose "$view" 2>/dev/null || xdotool windowunmap "$view" || true
   sleep 0.5
-  # The menu items stand in the bar: "Справка" about 175 pixels in, "About" about 220.
-  xdotool mousemove --window "$id" 220 8 click 1
+  # The menu items stand in the bar after «Файл»: "Справка" about 203 pixels in, "About" about 253.
+  xdotool mousemove --window "$id" 253 8 click 1
   sleep 1
   about=$(xwininfo -root -tree | grep -F '"About Vortella"' | awk '{print $1}' | head -n1 || true)
   if [ -n "$about" ]; then
@@ -116,7 +116,7 @@ if [ "${1:-}" = "--inside" ]; then
     echo "saved $out/about-window.png"
   fi
   # The help opens in xchm at its contents page; give its window room before the picture.
-  xdotool mousemove --window "$id" 175 8 click 1
+  xdotool mousemove --window "$id" 203 8 click 1
   for _ in $(seq 1 50); do
     viewer=$(xdotool search --onlyvisible --classname xchm 2>/dev/null | head -n1 || true)
     [ -n "$viewer" ] && break
@@ -131,14 +131,14 @@ if [ "${1:-}" = "--inside" ]; then
   else
     echo "the help viewer did not appear" >&2
   fi
-  # The animation: menu "Анимация" (at 106, 8 of the menu bar), 400 frames so the run lasts
+  # The animation: menu "Анимация" (at 143, 8 of the menu bar), 400 frames so the run lasts
   # a few seconds, "Старт", then six frames of the main window's pictures while it runs. The
   # main window goes to the lower right corner, out of the way of the animation window, which
   # opens at the top of the screen.
   x0=318 y0=215
   xdotool windowmove "$id" "$x0" "$y0"
   sleep 0.3
-  xdotool mousemove --window "$id" 106 $((menu / 2)) click 1
+  xdotool mousemove --window "$id" 143 $((menu / 2)) click 1
   anim=$(window 'Vortella - Анимация"' "animation window") || exit 1
   sleep 0.5
   xdotool windowmove "$anim" 0 0  # to the left, clear of the pictures

@@ -24,23 +24,6 @@
     </message>
 </context>
 <context>
-    <name>CommandLine</name>
-    <message>
-        <source>Язык окон: ru или en (по умолчанию язык системы: русский для русского, белорусского и казахского языка системы и для локали C, иначе английский).</source>
-        <translation>The language of the windows: ru or en (by default the system&apos;s: Russian for a Russian, Belarusian or Kazakh system language and for the C locale, else English).</translation>
-    </message>
-    <message>
-        <source>Vortella: учебная программа о сложении двух гармонических колебаний в пространстве.
-Открывает своё главное окно (на русском или английском); изображения без окна
-рисует vortella-render.
-Принимаются и параметры самой Qt (-platform, -display, -style).</source>
-        <translation>Vortella: a teaching program on the addition of two harmonic oscillations in space.
-Opens its main window (in Russian or English); the pictures without a window are
-drawn by vortella-render.
-Qt&apos;s own options (-platform, -display, -style) are taken as well.</translation>
-    </message>
-</context>
-<context>
     <name>ColorFile</name>
     <message>
         <source>папку %1 не удалось создать</source>
@@ -148,6 +131,27 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Настройки цвета были изменены. Сохранить изменения?</source>
         <translation>The colour settings have been changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Язык окон: ru или en (по умолчанию язык системы: русский для русского, белорусского и казахского языка системы и для локали C, иначе английский).</source>
+        <translation>The language of the windows: ru or en (by default the system&apos;s: Russian for a Russian, Belarusian or Kazakh system language and for the C locale, else English).</translation>
+    </message>
+    <message>
+        <source>Vortella: учебная программа о сложении двух гармонических колебаний в пространстве.
+Открывает своё главное окно (на русском или английском); изображения без окна
+рисует vortella-render.
+Принимаются и параметры самой Qt (-platform, -display, -style).</source>
+        <translation>Vortella: a teaching program on the addition of two harmonic oscillations in space.
+Opens its main window (in Russian or English); the pictures without a window are
+drawn by vortella-render.
+Qt&apos;s own options (-platform, -display, -style) are taken as well.</translation>
+    </message>
+    <message>
+        <source>Файл урока (.vortella), открываемый после запуска.</source>
+        <translation>A lesson file (.vortella) to open after the start.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +490,21 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
 </context>
 <context>
+    <name>LessonFiles</name>
+    <message>
+        <source>Уроки Vortella (*.vortella)</source>
+        <translation>Vortella lessons (*.vortella)</translation>
+    </message>
+    <message>
+        <source>Открыть урок</source>
+        <translation>Open a lesson</translation>
+    </message>
+    <message>
+        <source>Сохранить урок</source>
+        <translation>Save the lesson</translation>
+    </message>
+</context>
+<context>
     <name>LessonReader</name>
     <message>
         <source>Строка %1: %2</source>
@@ -517,7 +536,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>двоичные данные: это не текстовый файл урока.</source>
-        <translation>binary data: this is not a lesson's text file.</translation>
+        <translation>binary data: this is not a lesson&apos;s text file.</translation>
     </message>
     <message>
         <source>Это не файл урока Vortella: в нём нет раздела [Lesson] с ключом Format.</source>
@@ -941,65 +960,6 @@ standard error, nothing written).
     </message>
 </context>
 <context>
-    <name>vortella::SoundWindow</name>
-    <message>
-        <source>Vortella - Звук</source>
-        <translation>Vortella - Sound</translation>
-    </message>
-    <message>
-        <source>Что звучит</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>a1(t) слева, a2(t) справа</source>
-        <translation>a1(t) left, a2(t) right</translation>
-    </message>
-    <message>
-        <source>только a1(t)</source>
-        <translation>a1(t) only</translation>
-    </message>
-    <message>
-        <source>только a2(t)</source>
-        <translation>a2(t) only</translation>
-    </message>
-    <message>
-        <source>Старшая из двух частот звучит с этой частотой, младшая сохраняет отношение частот</source>
-        <translation>The higher of the two frequencies sounds at this pitch, the lower keeps the ratio of the frequencies</translation>
-    </message>
-    <message>
-        <source>Высота звука, Гц (20 - 4000):</source>
-        <translation>Pitch, Hz (20 - 4000):</translation>
-    </message>
-    <message>
-        <source>Длительность, с (0,1 - 600):</source>
-        <translation>Duration, s (0.1 - 600):</translation>
-    </message>
-    <message>
-        <source>звучать до нажатия «Стоп»</source>
-        <translation>play until “Stop” is pressed</translation>
-    </message>
-    <message>
-        <source>Громкость:</source>
-        <translation>Volume:</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Стоп</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Звучит: %1 с из %2 с</source>
-        <translation>Playing: %1 s of %2 s</translation>
-    </message>
-    <message>
-        <source>Звучит: %1 с</source>
-        <translation>Playing: %1 s</translation>
-    </message>
-</context>
-<context>
     <name>vortella::MainWindow</name>
     <message>
         <source>Vortella - Сложение гармонических колебаний в пространстве</source>
@@ -1133,6 +1093,30 @@ standard error, nothing written).
         <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
         <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
     </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Примеры</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>vortella::SettingsWindow</name>
@@ -1223,6 +1207,65 @@ standard error, nothing written).
     <message>
         <source>Вы уверены, что хотите загрузить цвета по умолчанию?</source>
         <translation>Restore the default colours?</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::SoundWindow</name>
+    <message>
+        <source>Vortella - Звук</source>
+        <translation>Vortella - Sound</translation>
+    </message>
+    <message>
+        <source>Что звучит</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>a1(t) слева, a2(t) справа</source>
+        <translation>a1(t) left, a2(t) right</translation>
+    </message>
+    <message>
+        <source>только a1(t)</source>
+        <translation>a1(t) only</translation>
+    </message>
+    <message>
+        <source>только a2(t)</source>
+        <translation>a2(t) only</translation>
+    </message>
+    <message>
+        <source>Старшая из двух частот звучит с этой частотой, младшая сохраняет отношение частот</source>
+        <translation>The higher of the two frequencies sounds at this pitch, the lower keeps the ratio of the frequencies</translation>
+    </message>
+    <message>
+        <source>Высота звука, Гц (20 - 4000):</source>
+        <translation>Pitch, Hz (20 - 4000):</translation>
+    </message>
+    <message>
+        <source>Длительность, с (0,1 - 600):</source>
+        <translation>Duration, s (0.1 - 600):</translation>
+    </message>
+    <message>
+        <source>звучать до нажатия «Стоп»</source>
+        <translation>play until “Stop” is pressed</translation>
+    </message>
+    <message>
+        <source>Громкость:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Звучит: %1 с из %2 с</source>
+        <translation>Playing: %1 s of %2 s</translation>
+    </message>
+    <message>
+        <source>Звучит: %1 с</source>
+        <translation>Playing: %1 s</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "animation/core/sweephost.h"
 #include "animation/core/sweepstate.h"
+#include "lesson/core/lessonform.h"
 
 #include <QWidget>
 
@@ -27,7 +28,7 @@ class SweepClock;
 // count, the current values during a run, and Start/Stop. Every control keeps the object name
 // outside tools find it by. The run's rules are SweepRun's; this window lends it its fields
 // and the main window's pictures and controls.
-class SweepWindow : public QWidget, public SweepHost
+class SweepWindow : public QWidget, public SweepHost, public LessonForm
 {
     Q_OBJECT
 
@@ -46,6 +47,11 @@ public:
     void windowClosed();
 
     bool running() const { return m_running; }
+
+    // The sweep's share of a lesson: the rows ticked, their start and end values as typed
+    // (phases in degrees; an empty field is not kept) and the frame count.
+    void capture(Lesson &lesson) const override;
+    void apply(const Lesson &lesson) override;
 
     // How "clear DepthOrdered" reaches the settings: by default the record is set directly;
     // the settings window's check box takes it over once it exists.

@@ -1,6 +1,9 @@
 #include "app/appowner.h"
 
 #include "animation/sweepwindow.h"
+#include "app/lessonfiles.h"
+#include "lesson/core/lessonexamples.h"
+#include "lesson/core/recentlessons.h"
 #include "platform/widgets/applicationsetup.h"
 #include "platform/widgets/imagecontrol.h"
 #include "settings/settingswindow.h"
@@ -13,6 +16,8 @@
 #include "views/aboutwindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,7 +26,10 @@
 
 namespace vortella {
 
-AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump) : Session(dialogs, pump)
+AppOwner::AppOwner(Dialogs &dialogs, MessagePump &pump)
+    : Session(dialogs, pump),
+      m_examplesFolder(QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QString::fromUtf16(kExamplesFolder)))
 {
     // Before any window: their font and the Russian standard buttons.
     setUpApplication();
@@ -49,7 +57,11 @@ void AppOwner::createWindows()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Session &session = *this;
     WindowRequests &requests = *this;
-    m_mainWindow = std::make_unique<MainWindow>(session, requests);
+    // The last lessons are the user's, kept beside the colours' file but not in it.
+    const QString recentStore = QDir(QFileInfo(settingsPath()).absolutePath())
+                                    .filePath(QString::fromUtf16(RecentLessons::kFileName));
+    m_lessonFiles = std::make_unique<LessonFiles>(dialogs(), recentStore, m_examplesFolder);
+    m_mainWindow = std::make_unique<MainWindow>(session, requests, *m_lessonFiles);
     drawContext().viewControls = m_mainWindow.get();
     m_enlargedView = std::make_unique<EnlargedView>(session, *m_mainWindow);
     // The enlarged orthogonal picture turns the main window's view controls.
@@ -65,6 +77,9 @@ void AppOwner::createWindows()
     SettingsWindow *settings = m_settingsWindow.get();
     m_sweepWindow->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
     createSoundWindow();
+    // The main window first: its build follows once every window has its values.
+    m_lessonFiles->attach(*m_mainWindow, {m_mainWindow.get(), m_settingsWindow.get(),
+                                          m_sweepWindow.get(), m_sound.get()});
 }
 
 void AppOwner::createSoundWindow()

@@ -8,6 +8,7 @@
 
 namespace vortella {
 
+class LessonFiles;
 class PictureGrip;
 class MainWindow;
 class EnlargedView;
@@ -29,8 +30,15 @@ public:
     AppOwner(const AppOwner &) = delete;
     AppOwner &operator=(const AppOwner &) = delete;
 
+    // Where the menu «Примеры» finds its lessons: the folder "examples" beside the program
+    // unless a test names another before the windows are created.
+    void setExamplesFolder(const QString &folder) { m_examplesFolder = folder; }
+
     // Creates the windows in their order; the main window is shown by the caller.
     void createWindows();
+
+    // The lesson files of the menu «Файл»: opening one fills every window and builds.
+    LessonFiles *lessonFiles() const { return m_lessonFiles.get(); }
 
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     // The enlarged view, hidden until a picture is clicked.
@@ -59,6 +67,9 @@ private:
     void drawTurnFrame(std::int32_t detailPoints) override;
     std::int32_t turnPointCount() const override;
 
+    QString m_examplesFolder;
+    // Before the windows, whose shares of a lesson it keeps pointers to: it goes after them.
+    std::unique_ptr<LessonFiles> m_lessonFiles;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<EnlargedView> m_enlargedView;
     PictureGrip *m_enlargedGrip = nullptr;  // a child of its Image1

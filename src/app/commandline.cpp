@@ -39,7 +39,20 @@ QCommandLineOption languageOption()
                               QStringLiteral("ru|en"));
 }
 
+const char *const kFileHelp =
+    QT_TRANSLATE_NOOP("CommandLine", "Файл урока (.vortella), открываемый после запуска.");
+
 } // namespace
+
+QString CommandLine::lessonFile(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(languageOption());
+    parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    return files.isEmpty() ? QString() : files.first();
+}
 
 std::optional<Language> CommandLine::language(int argc, char **argv)
 {
@@ -95,6 +108,9 @@ std::optional<int> CommandLine::answer(int &argc, char **argv, const Environment
     helpText.addHelpOption();
     helpText.addVersionOption();
     helpText.addOption(languageOption());
+    helpText.addPositionalArgument(QStringLiteral("FILE"),
+                                   QCoreApplication::translate("CommandLine", kFileHelp),
+                                   QStringLiteral("[FILE]"));
     systemhooks::showCommandLineText(helpText.helpText(), false);
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include "platform/core/language.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <optional>
 
 namespace vortella {
@@ -20,6 +23,9 @@ public:
     static std::optional<Language> language(int argc, char **argv);
     // The program's language: --lang, else the one the environment asks for.
     static Language chosenLanguage(int argc, char **argv, const EnvironmentReader &environment);
+    // The lesson file named on the command line (after Qt took its own options), to open once
+    // the main window is shown; empty when none.
+    static QString lessonFile(const QStringList &arguments);
 };
 
 } // namespace vortella

@@ -7,11 +7,14 @@
 #include "platform/widgets/messageboxdialogs.h"
 #include "platform/widgets/qtmessagepump.h"
 #include "app/appowner.h"
+#include "app/lessonfiles.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 #include <memory>
 
@@ -50,5 +53,14 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = main->screen())
         main->move(screen->availableGeometry().center() - main->rect().center());
     main->show();
+    // A lesson named on the command line (a double click in the file manager) opens once the
+    // window is on the screen, so its questions and note stand over it.
+    if (const QString lesson = vortella::CommandLine::lessonFile(QCoreApplication::arguments());
+        !lesson.isEmpty()) {
+        vortella::LessonFiles *files = owner.lessonFiles();
+        // Named from the folder the program was started in.
+        const QString path = QFileInfo(lesson).absoluteFilePath();
+        QTimer::singleShot(0, main, [files, path] { files->openLessonFile(path); });
+    }
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "settings/settingswindow.h"
 
+#include "lesson/core/lesson.h"
 #include "platform/core/handlerguard.h"
 #include "platform/core/language.h"
 #include "platform/widgets/applicationsetup.h"
@@ -459,6 +460,54 @@ void SettingsWindow::applyDepthArrangement()
         if (look.enabled)
             w->setEnabled(*look.enabled);
     }
+}
+
+namespace {
+
+using K = LessonKey;
+
+constexpr std::pair<K, DrawingChecks::Field> kNumberKeys[] = {
+    {K::LineWidth, DrawingChecks::LineWidthField},
+    {K::DimTimeCoef, DrawingChecks::DimTimeCoefField},
+    {K::OrtTimeCoef, DrawingChecks::OrtTimeCoefField},
+    {K::StepDelay, DrawingChecks::StepDelayField},
+    {K::Afterglow, DrawingChecks::AfterglowTimeField},
+    {K::DotDiameter, DrawingChecks::DotDiameterField},
+};
+
+} // namespace
+
+void SettingsWindow::capture(Lesson &lesson) const
+{
+    for (const auto &[key, box] : switchKeys())
+        lesson.setFlag(key, box->isChecked());
+    for (const auto &[key, which] : kNumberKeys)
+        lesson.setFieldText(key, field(which)->text());
+}
+
+void SettingsWindow::apply(const Lesson &lesson)
+{
+    // The switches cleared before those ticked: "вдвое" and "втрое" clear each other.
+    for (const bool on : {false, true}) {
+        for (const auto &[key, box] : switchKeys()) {
+            if (lesson.flag(key) == on)
+                box->setChecked(on);
+        }
+    }
+    for (const auto &[key, which] : kNumberKeys) {
+        if (const auto text = lesson.fieldText(key))
+            field(which)->setText(*text);
+    }
+    // As the close sequence shows a refusal (a value the lesson left as the user typed it):
+    // its message, and the other windows still take the lesson.
+    runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); });
+}
+
+std::vector<std::pair<LessonKey, QCheckBox *>> SettingsWindow::switchKeys() const
+{
+    return {{K::DepthOrdered, m_depthOrderBox}, {K::DoubleWidth, m_doubleWidthBox},
+            {K::TripleWidth, m_tripleWidthBox}, {K::Stepwise, m_stepwiseBox},
+            {K::Oscilloscope, m_oscilloscopeBox}, {K::Grid, m_gridBox}};
 }
 
 void SettingsWindow::switchToggled()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/core/lessonform.h"
 #include "settings/core/colorsettings.h"
 #include "settings/core/colortable.h"
 #include "settings/core/deptharrangement.h"
@@ -22,6 +23,7 @@ class QTabWidget;
 
 namespace vortella {
 
+enum class LessonKey;
 class Session;
 class ColorChooser;
 class EditField;
@@ -34,7 +36,7 @@ class EditField;
 // The six check boxes are the drawing switches: a click (or a tick set by the program) is
 // mirrored into DrawingMode at once, so a drawing under way sees it. The numbers reach
 // DrawingMode only through the close sequence.
-class SettingsWindow : public QWidget
+class SettingsWindow : public QWidget, public LessonForm
 {
     Q_OBJECT
 
@@ -74,6 +76,13 @@ public:
     // window open (a refused field has the focus and its message was shown).
     bool runCloseSequence();
 
+    // The drawing mode's share of a lesson: the six switches and the number fields. Applying
+    // ticks the switches and types the numbers, then runs the checks of the close sequence so
+    // the drawing takes them, a refusal shown as that sequence shows it (the colours are the
+    // user's, no lesson's).
+    void capture(Lesson &lesson) const override;
+    void apply(const Lesson &lesson) override;
+
     // The colour question alone, as the program ends: the answer and a failed save (its
     // message shown) end it all the same.
     void askAboutUnsavedColours();
@@ -103,6 +112,8 @@ private:
     void setStartValues();
 
     EditField *field(DrawingChecks::Field field) const;
+    // The switches by the lesson keys that keep them.
+    std::vector<std::pair<LessonKey, QCheckBox *>> switchKeys() const;
     QWidget *depthControl(DepthControl control) const;
     void applyDepthArrangement();
     void mirrorSwitches();

@@ -97,10 +97,12 @@ private:
     MainWindow &m_form;
 };
 
-MainWindow::MainWindow(Session &session, WindowRequests &windows, QWidget *parent)
+MainWindow::MainWindow(Session &session, WindowRequests &windows, LessonMenu &lessons,
+                       QWidget *parent)
     : QMainWindow(parent),
       m_session(session),
       m_windows(windows),
+      m_lessons(lessons),
       m_fields(std::make_unique<Fields>(*this)),
       m_validation(std::make_unique<InputValidation>(*m_fields, session.model(), session.dialogs(),
                                                      session.pump())),
@@ -109,7 +111,7 @@ MainWindow::MainWindow(Session &session, WindowRequests &windows, QWidget *paren
                                                 session.dialogs()))
 {
     setUpForm(*this, QStringLiteral("Form1"), kFixedTitleBar | kEightPointFont);
-    setWindowTitle(tr("Vortella - Сложение гармонических колебаний в пространстве"));
+    setWindowTitle(programCaption());
 
     createControls();
     connectHandlers();
@@ -117,6 +119,11 @@ MainWindow::MainWindow(Session &session, WindowRequests &windows, QWidget *paren
 
     adjustSize();
     setFixedSize(size());
+}
+
+QString MainWindow::programCaption()
+{
+    return tr("Vortella - Сложение гармонических колебаний в пространстве");
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

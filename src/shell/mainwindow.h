@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/formsetup.h"
+#include "lesson/core/lessonform.h"
 #include "session/mainwindowlink.h"
 #include "session/scaleswitch.h"
 #include "shell/core/inputfields.h"
@@ -17,6 +18,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 
@@ -27,6 +29,7 @@ class Session;
 class WindowRequests;
 class ImageControl;
 class InputValidation;
+class LessonMenu;
 class PictureGrip;
 class ViewTurning;
 class RadioGroup;
@@ -38,13 +41,18 @@ enum class ViewControl;
 // also carries a fixed object name for tests and outside tools (see createControls).
 class MainWindow : public QMainWindow,
                    public MainWindowLink,
-                   public ScaleSwitch
+                   public ScaleSwitch,
+                   public LessonForm
 {
     Q_OBJECT
 
 public:
-    MainWindow(Session &session, WindowRequests &windows, QWidget *parent = nullptr);
+    MainWindow(Session &session, WindowRequests &windows, LessonMenu &lessons,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // The window's caption before a lesson names itself after it.
+    static QString programCaption();
 
     QLineEdit *field(Field which) const;
     QCheckBox *circularBox() const { return m_circularBox; }
@@ -156,6 +164,17 @@ public:
     void showHelp();
     void showAboutWindow();
 
+    // The menu «Файл»: its items and the submenu of the examples, the last lessons filled
+    // in each time it opens.
+    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *examplesMenu() const { return m_examplesMenu; }
+    void fileMenuOpening();
+
+    // The window's share of a lesson: the six values in the units their switches choose, the
+    // interval and step, the switches, the scale mode and the view fields.
+    void capture(Lesson &lesson) const override;
+    void apply(const Lesson &lesson) override;
+
 protected:
     // Closing the main window ends the program.
     void closeEvent(QCloseEvent *event) override;
@@ -164,6 +183,7 @@ private:
     class Fields;
 
     void createControls();
+    void createFileMenu();
     void connectHandlers();
     void setStartValues();
 
@@ -179,6 +199,7 @@ private:
 
     Session &m_session;
     WindowRequests &m_windows;
+    LessonMenu &m_lessons;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<InputValidation> m_validation;
     std::unique_ptr<UnitFields> m_unitFields;
@@ -215,6 +236,10 @@ private:
     QLabel *m_scaleLabel = nullptr;
     RadioGroup *m_scaleGroup = nullptr;
 
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_examplesMenu = nullptr;
+    std::array<QAction *, 8> m_recentItems{};
+    QAction *m_recentEnd = nullptr;  // the separator after them
     QAction *m_menuSettings = nullptr;
     QAction *m_menuAnimation = nullptr;
     QAction *m_menuHelp = nullptr;

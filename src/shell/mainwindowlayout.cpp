@@ -210,7 +210,9 @@ void MainWindow::createControls()
     m_scaleGroup->setGeometry(174, 16, 157, 66);
     m_scaleGroup->setItemIndex(0);
 
-    // The menu items stand in the bar itself, as in the original window.
+    // The lesson files' menu first; the menu items stand in the bar itself after it, as in
+    // the original window.
+    createFileMenu();
     m_menuSettings = menuBar()->addAction(tr("Настройки"));
     m_menuAnimation = menuBar()->addAction(tr("Анимация"));
     m_menuHelp = menuBar()->addAction(tr("Справка"));

@@ -1,5 +1,6 @@
 #include "sound/soundwindow.h"
 
+#include "lesson/core/lesson.h"
 #include "model/modelstate.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/handlerguard.h"
@@ -149,6 +150,39 @@ SoundChannels SoundWindow::channels() const
         if (m_channels[size_t(i)]->isChecked())
             return order[i];
     return SoundChannels::Stereo;
+}
+
+void SoundWindow::capture(Lesson &lesson) const
+{
+    for (size_t i = 0; i < m_channels.size(); ++i) {
+        if (m_channels[i]->isChecked())
+            lesson.set(LessonKey::SoundChannels, QString::fromLatin1(Lesson::kChannelNames[i]));
+    }
+    lesson.setFieldText(LessonKey::SoundPitch, m_pitch->text());
+    lesson.setFieldText(LessonKey::SoundDuration, m_duration->text());
+    lesson.setFlag(LessonKey::SoundUntilStopped, m_untilStop->isChecked());
+    lesson.set(LessonKey::SoundVolume, QString::number(m_volume->value()));
+}
+
+void SoundWindow::apply(const Lesson &lesson)
+{
+    if (const auto channels = lesson.value(LessonKey::SoundChannels)) {
+        for (size_t i = 0; i < m_channels.size(); ++i) {
+            if (*channels == QLatin1String(Lesson::kChannelNames[i]))
+                m_channels[i]->setChecked(true);
+        }
+    }
+    if (const auto pitch = lesson.fieldText(LessonKey::SoundPitch))
+        m_pitch->setText(*pitch);
+    if (const auto duration = lesson.fieldText(LessonKey::SoundDuration))
+        m_duration->setText(*duration);
+    if (const auto until = lesson.flag(LessonKey::SoundUntilStopped)) {
+        m_untilStop->setChecked(*until);
+        untilStopToggled();
+    }
+    // The slider takes whole percents.
+    if (const auto volume = lesson.value(LessonKey::SoundVolume))
+        m_volume->setValue(int(std::lround(volume->toDouble())));
 }
 
 void SoundWindow::startClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/core/lessonform.h"
 #include "sound/core/soundmarker.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/core/tonesettings.h"
@@ -29,7 +30,7 @@ struct ModelState;
 // their names as objectName: RadioButton1..4 (what is heard), Edit1 pitch, Edit2 duration,
 // CheckBox1 "until Стоп", TrackBar1 volume, Button1 "Старт", Button2 "Стоп", Label1 the time
 // played.
-class SoundWindow : public QWidget
+class SoundWindow : public QWidget, public LessonForm
 {
     Q_OBJECT
 
@@ -48,6 +49,11 @@ public:
     void tick();
     // The program's end: the sound fades out, and this returns once it has.
     void fadeOutForEnd();
+
+    // The window's choices in a lesson: what is heard, the pitch and duration as typed, the
+    // switch and the volume in percent. A sound playing goes on as it was started.
+    void capture(Lesson &lesson) const override;
+    void apply(const Lesson &lesson) override;
 
     SoundPlayer &player() { return *m_player; }
     QTimer &tickTimer() { return *m_tick; }

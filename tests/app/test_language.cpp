@@ -19,6 +19,8 @@ class TestLanguage : public QObject
 private slots:
     void testChoice_data();
     void testChoice();
+    void testLessonFile_data();
+    void testLessonFile();
 };
 
 // Each row: the environment ("NAME=value", unset when missing), the program's arguments and
@@ -114,6 +116,26 @@ void TestLanguage::testChoice()
         static_cast<int>(bytes.size()), argv.data(),
         [&](const char *name) { return variables.value(QByteArray(name)); });
     QCOMPARE(chosen, language);
+}
+
+// The lesson to open: the first argument that is no option, after Qt has taken its own.
+void TestLanguage::testLessonFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("a file") << QStringList{"/tmp/a b.vortella"} << "/tmp/a b.vortella";
+    QTest::newRow("after --lang en") << QStringList{"--lang", "en", "x.vortella"} << "x.vortella";
+    QTest::newRow("before --lang=ru") << QStringList{"x.vortella", "--lang=ru"} << "x.vortella";
+    QTest::newRow("the language is no file") << QStringList{"--lang", "en"} << QString();
+    QTest::newRow("after --") << QStringList{"--", "-dash.vortella"} << "-dash.vortella";
+}
+
+void TestLanguage::testLessonFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QCOMPARE(CommandLine::lessonFile(QStringList{"vortella"} + arguments), file);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

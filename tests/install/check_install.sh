@@ -36,6 +36,31 @@ if [ "${1:-}" = "--inside" ]; then
   exit 0
 fi
 
+if [ "${1:-}" = "--inside-lesson" ]; then
+  # Inside the virtual display: start the program as the file manager does on a double click,
+  # with the menu entry's command line and the file in place of %f, and wait for the main
+  # window to name the lesson in its caption.
+  prefix=$2 log=$3 lesson=$4 title=$5
+  exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/org.vortella.Vortella.desktop")
+  read -r -a command <<<"$exec_line"
+  for i in "${!command[@]}"; do
+    if [ "${command[$i]}" = "%f" ]; then command[$i]=$lesson; fi
+  done
+  export PATH="$prefix/bin:$PATH"
+  "${command[@]}" >"$log" 2>&1 &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 1 600); do
+    xdotool search --name "$title" >/dev/null 2>&1 && exit 0
+    kill -0 "$pid" 2>/dev/null || { echo "vortella ended before the lesson was shown" >&2; cat "$log" >&2; exit 1; }
+    sleep 0.1
+  done
+  echo "no window names the lesson \"$title\"" >&2
+  xwininfo -root -tree | grep -F Vortella >&2 || true
+  cat "$log" >&2
+  exit 1
+fi
+
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -111,9 +136,9 @@ export XCHM_CALLS=$work/xchm-calls
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$work/config
 touch "$work/before-run"
-# «Справка» about 175 pixels into the Russian menu bar, "Help" about 135 into the English one;
-# each opens the help file of its language.
-for run in "ru 175 vortella.chm" "en 135 vortella-en.chm"; do
+# «Справка» about 203 pixels into the Russian menu bar, "Help" about 167 into the English one
+# (after «Файл» / "File"); each opens the help file of its language.
+for run in "ru 203 vortella.chm" "en 167 vortella-en.chm"; do
   read -r lang x chm <<<"$run"
   rm -f "$XCHM_CALLS"
   (cd "$work/elsewhere" && PATH="$work/bin:$PATH" \
@@ -132,4 +157,13 @@ done
 changed=$(find "$prefix" -newer "$work/before-run")
 [ -z "$changed" ] || { echo "the program wrote into its installation: $changed" >&2; exit 1; }
 [ ! -e "$XDG_CONFIG_HOME/Vortella" ] || { echo "a settings folder was made without a save" >&2; exit 1; }
+# A lesson file opened from outside, as a double click in the file manager opens it: the
+# window names the lesson, and the lesson joins the user's recent list.
+lesson_config=$work/lesson-config
+(cd "$work/elsewhere" && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 \
+  XDG_CONFIG_HOME="$lesson_config" xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside-lesson \
+  "$prefix" "$work/vortella.log" "$prefix/lib/vortella/examples/01-beats.vortella" \
+  "Beats of the start-up values")
+grep -qxF "$prefix/lib/vortella/examples/01-beats.vortella" "$lesson_config/Vortella/recent-lessons" \
+  || { echo "the lesson opened from outside is not in the recent list" >&2; exit 1; }
 echo "installed program works from $prefix"

@@ -58,7 +58,7 @@ void TestSoundWindow::testMenuItemAfterTheFour()
     QStringList items;
     for (const QAction *a : m_fixture->form->menuBar()->actions())
         items << a->objectName() + '=' + a->text();
-    QCOMPARE(items, QStringList({"N1=Настройки", "About1=Анимация", "N2=Справка", "About2=About",
+    QCOMPARE(items, QStringList({"FileItem=Файл", "N1=Настройки", "About1=Анимация", "N2=Справка", "About2=About",
                                  "SoundItem=Звук"}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Vortella - Звук"));
     QVERIFY(!m_window->isModal());

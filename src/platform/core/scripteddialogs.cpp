@@ -17,11 +17,39 @@ bool ScriptedDialogs::ask(const QString &text)
     return answer;
 }
 
+void ScriptedDialogs::inform(const QString &heading, const QString &text)
+{
+    m_notices.append(heading + QLatin1Char('\r') + text);
+}
+
+QString ScriptedDialogs::nextFileName(const FileQuestion &question)
+{
+    m_fileQuestions.append(question.title);
+    if (m_fileNames.empty())
+        return QString();
+    QString path = m_fileNames.front();
+    m_fileNames.pop_front();
+    return path;
+}
+
+QString ScriptedDialogs::openFileName(const FileQuestion &question)
+{
+    return nextFileName(question);
+}
+
+QString ScriptedDialogs::saveFileName(const FileQuestion &question)
+{
+    return nextFileName(question);
+}
+
 void ScriptedDialogs::clear()
 {
     m_messages.clear();
     m_questions.clear();
+    m_notices.clear();
+    m_fileQuestions.clear();
     m_answers.clear();
+    m_fileNames.clear();
 }
 
 } // namespace vortella

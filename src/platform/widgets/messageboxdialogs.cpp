@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -93,6 +94,49 @@ bool MessageBoxDialogs::ask(const QString &text)
     box.setDefaultButton(QMessageBox::Yes);
     fitWidthToLines(box);
     return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxDialogs::inform(const QString &heading, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(),
+                    displayText(heading), QMessageBox::Ok, boxParent(m_parent));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(displayText(text));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MessageBoxDialogs", "ОК"));
+    fitWidthToLines(box);
+    // A paragraph reads better in lines of some sixty characters than in the heading's width.
+    if (auto *paragraph = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        const QFontMetrics metrics(paragraph->font());
+        paragraph->setMinimumWidth(std::min(60 * metrics.averageCharWidth(), widestBox(box) / 2));
+    }
+    box.exec();
+}
+
+namespace {
+
+QString askFileName(QWidget *parent, const Dialogs::FileQuestion &question,
+                    QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(boxParent(parent), question.title, question.folder, question.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(question.suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString MessageBoxDialogs::openFileName(const FileQuestion &question)
+{
+    return askFileName(m_parent, question, QFileDialog::AcceptOpen);
+}
+
+QString MessageBoxDialogs::saveFileName(const FileQuestion &question)
+{
+    return askFileName(m_parent, question, QFileDialog::AcceptSave);
 }
 
 void installRussianTranslation()

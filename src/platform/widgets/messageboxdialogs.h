@@ -6,7 +6,7 @@ class QWidget;
 
 namespace vortella {
 
-// The real message and confirmation boxes, with the buttons in the program's language.
+// The real message, confirmation and file boxes, with the buttons in the program's language.
 class MessageBoxDialogs : public Dialogs
 {
 public:
@@ -15,6 +15,9 @@ public:
 
     void message(const QString &text) override;
     bool ask(const QString &text) override;
+    void inform(const QString &heading, const QString &text) override;
+    QString openFileName(const FileQuestion &question) override;
+    QString saveFileName(const FileQuestion &question) override;
 
     // The "\r" line breaks of the program's texts as the box shows them.
     static QString displayText(const QString &text);

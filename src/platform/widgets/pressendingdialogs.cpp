@@ -30,6 +30,24 @@ bool PressEndingDialogs::ask(const QString &text)
     return m_boxes.ask(text);
 }
 
+void PressEndingDialogs::inform(const QString &heading, const QString &text)
+{
+    endPress();
+    m_boxes.inform(heading, text);
+}
+
+QString PressEndingDialogs::openFileName(const FileQuestion &question)
+{
+    endPress();
+    return m_boxes.openFileName(question);
+}
+
+QString PressEndingDialogs::saveFileName(const FileQuestion &question)
+{
+    endPress();
+    return m_boxes.saveFileName(question);
+}
+
 void PressEndingDialogs::endPress()
 {
     QWindow *window = m_pressedWindow;

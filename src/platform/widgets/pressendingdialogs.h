@@ -23,6 +23,9 @@ public:
 
     void message(const QString &text) override;
     bool ask(const QString &text) override;
+    void inform(const QString &heading, const QString &text) override;
+    QString openFileName(const FileQuestion &question) override;
+    QString saveFileName(const FileQuestion &question) override;
 
     // Releases the mouse button held down in one of the program's windows, as the user
     // letting go of it outside the pressed control would: a held scroll bar or button stops
