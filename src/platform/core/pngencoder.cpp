@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -118,24 +119,30 @@ void narrowHeader(unsigned char *header, std::size_t dataSize)
     header[1] = static_cast<unsigned char>(flags);
 }
 
-// The compressed stream of the filtered rows, compressed while they are being filtered.
-bool compressRows(const QImage &image, std::vector<unsigned char> &stream)
+// Bytes left unset: each is written before it is read, and the part of the compressed
+// stream's room that stays unused is never touched.
+using Bytes = std::unique_ptr<unsigned char[]>;
+
+// The compressed stream of the filtered rows, compressed while they are being filtered; its
+// length in `size`.
+bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
 {
     const int width = image.width(), height = image.height();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * kChannels;
     const std::size_t lineBytes = rowBytes + 1;
     const std::size_t dataSize =
         rowBytes < 32768 && height < 32768 ? lineBytes * height : 0xffffffffU;
-    std::vector<unsigned char> filtered(lineBytes * height);
+    const Bytes filtered(new unsigned char[lineBytes * height]);
 
     z_stream z{};
     if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBitsFor(dataSize), 8,
                      Z_FILTERED)
         != Z_OK)
         return false;
-    stream.resize(deflateBound(&z, static_cast<uLong>(filtered.size())));
-    z.next_out = stream.data();
-    z.avail_out = static_cast<uInt>(stream.size());
+    const uLong room = deflateBound(&z, static_cast<uLong>(lineBytes * height));
+    stream.reset(new unsigned char[room]);
+    z.next_out = stream.get();
+    z.avail_out = static_cast<uInt>(room);
 
     std::atomic<int> ready{0};
     const auto filter = [&] {
@@ -148,7 +155,7 @@ bool compressRows(const QImage &image, std::vector<unsigned char> &stream)
                 row[3 * x + 1] = static_cast<unsigned char>(qGreen(pixels[x]));
                 row[3 * x + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
             }
-            filterRow(row, prev, rowBytes, filtered.data() + lineBytes * y, trial);
+            filterRow(row, prev, rowBytes, filtered.get() + lineBytes * y, trial);
             std::swap(row, prev);
             ready.store(y + 1, std::memory_order_release);
             if ((y + 1) % kRowsPerNotice == 0 || y + 1 == height)
@@ -165,7 +172,7 @@ bool compressRows(const QImage &image, std::vector<unsigned char> &stream)
                 ready.wait(done, std::memory_order_acquire);
                 now = ready.load(std::memory_order_acquire);
             }
-            z.next_in = filtered.data() + lineBytes * done;
+            z.next_in = filtered.get() + lineBytes * done;
             z.avail_in = static_cast<uInt>(lineBytes * (now - done));
             compressed = compressed && deflate(&z, Z_NO_FLUSH) == Z_OK;
             done = now;
@@ -174,11 +181,11 @@ bool compressRows(const QImage &image, std::vector<unsigned char> &stream)
     };
     // The filtering first: with no second core both run here, one after the other.
     SecondCore::run(filter, compress);
-    stream.resize(stream.size() - z.avail_out);
+    size = room - z.avail_out;
     deflateEnd(&z);
-    if (!compressed || stream.size() < 2)
+    if (!compressed || size < 2)
         return false;
-    narrowHeader(stream.data(), dataSize);
+    narrowHeader(stream.get(), dataSize);
     return true;
 }
 
@@ -196,11 +203,12 @@ QByteArray encode(const QImage &image)
     if (!covers(image))
         return {};
     try {
-        std::vector<unsigned char> stream;
-        if (!compressRows(image, stream))
+        Bytes stream;
+        std::size_t size = 0;
+        if (!compressRows(image, stream, size))
             return {};
         QByteArray out;
-        out.reserve(static_cast<qsizetype>(stream.size() + stream.size() / kIdatBytes * 12 + 100));
+        out.reserve(static_cast<qsizetype>(size + size / kIdatBytes * 12 + 100));
         out.append("\x89PNG\r\n\x1a\n", 8);
         unsigned char header[13] = {};
         const auto put32 = [](unsigned char *at, std::uint32_t v) {
@@ -223,9 +231,9 @@ QByteArray encode(const QImage &image)
         }
         // Full chunks, then the rest, empty when the stream filled the last one exactly.
         std::size_t at = 0;
-        for (; stream.size() - at >= kIdatBytes; at += kIdatBytes)
-            putChunk(out, "IDAT", stream.data() + at, kIdatBytes);
-        putChunk(out, "IDAT", stream.data() + at, stream.size() - at);
+        for (; size - at >= kIdatBytes; at += kIdatBytes)
+            putChunk(out, "IDAT", stream.get() + at, kIdatBytes);
+        putChunk(out, "IDAT", stream.get() + at, size - at);
         putChunk(out, "IEND", nullptr, 0);
         return out;
     } catch (const std::bad_alloc &) {
