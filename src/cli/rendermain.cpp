@@ -201,6 +201,19 @@ int writeAudio(const RenderOptions &o, const ModelState &model)
     return kWritten;
 }
 
+// Ends the process once the file is written: freeing the point arrays and taking Qt down
+// piece by piece cost a few milliseconds of a command that takes some tens, for memory the
+// system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
+int endProcess(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return status;
+#else
+    std::fflush(nullptr);
+    ::_exit(status);
+#endif
+}
+
 int run(const RenderOptions &o)
 {
     ModelState model;
@@ -271,7 +284,8 @@ int run(const RenderOptions &o)
         printError(QStringLiteral("vortella-render: cannot write %1: %2").arg(o.output, failure));
         return kNotWritten;
     }
-    return kWritten;
+    // Ended here, before the picture, the curves and the rest of this frame are freed.
+    return endProcess(kWritten);
 }
 
 // Qt may complain about a missing runtime folder, which a command that only
@@ -282,19 +296,6 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
         return;
     std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
-}
-
-// Ends the process once the file is written: freeing the point arrays and taking Qt down
-// piece by piece cost a few milliseconds of a command that takes some tens, for memory the
-// system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
-int endProcess(int status)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return status;
-#else
-    std::fflush(nullptr);
-    ::_exit(status);
-#endif
 }
 
 } // namespace

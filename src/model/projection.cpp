@@ -14,18 +14,23 @@ constexpr std::size_t kParallelPoints = 20000;
 
 } // namespace
 
+TimeCentring TimeCentring::of(const PointArray &source, double k, std::int32_t stepCount)
+{
+    const auto m = static_cast<size_t>(roundHalfEven(stepCount / 2.0L));
+    return {source[m][0], k, true};
+}
+
 void CentreTimeAxis(const PointArray &source, PointArray &target, double k, std::int32_t stepCount)
 {
     if (stepCount < 0)
         return;
-    const auto m = static_cast<size_t>(roundHalfEven(stepCount / 2.0L));
-    const double tm = source[m][0];
+    const TimeCentring centred = TimeCentring::of(source, k, stepCount);
     const PointF3 *from = source.data();
     PointF3 *to = target.data();
     SecondCore::split(static_cast<size_t>(stepCount) + 1, kParallelPoints, [=](size_t a, size_t b) {
         for (size_t i = a; i < b; ++i) {
             const PointF3 s = from[i];
-            to[i] = {static_cast<float>((s[0] - tm) * k), s[1], s[2]};
+            to[i] = {centred(s[0]), s[1], s[2]};
         }
     });
 }
@@ -57,7 +62,8 @@ double widenedSpan(double hi, double lo)
 } // namespace
 
 void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
-                    std::int32_t stepCount, double &width, double &height)
+                    std::int32_t stepCount, double &width, double &height,
+                    const TimeCentring &centring)
 {
     double xmax = p[0].x, xmin = p[0].x, ymax = p[0].y, ymin = p[0].y;
     for (const Point2D &q : p) {
@@ -88,11 +94,12 @@ void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa
     Range halves[2] = {{xmax, xmin, ymax, ymin}, {xmax, xmin, ymax, ymin}};
     const PointF3 *points = figure.data();
     const size_t count = stepCount < 0 ? 0 : static_cast<size_t>(stepCount) + 1;
+    const TimeCentring centred = centring;
     SecondCore::split(count, kParallelPoints, [&](size_t a, size_t b) {
         Range r = halves[a == 0 ? 0 : 1];
         for (size_t i = a; i < b; ++i) {
             const PointF3 &f = points[i];
-            const double x0 = f[1], x1 = f[2], x2 = f[0];
+            const double x0 = f[1], x1 = f[2], x2 = centred(f[0]);
             const double u = x0 * ca - x2 * sa;
             const double v = x0 * sa + x2 * ca;
             r.take(u, x1 * cb + v * sb);
@@ -111,7 +118,7 @@ void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa
 }
 
 void RotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
-                 std::int32_t stepCount)
+                 std::int32_t stepCount, const TimeCentring &centring)
 {
     if (stepCount < 0)
         return;
@@ -121,7 +128,7 @@ void RotateCurve(const PointArray &source, PointArray &target, double alfa, doub
     SecondCore::split(static_cast<size_t>(stepCount) + 1, kParallelPoints, [=](size_t a0, size_t a1) {
         for (size_t i = a0; i < a1; ++i) {
             const PointF3 p = from[i];
-            const double t = p[0], a = p[1], b = p[2];
+            const double t = centring(p[0]), a = p[1], b = p[2];
             const double u = a * ca - t * sa;
             const double v = a * sa + t * ca;
             const double w = b * cb + v * sb;

@@ -29,6 +29,8 @@ namespace {
 
 // Points between two message points of the plain drawing.
 constexpr std::int32_t kPumpPoints = 5000;
+// Blocks rounded at once, on both cores, while no messages run between them.
+constexpr std::int32_t kUnpumpedBlocks = 12;
 
 } // namespace
 
@@ -54,7 +56,8 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const Po
     DrawRun run(canvas, ctx);
     canvas.setPenWidth(ctx.mode.LineWidth);
     const PointArray *curves[3] = {&p1, &p2, &p3};
-    std::int32_t xs[kPumpPoints], ys[kPumpPoints];
+    PixelBuffer pixels(m.PumpMessages ? kPumpPoints : kUnpumpedBlocks * kPumpPoints);
+    std::int32_t *xs = pixels.xs(), *ys = pixels.ys();
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
@@ -81,10 +84,15 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const Po
                 ++i0;
                 continue;
             }
-            const std::int32_t i1 =
-                m.StopRequested ? i0 : std::min(n, (i0 / kPumpPoints + 1) * kPumpPoints - 1);
-            dimetricPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q, m.NearX,
-                           m.NearY, xs, ys);
+            // Without messages the blocks up to the buffer's end are one: no message point
+            // lies between them.
+            const std::int32_t blocks =
+                m.PumpMessages ? 1 : pixels.size() / kPumpPoints;
+            const std::int32_t i1 = m.StopRequested
+                                        ? i0
+                                        : std::min(n, (i0 / kPumpPoints + blocks) * kPumpPoints - 1);
+            dimetricPixelsOnBothCores(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q,
+                                      m.NearX, m.NearY, xs, ys);
             canvas.polyline(xs, ys, i1 - i0 + 1);
             if (m.StopRequested)
                 break;

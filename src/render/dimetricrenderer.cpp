@@ -2,6 +2,7 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
+#include "platform/core/secondcore.h"
 #include "render/canvas.h"
 #include "render/curvedrawing.h"
 #include "render/picture.h"
@@ -73,15 +74,26 @@ void drawCross(Canvas &canvas, const ModelState &m, std::int32_t x, std::int32_t
     canvas.lineTo(x, nearestPixel(y + static_cast<LD>(m.DimHalfA2)));
 }
 
-// `to` may be `from`: each point is read whole before it is written.
+// Below this many points the scaling stays on one core.
+constexpr std::size_t kParallelPoints = 20000;
+
+// `to` may be `from`: each point is read whole before it is written. The points are
+// independent, so the halves go to both cores; the extended products are the same on either.
 void scaleCurve(const PointArray &from, PointArray &to, LD timeScale, LD scale, std::int32_t n)
 {
-    for (std::int32_t i = 0; i <= n; ++i) {
-        const PointF3 s = from[static_cast<std::size_t>(i)];
-        to[static_cast<std::size_t>(i)] = {static_cast<float>(s[0] * timeScale),
+    if (n < 0)
+        return;
+    const PointF3 *source = from.data();
+    PointF3 *target = to.data();
+    SecondCore::split(static_cast<std::size_t>(n) + 1, kParallelPoints,
+                      [=](std::size_t a, std::size_t b) {
+                          for (std::size_t i = a; i < b; ++i) {
+                              const PointF3 s = source[i];
+                              target[i] = {static_cast<float>(s[0] * timeScale),
                                            static_cast<float>(s[1] * scale),
                                            static_cast<float>(s[2] * scale)};
-    }
+                          }
+                      });
 }
 
 } // namespace

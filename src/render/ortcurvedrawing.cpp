@@ -18,6 +18,8 @@ namespace {
 
 // Segments between two message points: the pixels of a block are rounded in one pass.
 constexpr std::int32_t kPumpSegments = 5000;
+// Blocks rounded at once, on both cores, while no messages run between them.
+constexpr std::int32_t kUnpumpedBlocks = 12;
 
 void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
                    const PointArray &p3, std::int32_t width, std::int32_t height, std::int32_t n)
@@ -27,7 +29,8 @@ void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
     const long double cx = width / 2.0L, cy = height / 2.0L;
     canvas.setPenWidth(ctx.mode.LineWidth);
     const PointArray *curves[3] = {&p1, &p2, &p3};
-    std::int32_t xs[kPumpSegments + 1], ys[kPumpSegments + 1];
+    PixelBuffer pixels((m.PumpMessages ? 1 : kUnpumpedBlocks) * kPumpSegments + 1);
+    std::int32_t *xs = pixels.xs(), *ys = pixels.ys();
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
@@ -68,8 +71,13 @@ void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
                 ++k0;
                 continue;
             }
-            const std::int32_t k1 = std::min(n, (k0 / kPumpSegments + 1) * kPumpSegments - 1);
-            offsetPixels(p.data() + k0, static_cast<std::size_t>(k1 - k0 + 1), cx, cy, xs, ys);
+            // Without messages the blocks up to the buffer's end are one: no message point
+            // lies between them.
+            const std::int32_t blocks = m.PumpMessages ? 1 : pixels.size() / kPumpSegments;
+            const std::int32_t k1 =
+                std::min(n, (k0 / kPumpSegments + blocks) * kPumpSegments - 1);
+            offsetPixelsOnBothCores(p.data() + k0, static_cast<std::size_t>(k1 - k0 + 1), cx, cy,
+                                    xs, ys);
             canvas.setPenColor(color);
             canvas.moveTo(fromX, fromY);
             canvas.polyline(xs, ys, k1 - k0 + 1);

@@ -139,17 +139,26 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     PointArray &view1 = inPlace ? m.CurveA1 : m.ViewA1;
     PointArray &view2 = inPlace ? m.CurveA2 : m.ViewA2;
     PointArray &view3 = inPlace ? m.CurveA3 : m.ViewA3;
-    const ModelState::Centring centring{m.Generation, n,
-                                        std::bit_cast<std::uint64_t>(static_cast<double>(k))};
-    if (inPlace || m.OrtCentredFrom != centring) {
+    // In place the centring is applied on the way by the extents and rotation passes, which
+    // then read the sampled curves, not a centred copy of them.
+    TimeCentring centred1, centred2, centred3;
+    if (inPlace) {
+        centred1 = TimeCentring::of(m.CurveA1, static_cast<double>(k), n);
+        centred2 = TimeCentring::of(m.CurveA2, static_cast<double>(k), n);
+        centred3 = TimeCentring::of(m.CurveA3, static_cast<double>(k), n);
+        m.CurvesTransformed = true;
+        m.OrtCentredFrom = std::nullopt;
+    } else if (const ModelState::Centring centring{
+                   m.Generation, n, std::bit_cast<std::uint64_t>(static_cast<double>(k))};
+               m.OrtCentredFrom != centring) {
         CentreTimeAxis(m.CurveA1, ort1, static_cast<double>(k), n);
         CentreTimeAxis(m.CurveA2, ort2, static_cast<double>(k), n);
         CentreTimeAxis(m.CurveA3, ort3, static_cast<double>(k), n);
-        m.CurvesTransformed = inPlace;
-        m.OrtCentredFrom = inPlace ? std::nullopt : std::optional(centring);
+        m.CurvesTransformed = false;
+        m.OrtCentredFrom = centring;
     }
 
-    fillAxes(m, ort1[0][0], ort1[static_cast<std::size_t>(n)][0]);
+    fillAxes(m, centred1(ort1[0][0]), centred1(ort1[static_cast<std::size_t>(n)][0]));
     for (int i = 0; i < 10; ++i)
         ProjectPoint(m.OrtAxes3D[i], alfa, beta, m.OrtAxes2D[i]);
 
@@ -176,9 +185,9 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     // A fit that later drawings keep (fixed scale) comes from the whole figure, so the picture
     // left at the release is the one the scroll bars would leave.
     if (fixedScale && !m.FitScaleValid)
-        MeasureExtents(ends, ort3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY);
+        MeasureExtents(ends, ort3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY, centred3);
     else
-        MeasureExtents(ends, from3, alfa, beta, drawn, m.OrtExtentX, m.OrtExtentY);
+        MeasureExtents(ends, from3, alfa, beta, drawn, m.OrtExtentX, m.OrtExtentY, centred3);
 
     LD fitted = 0;
     if (!m.FitScaleValid && fitScale(m, W, H, fitted)) {
@@ -194,9 +203,9 @@ void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     if (!std::isfinite(m.OrtScale))
         m.OrtScale = 0;
 
-    RotateCurve(from1, view1, alfa, beta, m.OrtScale, drawn);
-    RotateCurve(from2, view2, alfa, beta, m.OrtScale, drawn);
-    RotateCurve(from3, view3, alfa, beta, m.OrtScale, drawn);
+    RotateCurve(from1, view1, alfa, beta, m.OrtScale, drawn, centred1);
+    RotateCurve(from2, view2, alfa, beta, m.OrtScale, drawn, centred2);
+    RotateCurve(from3, view3, alfa, beta, m.OrtScale, drawn, centred3);
     for (int i = 0; i < 10; ++i)
         ScalePoint(m.OrtAxes2D[i], m.OrtScale, m.OrtAxesPx[i]);
 

@@ -1,6 +1,7 @@
 #include "render/pixelblocks.h"
 
 #include "platform/core/vectorlevel.h"
+#include "platform/core/secondcore.h"
 #include "render/pixelround.h"
 
 #include <cstring>
@@ -202,6 +203,30 @@ void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long
         offsetPixelsAvx2(points, count, cx, cy, xs, ys);
     else
         offsetPixelsBaseline(points, count, cx, cy, xs, ys);
+}
+
+namespace {
+
+// Below this many points a block stays on one core: the handover would cost more.
+constexpr std::size_t kParallelPoints = 20000;
+
+} // namespace
+
+void dimetricPixelsOnBothCores(const PointF3 *points, std::size_t count, long double q,
+                               std::int32_t nearX, std::int32_t nearY, std::int32_t *xs,
+                               std::int32_t *ys)
+{
+    SecondCore::split(count, kParallelPoints, [=](std::size_t a, std::size_t b) {
+        dimetricPixels(points + a, b - a, q, nearX, nearY, xs + a, ys + a);
+    });
+}
+
+void offsetPixelsOnBothCores(const PointF3 *points, std::size_t count, long double cx,
+                             long double cy, std::int32_t *xs, std::int32_t *ys)
+{
+    SecondCore::split(count, kParallelPoints, [=](std::size_t a, std::size_t b) {
+        offsetPixels(points + a, b - a, cx, cy, xs + a, ys + a);
+    });
 }
 
 } // namespace vortella

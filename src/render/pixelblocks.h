@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace vortella {
 
@@ -26,5 +27,30 @@ void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std
 // and cy are whole numbers or halves.
 void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long double cy,
                   std::int32_t *xs, std::int32_t *ys);
+
+// Room for the pixels of `size` points, left unset: a block writes the part it uses.
+class PixelBuffer
+{
+public:
+    explicit PixelBuffer(std::int32_t size)
+        : m_size(size), m_values(new std::int32_t[2 * static_cast<std::size_t>(size)])
+    {
+    }
+    std::int32_t size() const { return m_size; }
+    std::int32_t *xs() { return m_values.get(); }
+    std::int32_t *ys() { return m_values.get() + m_size; }
+
+private:
+    std::int32_t m_size;
+    std::unique_ptr<std::int32_t[]> m_values;
+};
+
+// The same for a large block, half of it on each core: every pixel is the one the functions
+// above give, on whichever core and at whichever place in the block.
+void dimetricPixelsOnBothCores(const PointF3 *points, std::size_t count, long double q,
+                               std::int32_t nearX, std::int32_t nearY, std::int32_t *xs,
+                               std::int32_t *ys);
+void offsetPixelsOnBothCores(const PointF3 *points, std::size_t count, long double cx,
+                             long double cy, std::int32_t *xs, std::int32_t *ys);
 
 } // namespace vortella

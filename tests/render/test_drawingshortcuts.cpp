@@ -390,6 +390,17 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
     };
     QCOMPARE(width, span(xmax, xmin));
     QCOMPARE(height, span(ymax, ymin));
+
+    // The centring applied on the way, as a picture drawn once does, gives the same.
+    const TimeCentring centring = TimeCentring::of(source, k, n - 1);
+    double widthOnTheWay = 0, heightOnTheWay = 0;
+    MeasureExtents(axes, source, alfa, beta, n - 1, widthOnTheWay, heightOnTheWay, centring);
+    QCOMPARE(widthOnTheWay, width);
+    QCOMPARE(heightOnTheWay, height);
+    PointArray inPlace = source;
+    RotateCurve(inPlace, inPlace, alfa, beta, s, n - 1, centring);
+    for (int i = 0; i < n; ++i)
+        QVERIFY(samePoint(inPlace[size_t(i)], rotated[size_t(i)]));
 }
 
 

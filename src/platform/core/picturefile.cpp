@@ -1,5 +1,6 @@
 #include "platform/core/picturefile.h"
 
+#include "platform/core/pngencoder.h"
 #include "platform/core/systemhooks.h"
 
 #include <QFile>
@@ -50,6 +51,13 @@ private:
 QString encode(const QImage &image, QFileDevice &file, const char *format)
 {
     CheckedOutput output(file);
+    if (qstrcmp(format, "PNG") == 0 && pngencoder::covers(image)) {
+        // Qt's bytes, made faster; when memory runs short Qt's writer makes them.
+        if (const QByteArray bytes = pngencoder::encode(image); !bytes.isEmpty()) {
+            output.write(bytes);
+            return output.failure();
+        }
+    }
     QImageWriter writer(&output, format);
     const bool encoded = writer.write(image);
     if (!output.failure().isEmpty())
