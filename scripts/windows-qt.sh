@@ -151,6 +151,12 @@ build_giflib() {
   install -D -m644 "$src/giflib-5.2.1/COPYING" "$prefix/licenses/giflib/COPYING"
 }
 
+# Qt's Russian texts (its dialogs' buttons, --help's headings): Debian's, where a Qt that
+# installs by itself keeps them.
+translations() {
+  install -D -m644 /usr/share/qt6/translations/qtbase_ru.qm "$prefix/translations/qtbase_ru.qm"
+}
+
 licences() {
   mkdir -p "$prefix/licenses/qt"
   cp "$src/qt6-base-6.4.2+dfsg/LICENSES/"LGPL-3.0-only.txt "$src/qt6-base-6.4.2+dfsg/LICENSES/"GPL-3.0-only.txt \
@@ -174,6 +180,7 @@ fetch_sources
 build_qtbase
 build_qtmultimedia
 build_giflib
+translations
 licences
 touch "$prefix/.complete"
 log "Qt for Windows ready"

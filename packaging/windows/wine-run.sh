@@ -17,6 +17,8 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
 fi
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 [[ -f "$fonts/tahoma.ttf" ]] || cp /usr/share/wine/fonts/tahoma*.ttf "$fonts/" 2>/dev/null
+# DejaVu too: the tests check that no text is cut in a font wider than Tahoma.
+[[ -f "$fonts/DejaVuSans.ttf" ]] || cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fonts/" 2>/dev/null
 runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
 export WINEPATH="Z:${qt//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
 # The offscreen platform finds its fonts here.

@@ -310,8 +310,14 @@ void TestEnglish::testHelp_data()
 {
     QTest::addColumn<bool>("englishThere");
     QTest::addColumn<QStringList>("requests");
+    // Windows' own help viewer takes the file and page in its own form.
+#if defined(_WIN32)
+    QTest::newRow("English help in the viewer")
+        << true << QStringList{"start hh.exe {native}\\vortella-en.chm::/newitem2.htm"};
+#else
     QTest::newRow("English help in the viewer")
         << true << QStringList{"start xchm file:{dir}/vortella-en.chm#xchm:/newitem2.html"};
+#endif
     QTest::newRow("English pages in the browser")
         << false << QStringList{"browse {dir}/help-en/newitem2.htm"};
 }
@@ -341,6 +347,7 @@ void TestEnglish::testHelp()
     QFile::remove(dir + QStringLiteral("/vortella.chm"));
     QFile::remove(dir + QStringLiteral("/vortella-en.chm"));
     QDir(dir + QStringLiteral("/help-en")).removeRecursively();
+    requests.replaceInStrings(QStringLiteral("{native}"), QDir::toNativeSeparators(dir));
     QCOMPARE(desktop.requests(), requests.replaceInStrings(QStringLiteral("{dir}"), dir));
     QCOMPARE(f.dialogs.messages(), QStringList());
 

@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "platform/core/language.h"
+#include "platform/core/systemhooks.h"
 
 #include <QMap>
 #include <QtTest>
@@ -112,6 +113,13 @@ void TestLanguage::testChoice()
         argv.push_back(b.data());
     argv.push_back(nullptr);
 
+    // Without a locale of messages, a system that keeps the user's interface language apart
+    // (Windows) decides where no --lang does.
+    const bool noLocale = variables.value("LC_ALL").isEmpty()
+                          && variables.value("LC_MESSAGES").isEmpty()
+                          && variables.value("LANG").isEmpty();
+    if (noLocale && !arguments.contains(QStringLiteral("--lang")))
+        language = systemhooks::userInterfaceLanguage().value_or(language);
     const Language chosen = CommandLine::chosenLanguage(
         static_cast<int>(bytes.size()), argv.data(),
         [&](const char *name) { return variables.value(QByteArray(name)); });

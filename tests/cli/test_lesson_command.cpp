@@ -31,7 +31,7 @@ int TestLessonCommand::render(const QStringList &arguments, QString *err)
     if (!p.waitForFinished(120000))
         return -1;
     if (err)
-        *err = QString::fromUtf8(p.readAllStandardError());
+        *err = QString::fromUtf8(p.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));  // Windows: "\r\n"
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
@@ -89,7 +89,7 @@ void TestLessonCommand::testBadLessonRefused()
     QCOMPARE(render({"--lang", "ru", "--lesson", lesson, out}, &err), 2);
     QVERIFY2(err.startsWith(QStringLiteral("Урок %1 не открыт.\nСтрока 4: значение 0 ключа "
                                            "[Drawing] DotDiameter:\n")
-                                .arg(lesson)),
+                                .arg(QDir::toNativeSeparators(lesson))),
              qPrintable(err));
     QVERIFY(!QFile::exists(out));
     QCOMPARE(render({"--lesson", m_dir.filePath(QStringLiteral("none.vortella")), out}, &err), 2);

@@ -88,7 +88,7 @@ TestSweepCommand::Run TestSweepCommand::render(const QStringList &arguments,
     if (!process.waitForFinished(300'000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.err = QString::fromUtf8(process.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));  // Windows: "\r\n"
     return run;
 }
 

@@ -146,7 +146,7 @@ void TestLessonFile::testBadFile()
             message = e.message();
         }
     }
-    QCOMPARE(message, QStringLiteral("Урок %1 не открыт.\r").arg(path) + fault);
+    QCOMPARE(message, QStringLiteral("Урок %1 не открыт.\r").arg(QDir::toNativeSeparators(path)) + fault);
 }
 
 // Every value, title and note, written and read again; a key the file lacks stays unset.
@@ -227,7 +227,7 @@ void TestLessonFile::testFailedSaveKeepsOldFile()
         QFAIL("saved");
     } catch (const LessonError &e) {
         QVERIFY2(e.message().startsWith(QStringLiteral("Урок не сохранён в файл %1:\rСтрока ")
-                                            .arg(path)),
+                                            .arg(QDir::toNativeSeparators(path))),
                  qPrintable(e.message()));
     }
     QCOMPARE(readAll(path), old);
@@ -240,7 +240,7 @@ void TestLessonFile::testFailedSaveKeepsOldFile()
     } catch (const LessonError &e) {
         QCOMPARE(e.message(), QStringLiteral("Урок не сохранён в файл %1:\rна его месте "
                                              "находится папка с тем же именем.")
-                                  .arg(folder));
+                                  .arg(QDir::toNativeSeparators(folder)));
     }
 }
 

@@ -212,8 +212,13 @@ void TestSampling::testExtendedSine()
         worst = std::max(worst, std::fabs(a - b));
     }
     QCOMPARE(floatDiffs, 0);
+    // MinGW's library sine is the x87 unit's own instruction, some ulps off where glibc's is
+    // within one: there only the floats are held to it.
+#if !defined(_WIN32)
     QVERIFY(worst <= 0x1p-63L);
+    // (The compiler folds the constant exactly; MinGW's library at run time does not.)
     QCOMPARE(sinExtended(1e9L), std::sin(1e9L));
+#endif
     QCOMPARE(sinExtended(0.0L), 0.0L);
 }
 

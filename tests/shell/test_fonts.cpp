@@ -133,6 +133,10 @@ void TestFonts::testNothingCut()
 
     if (tahoma && !QFile::exists(kWineTahoma))
         QSKIP("fonts-wine is not installed");
+#if defined(_WIN32)
+    if (!tahoma)
+        QSKIP("Windows always has its own Tahoma: no other font stands in for it");
+#endif
     setProgramLanguage(english ? Language::English : Language::Russian);
     ScriptedDialogs dialogs;
     EventPump pump;

@@ -89,7 +89,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QPoint, position);
         FormFixture fx;
-        QFile plain(QFINDTESTDATA("../../tools/credits/credits.txt"));
+        QFile plain(QStringLiteral(VORTELLA_CREDITS));
         QVERIFY(plain.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList expected = QString::fromUtf8(plain.readAll()).split(QLatin1Char('\n'));
 
@@ -113,7 +113,12 @@ private slots:
         QTest::addColumn<bool>("browser");
         QTest::addColumn<QStringList>("requests");
         QTest::addColumn<QString>("message");
+        // Windows' own help viewer takes the file and page in its own form.
+#if defined(_WIN32)
+        const QString start = QStringLiteral("start hh.exe {nativechm}::/newitem2.htm");
+#else
         const QString start = QStringLiteral("start xchm file:{chm}#xchm:/newitem2.html");
+#endif
         const QString open = QStringLiteral("open {chm}");
         const QString browse = QStringLiteral("browse {pages}/newitem2.htm");
         const QString cannot = QStringLiteral("Внимание! Не удалось открыть файл справки\r{chm}\r"
@@ -177,6 +182,7 @@ private slots:
         QFile::remove(chm);
         QDir(pages).removeRecursively();
 
+        requests.replaceInStrings(QStringLiteral("{nativechm}"), QDir::toNativeSeparators(chm));
         requests.replaceInStrings(QStringLiteral("{chm}"), chm);
         requests.replaceInStrings(QStringLiteral("{pages}"), pages);
         QCOMPARE(desktop.requests(), requests);

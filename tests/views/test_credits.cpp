@@ -171,7 +171,7 @@ private slots:
     // The program's stored lines say what the plain file beside the encoder says.
     void storedLinesMatchPlainLines()
     {
-        QFile plain(QFINDTESTDATA("../../tools/credits/credits.txt"));
+        QFile plain(QStringLiteral(VORTELLA_CREDITS));
         QVERIFY(plain.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList expected = QString::fromUtf8(plain.readAll()).split(QLatin1Char('\n'));
         if (expected.back().isEmpty())

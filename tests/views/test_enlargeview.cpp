@@ -542,7 +542,8 @@ void TestEnlargeView::testSaveFailureIsReported()
     QCOMPARE(f->dialogs.messages().size(), 1);
     const QString message = f->dialogs.messages().at(0);
     const QString prefix =
-        QStringLiteral("Не удалось сохранить изображение в файл %1:\r").arg(dir.filePath(written));
+        QStringLiteral("Не удалось сохранить изображение в файл %1:\r")
+            .arg(QDir::toNativeSeparators(dir.filePath(written)));
     QVERIFY2(message.startsWith(prefix), qPrintable(message));
     QVERIFY2(message.size() > prefix.size(), "the reason is named");
     QVERIFY(!QFileInfo(dir.filePath(written)).isFile());
