@@ -79,9 +79,9 @@ if [ "${1:-}" = "--inside" ]; then
   import -window root -crop "$geometry" +repage "$out/main-window-built.png"
   echo "saved $out/main-window-built.png"
 
-  # The menu item "Настройки" (first in the bar) opens the settings window; one picture per page,
+  # The menu item "Настройки" (after «Файл» in the bar) opens the settings window; one picture per page,
   # the pages chosen by a click on their tabs.
-  xdotool mousemove --window "$id" 30 $((menu / 2)) click 1
+  xdotool mousemove --window "$id" 77 $((menu / 2)) click 1
   settings=$(window 'Vortella - Настройки"' "settings window") || exit 1
   sleep 1
   sgeometry=$(geometry_of "$settings")
