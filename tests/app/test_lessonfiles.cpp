@@ -32,7 +32,9 @@
 #include <map>
 #include <memory>
 
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 using namespace vortella;
 using namespace vortella::testing;
@@ -329,11 +331,14 @@ void TestLessonFiles::testBadFiles_data()
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.vortella"));
     QTest::newRow("directory") << m_dir.filePath("folder.vortella") << "Это папка, а не файл урока.";
     QTest::newRow("no such file") << m_dir.filePath("none.vortella") << "Такого файла нет";
+    // Root reads any file; Windows' permissions cannot lock a file from its owner.
+#if !defined(_WIN32)
     if (::geteuid() != 0) {
         const QString locked = write("locked.vortella", "[Lesson]\nFormat=1\n");
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
         QTest::newRow("unreadable") << locked << "нет прав на чтение";
     }
+#endif
 }
 
 void TestLessonFiles::testBadFiles()
@@ -399,7 +404,7 @@ void TestLessonFiles::testSaveFailure()
     w.dialogs.queueFileName(nowhere);
     w.files().saveLessonAs();
     QCOMPARE(w.dialogs.messages().size(), 2);
-    QVERIFY2(w.dialogs.messages().last().contains(nowhere), qPrintable(w.dialogs.messages().last()));
+    QVERIFY2(w.dialogs.messages().last().contains(QDir::toNativeSeparators(nowhere)), qPrintable(w.dialogs.messages().last()));
     QCOMPARE(w.form->windowTitle(), caption);
     QCOMPARE(w.files().document().path(), path);
 }
@@ -491,7 +496,7 @@ void TestLessonFiles::testRecentList()
     for (int i = 0; i < 8; ++i) {
         const QAction *a = w.form->findChild<QAction *>(QStringLiteral("RecentItem%1").arg(i + 1));
         QVERIFY(a->isVisible());
-        QCOMPARE(a->text(), QStringLiteral("&%1 %2").arg(i + 1).arg(expected[i]));
+        QCOMPARE(a->text(), QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(expected[i])));
     }
     // «Сохранить» with no lesson opened asks for a name.
     w.files().saveLesson();
