@@ -135,6 +135,9 @@ chmod +x "$work/bin/xchm"
 export XCHM_CALLS=$work/xchm-calls
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$work/config
+# Each virtual display from a number of its own: a server that has just been told to end may
+# still hold the number the next one would take, and the program would find no display.
+xvfb_from() { echo $((100 + RANDOM % 800)); }
 touch "$work/before-run"
 # «Справка» about 203 pixels into the Russian menu bar, "Help" about 167 into the English one
 # (after «Файл» / "File"); each opens the help file of its language.
@@ -142,7 +145,7 @@ for run in "ru 203 vortella.chm" "en 167 vortella-en.chm"; do
   read -r lang x chm <<<"$run"
   rm -f "$XCHM_CALLS"
   (cd "$work/elsewhere" && PATH="$work/bin:$PATH" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside "$prefix" "$work/vortella.log" "$lang" "$x")
+    xvfb-run -a -n "$(xvfb_from)" -s "-screen 0 1280x1024x24" "$self" --inside "$prefix" "$work/vortella.log" "$lang" "$x")
   expected="file:$prefix/lib/vortella/$chm#xchm:/newitem2.html"
   [ "$(cat "$XCHM_CALLS" 2>/dev/null)" = "$expected" ] || {
     echo "the help ($lang) was not opened beside the installed program:" >&2
@@ -161,7 +164,7 @@ changed=$(find "$prefix" -newer "$work/before-run")
 # window names the lesson, and the lesson joins the user's recent list.
 lesson_config=$work/lesson-config
 (cd "$work/elsewhere" && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 \
-  XDG_CONFIG_HOME="$lesson_config" xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --inside-lesson \
+  XDG_CONFIG_HOME="$lesson_config" xvfb-run -a -n "$(xvfb_from)" -s "-screen 0 1280x1024x24" "$self" --inside-lesson \
   "$prefix" "$work/vortella.log" "$prefix/lib/vortella/examples/01-beats.vortella" \
   "Beats of the start-up values")
 grep -qxF "$prefix/lib/vortella/examples/01-beats.vortella" "$lesson_config/Vortella/recent-lessons" \
