@@ -2,7 +2,7 @@
 
 #include "shell/mainwindow.h"
 
-#include "platform/core/handlerguard.h"
+#include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "views/core/helpfile.h"

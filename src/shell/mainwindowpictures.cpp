@@ -1,8 +1,8 @@
 #include "shell/mainwindow.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/handlerguard.h"
+#include "hosts/dialogs.h"
+#include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "views/core/enlargerules.h"

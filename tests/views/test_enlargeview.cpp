@@ -4,8 +4,8 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
 #include "views/core/picturesave.h"
 #include "views/enlargedview.h"

@@ -1,8 +1,8 @@
 #include "settings/core/drawingchecks.h"
 
-#include "platform/core/inputerror.h"
-#include "platform/core/numberreader.h"
-#include "settings/core/drawingmode.h"
+#include "base/inputerror.h"
+#include "base/numberreader.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 
