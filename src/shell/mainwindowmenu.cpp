@@ -18,7 +18,7 @@ void MainWindow::showSettingsWindow()
 
 void MainWindow::showAnimationWindow()
 {
-    if (!m_session.model().DataReady) {
+    if (!m_session.model().dataReady) {
         m_session.dialogs().message(
             tr("Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
         return;

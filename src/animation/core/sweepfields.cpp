@@ -112,7 +112,7 @@ void validate(SweepHost &host, SweepState &state, SweepField field)
         const auto count = readInteger(text, IntegerBlanks::SkipLeadingOnly);
         if (!count)
             refuse(host, field, numberMessage(text, true));
-        state.FrameCount = *count;
+        state.frameCount = *count;
         inRange = *count >= 1 && *count <= kMaxFrameCount;
     } else {
         const auto number = readNumber(text);

@@ -69,17 +69,17 @@ void checkDrawingValue(int field, const QString &text)
     DrawingChecks checks(fields, scratch);
     switch (field) {
     case DrawingChecks::LineWidthField:
-        return checks.ValidateLineWidth();
+        return checks.validateLineWidth();
     case DrawingChecks::DimTimeCoefField:
-        return checks.ValidateDimTimeCoef();
+        return checks.validateDimTimeCoef();
     case DrawingChecks::OrtTimeCoefField:
-        return checks.ValidateOrtTimeCoef();
+        return checks.validateOrtTimeCoef();
     case DrawingChecks::StepDelayField:
-        return checks.ValidateStepDelay();
+        return checks.validateStepDelay();
     case DrawingChecks::AfterglowTimeField:
-        return checks.ValidateAfterglowTime();
+        return checks.validateAfterglowTime();
     case DrawingChecks::DotDiameterField:
-        return checks.ValidateDotDiameter();
+        return checks.validateDotDiameter();
     }
 }
 

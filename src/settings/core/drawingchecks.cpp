@@ -109,34 +109,34 @@ float DrawingChecks::acceptCoefficient(int field)
     return held;
 }
 
-void DrawingChecks::ValidateLineWidth()
+void DrawingChecks::validateLineWidth()
 {
-    m_mode.LineWidth =
+    m_mode.lineWidth =
         acceptInteger(LineWidthField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty),
                       true, 1, 50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
 // The dot is drawn with a pen of that width, hence the line-thickness texts.
-void DrawingChecks::ValidateDotDiameter()
+void DrawingChecks::validateDotDiameter()
 {
-    m_mode.DotDiameter = acceptInteger(
+    m_mode.dotDiameter = acceptInteger(
         DotDiameterField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty), true, 1,
         50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
-void DrawingChecks::ValidateDimTimeCoef()
+void DrawingChecks::validateDimTimeCoef()
 {
-    m_mode.DimTimeCoef = acceptCoefficient(DimTimeCoefField);
+    m_mode.dimTimeCoef = acceptCoefficient(DimTimeCoefField);
 }
 
-void DrawingChecks::ValidateOrtTimeCoef()
+void DrawingChecks::validateOrtTimeCoef()
 {
-    m_mode.OrtTimeCoef = acceptCoefficient(OrtTimeCoefField);
+    m_mode.ortTimeCoef = acceptCoefficient(OrtTimeCoefField);
 }
 
-void DrawingChecks::ValidateStepDelay()
+void DrawingChecks::validateStepDelay()
 {
-    m_mode.StepDelay = acceptInteger(
+    m_mode.stepDelay = acceptInteger(
         StepDelayField,
         QCoreApplication::translate("DrawingChecks",
                                     "Внимание! Необходимо указать время задержки при рисовании!"),
@@ -146,7 +146,7 @@ void DrawingChecks::ValidateStepDelay()
             "Внимание! Значение должно быть целым числом и находиться в пределах: от 0 до 100!"));
 }
 
-void DrawingChecks::ValidateAfterglowTime()
+void DrawingChecks::validateAfterglowTime()
 {
     const QString text =
         textOf(AfterglowTimeField,
@@ -162,18 +162,18 @@ void DrawingChecks::ValidateAfterglowTime()
                    "DrawingChecks",
                    "Внимание! Значение времени \"послесвечения\" должно находиться в "
                    "пределах (0;10]!"));
-    m_mode.AfterglowTime = time;
+    m_mode.afterglowTime = time;
 }
 
 void DrawingChecks::validateAll()
 {
-    if (!m_mode.DepthOrdered)
-        ValidateLineWidth();
-    ValidateDotDiameter();
-    ValidateDimTimeCoef();
-    ValidateOrtTimeCoef();
-    ValidateStepDelay();
-    ValidateAfterglowTime();
+    if (!m_mode.depthOrdered)
+        validateLineWidth();
+    validateDotDiameter();
+    validateDimTimeCoef();
+    validateOrtTimeCoef();
+    validateStepDelay();
+    validateAfterglowTime();
 }
 
 } // namespace vortella
