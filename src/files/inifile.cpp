@@ -399,11 +399,6 @@ std::int32_t IniFile::readInteger(const QString &section, const QString &key,
     return readIntegers({{section, key}}).front().value_or(defaultValue);
 }
 
-bool IniFile::hasKey(const QString &section, const QString &key) const
-{
-    return value(section, key).has_value();
-}
-
 void IniFile::writeInteger(const QString &section, const QString &key, std::int32_t value)
 {
     writeIntegers({{section, key}}, {value});

@@ -64,7 +64,6 @@ public:
     // The key's value when it is a decimal 32-bit integer, otherwise the default.
     std::int32_t readInteger(const QString &section, const QString &key,
                              std::int32_t defaultValue) const;
-    bool hasKey(const QString &section, const QString &key) const;
 
     void writeInteger(const QString &section, const QString &key, std::int32_t value);
 

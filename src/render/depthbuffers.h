@@ -36,9 +36,6 @@ public:
     std::int32_t columns() const { return m_columns; }
     std::int32_t rows() const { return m_rows; }
 
-    float *depthA1() { return m_cells[0].get(); }
-    float *depthA2() { return m_cells[1].get(); }
-    float *depthA3() { return m_cells[2].get(); }
     // The buffer of curve 0 (a1), 1 (a2) or 2 (a1 + a2).
     float *curve(int index) { return m_cells[index].get(); }
     const float *curve(int index) const { return m_cells[index].get(); }

@@ -58,19 +58,8 @@ public:
     // Sets depthOrdered from outside the window, through its check box, as a click would.
     void setDepthOrdered(bool depthOrdered);
 
-    // Handlers.
-    // The depth-order, stepwise, oscilloscope and grid boxes: mirrored, and the depth
-    // arrangement follows.
-    void switchToggled();
-    void doubleWidthToggled();
-    void tripleWidthToggled();
-    // Ok on the mode page and on the scale page.
-    void okClicked();
-    void colorPanelClicked(ColorTable::Slot slot);
+    // The colour page's button that brings back the default colours.
     void defaultColorsClicked();
-    void saveColorsClicked();
-    // A click into a number field selects its whole text, so typing replaces it.
-    void fieldClicked(EditField *field);
 
     // The close sequence: the checks in their order, then the colour question. False keeps the
     // window open (a refused field has the focus and its message was shown).
@@ -93,6 +82,19 @@ protected:
 
 private:
     class Fields;
+
+    // Handlers.
+    // The depth-order, stepwise, oscilloscope and grid boxes: mirrored, and the depth
+    // arrangement follows.
+    void switchToggled();
+    void doubleWidthToggled();
+    void tripleWidthToggled();
+    // Ok on the mode page and on the scale page.
+    void okClicked();
+    void colorPanelClicked(ColorTable::Slot slot);
+    void saveColorsClicked();
+    // A click into a number field selects its whole text, so typing replaces it.
+    void fieldClicked(EditField *field);
 
     // A fixed picture in a lowered panel.
     struct Illustration

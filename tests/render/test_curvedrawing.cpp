@@ -368,7 +368,7 @@ void TestCurveDrawing::testThickDotsAtBufferEdge()
     drawOrtCurvesDepth(canvas, rig.ctx, m.viewA1, m.viewA2, m.viewA3, w, h);
     QCOMPARE(rig.depth.columns(), w + 1);
     QCOMPARE(rig.depth.rows(), h + 1);
-    QCOMPARE(rig.depth.depthA1()[rig.depth.cell(w, h)], 1.0f);
+    QCOMPARE(rig.depth.curve(0)[rig.depth.cell(w, h)], 1.0f);
     QCOMPARE(canvas.pixel(w - 1, h - 1), drawingColor(rig.colors.colorA1));
 }
 

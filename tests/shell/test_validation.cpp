@@ -408,11 +408,13 @@ void TestValidation::testPeriodOfTheBuild()
     QCOMPARE(f->model().period, 2 * kPi / 10.1);
     f->setUnits(units);
     f->setTexts(texts);
+    WindowInputs inputs(*f->form);
+    InputValidation validation(inputs, f->model(), f->dialogs, f->pump);
     try {
-        f->form->validateA1();
-        f->form->validateA2();
-        f->form->validateW1();
-        f->form->validateW2();
+        validation.validateA1();
+        validation.validateA2();
+        validation.validateW1();
+        validation.validateW2();
     } catch (const InputError &e) {
         QFAIL(qPrintable(e.message()));
     }
