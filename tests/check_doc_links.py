@@ -27,6 +27,13 @@ def prose_lines(text):
             yield number, re.sub(r"`[^`]*`", lambda m: " " * len(m.group(0)), line)
 
 
+def prose(text):
+    """The whole text with code blanked out, line for line, so a link may span lines."""
+    lines = text.split("\n")
+    kept = dict(prose_lines(text))
+    return "\n".join(kept.get(number, "") for number in range(1, len(lines) + 1))
+
+
 def slug(heading):
     text = re.sub(r"`([^`]*)`", r"\1", heading)
     text = re.sub(r"!?\[([^\]]*)\]\([^)]*\)", r"\1", text)
@@ -55,24 +62,25 @@ def check(path, top):
     faults = []
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    for number, line in prose_lines(text):
-        for m in LINK.finditer(line):
-            target = m.group(1)
-            if re.match(r"^[a-zA-Z][a-zA-Z0-9+.-]*:", target):
-                continue
-            file_part, _, anchor = target.partition("#")
-            where = os.path.normpath(
-                os.path.join(os.path.dirname(path), unquote(file_part)) if file_part else path)
-            shown = f"{os.path.relpath(path, top)}:{number}: {target}"
-            if not os.path.exists(where):
-                faults.append(f"{shown}: no such file or folder")
-            elif not os.path.realpath(where).startswith(os.path.realpath(top) + os.sep):
-                faults.append(f"{shown}: outside the repository")
-            elif anchor:
-                if not where.endswith(".md") or os.path.isdir(where):
-                    faults.append(f"{shown}: an anchor into a file without headings")
-                elif unquote(anchor) not in anchors(where):
-                    faults.append(f"{shown}: no heading with this anchor")
+    body = prose(text)
+    for m in LINK.finditer(body):
+        number = body.count("\n", 0, m.start()) + 1
+        target = m.group(1)
+        if re.match(r"^[a-zA-Z][a-zA-Z0-9+.-]*:", target):
+            continue
+        file_part, _, anchor = target.partition("#")
+        where = os.path.normpath(
+            os.path.join(os.path.dirname(path), unquote(file_part)) if file_part else path)
+        shown = f"{os.path.relpath(path, top)}:{number}: {target}"
+        if not os.path.exists(where):
+            faults.append(f"{shown}: no such file or folder")
+        elif not os.path.realpath(where).startswith(os.path.realpath(top) + os.sep):
+            faults.append(f"{shown}: outside the repository")
+        elif anchor:
+            if not where.endswith(".md") or os.path.isdir(where):
+                faults.append(f"{shown}: an anchor into a file without headings")
+            elif unquote(anchor) not in anchors(where):
+                faults.append(f"{shown}: no heading with this anchor")
     return faults
 
 
@@ -86,8 +94,7 @@ def main():
     faults = [fault for path in files for fault in check(path, top)]
     for fault in faults:
         print(fault)
-    links = sum(len(LINK.findall(line)) for path in files
-                for _, line in prose_lines(open(path, encoding="utf-8").read()))
+    links = sum(len(LINK.findall(prose(open(path, encoding="utf-8").read()))) for path in files)
     print(f"{len(files)} files, {links} links, {len(faults)} broken")
     sys.exit(1 if faults else 0)
 
