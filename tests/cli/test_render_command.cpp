@@ -1038,9 +1038,9 @@ void TestRenderCommand::testHelpLanguage()
     QCOMPARE(run.err, QString());
 }
 
-// The command lines the README, the man pages and the help show run as written under the C
-// locale and a Russian and an English system language: numbers take the comma there unless
-// --lang en asks for the point.
+// The command lines the README, the manual (docs/manual.md), the man pages and the help show
+// run as written under the C locale and a Russian and an English system language: numbers take
+// the comma there unless --lang en asks for the point.
 void TestRenderCommand::testDocumentedCommandsInEveryLocale_data()
 {
     QTest::addColumn<QStringList>("locale");
