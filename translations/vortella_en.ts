@@ -157,11 +157,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
 <context>
     <name>DrawingChecks</name>
     <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Внимание! Необходимо указать толщину линий!</source>
         <translation>Please enter the line width.</translation>
     </message>
@@ -176,24 +171,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Внимание! Значение должно находиться в пределах: от 0.1 до 50!</source>
         <translation>The scale factor must be from 0.1 to 50.</translation>
-    </message>
-    <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>comma expected</comment>
-        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
-    </message>
-    <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>point expected</comment>
-        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
-    </message>
-    <message>
-        <source>Внимание! Ошибка ввода числа: </source>
-        <translation>Not a number: </translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
-        <translation><byte value="xd"/>Please enter a whole number.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо указать время задержки при рисовании!</source>
@@ -217,10 +194,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Достигнут предел уменьшения размеров окна!</source>
         <translation>The window cannot be made any smaller.</translation>
-    </message>
-    <message>
-        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
-        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
     </message>
     <message>
         <source>Подождите, пожалуйста!</source>
@@ -365,20 +338,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до +1000 000 000 град.!</source>
         <translation>The initial phase must be between -1 000 000 000° and +1 000 000 000°.</translation>
-    </message>
-    <message>
-        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>comma expected</comment>
-        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
-    </message>
-    <message>
-        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>point expected</comment>
-        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
-    </message>
-    <message>
-        <source>Внимание! Ошибка ввода числа:</source>
-        <translation>Not a number:</translation>
     </message>
     <message>
         <source>коллективом Vortella</source>
@@ -802,6 +761,69 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>SharedMessages</name>
+    <message>
+        <source>Внимание! Ошибка ввода числа:</source>
+        <translation>Not a number:</translation>
+    </message>
+    <message>
+        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>comma expected</comment>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
+    </message>
+    <message>
+        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>point expected</comment>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа:  </source>
+        <translation>Not a number: </translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>comma expected</comment>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>point expected</comment>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>whole number expected</comment>
+        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа: </source>
+        <translation>Not a number: </translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>comma expected</comment>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>point expected</comment>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>whole number expected</comment>
+        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
+    </message>
+    <message>
+        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
+        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
+        <translation><byte value="xd"/>Please enter a whole number.</translation>
+    </message>
+</context>
+<context>
     <name>SoundChecks</name>
     <message>
         <source>Внимание! Звук воспроизвести нельзя:<byte value="xd"/>в системе не найдено устройство вывода звука.</source>
@@ -855,27 +877,8 @@ standard error, nothing written).
 <context>
     <name>SweepFields</name>
     <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Внимание! Необходимо ввести данные в поле</source>
         <translation>Please enter a value in this field.</translation>
-    </message>
-    <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>comma expected</comment>
-        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
-    </message>
-    <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>point expected</comment>
-        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
-    </message>
-    <message>
-        <source>Внимание! Ошибка ввода числа:  </source>
-        <translation>Not a number: </translation>
     </message>
     <message>
         <source>Внимание! Значение N должно быть целым<byte value="xd"/>и находиться в пределах от 1 to 1000000!</source>
@@ -1088,10 +1091,6 @@ standard error, nothing written).
     <message>
         <source>Справка</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
-        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
     </message>
     <message>
         <source>Файл</source>

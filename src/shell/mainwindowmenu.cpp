@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "platform/core/handlerguard.h"
+#include "platform/core/sharedmessages.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "views/core/helpfile.h"
@@ -19,8 +20,7 @@ void MainWindow::showSettingsWindow()
 void MainWindow::showAnimationWindow()
 {
     if (!m_session.model().DataReady) {
-        m_session.dialogs().message(
-            tr("Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
+        m_session.dialogs().message(noDataMessage());
         return;
     }
     m_windows.openAnimation();

@@ -3,9 +3,9 @@
 #include "model/modelstate.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/handlerguard.h"
+#include "platform/core/sharedmessages.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
-#include "views/core/enlargerules.h"
 
 namespace vortella {
 
@@ -24,7 +24,7 @@ void MainWindow::openEnlarged(bool orthogonal)
     runGuarded(m_session.dialogs(), [this, orthogonal] {
         ModelState &m = m_session.model();
         if (!m.DataReady) {
-            m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoDataMessage));
+            m_session.dialogs().message(noDataMessage());
             return;
         }
         m.StopRequested = false;

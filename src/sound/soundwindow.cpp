@@ -6,10 +6,10 @@
 #include "platform/core/handlerguard.h"
 #include "platform/core/inputerror.h"
 #include "platform/core/numberformat.h"
+#include "platform/core/sharedmessages.h"
 #include "platform/widgets/applicationsetup.h"
 #include "sound/core/soundchecks.h"
 #include "sound/soundplayer.h"
-#include "views/core/enlargerules.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -191,7 +191,7 @@ void SoundWindow::startClicked()
         // The pictures show the last build that accepted its inputs, whatever refused values
         // the main window's fields have stored since.
         if (!m_model.Built) {
-            m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
+            m_dialogs.message(noDataMessage());
             return;
         }
         ToneSettings settings;

@@ -55,11 +55,6 @@ const char kIntervalExhaustedSource[] = QT_TRANSLATE_NOOP(
     "SweepRun", "Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать\r"
                 "без искажения изображения. Анимация остановлена.");
 
-QString translated(const char *source)
-{
-    return QCoreApplication::translate("SweepRun", source);
-}
-
 } // namespace
 
 const QString SweepRun::kPointCountQuestionStart = QString::fromUtf8(kPointCountSource);
@@ -69,7 +64,7 @@ const QString SweepRun::kIntervalExhaustedMessage = QString::fromUtf8(kIntervalE
 
 QString SweepRun::leftPictureQuestion()
 {
-    return translated(kLeftPictureSource);
+    return SweepRun::tr(kLeftPictureSource);
 }
 
 QString SweepRun::pointCountQuestion(const ModelState &m)
@@ -80,10 +75,10 @@ QString SweepRun::pointCountQuestion(const ModelState &m)
     const long double seconds =
         roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
     const double periods = span / (kRecommendedSteps * m.Period);
-    return translated(kPointCountSource) + formatNumber(seconds)
-           + QCoreApplication::translate("SweepRun", " cек (") + ViewFields::periodsClosing(periods)
+    return SweepRun::tr(kPointCountSource) + formatNumber(seconds)
+           + SweepRun::tr(" cек (") + ViewFields::periodsClosing(periods)
            + QStringLiteral("\r\r")
-           + QCoreApplication::translate("SweepRun", "Указать другой шаг?");
+           + SweepRun::tr("Указать другой шаг?");
 }
 
 bool SweepRun::slideTimeInterval(ModelState &m, double length)
@@ -168,7 +163,7 @@ void SweepRun::run()
     }
     finish(m_host, m_state, m);
     if (!complete)
-        m_dialogs.message(translated(kIntervalExhaustedSource));
+        m_dialogs.message(SweepRun::tr(kIntervalExhaustedSource));
 }
 
 void SweepRun::prepare()
@@ -187,7 +182,7 @@ void SweepRun::prepare()
     m_host.selectVariableScale();
     m.FitScaleValid = false;
     if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0)
-        && m_dialogs.ask(translated(kAnglesSource)))
+        && m_dialogs.ask(SweepRun::tr(kAnglesSource)))
         m_host.setAnglesToZero();
     m_host.setRunning(true);
     m.StopRequested = false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/inputerror.h"
 #include "platform/core/numberreader.h"
+#include "platform/core/sharedmessages.h"
 #include "settings/core/drawingmode.h"
 
 #include <QCoreApplication>
@@ -20,33 +21,6 @@ const char *const kCoefficientEmpty =
     QT_TRANSLATE_NOOP("DrawingChecks", "Внимание! Необходимо указать коэффициент масштабирования!");
 const char *const kCoefficientRange = QT_TRANSLATE_NOOP(
     "DrawingChecks", "Внимание! Значение должно находиться в пределах: от 0.1 до 50!");
-
-// Quotes the field's text as typed. A whole-number field says in English that it takes whole
-// numbers rather than which separator; the line width and dot fields add a hint (the delay
-// field, also whole-number, never had it). The Russian texts are the same for all.
-QString numberMessage(const QString &text, bool wholeNumber, bool wholeNumberHint)
-{
-    const QString advice =
-        wholeNumber ? QCoreApplication::translate("DrawingChecks",
-                                                  " Попробуйте использовать\rв качестве "
-                                                  "разделителя целой и дробной части запятую.",
-                                                  "whole number expected")
-        : decimalSeparator() == QLatin1Char(',')
-            ? QCoreApplication::translate("DrawingChecks",
-                                          " Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую.",
-                                          "comma expected")
-            : QCoreApplication::translate("DrawingChecks",
-                                          " Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую.",
-                                          "point expected");
-    QString message = QCoreApplication::translate("DrawingChecks", "Внимание! Ошибка ввода числа: ")
-                      + text + advice;
-    if (wholeNumberHint)
-        message +=
-            QCoreApplication::translate("DrawingChecks", "\rВозможно, вы ввели не целое число");
-    return message;
-}
 
 } // namespace
 
@@ -88,7 +62,8 @@ int DrawingChecks::acceptInteger(int field, const QString &emptyMessage, bool wh
     const QString text = textOf(field, emptyMessage);
     const std::optional<std::int32_t> value = readInteger(text);
     if (!value)
-        refuse(field, numberMessage(text, true, wholeNumberHint));
+        refuse(field, numberMessage(text, NumberLayout::Settings,
+                                          wholeNumberHint ? NumberKind::WholeWithHint : NumberKind::Whole));
     if (*value < low || *value > high)
         refuse(field, rangeMessage);
     return *value;
@@ -102,7 +77,7 @@ float DrawingChecks::acceptCoefficient(int field)
         textOf(field, QCoreApplication::translate("DrawingChecks", kCoefficientEmpty));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(field, numberMessage(text, false, false));
+        refuse(field, numberMessage(text, NumberLayout::Settings));
     const float held = static_cast<float>(*value);
     if (!(held >= 0.1L && held <= 50))
         refuse(field, QCoreApplication::translate("DrawingChecks", kCoefficientRange));
@@ -154,7 +129,7 @@ void DrawingChecks::ValidateAfterglowTime()
                    "DrawingChecks", "Внимание! Необходимо время \"послесвечения люминофора\"!"));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(AfterglowTimeField, numberMessage(text, false, false));
+        refuse(AfterglowTimeField, numberMessage(text, NumberLayout::Settings));
     const double time = static_cast<double>(*value);
     if (!(time > 0 && time <= 10))
         refuse(AfterglowTimeField,
@@ -163,6 +138,24 @@ void DrawingChecks::ValidateAfterglowTime()
                    "Внимание! Значение времени \"послесвечения\" должно находиться в "
                    "пределах (0;10]!"));
     m_mode.AfterglowTime = time;
+}
+
+void DrawingChecks::validate(Field field)
+{
+    switch (field) {
+    case LineWidthField:
+        return ValidateLineWidth();
+    case DimTimeCoefField:
+        return ValidateDimTimeCoef();
+    case OrtTimeCoefField:
+        return ValidateOrtTimeCoef();
+    case StepDelayField:
+        return ValidateStepDelay();
+    case AfterglowTimeField:
+        return ValidateAfterglowTime();
+    case DotDiameterField:
+        return ValidateDotDiameter();
+    }
 }
 
 void DrawingChecks::validateAll()

@@ -34,11 +34,6 @@ const char *const kScaleHeading = QT_TRANSLATE_NOOP(
 // The unit is written with a Latin "c", as the program has always shown it.
 const char *const kSecondsOpen = QT_TRANSLATE_NOOP("ViewFields", " cек (");
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ViewFields", text);
-}
-
 // How a field's number maps onto its scroll bar: the bar runs 0..top*scale, inverted for the
 // vertical ones, whose position grows downwards.
 struct FieldRule
@@ -192,9 +187,9 @@ QString ViewFields::periodsClosing(double periods)
     if (periods >= 1 && periods <= std::numeric_limits<int>::max()
         && periods == std::floor(periods)) {
         const int whole = static_cast<int>(periods);
-        return QCoreApplication::translate("ViewFields", "%n периода)", "whole periods", whole);
+        return ViewFields::tr("%n периода)", "whole periods", whole);
     }
-    return formatNumber(periods) + QCoreApplication::translate("ViewFields", " периода)");
+    return formatNumber(periods) + ViewFields::tr(" периода)");
 }
 
 bool ViewFields::stepWarningDue() const
@@ -210,10 +205,10 @@ bool ViewFields::offerLargerStep(ViewControl control)
     const double periods = span / (kSmoothSteps * m.Period);
     const QString inPeriods = formatNumber(periods);
     const QString text =
-        translated(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
-        + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + translated(kSecondsOpen)
+        ViewFields::tr(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
+        + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + ViewFields::tr(kSecondsOpen)
         + periodsClosing(periods) + QStringLiteral("\r\r")
-        + QCoreApplication::translate("ViewFields", "Указать другой шаг?");
+        + ViewFields::tr("Указать другой шаг?");
     if (!m_dialogs.ask(text))
         return false;
     m_fields.setText(Field::StepPeriods, inPeriods);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -40,6 +41,8 @@ public:
 // build keeps it instead of the default, and redraws the orthogonal picture.
 class ViewFields
 {
+    Q_DECLARE_TR_FUNCTIONS(ViewFields)
+
 public:
     // The control's field; its scroll bar runs from 0 to barMaximum. The window starts the bar
     // at barStart and the field with startText.

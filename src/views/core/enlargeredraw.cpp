@@ -3,6 +3,7 @@
 #include "model/modelstate.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/picturetarget.h"
+#include "platform/core/sharedmessages.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
@@ -74,7 +75,7 @@ void EnlargeRedraw::run()
     m_host.setButtonCaption(b.caption);
 
     if (!m.DataReady) {
-        m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
+        m_dialogs.message(noDataMessage());
         return;
     }
 
