@@ -3,13 +3,13 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "render/offscreentarget.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 #include "views/core/enlargeredraw.h"
 
 #include "startupinputs.h"

@@ -1,6 +1,6 @@
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/canvas.h"
 #include "render/depthbuffers.h"
 #include "render/depthpass.h"
@@ -8,8 +8,8 @@
 #include "render/drawcontext.h"
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include "startupinputs.h"
 

@@ -10,10 +10,10 @@
 // four times slower (a quarter of the frame here), 3 one so fast that the fewest points are
 // drawn (four per pixel column). drawn_points is the mean number of points per frame.
 
-#include "platform/core/messagepump.h"
-#include "platform/core/monotonicclock.h"
-#include "platform/core/scripteddialogs.h"
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/messagepump.h"
+#include "platform/monotonicclock.h"
+#include "hosts/scripteddialogs.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "app/appowner.h"
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"

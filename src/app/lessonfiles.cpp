@@ -3,8 +3,8 @@
 #include "lesson/core/lesson.h"
 #include "lesson/core/lessondocument.h"
 #include "lesson/core/recentlessons.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/handlerguard.h"
+#include "hosts/dialogs.h"
+#include "base/handlerguard.h"
 #include "shell/mainwindow.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cli/renderform.h"
 
 #include "model/modelstate.h"
-#include "platform/core/handlerguard.h"
+#include "base/handlerguard.h"
 #include "render/drawcontext.h"
 #include "shell/core/buildcycle.h"
 

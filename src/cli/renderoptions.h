@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QSize>
-#include "platform/core/language.h"
+#include "base/language.h"
 
 #include <QString>
 #include <QStringList>

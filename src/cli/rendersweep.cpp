@@ -5,13 +5,13 @@
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
 #include "cli/gifwriter.h"
-#include "platform/core/picturefile.h"
+#include "files/picturefile.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "model/modelstate.h"
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 #include "render/drawcontext.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 

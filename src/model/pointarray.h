@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/hugepageblock.h"
+#include "platform/hugepageblock.h"
 
 #include <array>
 #include <cstddef>

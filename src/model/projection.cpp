@@ -1,7 +1,7 @@
 #include "model/projection.h"
 
-#include "platform/core/rounding.h"
-#include "platform/core/secondcore.h"
+#include "base/rounding.h"
+#include "platform/secondcore.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "model/sampling.h"
 
 #include "model/extendedsine.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/rounding.h"
-#include "platform/core/secondcore.h"
-#include "platform/core/systemmemory.h"
+#include "base/inputerror.h"
+#include "base/numberformat.h"
+#include "base/rounding.h"
+#include "platform/secondcore.h"
+#include "platform/systemmemory.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
 #include "render/curvedrawing.h"
 
 #include "model/modelstate.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/depthpass.h"
 #include "render/drawrun.h"
 #include "render/pixelblocks.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 #include <cmath>

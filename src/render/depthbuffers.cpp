@@ -1,7 +1,7 @@
 #include "render/depthbuffers.h"
 
 #include "model/modelstate.h"
-#include "platform/core/hugepageblock.h"
+#include "platform/hugepageblock.h"
 
 #include <algorithm>
 

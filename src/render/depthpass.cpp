@@ -4,10 +4,10 @@
 #include "render/curvedrawing.h"
 #include "render/depthbuffers.h"
 #include "render/pixelround.h"
-#include "platform/core/secondcore.h"
-#include "platform/core/vectorlevel.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "platform/secondcore.h"
+#include "platform/vectorlevel.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,13 +2,13 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/secondcore.h"
+#include "platform/secondcore.h"
 #include "render/canvas.h"
 #include "render/curvedrawing.h"
 #include "render/picture.h"
 #include "render/pixelround.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <cmath>
 

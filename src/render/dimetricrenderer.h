@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/drawcontext.h"
-#include "platform/core/picturetarget.h"
+#include "hosts/picturetarget.h"
 
 namespace vortella {
 

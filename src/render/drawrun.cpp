@@ -1,7 +1,7 @@
 #include "render/drawrun.h"
 
 #include "model/modelstate.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 
 namespace vortella {
 

@@ -1,14 +1,14 @@
 #include "render/ortcurvedrawing.h"
 
 #include "model/modelstate.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/curvedrawing.h"
 #include "render/depthpass.h"
 #include "render/drawrun.h"
 #include "render/pixelblocks.h"
 #include "render/pixelround.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "render/ortcurvedrawing.h"
 #include "render/oscilloscope.h"
 #include "render/pixelround.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 
 #include "render/canvas.h"
 #include "render/drawcontext.h"
-#include "platform/core/picturetarget.h"
+#include "hosts/picturetarget.h"
 
 namespace vortella {
 

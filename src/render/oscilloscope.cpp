@@ -1,16 +1,16 @@
 #include "render/oscilloscope.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/rounding.h"
+#include "hosts/dialogs.h"
+#include "base/numberformat.h"
+#include "base/rounding.h"
 #include "render/picture.h"
 #include "render/drawrun.h"
 #include "render/orthogonalrenderer.h"
 #include "render/pixelround.h"
 #include "render/viewcontrolslock.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "render/picture.h"
 
 #include "render/canvas.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 namespace vortella {
 

@@ -2,7 +2,7 @@
 
 #include "lesson/core/lessonform.h"
 #include "settings/core/colorsettings.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 #include "settings/core/deptharrangement.h"
 #include "settings/core/drawingchecks.h"
 

@@ -4,8 +4,8 @@
 #include "shell/mainwindow.h"
 
 #include "forms/radiogroup.h"
-#include "platform/core/handlerguard.h"
-#include "platform/widgets/imagecontrol.h"
+#include "base/handlerguard.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "session/session.h"
 #include "shell/core/buildcycle.h"
 #include "shell/core/viewfields.h"

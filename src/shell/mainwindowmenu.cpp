@@ -2,8 +2,8 @@
 
 #include "shell/mainwindow.h"
 
-#include "platform/core/handlerguard.h"
-#include "platform/core/sharedmessages.h"
+#include "base/sharedmessages.h"
+#include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "views/core/helpfile.h"

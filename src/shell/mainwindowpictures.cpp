@@ -1,9 +1,9 @@
 #include "shell/mainwindow.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/handlerguard.h"
-#include "platform/core/sharedmessages.h"
+#include "base/sharedmessages.h"
+#include "hosts/dialogs.h"
+#include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 

@@ -2,12 +2,12 @@
 
 #include "lesson/core/lesson.h"
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/handlerguard.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/sharedmessages.h"
-#include "platform/widgets/applicationsetup.h"
+#include "base/sharedmessages.h"
+#include "hosts/dialogs.h"
+#include "base/handlerguard.h"
+#include "base/inputerror.h"
+#include "base/numberformat.h"
+#include "hosts/widgets/applicationsetup.h"
 #include "sound/core/soundchecks.h"
 #include "sound/soundplayer.h"
 

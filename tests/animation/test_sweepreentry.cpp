@@ -4,8 +4,8 @@
 
 #include "sweepfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "settings/settingswindow.h"
 #include "forms/radiogroup.h"
 

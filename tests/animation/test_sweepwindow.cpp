@@ -8,9 +8,9 @@
 #include "animation/core/sweepfields.h"
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
-#include "platform/core/sharedmessages.h"
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "base/sharedmessages.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "forms/radiogroup.h"
 
 #include <QCheckBox>

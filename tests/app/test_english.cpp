@@ -2,9 +2,9 @@
 // and the messages and questions with their exact texts.
 
 #include "animation/sweepfixture.h"
-#include "platform/core/language.h"
-#include "platform/core/scripteddesktop.h"
-#include "platform/widgets/applicationsetup.h"
+#include "base/language.h"
+#include "hosts/scripteddesktop.h"
+#include "hosts/widgets/applicationsetup.h"
 #include "settings/settingswindow.h"
 #include "shell/core/viewfields.h"
 #include "animation/core/sweeprun.h"

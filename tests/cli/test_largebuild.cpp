@@ -3,8 +3,8 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/core/systemmemory.h"
-#include "platform/widgets/imagecontrol.h"
+#include "platform/systemmemory.h"
+#include "hosts/widgets/imagecontrol.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

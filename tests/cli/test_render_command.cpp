@@ -3,9 +3,9 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "settings/core/colorfile.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "forms/radiogroup.h"
 
 #include "platform/otheruser.h"

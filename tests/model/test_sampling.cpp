@@ -1,6 +1,6 @@
 #include "model/extendedsine.h"
 #include "model/sampling.h"
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // limits its own address space.
 
 #include "model/sampling.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/systemmemory.h"
+#include "base/inputerror.h"
+#include "platform/systemmemory.h"
 
 #include <QtTest>
 

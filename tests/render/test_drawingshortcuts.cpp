@@ -12,7 +12,7 @@
 #include "render/ortcurvedrawing.h"
 #include "render/pixelround.h"
 #include "render/testrig.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The oscilloscope emulation: screen grid, trail length and colours, the frames it runs, the
 // notice of a trail longer than the figure, stopping, nested handlers and the view-control lock.
 
-#include "platform/core/scripteddialogs.h"
+#include "hosts/scripteddialogs.h"
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"
 #include "render/oscilloscope.h"

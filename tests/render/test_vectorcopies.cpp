@@ -5,9 +5,9 @@
 #include "testrig.h"
 
 #include "model/extendedsine.h"
-#include "platform/core/fpuprecision.h"
-#include "platform/core/secondcore.h"
-#include "platform/core/vectorlevel.h"
+#include "platform/fpuprecision.h"
+#include "platform/secondcore.h"
+#include "platform/vectorlevel.h"
 #include "render/dimetricrenderer.h"
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"

@@ -2,11 +2,11 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <QImage>
 #include <QList>

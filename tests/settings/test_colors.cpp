@@ -1,5 +1,5 @@
 #include "settings/core/colorfile.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 #include "platform/otheruser.h"
 

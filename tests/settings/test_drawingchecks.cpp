@@ -1,8 +1,8 @@
 // The checks of the settings window's close sequence, over plain field texts.
 
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 #include "settings/core/drawingchecks.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 
 #include <QtTest>
 

@@ -4,11 +4,11 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "platform/widgets/messageboxdialogs.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "hosts/widgets/messageboxdialogs.h"
 #include "render/depthbuffers.h"
 #include "settings/core/colorchooser.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "settings/settingswindow.h"
 
 #include <QAction>

@@ -4,11 +4,11 @@
 // pending events (and an optional hook standing in for a handler that runs nested).
 
 #include "model/modelstate.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
-#include "platform/widgets/messageboxdialogs.h"
-#include "platform/widgets/qtmessagepump.h"
+#include "base/inputerror.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
+#include "hosts/widgets/messageboxdialogs.h"
+#include "hosts/widgets/qtmessagepump.h"
 #include "app/appowner.h"
 #include "shell/mainwindow.h"
 

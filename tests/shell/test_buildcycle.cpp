@@ -3,8 +3,8 @@
 
 #include "formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "shell/core/buildcycle.h"
 #include "forms/radiogroup.h"
 

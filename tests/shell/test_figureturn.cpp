@@ -4,8 +4,8 @@
 
 #include "formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"

@@ -2,7 +2,7 @@
 
 #include "formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "forms/radiogroup.h"
 
 #include <QAction>

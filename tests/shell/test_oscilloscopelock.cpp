@@ -3,7 +3,7 @@
 
 #include "formfixture.h"
 
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "forms/radiogroup.h"
 
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "formfixture.h"
 
-#include "platform/core/inputerror.h"
-#include "platform/core/systemmemory.h"
-#include "platform/widgets/messageboxdialogs.h"
-#include "platform/widgets/qtmessagepump.h"
+#include "base/inputerror.h"
+#include "platform/systemmemory.h"
+#include "hosts/widgets/messageboxdialogs.h"
+#include "hosts/widgets/qtmessagepump.h"
 #include "forms/editfield.h"
 
 #include <QLabel>

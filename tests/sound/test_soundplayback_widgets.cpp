@@ -5,7 +5,7 @@
 #include "shell/formfixture.h"
 #include "sound/pulsefixture.h"
 
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundplayer.h"

@@ -3,7 +3,7 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/core/sharedmessages.h"
+#include "base/sharedmessages.h"
 #include "sound/core/soundchecks.h"
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundplayer.h"

@@ -4,9 +4,9 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/core/sharedmessages.h"
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "base/sharedmessages.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
 #include "views/core/picturesave.h"
 #include "views/enlargedview.h"

@@ -2,11 +2,11 @@
 
 #include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/rounding.h"
-#include "platform/core/sharedmessages.h"
+#include "base/sharedmessages.h"
+#include "base/inputerror.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "base/rounding.h"
 #include "shell/core/inputvalidation.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 #include "animation/core/sweepfields.h"
 #include "lesson/core/lessonerror.h"
 #include "lesson/core/lessonfields.h"
-#include "platform/core/inifile.h"
-#include "platform/core/numberreader.h"
+#include "files/inifile.h"
+#include "base/numberreader.h"
 #include "settings/core/drawingchecks.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "sound/core/soundchecks.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "settings/core/colorsettings.h"
 
-#include "platform/core/dialogs.h"
+#include "hosts/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/core/colorfile.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 #include <QColor>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "settings/core/drawingchecks.h"
 
-#include "platform/core/inputerror.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/sharedmessages.h"
-#include "settings/core/drawingmode.h"
+#include "base/sharedmessages.h"
+#include "base/inputerror.h"
+#include "base/numberreader.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 

@@ -2,13 +2,13 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/numberformat.h"
+#include "hosts/dialogs.h"
+#include "hosts/messagepump.h"
+#include "base/numberformat.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "shell/core/buildhost.h"
 
 #include <QCoreApplication>

@@ -2,14 +2,14 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/language.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/rounding.h"
-#include "platform/core/sharedmessages.h"
+#include "base/sharedmessages.h"
+#include "hosts/dialogs.h"
+#include "base/inputerror.h"
+#include "base/language.h"
+#include "hosts/messagepump.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "base/rounding.h"
 #include "shell/core/inputfields.h"
 
 #include <cmath>

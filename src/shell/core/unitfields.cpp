@@ -1,9 +1,9 @@
 #include "shell/core/unitfields.h"
 
 #include "model/modelstate.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/rounding.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "base/rounding.h"
 #include "shell/core/inputfields.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #include "views/core/enlargeredraw.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/picturetarget.h"
-#include "platform/core/sharedmessages.h"
+#include "base/sharedmessages.h"
+#include "hosts/dialogs.h"
+#include "hosts/picturetarget.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
 
 namespace vortella {

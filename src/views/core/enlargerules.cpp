@@ -1,6 +1,6 @@
 #include "views/core/enlargerules.h"
 
-#include "platform/core/rounding.h"
+#include "base/rounding.h"
 
 #include <QCoreApplication>
 
