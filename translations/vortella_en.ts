@@ -340,14 +340,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
         <translation>The initial phase must be between -1 000 000 000° and +1 000 000 000°.</translation>
     </message>
     <message>
-        <source>коллективом Vortella</source>
-        <translation>the Vortella team</translation>
-    </message>
-    <message>
-        <source>Программа написана</source>
-        <translation>Program written by</translation>
-    </message>
-    <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А1 = !</source>
         <translation>Please enter<byte value="xd"/>the amplitude A1.</translation>
     </message>
@@ -822,6 +814,34 @@ standard error, nothing written).
         <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
         <translation><byte value="xd"/>Please enter a whole number.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n периода)</source>
+        <comment>whole periods</comment>
+        <translation>
+            <numerusform>%n period)</numerusform>
+            <numerusform>%n periods)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> периода)</source>
+        <translation> periods)</translation>
+    </message>
+    <message>
+        <source> cек (</source>
+        <translation> s (</translation>
+    </message>
+    <message>
+        <source>Указать другой шаг?</source>
+        <translation>Use that step instead?</translation>
+    </message>
+    <message>
+        <source>Программа написана</source>
+        <translation>Program written by</translation>
+    </message>
+    <message>
+        <source>коллективом Vortella</source>
+        <translation>the Vortella team</translation>
+    </message>
 </context>
 <context>
     <name>SoundChecks</name>
@@ -915,14 +935,6 @@ standard error, nothing written).
         <source>Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать<byte value="xd"/>без искажения изображения. Анимация остановлена.</source>
         <translation>The time interval has moved so far that it cannot move on<byte value="xd"/>without distorting the picture. The animation has stopped.</translation>
     </message>
-    <message>
-        <source> cек (</source>
-        <translation> s (</translation>
-    </message>
-    <message>
-        <source>Указать другой шаг?</source>
-        <translation>Use that step instead?</translation>
-    </message>
 </context>
 <context>
     <name>UnitFields</name>
@@ -933,14 +945,6 @@ standard error, nothing written).
 </context>
 <context>
     <name>ViewFields</name>
-    <message numerus="yes">
-        <source>%n периода)</source>
-        <comment>whole periods</comment>
-        <translation>
-            <numerusform>%n period)</numerusform>
-            <numerusform>%n periods)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Динамическое отображение вращения графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
         <translation>Turning the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
@@ -948,18 +952,6 @@ standard error, nothing written).
     <message>
         <source>Динамическое изменение масштаба графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
         <translation>Scaling the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
-    </message>
-    <message>
-        <source> cек (</source>
-        <translation> s (</translation>
-    </message>
-    <message>
-        <source> периода)</source>
-        <translation> periods)</translation>
-    </message>
-    <message>
-        <source>Указать другой шаг?</source>
-        <translation>Use that step instead?</translation>
     </message>
 </context>
 <context>

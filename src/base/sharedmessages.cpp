@@ -1,8 +1,12 @@
 #include "base/sharedmessages.h"
 
 #include "base/language.h"
+#include "base/numberformat.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
 
 namespace vortella {
 
@@ -110,6 +114,33 @@ QString numberMessage(const QString &text, NumberLayout layout, NumberKind kind)
     if (kind == NumberKind::WholeWithHint)
         message += SharedMessages::tr("\rВозможно, вы ввели не целое число");
     return message;
+}
+
+QString periodsClosing(double periods)
+{
+    if (periods >= 1 && periods <= std::numeric_limits<int>::max()
+        && periods == std::floor(periods)) {
+        const int whole = static_cast<int>(periods);
+        return SharedMessages::tr("%n периода)", "whole periods", whole);
+    }
+    return formatNumber(periods) + SharedMessages::tr(" периода)");
+}
+
+// The unit is written with a Latin "c", as the program has always shown it.
+QString stepQuestionEnd(long double seconds, double periods)
+{
+    return formatNumber(seconds) + SharedMessages::tr(" cек (") + periodsClosing(periods)
+           + QStringLiteral("\r\r") + SharedMessages::tr("Указать другой шаг?");
+}
+
+QString creditHeading()
+{
+    return SharedMessages::tr("Программа написана");
+}
+
+QString creditLine()
+{
+    return SharedMessages::tr("коллективом Vortella");
 }
 
 const QString kNoDataMessage = QString::fromUtf8(kNoDataSource);

@@ -7,7 +7,6 @@
 #include "base/numberformat.h"
 #include "base/numberreader.h"
 #include "base/rounding.h"
-#include "shell/core/inputvalidation.h"
 
 #include <QCoreApplication>
 
@@ -95,7 +94,7 @@ void validate(SweepHost &host, SweepState &state, SweepField field)
     if (field == SweepField::start(static_cast<int>(SweepParam::A1))
         && text == QLatin1String("Vortella")) {
         host.beep();
-        host.showCredit(InputValidation::creditHeading(), InputValidation::creditLine());
+        host.showCredit(creditHeading(), creditLine());
         text = QStringLiteral("1");
         host.setFieldText(field, text);
     }

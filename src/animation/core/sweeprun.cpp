@@ -8,6 +8,7 @@
 #include "model/sampling.h"
 #include "hosts/dialogs.h"
 #include "base/inputerror.h"
+#include "base/sharedmessages.h"
 #include "hosts/messagepump.h"
 #include "base/numberformat.h"
 #include "base/rounding.h"
@@ -15,7 +16,6 @@
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
 #include "render/drawingmode.h"
-#include "shell/core/viewfields.h"
 
 #include <QCoreApplication>
 
@@ -64,7 +64,7 @@ const QString SweepRun::kIntervalExhaustedMessage = QString::fromUtf8(kIntervalE
 
 QString SweepRun::leftPictureQuestion()
 {
-    return SweepRun::tr(kLeftPictureSource);
+    return tr(kLeftPictureSource);
 }
 
 QString SweepRun::pointCountQuestion(const ModelState &m)
@@ -75,10 +75,7 @@ QString SweepRun::pointCountQuestion(const ModelState &m)
     const long double seconds =
         roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
     const double periods = span / (kRecommendedSteps * m.Period);
-    return SweepRun::tr(kPointCountSource) + formatNumber(seconds)
-           + SweepRun::tr(" cек (") + ViewFields::periodsClosing(periods)
-           + QStringLiteral("\r\r")
-           + SweepRun::tr("Указать другой шаг?");
+    return tr(kPointCountSource) + stepQuestionEnd(seconds, periods);
 }
 
 bool SweepRun::slideTimeInterval(ModelState &m, double length)
@@ -163,7 +160,7 @@ void SweepRun::run()
     }
     finish(m_host, m_state, m);
     if (!complete)
-        m_dialogs.message(SweepRun::tr(kIntervalExhaustedSource));
+        m_dialogs.message(tr(kIntervalExhaustedSource));
 }
 
 void SweepRun::prepare()
@@ -182,7 +179,7 @@ void SweepRun::prepare()
     m_host.selectVariableScale();
     m.FitScaleValid = false;
     if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0)
-        && m_dialogs.ask(SweepRun::tr(kAnglesSource)))
+        && m_dialogs.ask(tr(kAnglesSource)))
         m_host.setAnglesToZero();
     m_host.setRunning(true);
     m.StopRequested = false;

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <cmath>
 #include <vector>
 
 namespace vortella {

@@ -99,16 +99,6 @@ void InputValidation::acceptField(const FieldCheck &check, double &target)
     }
 }
 
-QString InputValidation::creditLine()
-{
-    return tr("коллективом Vortella");
-}
-
-QString InputValidation::creditHeading()
-{
-    return tr("Программа написана");
-}
-
 void InputValidation::ValidateA1()
 {
     if (m_fields.text(Field::A1) == QLatin1String("Vortella")) {

@@ -25,10 +25,6 @@ public:
     {
     }
 
-    // The author credit that the keyword "Vortella" in the A1 field shows beneath the pictures.
-    static QString creditLine();
-    static QString creditHeading();
-
     void ValidateA1();
     void ValidateA2();
     void ValidateW1();

@@ -50,9 +50,6 @@ public:
     static int barMaximum(ViewControl control);
     static int barStart(ViewControl control);
     static QString startText(ViewControl control);
-    // "<periods> периода)", the end of the step questions' suggested step, in the program's
-    // language with its plural forms.
-    static QString periodsClosing(double periods);
 
     ViewFields(InputFields &fields, ViewControlsHost &host, DrawContext &ctx, Dialogs &dialogs)
         : m_fields(fields), m_host(host), m_ctx(ctx), m_dialogs(dialogs)
