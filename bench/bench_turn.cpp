@@ -162,7 +162,7 @@ void BM_DragFrame(benchmark::State &state)
         std::chrono::steady_clock::now() - begin;
     send(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     grip->setFrameTicker(nullptr);
-    state.counters["points"] = p.owner.model().StepCount + 1;
+    state.counters["points"] = p.owner.model().stepCount + 1;
     state.counters["drawn_points"] = frames ? points / frames : 0;
     state.counters["questions"] = static_cast<double>(p.dialogs.questions().size());
     state.counters["frames"] = frames;

@@ -238,7 +238,7 @@ void SweepWindow::clearValueLabels()
 void SweepWindow::setDepthOrderedSwitch(std::function<void(bool)> apply)
 {
     if (!apply)
-        apply = [this](bool on) { m_session.drawingMode().DepthOrdered = on; };
+        apply = [this](bool on) { m_session.drawingMode().depthOrdered = on; };
     m_depthOrderedSwitch = std::move(apply);
 }
 
@@ -271,9 +271,9 @@ void SweepWindow::stopClicked()
 void SweepWindow::windowClosed()
 {
     ModelState &m = m_session.model();
-    m.StopRequested = true;
+    m.stopRequested = true;
     SweepRun::restoreSavedModel(m_sweep, m);
-    m.OscLocksViewControls = true;
+    m.oscLocksViewControls = true;
     setViewControlsEnabled(true);
 }
 

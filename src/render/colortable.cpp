@@ -10,17 +10,17 @@ ColorSlot &ColorTable::slot(Slot s)
 const ColorSlot &ColorTable::slot(Slot s) const
 {
     switch (s) {
-    case A1: return ColorA1;
-    case A2: return ColorA2;
-    case A3: return ColorA3;
-    case Axes1: return ColorAxes1;
-    case Axes2: return ColorAxes2;
-    case AxesTime: return ColorAxesTime;
-    case Area: return ColorArea;
+    case A1: return colorA1;
+    case A2: return colorA2;
+    case A3: return colorA3;
+    case Axes1: return colorAxes1;
+    case Axes2: return colorAxes2;
+    case AxesTime: return colorAxesTime;
+    case Area: return colorArea;
     case Grid:
     case SlotCount: break;
     }
-    return ColorGrid;
+    return colorGrid;
 }
 
 QString ColorTable::slotName(Slot s)

@@ -21,14 +21,14 @@ struct ColorTable
 {
     enum Slot { A1, A2, A3, Axes1, Axes2, AxesTime, Area, Grid, SlotCount };
 
-    ColorSlot ColorA1{255, 0, 0};
-    ColorSlot ColorA2{0, 255, 0};
-    ColorSlot ColorA3{0, 0, 255};
-    ColorSlot ColorAxes1{0, 0, 0};
-    ColorSlot ColorAxes2{0, 0, 0};
-    ColorSlot ColorAxesTime{0, 0, 0};
-    ColorSlot ColorArea{255, 255, 255};
-    ColorSlot ColorGrid{128, 128, 128};
+    ColorSlot colorA1{255, 0, 0};
+    ColorSlot colorA2{0, 255, 0};
+    ColorSlot colorA3{0, 0, 255};
+    ColorSlot colorAxes1{0, 0, 0};
+    ColorSlot colorAxes2{0, 0, 0};
+    ColorSlot colorAxesTime{0, 0, 0};
+    ColorSlot colorArea{255, 255, 255};
+    ColorSlot colorGrid{128, 128, 128};
 
     ColorSlot &slot(Slot s);
     const ColorSlot &slot(Slot s) const;

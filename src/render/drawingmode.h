@@ -9,18 +9,18 @@ namespace vortella {
 // a value outside its range never gets here. Not saved: every start begins with these.
 struct DrawingMode
 {
-    bool DepthOrdered = false;
-    std::int32_t LineWidth = 1;      // pixels, 1..50
-    bool DoubleWidth = false;        // never true together with TripleWidth
-    bool TripleWidth = false;
-    bool Stepwise = false;
-    std::int32_t StepDelay = 0;      // milliseconds, 0..100
-    bool Oscilloscope = false;
-    bool ShowGrid = false;
-    double AfterglowTime = 0.75;     // periods, above 0 up to 10
-    std::int32_t DotDiameter = 3;    // pixels, 1..50
-    float DimTimeCoef = 3.0f;        // 0.1..50
-    float OrtTimeCoef = 4.0f;        // 0.1..50
+    bool depthOrdered = false;
+    std::int32_t lineWidth = 1;      // pixels, 1..50
+    bool doubleWidth = false;        // never true together with tripleWidth
+    bool tripleWidth = false;
+    bool stepwise = false;
+    std::int32_t stepDelay = 0;      // milliseconds, 0..100
+    bool oscilloscope = false;
+    bool showGrid = false;
+    double afterglowTime = 0.75;     // periods, above 0 up to 10
+    std::int32_t dotDiameter = 3;    // pixels, 1..50
+    float dimTimeCoef = 3.0f;        // 0.1..50
+    float ortTimeCoef = 4.0f;        // 0.1..50
 };
 
 } // namespace vortella

@@ -55,7 +55,7 @@ public:
     // force; a window already open comes forward.
     void showSettings();
 
-    // Sets DepthOrdered from outside the window, through its check box, as a click would.
+    // Sets depthOrdered from outside the window, through its check box, as a click would.
     void setDepthOrdered(bool depthOrdered);
 
     // Handlers.

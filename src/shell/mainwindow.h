@@ -89,15 +89,15 @@ public:
     // Validation of the inputs into the model, in the order the build calls them. Each either
     // stores its parameter or restores the build buttons and throws InputError (the rules
     // live in InputValidation, which the command-line renderer shares).
-    void ValidateA1();
-    void ValidateA2();
-    void ValidateW1();
-    void ValidateW2();
-    void ValidateFi1();
-    void ValidateFi2();
-    void ValidateTmin();
-    void ValidateTmax();
-    void ValidateStep();
+    void validateA1();
+    void validateA2();
+    void validateW1();
+    void validateW2();
+    void validateFi1();
+    void validateFi2();
+    void validateTmin();
+    void validateTmax();
+    void validateStep();
 
     // Unit switches and the read-only fields of the other unit.
     void circularFrequencyToggled();

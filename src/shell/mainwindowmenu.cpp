@@ -19,7 +19,7 @@ void MainWindow::showSettingsWindow()
 
 void MainWindow::showAnimationWindow()
 {
-    if (!m_session.model().DataReady) {
+    if (!m_session.model().dataReady) {
         m_session.dialogs().message(noDataMessage());
         return;
     }

@@ -23,13 +23,13 @@ void MainWindow::openEnlarged(bool orthogonal)
 {
     runGuarded(m_session.dialogs(), [this, orthogonal] {
         ModelState &m = m_session.model();
-        if (!m.DataReady) {
+        if (!m.dataReady) {
             m_session.dialogs().message(noDataMessage());
             return;
         }
-        m.StopRequested = false;
+        m.stopRequested = false;
         if (orthogonal)
-            m.FitScaleValid = false;  // the enlarged picture fits itself to its own size
+            m.fitScaleValid = false;  // the enlarged picture fits itself to its own size
         m_windows.openEnlarged(orthogonal);
     });
 }

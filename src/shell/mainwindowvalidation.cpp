@@ -13,15 +13,15 @@ QString MainWindow::creditLine()
     return vortella::creditLine();
 }
 
-void MainWindow::ValidateA1() { m_validation->ValidateA1(); }
-void MainWindow::ValidateA2() { m_validation->ValidateA2(); }
-void MainWindow::ValidateW1() { m_validation->ValidateW1(); }
-void MainWindow::ValidateW2() { m_validation->ValidateW2(); }
-void MainWindow::ValidateFi1() { m_validation->ValidateFi1(); }
-void MainWindow::ValidateFi2() { m_validation->ValidateFi2(); }
-void MainWindow::ValidateTmin() { m_validation->ValidateTmin(); }
-void MainWindow::ValidateTmax() { m_validation->ValidateTmax(); }
-void MainWindow::ValidateStep() { m_validation->ValidateStep(); }
+void MainWindow::validateA1() { m_validation->validateA1(); }
+void MainWindow::validateA2() { m_validation->validateA2(); }
+void MainWindow::validateW1() { m_validation->validateW1(); }
+void MainWindow::validateW2() { m_validation->validateW2(); }
+void MainWindow::validateFi1() { m_validation->validateFi1(); }
+void MainWindow::validateFi2() { m_validation->validateFi2(); }
+void MainWindow::validateTmin() { m_validation->validateTmin(); }
+void MainWindow::validateTmax() { m_validation->validateTmax(); }
+void MainWindow::validateStep() { m_validation->validateStep(); }
 
 void MainWindow::validateInputs()
 {

@@ -51,15 +51,15 @@ inline void setTexts(MainWindow *form, const QStringList &entries)
 inline QString validateAll(MainWindow *form)
 {
     try {
-        form->ValidateA1();
-        form->ValidateA2();
-        form->ValidateW1();
-        form->ValidateW2();
-        form->ValidateFi1();
-        form->ValidateFi2();
-        form->ValidateTmin();
-        form->ValidateTmax();
-        form->ValidateStep();
+        form->validateA1();
+        form->validateA2();
+        form->validateW1();
+        form->validateW2();
+        form->validateFi1();
+        form->validateFi2();
+        form->validateTmin();
+        form->validateTmax();
+        form->validateStep();
     } catch (const InputError &e) {
         return e.message();
     }

@@ -103,7 +103,7 @@ void TestSoundWindow::testFieldChecks()
     QFETCH(QString, text);
     QFETCH(QString, message);
     m_fixture->form->buildClicked();
-    QVERIFY(m_fixture->model().DataReady);
+    QVERIFY(m_fixture->model().dataReady);
     m_window->activateWindow();
     edit(field)->setText(text);
     start()->click();

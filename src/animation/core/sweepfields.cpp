@@ -105,7 +105,7 @@ void validate(SweepHost &host, SweepState &state, SweepField field)
         const auto count = readInteger(text, IntegerBlanks::SkipLeadingOnly);
         if (!count)
             refuse(host, field, numberMessage(text, NumberLayout::Sweep, NumberKind::Whole));
-        state.FrameCount = *count;
+        state.frameCount = *count;
         valid = countInRange(*count);
     } else {
         const auto number = readNumber(text);

@@ -84,34 +84,34 @@ float DrawingChecks::acceptCoefficient(int field)
     return held;
 }
 
-void DrawingChecks::ValidateLineWidth()
+void DrawingChecks::validateLineWidth()
 {
-    m_mode.LineWidth =
+    m_mode.lineWidth =
         acceptInteger(LineWidthField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty),
                       true, 1, 50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
 // The dot is drawn with a pen of that width, hence the line-thickness texts.
-void DrawingChecks::ValidateDotDiameter()
+void DrawingChecks::validateDotDiameter()
 {
-    m_mode.DotDiameter = acceptInteger(
+    m_mode.dotDiameter = acceptInteger(
         DotDiameterField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty), true, 1,
         50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
-void DrawingChecks::ValidateDimTimeCoef()
+void DrawingChecks::validateDimTimeCoef()
 {
-    m_mode.DimTimeCoef = acceptCoefficient(DimTimeCoefField);
+    m_mode.dimTimeCoef = acceptCoefficient(DimTimeCoefField);
 }
 
-void DrawingChecks::ValidateOrtTimeCoef()
+void DrawingChecks::validateOrtTimeCoef()
 {
-    m_mode.OrtTimeCoef = acceptCoefficient(OrtTimeCoefField);
+    m_mode.ortTimeCoef = acceptCoefficient(OrtTimeCoefField);
 }
 
-void DrawingChecks::ValidateStepDelay()
+void DrawingChecks::validateStepDelay()
 {
-    m_mode.StepDelay = acceptInteger(
+    m_mode.stepDelay = acceptInteger(
         StepDelayField,
         QCoreApplication::translate("DrawingChecks",
                                     "Внимание! Необходимо указать время задержки при рисовании!"),
@@ -121,7 +121,7 @@ void DrawingChecks::ValidateStepDelay()
             "Внимание! Значение должно быть целым числом и находиться в пределах: от 0 до 100!"));
 }
 
-void DrawingChecks::ValidateAfterglowTime()
+void DrawingChecks::validateAfterglowTime()
 {
     const QString text =
         textOf(AfterglowTimeField,
@@ -137,36 +137,36 @@ void DrawingChecks::ValidateAfterglowTime()
                    "DrawingChecks",
                    "Внимание! Значение времени \"послесвечения\" должно находиться в "
                    "пределах (0;10]!"));
-    m_mode.AfterglowTime = time;
+    m_mode.afterglowTime = time;
 }
 
 void DrawingChecks::validate(Field field)
 {
     switch (field) {
     case LineWidthField:
-        return ValidateLineWidth();
+        return validateLineWidth();
     case DimTimeCoefField:
-        return ValidateDimTimeCoef();
+        return validateDimTimeCoef();
     case OrtTimeCoefField:
-        return ValidateOrtTimeCoef();
+        return validateOrtTimeCoef();
     case StepDelayField:
-        return ValidateStepDelay();
+        return validateStepDelay();
     case AfterglowTimeField:
-        return ValidateAfterglowTime();
+        return validateAfterglowTime();
     case DotDiameterField:
-        return ValidateDotDiameter();
+        return validateDotDiameter();
     }
 }
 
 void DrawingChecks::validateAll()
 {
-    if (!m_mode.DepthOrdered)
-        ValidateLineWidth();
-    ValidateDotDiameter();
-    ValidateDimTimeCoef();
-    ValidateOrtTimeCoef();
-    ValidateStepDelay();
-    ValidateAfterglowTime();
+    if (!m_mode.depthOrdered)
+        validateLineWidth();
+    validateDotDiameter();
+    validateDimTimeCoef();
+    validateOrtTimeCoef();
+    validateStepDelay();
+    validateAfterglowTime();
 }
 
 } // namespace vortella

@@ -11,7 +11,7 @@ struct DrawContext;
 
 // The build: validate every input, sample, draw the dimetric picture, open the view controls,
 // settle the angles and the scale, ask the oscilloscope questions, sample again and draw the
-// orthogonal picture. The stop button only sets StopRequested: the drawings end early and the
+// orthogonal picture. The stop button only sets stopRequested: the drawings end early and the
 // cycle runs on to its end. Throws InputError on refused input or a failed sampling.
 class BuildCycle
 {

@@ -129,7 +129,7 @@ void UnitFields::frequencyChanged(Field own, Field ownPartner, Field other, Fiel
         emptySecondsFields();  // the period keeps its last value
         return;
     }
-    m_model.Period = std::min(*ownPeriod, *otherPeriod);
+    m_model.period = std::min(*ownPeriod, *otherPeriod);
     tminPeriodsChanged();
     tmaxPeriodsChanged();
     stepPeriodsChanged();
@@ -137,7 +137,7 @@ void UnitFields::frequencyChanged(Field own, Field ownPartner, Field other, Fiel
 
 void UnitFields::timeChanged(Field source, Field partner)
 {
-    const double period = m_model.Period;
+    const double period = m_model.period;
     if (period == 0)
         return;
     showConverted(source, partner, 0, kSourceLimit,

@@ -64,13 +64,13 @@ Target targetOf(ModelState &m, ViewControl control)
 {
     switch (control) {
     case ViewControl::Alfa:
-        return {m.Alfa, m.AlfaSet};
+        return {m.alfa, m.alfaSet};
     case ViewControl::Beta:
-        return {m.Beta, m.BetaSet};
+        return {m.beta, m.betaSet};
     case ViewControl::Scale:
         break;
     }
-    return {m.R, m.RSet};
+    return {m.R, m.rSet};
 }
 
 } // namespace
@@ -174,20 +174,20 @@ bool ViewFields::drawsOnMove() const
 {
     // Nothing to redraw before the first sampling (the scale controls can be opened by the
     // scale switch before any build).
-    return !m_ctx.mode.Oscilloscope && m_ctx.model.DataReady;
+    return !m_ctx.mode.oscilloscope && m_ctx.model.dataReady;
 }
 
 bool ViewFields::stepWarningDue() const
 {
     const ModelState &m = m_ctx.model;
-    return (m.tmax - m.tmin) / (kSmoothSteps + 1) > m.Step;
+    return (m.tmax - m.tmin) / (kSmoothSteps + 1) > m.step;
 }
 
 bool ViewFields::offerLargerStep(ViewControl control)
 {
     ModelState &m = m_ctx.model;
     const double span = m.tmax - m.tmin;
-    const double periods = span / (kSmoothSteps * m.Period);
+    const double periods = span / (kSmoothSteps * m.period);
     const QString inPeriods = formatNumber(periods);
     const QString text =
         tr(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
@@ -195,7 +195,7 @@ bool ViewFields::offerLargerStep(ViewControl control)
     if (!m_dialogs.ask(text))
         return false;
     m_fields.setText(Field::StepPeriods, inPeriods);
-    m.Step = span / kSmoothSteps;
+    m.step = span / kSmoothSteps;
     m_ctx.pump.pump();
     m_host.rebuild();
     return true;
@@ -220,7 +220,7 @@ void ViewFields::offerLargerStepOnce(ViewControl control)
     if (!drawsOnMove() || !stepWarningDue())
         return;
     const ModelState &m = m_ctx.model;
-    const StepKey key{m.tmin, m.tmax, m.Step};
+    const StepKey key{m.tmin, m.tmax, m.step};
     if (m_declined == key)
         return;
     if (!offerLargerStep(control))
@@ -230,13 +230,13 @@ void ViewFields::offerLargerStepOnce(ViewControl control)
 void ViewFields::redrawOrthogonal(std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
-    if (!m.DataReady)
+    if (!m.dataReady)
         return;
-    m.StopRequested = false;
+    m.stopRequested = false;
     // The detail is this drawing's alone: one run nested inside it draws whole.
     DrawContext ctx = m_ctx;
     ctx.detailPoints = detailPoints;
-    DrawOrthogonal(m_host.orthogonalPicture(), ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    drawOrthogonal(m_host.orthogonalPicture(), ctx, m.alfa, m.beta, m_host.fixedScale());
 }
 
 } // namespace vortella

@@ -37,7 +37,7 @@ public:
 };
 
 // The rules of the three fields and their scroll bars: a typed value moves the scroll bar,
-// and a scroll bar that moves marks its value as the user's (AlfaSet, BetaSet, RSet), so the
+// and a scroll bar that moves marks its value as the user's (alfaSet, betaSet, rSet), so the
 // build keeps it instead of the default, and redraws the orthogonal picture.
 class ViewFields
 {
