@@ -2,11 +2,11 @@
 
 #include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
-#include "base/sharedmessages.h"
 #include "base/inputerror.h"
 #include "base/numberformat.h"
 #include "base/numberreader.h"
 #include "base/rounding.h"
+#include "base/sharedmessages.h"
 
 #include <QCoreApplication>
 
@@ -76,14 +76,13 @@ QString rangeMessage(SweepField field)
 {
     if (field.kind == SweepField::Kind::FrameCount)
         return SweepFields::tr("Внимание! Значение N должно быть целым\r"
-                                            "и находиться в пределах от 1 to 1000000!");
+                               "и находиться в пределах от 1 to 1000000!");
     static const char *const names[] = {"A1", "A2", "w1", "w2", "fi1", "fi2"};
     return SweepFields::tr("Внимание! Значение %1 %2 \rдолжно находиться в "
-                                        "пределах от -1000 000 000 до 1000 000 000!")
-        .arg(QLatin1String(names[field.row]),
-             field.kind == SweepField::Kind::Start
-                 ? SweepFields::tr("нач.")
-                 : SweepFields::tr("кон."));
+                           "пределах от -1000 000 000 до 1000 000 000!")
+        .arg(QLatin1String(names[field.row]), field.kind == SweepField::Kind::Start
+                                                  ? SweepFields::tr("нач.")
+                                                  : SweepFields::tr("кон."));
 }
 
 void validate(SweepHost &host, SweepState &state, SweepField field)

@@ -63,7 +63,8 @@ int DrawingChecks::acceptInteger(int field, const QString &emptyMessage, bool wh
     const std::optional<std::int32_t> value = readInteger(text);
     if (!value)
         refuse(field, numberMessage(text, NumberLayout::Settings,
-                                          wholeNumberHint ? NumberKind::WholeWithHint : NumberKind::Whole));
+                                    wholeNumberHint ? NumberKind::WholeWithHint
+                                                    : NumberKind::Whole));
     if (*value < low || *value > high)
         refuse(field, rangeMessage);
     return *value;

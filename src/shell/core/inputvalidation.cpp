@@ -2,7 +2,6 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "base/sharedmessages.h"
 #include "hosts/dialogs.h"
 #include "base/inputerror.h"
 #include "base/language.h"
@@ -10,6 +9,7 @@
 #include "base/numberformat.h"
 #include "base/numberreader.h"
 #include "base/rounding.h"
+#include "base/sharedmessages.h"
 #include "shell/core/inputfields.h"
 
 #include <cmath>
