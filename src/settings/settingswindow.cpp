@@ -1,6 +1,7 @@
 #include "settings/settingswindow.h"
 
 #include "lesson/core/lesson.h"
+#include "lesson/core/lessonfields.h"
 #include "base/handlerguard.h"
 #include "base/language.h"
 #include "hosts/widgets/applicationsetup.h"
@@ -466,22 +467,13 @@ namespace {
 
 using K = LessonKey;
 
-constexpr std::pair<K, DrawingChecks::Field> kNumberKeys[] = {
-    {K::LineWidth, DrawingChecks::LineWidthField},
-    {K::DimTimeCoef, DrawingChecks::DimTimeCoefField},
-    {K::OrtTimeCoef, DrawingChecks::OrtTimeCoefField},
-    {K::StepDelay, DrawingChecks::StepDelayField},
-    {K::Afterglow, DrawingChecks::AfterglowTimeField},
-    {K::DotDiameter, DrawingChecks::DotDiameterField},
-};
-
 } // namespace
 
 void SettingsWindow::capture(Lesson &lesson) const
 {
     for (const auto &[key, box] : switchKeys())
         lesson.setFlag(key, box->isChecked());
-    for (const auto &[key, which] : kNumberKeys)
+    for (const auto &[key, which] : lessonfields::drawingFields())
         lesson.setFieldText(key, field(which)->text());
 }
 
@@ -494,7 +486,7 @@ void SettingsWindow::apply(const Lesson &lesson)
                 box->setChecked(on);
         }
     }
-    for (const auto &[key, which] : kNumberKeys) {
+    for (const auto &[key, which] : lessonfields::drawingFields()) {
         if (const auto text = lesson.fieldText(key))
             field(which)->setText(*text);
     }

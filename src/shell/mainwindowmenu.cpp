@@ -2,6 +2,7 @@
 
 #include "shell/mainwindow.h"
 
+#include "base/sharedmessages.h"
 #include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
@@ -19,8 +20,7 @@ void MainWindow::showSettingsWindow()
 void MainWindow::showAnimationWindow()
 {
     if (!m_session.model().dataReady) {
-        m_session.dialogs().message(
-            tr("Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
+        m_session.dialogs().message(noDataMessage());
         return;
     }
     m_windows.openAnimation();

@@ -1,11 +1,11 @@
 #include "shell/mainwindow.h"
 
 #include "model/modelstate.h"
+#include "base/sharedmessages.h"
 #include "hosts/dialogs.h"
 #include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
-#include "views/core/enlargerules.h"
 
 namespace vortella {
 
@@ -24,7 +24,7 @@ void MainWindow::openEnlarged(bool orthogonal)
     runGuarded(m_session.dialogs(), [this, orthogonal] {
         ModelState &m = m_session.model();
         if (!m.dataReady) {
-            m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoDataMessage));
+            m_session.dialogs().message(noDataMessage());
             return;
         }
         m.stopRequested = false;

@@ -3,13 +3,14 @@
 
 #include "shell/mainwindow.h"
 
+#include "base/sharedmessages.h"
 #include "shell/core/inputvalidation.h"
 
 namespace vortella {
 
 QString MainWindow::creditLine()
 {
-    return InputValidation::creditLine();
+    return vortella::creditLine();
 }
 
 void MainWindow::validateInputs()

@@ -2,6 +2,7 @@
 
 #include "lesson/core/lesson.h"
 #include "model/modelstate.h"
+#include "base/sharedmessages.h"
 #include "hosts/dialogs.h"
 #include "base/handlerguard.h"
 #include "base/inputerror.h"
@@ -9,7 +10,6 @@
 #include "hosts/widgets/applicationsetup.h"
 #include "sound/core/soundchecks.h"
 #include "sound/soundplayer.h"
-#include "views/core/enlargerules.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -191,7 +191,7 @@ void SoundWindow::startClicked()
         // The pictures show the last build that accepted its inputs, whatever refused values
         // the main window's fields have stored since.
         if (!m_model.built) {
-            m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
+            m_dialogs.message(noDataMessage());
             return;
         }
         ToneSettings settings;

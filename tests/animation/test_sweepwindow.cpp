@@ -8,6 +8,7 @@
 #include "animation/core/sweepfields.h"
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
+#include "base/sharedmessages.h"
 #include "hosts/widgets/imagecontrol.h"
 #include "render/drawingmode.h"
 #include "forms/radiogroup.h"
@@ -185,7 +186,7 @@ void TestSweepWindow::testRefusedField_data()
     QTest::newRow("frame count 0") << QStringList{"13=0"} << 13 << n13 << QString();
     QTest::newRow("frame count 1000001") << QStringList{"13=1000001"} << 13 << n13 << QString();
     QTest::newRow("frame count with a trailing blank")
-        << QStringList{"13=10 "} << 13 << sweepfields::numberMessage(QStringLiteral("10 "))
+        << QStringList{"13=10 "} << 13 << numberMessage(QStringLiteral("10 "), NumberLayout::Sweep)
         << QStringLiteral("10 ");
     QTest::newRow("empty end") << QStringList{"6="} << 6 << sweepfields::kEmptyFieldMessage
                                << QString();
@@ -207,7 +208,7 @@ void TestSweepWindow::testRefusedField_data()
         << QString();
     QTest::newRow("fi1 end in range, 5E10 degrees is 8,7E8 radians")
         << QStringList{"9=0", "10=5E10", "13=x"} << 13
-        << sweepfields::numberMessage(QStringLiteral("x")) << QStringLiteral("x");
+        << numberMessage(QStringLiteral("x"), NumberLayout::Sweep) << QStringLiteral("x");
 }
 
 void TestSweepWindow::testRefusedField()
@@ -252,7 +253,7 @@ void TestSweepWindow::testKeyword()
     SweepFixture g;
     g.setSweep({1}, {"1=Vortella ", "2=2"});
     g.sweepWindow->startClicked();
-    QCOMPARE(g.dialogs.messages(), QStringList{sweepfields::numberMessage("Vortella ")});
+    QCOMPARE(g.dialogs.messages(), QStringList{numberMessage("Vortella ", NumberLayout::Sweep)});
 }
 
 void TestSweepWindow::testStop_data()

@@ -6,7 +6,7 @@
 #include "hosts/scripteddesktop.h"
 #include "hosts/widgets/applicationsetup.h"
 #include "settings/settingswindow.h"
-#include "shell/core/viewfields.h"
+#include "base/sharedmessages.h"
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
 #include "sound/soundwindow.h"
@@ -167,7 +167,7 @@ void TestEnglish::testPeriodPlurals()
     const Language language = russian ? Language::Russian : Language::English;
     installTranslations(language);
     setDecimalSeparator(russian ? QLatin1Char(',') : QLatin1Char('.'));
-    const QString shown = ViewFields::periodsClosing(periods);
+    const QString shown = periodsClosing(periods);
     // The animation's question ends the same way: a span of 5 000 periods gives 1.
     ModelState m;
     m.period = 1;

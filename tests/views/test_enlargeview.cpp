@@ -4,6 +4,7 @@
 
 #include "shell/formfixture.h"
 
+#include "base/sharedmessages.h"
 #include "hosts/widgets/imagecontrol.h"
 #include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
@@ -203,7 +204,7 @@ void TestEnlargeView::testBeforeFirstBuild()
 {
     clickPicture(false);
     clickPicture(true);
-    QCOMPARE(f->dialogs.messages(), QStringList(2, enlarge::kNoDataMessage));
+    QCOMPARE(f->dialogs.messages(), QStringList(2, kNoDataMessage));
     QVERIFY(view->isHidden());
     QVERIFY(!redrawTimerOf(view)->isActive());
     QVERIFY(!f->model().enlargeDimetric && !f->model().enlargeOrthogonal);
@@ -387,7 +388,7 @@ void TestEnlargeView::testButtonLayout()
     QCoreApplication::processEvents();
     QCOMPARE(buttonPanelOf(view)->width(), panel);
     view->redrawTimerFired();  // before a build: lays out the button, then refuses
-    QCOMPARE(f->dialogs.messages(), QStringList{enlarge::kNoDataMessage});
+    QCOMPARE(f->dialogs.messages(), QStringList{kNoDataMessage});
     QCOMPARE(saveButtonOf(view)->width(), width);
     QCOMPARE(saveButtonOf(view)->text(), caption);
     QCOMPARE(saveButtonOf(view)->x(), left);

@@ -8,6 +8,7 @@
 #include "model/sampling.h"
 #include "hosts/dialogs.h"
 #include "base/inputerror.h"
+#include "base/sharedmessages.h"
 #include "hosts/messagepump.h"
 #include "base/numberformat.h"
 #include "base/rounding.h"
@@ -15,7 +16,6 @@
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
 #include "render/drawingmode.h"
-#include "shell/core/viewfields.h"
 
 #include <QCoreApplication>
 
@@ -55,11 +55,6 @@ const char kIntervalExhaustedSource[] = QT_TRANSLATE_NOOP(
     "SweepRun", "Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать\r"
                 "без искажения изображения. Анимация остановлена.");
 
-QString translated(const char *source)
-{
-    return QCoreApplication::translate("SweepRun", source);
-}
-
 } // namespace
 
 const QString SweepRun::kPointCountQuestionStart = QString::fromUtf8(kPointCountSource);
@@ -69,7 +64,7 @@ const QString SweepRun::kIntervalExhaustedMessage = QString::fromUtf8(kIntervalE
 
 QString SweepRun::leftPictureQuestion()
 {
-    return translated(kLeftPictureSource);
+    return tr(kLeftPictureSource);
 }
 
 QString SweepRun::pointCountQuestion(const ModelState &m)
@@ -80,10 +75,7 @@ QString SweepRun::pointCountQuestion(const ModelState &m)
     const long double seconds =
         roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
     const double periods = span / (kRecommendedSteps * m.period);
-    return translated(kPointCountSource) + formatNumber(seconds)
-           + QCoreApplication::translate("SweepRun", " cек (") + ViewFields::periodsClosing(periods)
-           + QStringLiteral("\r\r")
-           + QCoreApplication::translate("SweepRun", "Указать другой шаг?");
+    return tr(kPointCountSource) + stepQuestionEnd(seconds, periods);
 }
 
 bool SweepRun::slideTimeInterval(ModelState &m, double length)
@@ -168,7 +160,7 @@ void SweepRun::run()
     }
     finish(m_host, m_state, m);
     if (!complete)
-        m_dialogs.message(translated(kIntervalExhaustedSource));
+        m_dialogs.message(tr(kIntervalExhaustedSource));
 }
 
 void SweepRun::prepare()
@@ -187,7 +179,7 @@ void SweepRun::prepare()
     m_host.selectVariableScale();
     m.fitScaleValid = false;
     if (m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)
-        && m_dialogs.ask(translated(kAnglesSource)))
+        && m_dialogs.ask(tr(kAnglesSource)))
         m_host.setAnglesToZero();
     m_host.setRunning(true);
     m.stopRequested = false;

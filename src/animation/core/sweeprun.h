@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vortella {
@@ -20,6 +21,8 @@ struct SweepState;
 // or a failed build or sampling (the run has ended and put the model back).
 class SweepRun
 {
+    Q_DECLARE_TR_FUNCTIONS(SweepRun)
+
 public:
     // The texts as the Russian interface shows them (the sources of their translations).
     static const QString kPointCountQuestionStart;

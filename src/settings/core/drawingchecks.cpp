@@ -1,5 +1,6 @@
 #include "settings/core/drawingchecks.h"
 
+#include "base/sharedmessages.h"
 #include "base/inputerror.h"
 #include "base/numberreader.h"
 #include "render/drawingmode.h"
@@ -20,33 +21,6 @@ const char *const kCoefficientEmpty =
     QT_TRANSLATE_NOOP("DrawingChecks", "Внимание! Необходимо указать коэффициент масштабирования!");
 const char *const kCoefficientRange = QT_TRANSLATE_NOOP(
     "DrawingChecks", "Внимание! Значение должно находиться в пределах: от 0.1 до 50!");
-
-// Quotes the field's text as typed. A whole-number field says in English that it takes whole
-// numbers rather than which separator; the line width and dot fields add a hint (the delay
-// field, also whole-number, never had it). The Russian texts are the same for all.
-QString numberMessage(const QString &text, bool wholeNumber, bool wholeNumberHint)
-{
-    const QString advice =
-        wholeNumber ? QCoreApplication::translate("DrawingChecks",
-                                                  " Попробуйте использовать\rв качестве "
-                                                  "разделителя целой и дробной части запятую.",
-                                                  "whole number expected")
-        : decimalSeparator() == QLatin1Char(',')
-            ? QCoreApplication::translate("DrawingChecks",
-                                          " Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую.",
-                                          "comma expected")
-            : QCoreApplication::translate("DrawingChecks",
-                                          " Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую.",
-                                          "point expected");
-    QString message = QCoreApplication::translate("DrawingChecks", "Внимание! Ошибка ввода числа: ")
-                      + text + advice;
-    if (wholeNumberHint)
-        message +=
-            QCoreApplication::translate("DrawingChecks", "\rВозможно, вы ввели не целое число");
-    return message;
-}
 
 } // namespace
 
@@ -88,7 +62,9 @@ int DrawingChecks::acceptInteger(int field, const QString &emptyMessage, bool wh
     const QString text = textOf(field, emptyMessage);
     const std::optional<std::int32_t> value = readInteger(text);
     if (!value)
-        refuse(field, numberMessage(text, true, wholeNumberHint));
+        refuse(field, numberMessage(text, NumberLayout::Settings,
+                                    wholeNumberHint ? NumberKind::WholeWithHint
+                                                    : NumberKind::Whole));
     if (*value < low || *value > high)
         refuse(field, rangeMessage);
     return *value;
@@ -102,7 +78,7 @@ float DrawingChecks::acceptCoefficient(int field)
         textOf(field, QCoreApplication::translate("DrawingChecks", kCoefficientEmpty));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(field, numberMessage(text, false, false));
+        refuse(field, numberMessage(text, NumberLayout::Settings));
     const float held = static_cast<float>(*value);
     if (!(held >= 0.1L && held <= 50))
         refuse(field, QCoreApplication::translate("DrawingChecks", kCoefficientRange));
@@ -154,7 +130,7 @@ void DrawingChecks::validateAfterglowTime()
                    "DrawingChecks", "Внимание! Необходимо время \"послесвечения люминофора\"!"));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(AfterglowTimeField, numberMessage(text, false, false));
+        refuse(AfterglowTimeField, numberMessage(text, NumberLayout::Settings));
     const double time = static_cast<double>(*value);
     if (!(time > 0 && time <= 10))
         refuse(AfterglowTimeField,
@@ -163,6 +139,24 @@ void DrawingChecks::validateAfterglowTime()
                    "Внимание! Значение времени \"послесвечения\" должно находиться в "
                    "пределах (0;10]!"));
     m_mode.afterglowTime = time;
+}
+
+void DrawingChecks::validate(Field field)
+{
+    switch (field) {
+    case LineWidthField:
+        return validateLineWidth();
+    case DimTimeCoefField:
+        return validateDimTimeCoef();
+    case OrtTimeCoefField:
+        return validateOrtTimeCoef();
+    case StepDelayField:
+        return validateStepDelay();
+    case AfterglowTimeField:
+        return validateAfterglowTime();
+    case DotDiameterField:
+        return validateDotDiameter();
+    }
 }
 
 void DrawingChecks::validateAll()

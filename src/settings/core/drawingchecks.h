@@ -47,6 +47,9 @@ public:
     void validateStepDelay();
     void validateAfterglowTime();
 
+    // The check of one field, as the close sequence makes it.
+    void validate(Field field);
+
     // The six in the order of the close sequence; the line width only while depthOrdered is
     // false (its field is hidden then). The first refusal ends it, with the values of the
     // checks before it stored.

@@ -59,12 +59,6 @@ const char kStepSource[] = QT_TRANSLATE_NOOP(
                   "желательно увеличить шаг по оси времени\r\r"
                   "Чтобы увеличить шаг до 0.008 пер., нажмите \"Yes\"");
 
-// The question in the program's language.
-QString asked(const char *source)
-{
-    return QCoreApplication::translate("BuildCycle", source);
-}
-
 } // namespace
 
 const QString BuildCycle::kOscilloscopeOnQuestion = QString::fromUtf8(kOnSource);
@@ -129,7 +123,7 @@ void BuildCycle::askOscilloscopeQuestions()
     // The switch is read anew for each question: a handler run while a box was open may have
     // changed it.
     if (m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)) {
-        if (m_dialogs.ask(asked(kOnSource))) {
+        if (m_dialogs.ask(tr(kOnSource))) {
             m.alfa = 0;
             m.beta = 0;
             m.alfaSet = true;
@@ -138,7 +132,7 @@ void BuildCycle::askOscilloscopeQuestions()
         }
     }
     if (!m_ctx.mode.oscilloscope && m.alfa == 0 && m.beta == 0) {
-        if (m_dialogs.ask(asked(kOffSource))) {
+        if (m_dialogs.ask(tr(kOffSource))) {
             m.alfa = kDefaultAngle;
             m.beta = kDefaultAngle;
             m.alfaSet = true;
@@ -147,7 +141,7 @@ void BuildCycle::askOscilloscopeQuestions()
         }
     }
     if (m_ctx.mode.oscilloscope && kOscilloscopeStepThreshold * m.period > m.step) {
-        if (m_dialogs.ask(asked(kStepSource))) {
+        if (m_dialogs.ask(tr(kStepSource))) {
             m_host.setStepInPeriods(formatNumber(0.008));
             m.step = kOscilloscopeStep * m.period;
             m_ctx.pump.pump();

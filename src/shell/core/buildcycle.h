@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vortella {
@@ -14,6 +15,8 @@ struct DrawContext;
 // cycle runs on to its end. Throws InputError on refused input or a failed sampling.
 class BuildCycle
 {
+    Q_DECLARE_TR_FUNCTIONS(BuildCycle)
+
 public:
     // The questions as the Russian interface asks them (the sources of their translations).
     static const QString kOscilloscopeOnQuestion;

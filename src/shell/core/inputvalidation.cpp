@@ -9,6 +9,7 @@
 #include "base/numberformat.h"
 #include "base/numberreader.h"
 #include "base/rounding.h"
+#include "base/sharedmessages.h"
 #include "shell/core/inputfields.h"
 
 #include <cmath>
@@ -54,25 +55,6 @@ const char *const kPhaseRangeDegreesMisspelt = QT_TRANSLATE_NOOP(
     "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
     "+1000 000 000 град.!");
 
-// The number-format message quotes the field's text as typed; the amplitude fields put two
-// blanks around it, the others one. Its advice names the separator the reader expects.
-QString numberMessage(const QString &text, bool wideBlanks)
-{
-    const QString gap = wideBlanks ? QStringLiteral("  ") : QStringLiteral(" ");
-    const QString advice =
-        decimalSeparator() == QLatin1Char(',')
-            ? QCoreApplication::translate("InputValidation",
-                                          "Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую",
-                                          "comma expected")
-            : QCoreApplication::translate("InputValidation",
-                                          "Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую",
-                                          "point expected");
-    return QCoreApplication::translate("InputValidation", "Внимание! Ошибка ввода числа:") + gap
-           + text + gap + advice;
-}
-
 } // namespace
 
 // One input field, the unit its number is given in and what is accepted.
@@ -103,7 +85,8 @@ void InputValidation::acceptField(const FieldCheck &check, double &target)
         refuse(check.field, check.emptyMessage);
     const std::optional<long double> typed = readNumber(text);
     if (!typed)
-        refuse(check.field, numberMessage(text, check.amplitude));
+        refuse(check.field, numberMessage(text, check.amplitude ? NumberLayout::MainWindowAmplitude
+                                                                 : NumberLayout::MainWindow));
     // Stored at once: a refusal below leaves it in the model until the next build.
     target = static_cast<double>(*typed * check.factor);
 
@@ -114,16 +97,6 @@ void InputValidation::acceptField(const FieldCheck &check, double &target)
             m_fields.setText(check.field, QString());
         refuse(check.field, check.rangeMessage);
     }
-}
-
-QString InputValidation::creditLine()
-{
-    return tr("коллективом Vortella");
-}
-
-QString InputValidation::creditHeading()
-{
-    return tr("Программа написана");
 }
 
 void InputValidation::validateA1()

@@ -25,10 +25,6 @@ public:
     {
     }
 
-    // The author credit that the keyword "Vortella" in the A1 field shows beneath the pictures.
-    static QString creditLine();
-    static QString creditHeading();
-
     void validateA1();
     void validateA2();
     void validateW1();

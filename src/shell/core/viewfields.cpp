@@ -6,6 +6,7 @@
 #include "base/numberformat.h"
 #include "base/numberreader.h"
 #include "base/rounding.h"
+#include "base/sharedmessages.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
 #include "render/drawingmode.h"
@@ -13,8 +14,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace vortella {
@@ -31,13 +30,6 @@ const char *const kRotationHeading = QT_TRANSLATE_NOOP(
 const char *const kScaleHeading = QT_TRANSLATE_NOOP(
     "ViewFields", "Динамическое изменение масштаба графика затруднено из-за большого количества\r"
                   "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
-// The unit is written with a Latin "c", as the program has always shown it.
-const char *const kSecondsOpen = QT_TRANSLATE_NOOP("ViewFields", " cек (");
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ViewFields", text);
-}
 
 // How a field's number maps onto its scroll bar: the bar runs 0..top*scale, inverted for the
 // vertical ones, whose position grows downwards.
@@ -185,18 +177,6 @@ bool ViewFields::drawsOnMove() const
     return !m_ctx.mode.oscilloscope && m_ctx.model.dataReady;
 }
 
-QString ViewFields::periodsClosing(double periods)
-{
-    // A whole number of periods takes the plural forms of the language ("1 period" in
-    // English); the Russian text is the same either way.
-    if (periods >= 1 && periods <= std::numeric_limits<int>::max()
-        && periods == std::floor(periods)) {
-        const int whole = static_cast<int>(periods);
-        return QCoreApplication::translate("ViewFields", "%n периода)", "whole periods", whole);
-    }
-    return formatNumber(periods) + QCoreApplication::translate("ViewFields", " периода)");
-}
-
 bool ViewFields::stepWarningDue() const
 {
     const ModelState &m = m_ctx.model;
@@ -210,10 +190,8 @@ bool ViewFields::offerLargerStep(ViewControl control)
     const double periods = span / (kSmoothSteps * m.period);
     const QString inPeriods = formatNumber(periods);
     const QString text =
-        translated(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
-        + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + translated(kSecondsOpen)
-        + periodsClosing(periods) + QStringLiteral("\r\r")
-        + QCoreApplication::translate("ViewFields", "Указать другой шаг?");
+        tr(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
+        + stepQuestionEnd(roundToDecimals(span / kSmoothSteps, 3), periods);
     if (!m_dialogs.ask(text))
         return false;
     m_fields.setText(Field::StepPeriods, inPeriods);

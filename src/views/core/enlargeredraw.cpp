@@ -1,6 +1,7 @@
 #include "views/core/enlargeredraw.h"
 
 #include "model/modelstate.h"
+#include "base/sharedmessages.h"
 #include "hosts/dialogs.h"
 #include "hosts/picturetarget.h"
 #include "render/dimetricrenderer.h"
@@ -74,7 +75,7 @@ void EnlargeRedraw::run()
     m_host.setButtonCaption(b.caption);
 
     if (!m.dataReady) {
-        m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
+        m_dialogs.message(noDataMessage());
         return;
     }
 
