@@ -47,8 +47,9 @@ void ImageControl::paintEvent(QPaintEvent *event)
     p.fillRect(r, Qt::white);
     if (m_image)
         p.drawImage(r.topLeft(), *m_image, r);
-    if (m_overlay && m_image)
-        m_overlay(p);
+    if (m_image)
+        for (const auto &[layer, overlay] : m_overlays)
+            overlay(p);
     if (hasFocus()) {
         // The focus frame inverts what lies beneath, so it shows on any background and
         // leaves the picture itself as it was drawn.
@@ -65,9 +66,12 @@ void ImageControl::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void ImageControl::setOverlay(std::function<void(QPainter &)> overlay)
+void ImageControl::setOverlay(int layer, std::function<void(QPainter &)> overlay)
 {
-    m_overlay = std::move(overlay);
+    if (overlay)
+        m_overlays[layer] = std::move(overlay);
+    else
+        m_overlays.erase(layer);
     update();
 }
 
