@@ -543,14 +543,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
         <source>Подтверждение</source>
         <translation>Confirmation</translation>
     </message>
-    <message>
-        <source>&amp;Да</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Нет</source>
-        <translation>&amp;No</translation>
-    </message>
 </context>
 <context>
     <name>Oscilloscope</name>
@@ -643,8 +635,8 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
                               (80)
 Прочее:
   --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
-  --yes                       отвечать «Да» на каждый вопрос построения
-                              (иначе «Нет»)
+  --yes                       отвечать «Yes» на каждый вопрос построения
+                              (иначе «No»)
   --lang ru|en                язык сообщений и этой справки: русский, числа с
                               запятой (ru), или английский, числа с точкой (en);
                               без него язык системы, как у окон программы, и
