@@ -10,6 +10,8 @@
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
 #include "sound/soundwindow.h"
+#include "views/aboutwindow.h"
+#include "views/core/credits.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,6 +53,7 @@ private slots:
     void testAnimationRefusals();
     void testAnimationValues();
     void testSound();
+    void testAbout();
     void testHelp_data();
     void testHelp();
     void testRealBoxes();
@@ -302,6 +305,19 @@ void TestEnglish::testSound()
     QCOMPARE(f.dialogs.messages().value(1),
              QStringLiteral("The duration must be from 0.1 to 600 seconds\r"
                             "(decimal point, e.g. 2.5)."));
+}
+
+// The About window's seven lines in English; the Russian lines belong to the Russian interface.
+void TestEnglish::testAbout()
+{
+    FormFixture f;
+    f.form->showAboutWindow();
+    QStringList shown;
+    for (int line = 1; line <= 7; ++line)
+        shown << findLabel(*f.owner.aboutWindow(), line)->text();
+    QCOMPARE(shown, creditLines(Language::English));
+    QCOMPARE(shown.front(), QStringLiteral("Vortella, version 1.0"));
+    QCOMPARE(f.owner.aboutWindow()->windowTitle(), QStringLiteral("About Vortella"));
 }
 
 // "Help" opens the English help beside the program, never the Russian one; without it the
