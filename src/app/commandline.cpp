@@ -154,9 +154,10 @@ std::optional<int> CommandLine::answer(int &argc, char **argv, const Environment
     helpText.addHelpOption();
     helpText.addVersionOption();
     helpText.addOption(languageOption());
-    helpText.addPositionalArgument(QStringLiteral("FILE"),
-                                   QCoreApplication::translate("CommandLine", kFileHelp),
-                                   QStringLiteral("[FILE]"));
+    const QString file =
+        QCoreApplication::translate("CommandLine", "ФАЙЛ", "the lesson file's name in --help");
+    helpText.addPositionalArgument(file, QCoreApplication::translate("CommandLine", kFileHelp),
+                                   QLatin1Char('[') + file + QLatin1Char(']'));
     systemhooks::showCommandLineText(helpText.helpText(), false);
     return 0;
 }
