@@ -41,17 +41,6 @@ QTextStream &err()
     return stream;
 }
 
-// Frames only when this program asks for them, with time standing still: every frame of the
-// drag is drawn whole, whatever the machine's speed.
-class ManualTicker : public FrameTicker
-{
-public:
-    void schedule() override { scheduled = true; }
-    void cancel() override { scheduled = false; }
-    std::chrono::nanoseconds now() const override { return {}; }
-    bool scheduled = false;
-};
-
 QImage shot(QWidget &window)
 {
     QCoreApplication::processEvents();
@@ -71,7 +60,7 @@ QImage turnSequence(MainWindow &main)
 {
     ImageControl &picture = *main.orthogonalPicture();
     PictureGrip &grip = *main.orthogonalGrip();
-    ManualTicker ticker;
+    ManualFrameTicker ticker;
     grip.setFrameTicker(&ticker);
     // The picture with its scroll bars and fields.
     const QRect crop(picture.mapTo(&main, QPoint(-7, -7)), QSize(350, 214));
