@@ -1199,6 +1199,14 @@ standard error, nothing written).
         <source>Вы уверены, что хотите загрузить цвета по умолчанию?</source>
         <translation>Restore the default colours?</translation>
     </message>
+    <message>
+        <source>Цвета, различимые при дальтонизме</source>
+        <translation>Colour-blind safe colours</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите загрузить цвета, различимые при дальтонизме?</source>
+        <translation>Load the colour-blind safe colours?</translation>
+    </message>
 </context>
 <context>
     <name>vortella::SoundWindow</name>
