@@ -15,6 +15,11 @@ QSize ImageControl::clientSize() const
     return size();
 }
 
+qreal ImageControl::pixelRatio() const
+{
+    return devicePixelRatioF();
+}
+
 void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
@@ -45,10 +50,21 @@ void ImageControl::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect r = event->rect();
     p.fillRect(r, Qt::white);
-    if (m_image)
+    const qreal ratio = pixelRatio();
+    if (m_image && ratio == 1.0)
         p.drawImage(r.topLeft(), *m_image, r);
-    if (m_overlay && m_image)
+    else if (m_image) {
+        // An image drawn in device pixels, shown at its client size: pixel for pixel.
+        p.drawImage(QRectF(0, 0, m_image->width() / ratio, m_image->height() / ratio), *m_image);
+    }
+    if (m_overlay && m_image) {
+        // Overlays place themselves in the image's pixels.
+        p.save();
+        if (ratio != 1.0)
+            p.scale(1 / ratio, 1 / ratio);
         m_overlay(p);
+        p.restore();
+    }
     if (hasFocus()) {
         // The focus frame inverts what lies beneath, so it shows on any background and
         // leaves the picture itself as it was drawn.

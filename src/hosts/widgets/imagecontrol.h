@@ -23,6 +23,9 @@ public:
     explicit ImageControl(QWidget *parent = nullptr);
 
     QSize clientSize() const override;
+    // The screen's device pixels per client pixel: drawings lay out on the device pixels, and
+    // their image is shown one image pixel per device pixel.
+    qreal pixelRatio() const override;
     void attach(std::shared_ptr<const QImage> image) override;
     void refresh() override;
 
