@@ -57,12 +57,13 @@ void ImageControl::paintEvent(QPaintEvent *event)
         // An image drawn in device pixels, shown at its client size: pixel for pixel.
         p.drawImage(QRectF(0, 0, m_image->width() / ratio, m_image->height() / ratio), *m_image);
     }
-    if (m_overlay && m_image) {
+    if (m_image && !m_overlays.empty()) {
         // Overlays place themselves in the image's pixels.
         p.save();
         if (ratio != 1.0)
             p.scale(1 / ratio, 1 / ratio);
-        m_overlay(p);
+        for (const auto &[layer, overlay] : m_overlays)
+            overlay(p);
         p.restore();
     }
     if (hasFocus()) {
@@ -81,9 +82,12 @@ void ImageControl::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void ImageControl::setOverlay(std::function<void(QPainter &)> overlay)
+void ImageControl::setOverlay(int layer, std::function<void(QPainter &)> overlay)
 {
-    m_overlay = std::move(overlay);
+    if (overlay)
+        m_overlays[layer] = std::move(overlay);
+    else
+        m_overlays.erase(layer);
     update();
 }
 
