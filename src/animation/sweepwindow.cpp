@@ -347,12 +347,9 @@ void SweepWindow::capture(Lesson &lesson) const
 {
     for (int row = 0; row < kSweepParamCount; ++row)
         lesson.setFlag(rowKey(row), rowTicked(row));
-    // The rows start with empty fields (only w1's has values): an empty field is left out,
-    // so opening the lesson leaves that field as it is.
-    for (const auto &[key, field] : lessonfields::sweepFields()) {
-        if (const QString text = fieldText(field); !text.isEmpty())
-            lesson.setFieldText(key, text);
-    }
+    // An empty field too: the document leaves out those that start empty.
+    for (const auto &[key, field] : lessonfields::sweepFields())
+        lesson.setFieldText(key, fieldText(field));
 }
 
 void SweepWindow::apply(const Lesson &lesson)
