@@ -87,7 +87,7 @@ void AppOwner::createWindows()
 
 void AppOwner::stopRunning()
 {
-    model().StopRequested = true;
+    model().stopRequested = true;
     if (m_sweepWindow && m_sweepWindow->running())
         m_sweepWindow->stopClicked();
     // The sound fades out as at «Стоп», and its window's fields open before they take the
@@ -98,7 +98,7 @@ void AppOwner::stopRunning()
 
 bool AppOwner::running() const
 {
-    return model().BuildsRunning > 0 || (m_sweepWindow && m_sweepWindow->running());
+    return model().buildsRunning > 0 || (m_sweepWindow && m_sweepWindow->running());
 }
 
 void AppOwner::buildLesson(bool anglesStated)
