@@ -354,6 +354,8 @@ void SweepWindow::capture(Lesson &lesson) const
 
 void SweepWindow::apply(const Lesson &lesson)
 {
+    // The values of the old lesson's last frame are not this lesson's.
+    clearValueLabels();
     for (int row = 0; row < kSweepParamCount; ++row) {
         if (const auto on = lesson.flag(rowKey(row)))
             m_rows[static_cast<size_t>(row)].box->setChecked(*on);
