@@ -321,10 +321,6 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
 <context>
     <name>InputValidation</name>
     <message>
-        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>The amplitude of an oscillation must be between -1 000 000 000 and 1 000 000 000.</translation>
-    </message>
-    <message>
         <source>Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
         <translation>The frequency must be between -1 000 000 and 1 000 000.</translation>
     </message>
@@ -447,6 +443,16 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Чтобы уменьшить количество расчетных точек до 500 000, нажмите &quot;Yes&quot;</source>
         <translation>Press Yes to reduce the number of computed points to 500 000.</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <comment>A1</comment>
+        <translation>A1 must be between -1 000 000 000 and 1 000 000 000.</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <comment>A2</comment>
+        <translation>A2 must be between -1 000 000 000 and 1 000 000 000.</translation>
     </message>
 </context>
 <context>
