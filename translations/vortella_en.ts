@@ -1544,6 +1544,14 @@ standard error, nothing written).
         <source>Рисунок не сохранён в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture was not saved to the file %1:<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Значения таблицы текстом в буфер обмена</source>
+        <translation>The table's values as text to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>vortella::SettingsWindow</name>
