@@ -1,6 +1,7 @@
 #include "cli/renderoptions.h"
 
 #include "cli/lessonoptions.h"
+#include "lesson/core/lesson.h"
 #include "lesson/core/lessonreader.h"
 
 #include "base/numberformat.h"
@@ -281,6 +282,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                     QStringLiteral("--measure takes =text or =json, not \"%1\"").arg(*inlineValue));
         } else if (kInputOptions.count(name)) {
             o.inputs[name] = value();
+            o.inputOrigins.erase(name);
         } else if (name == QLatin1String("view")) {
             const QString v = value();
             if (v == QLatin1String("dimetric"))
@@ -291,7 +293,11 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                 throw UsageError(
                     QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
         } else if (name == QLatin1String("lesson")) {
-            applyLesson(LessonReader::read(value()), o, lessonSeparator);
+            const QString path = value();
+            const Lesson lesson = LessonReader::read(path);
+            applyLesson(lesson, o, lessonSeparator, path);
+            for (const QString &line : lesson.notUnderstood)
+                o.lessonNotices << LessonReader::notUnderstood(path, line);
         } else if (name == QLatin1String("sweep")) {
             readSweep(value(), o);
         } else if (name == QLatin1String("frames")) {
@@ -482,8 +488,8 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "                              рад, с)\n"
     "Прочее:\n"
     "  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)\n"
-    "  --yes                       отвечать «Да» на каждый вопрос построения\n"
-    "                              (иначе «Нет»)\n"
+    "  --yes                       отвечать «Yes» на каждый вопрос построения\n"
+    "                              (иначе «No»)\n"
     "  --lang ru|en                язык сообщений и этой справки: русский, числа с\n"
     "                              запятой (ru), или английский, числа с точкой (en);\n"
     "                              без него язык системы, как у окон программы, и\n"

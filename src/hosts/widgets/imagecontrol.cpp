@@ -23,7 +23,19 @@ qreal ImageControl::pixelRatio() const
 void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
+    m_drawnWhole = false;
     refresh();
+}
+
+void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)
+{
+    if (image != m_image)
+        return;
+    m_drawnWhole = whole;
+    // What is painted over the picture may depend on it; a whole frame held back is repainted
+    // when it is let go.
+    if (m_heldRepaints == 0)
+        update();
 }
 
 void ImageControl::refresh()
