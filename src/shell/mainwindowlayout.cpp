@@ -49,6 +49,8 @@ void MainWindow::createControls()
     m_fieldsArea = new QScrollArea(client);
     m_fieldsArea->setObjectName(QStringLiteral("FieldsArea"));
     m_fieldsArea->setFrameShape(QFrame::NoFrame);
+    // The first field, not the area, has the focus as the window opens.
+    m_fieldsArea->setFocusPolicy(Qt::NoFocus);
     m_fieldsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fieldsArea->setGeometry(0, 0, WindowGrowth::kFieldsWidth, kClientHeight);
     auto *fieldsColumn = new QWidget;
