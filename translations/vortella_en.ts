@@ -581,7 +581,8 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <name>RenderOptions</name>
     <message>
         <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
-Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,
+Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png, векторное -
+.svg или .pdf) без окна,
 а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
 ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.
 Числа вводятся с десятичной запятой (10,1) при любом языке системы,
@@ -596,6 +597,10 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
   --view dimetric|orthogonal  какое изображение (orthogonal)
   --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у
                               диметрической, 297x139 ортогональной, как в окне)
+  --size ШxВmm                для .svg и .pdf: размер на бумаге в миллиметрах,
+                              от 5 до 2000 (160x100mm)
+  --monochrome                для .svg и .pdf: у каждой линии свой штрих, для
+                              чёрно-белой печати
 Колебания a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               амплитуды (1 и 1)
   --w1 W --w2 W               круговые частоты (10,1 и 10)
@@ -642,7 +647,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
   --volume П                  пик более громкого канала в процентах, от 0 до 100
                               (80)
 Прочее:
-  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
+  --format png|bmp|svg|pdf|gif формат ФАЙЛА - (gif с --sweep)
   --yes                       отвечать «Да» на каждый вопрос построения
                               (иначе «Нет»)
   --lang ru|en                язык сообщений и этой справки: русский, числа с
@@ -657,7 +662,8 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
 (сообщение в стандартном потоке ошибок, ничего не записано).
 </source>
         <translation>Usage: vortella-render [OPTIONS] OUTPUT
-Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
+Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png, as vectors
+.svg or .pdf) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
 OUTPUT - writes to the standard output, in the format --format names.
 Numbers are typed with a decimal comma (10,1) whatever the system&apos;s language,
@@ -672,6 +678,10 @@ Picture:
   --view dimetric|orthogonal  which picture (orthogonal)
   --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,
                               297x139 orthogonal, as in the main window)
+  --size WxHmm                .svg and .pdf: the size on paper in millimetres,
+                              5 to 2000 each (160x100mm)
+  --monochrome                .svg and .pdf: each line with its own dashes, for
+                              a black-and-white print
 Oscillations a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               amplitudes (1 and 1)
   --w1 W --w2 W               angular frequencies (10,1 and 10)
@@ -718,7 +728,7 @@ Sound (instead of a picture; the model options as above):
   --volume P                  peak of the louder channel, percent, 0 to 100
                               (80)
 Other:
-  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)
+  --format png|bmp|svg|pdf|gif the format of OUTPUT - (gif with --sweep)
   --yes                       answer Yes to every question of the build
                               (else No)
   --lang ru|en                the language of the messages and of this text:

@@ -42,9 +42,9 @@ void copyModelValues(const ModelState &from, ModelState &to)
     to.built = from.built;
 }
 
-VectorScene drawPictureScene(const ModelState &model, const DrawingMode &mode,
-                             const ColorTable &colors, const CurveSwitches &curves,
-                             const PictureRequest &request, ModelState *layout)
+PictureDrawing drawPicture(const ModelState &model, const DrawingMode &mode,
+                           const ColorTable &colors, const CurveSwitches &curves,
+                           const PictureRequest &request)
 {
     ModelState copy;
     copyModelValues(model, copy);
@@ -55,7 +55,8 @@ VectorScene drawPictureScene(const ModelState &model, const DrawingMode &mode,
     copy.oscLocksViewControls = false;
     if (request.refit)
         copy.fitScaleValid = false;
-    VectorScene scene;
+    PictureDrawing drawing;
+    VectorScene &scene = drawing.scene;
     const QSize grid(std::max(request.grid.width(), 1), std::max(request.grid.height(), 1));
     scene.start(grid, qRgb(255, 255, 255));
     if (model.dataReady && model.stepCount >= 0)
@@ -74,12 +75,10 @@ VectorScene drawPictureScene(const ModelState &model, const DrawingMode &mode,
         drawDimetric(target, ctx);
     else
         drawOrthogonal(target, ctx, copy.alfa, copy.beta, request.fixedScale);
-    if (layout) {
-        copyModelValues(copy, *layout);
-        layout->dimScale = copy.dimScale;
-        layout->dimTimeScale = copy.dimTimeScale;
-    }
-    return scene;
+    if (target.image())
+        drawing.pixels = *target.image();
+    drawing.scale = request.dimetric ? copy.dimScale : copy.ortScale;
+    return drawing;
 }
 
 } // namespace vortella

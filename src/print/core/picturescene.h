@@ -2,6 +2,7 @@
 
 #include "render/vectorscene.h"
 
+#include <QImage>
 #include <QSize>
 
 namespace vortella {
@@ -21,13 +22,20 @@ struct PictureRequest
     bool refit = false;
 };
 
+// A picture drawn: its lines, its pixels, and its scale in grid pixels per unit of amplitude.
+struct PictureDrawing
+{
+    VectorScene scene;
+    QImage pixels;
+    double scale = 0;
+};
+
 // One picture drawn offscreen from a sampling of its own of the model's values and view, the
-// model itself untouched: the scene the renderer recorded (and its raster). The oscilloscope
-// emulation gives the frame it would leave. Throws InputError when the points cannot be had.
-// layout, when given, receives the copy's layout values (scales, origins) after the drawing.
-VectorScene drawPictureScene(const ModelState &model, const DrawingMode &mode,
-                             const ColorTable &colors, const CurveSwitches &curves,
-                             const PictureRequest &request, ModelState *layout = nullptr);
+// model itself untouched. The oscilloscope emulation gives the frame it would leave. Throws
+// InputError when the points cannot be had.
+PictureDrawing drawPicture(const ModelState &model, const DrawingMode &mode,
+                           const ColorTable &colors, const CurveSwitches &curves,
+                           const PictureRequest &request);
 
 // The model's values, view, flags and layout without its points.
 void copyModelValues(const ModelState &from, ModelState &to);
