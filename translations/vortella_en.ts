@@ -569,6 +569,22 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
         <source>Не удалось сохранить изображение в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture could not be saved to the file %1:<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG для чёрно-белой печати (*.svg)</source>
+        <translation>SVG picture for a black-and-white print (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF для чёрно-белой печати (*.pdf)</source>
+        <translation>PDF document for a black-and-white print (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QtSaveNameDialog</name>
