@@ -12,6 +12,7 @@
 #include "render/vectorscene.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace vortella {
 
@@ -158,6 +159,8 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
 
     canvas->setPenWidth(1);
     sampleAgainIfTransformed(m);
+    // A nested handler that samples anew leaves this picture with only a part of its curves.
+    const std::uint64_t generation = m.generation;
     if (!m.pointsReady() || !layOut(m, ctx.mode.dimTimeCoef, W, H)) {
         paintBackground(*canvas, colors, W, H);
         if (VectorScene *scene = image.vectorScene())
@@ -209,6 +212,7 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
         recordDimetric(*scene, ctx, *canvas, arrays, curves, W, H);
     }
     canvas->present();
+    canvas->end(!m.stopRequested && m.generation == generation);
 }
 
 } // namespace vortella

@@ -12,6 +12,7 @@ public:
     explicit OffscreenTarget(QSize size) : m_size(size) {}
 
     QSize clientSize() const override { return m_size; }
+    qreal pixelRatio() const override { return m_ratio; }
     void attach(std::shared_ptr<const QImage> image) override;
     void refresh() override { ++m_refreshCount; }
 
@@ -19,6 +20,7 @@ public:
     // The next drawings also record their lines here (null: none).
     void setVectorScene(VectorScene *scene) { m_scene = scene; }
     VectorScene *vectorScene() const override { return m_scene; }
+    void setPixelRatio(qreal ratio) { m_ratio = ratio; }
     // The image shown now (null before the first drawing).
     const std::shared_ptr<const QImage> &image() const { return m_image; }
     int attachCount() const { return m_attachCount; }
@@ -26,6 +28,7 @@ public:
 
 private:
     QSize m_size;
+    qreal m_ratio = 1.0;
     std::shared_ptr<const QImage> m_image;
     int m_attachCount = 0;
     int m_refreshCount = 0;

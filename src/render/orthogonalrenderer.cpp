@@ -166,6 +166,8 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
 
     sampleAgainIfTransformed(m);
     VectorScene *const scene = image.vectorScene();
+    // A nested handler that samples anew leaves this picture with only a part of its curves.
+    const std::uint64_t generation = m.generation;
     if (!m.pointsReady()) {
         paintBackground(*canvas, colors, W, H);
         if (scene)
@@ -300,6 +302,7 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
         }
     }
     canvas->present();
+    canvas->end(!m.stopRequested && m.generation == generation);
 }
 
 } // namespace vortella
