@@ -77,6 +77,7 @@ void LessonFiles::openLessonFile(const QString &path)
         if (!note.isEmpty())
             m_dialogs.inform(m_document->name(), note);
     });
+    tellRecentFailure();
 }
 
 void LessonFiles::saveLesson()
@@ -92,6 +93,7 @@ void LessonFiles::saveLesson()
         if (saved)
             showCaption();
     });
+    tellRecentFailure();
     if (!saved && m_document->path().isEmpty())
         saveLessonAs();
 }
@@ -107,6 +109,13 @@ void LessonFiles::saveLessonAs()
         m_document->saveAs(path);
         showCaption();
     });
+    tellRecentFailure();
+}
+
+void LessonFiles::tellRecentFailure()
+{
+    if (const QString failure = m_recent->takeFailure(); !failure.isEmpty())
+        m_dialogs.message(failure);
 }
 
 QStringList LessonFiles::recentLessons() const

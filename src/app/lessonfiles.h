@@ -52,6 +52,8 @@ private:
     QString dialogFolder(bool saving) const;
     bool isExample(const QString &path) const;
     void showCaption();
+    // Once a run, after the lesson's own boxes.
+    void tellRecentFailure();
 
     Dialogs &m_dialogs;
     QString m_examplesFolder;
