@@ -83,11 +83,10 @@ void BuildCycle::run()
     const SampledFrom first = sampledFrom(m);
     pump.pump();
 
-    m_host.setWaiting(BuildHost::Picture::Dimetric, true);
-    pump.pump();
-    if (m_host.showsPicture(BuildHost::Picture::Dimetric))
-        drawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
-    m_host.setWaiting(BuildHost::Picture::Dimetric, false);
+    drawWaiting(BuildHost::Picture::Dimetric, [&] {
+        if (m_host.showsPicture(BuildHost::Picture::Dimetric))
+            drawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
+    });
     pump.pump();
 
     m_host.enableViewControls();
@@ -107,14 +106,28 @@ void BuildCycle::run()
     if (orthogonal
         && !(m_host.skipsRepeatedSampling() && m.pointsReady() && sampledFrom(m) == first))
         sampleCurves(m);
-    m_host.setWaiting(BuildHost::Picture::Orthogonal, true);
-    pump.pump();
-    if (orthogonal)
-        drawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
-                       m_host.fixedScale());
-    m_host.setWaiting(BuildHost::Picture::Orthogonal, false);
+    drawWaiting(BuildHost::Picture::Orthogonal, [&] {
+        if (orthogonal)
+            drawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
+                           m_host.fixedScale());
+    });
 
     m_host.restoreBuildButtons();
+}
+
+template<class Draw>
+void BuildCycle::drawWaiting(BuildHost::Picture picture, Draw draw)
+{
+    m_host.setWaiting(picture, true);
+    m_ctx.pump.pump();
+    try {
+        draw();
+    } catch (...) {
+        // A picture whose memory could not be had: its caption does not wait on.
+        m_host.setWaiting(picture, false);
+        throw;
+    }
+    m_host.setWaiting(picture, false);
 }
 
 void BuildCycle::askOscilloscopeQuestions()
