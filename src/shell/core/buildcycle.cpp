@@ -77,7 +77,13 @@ void BuildCycle::run()
 
     m_host.validateInputs();
 
-    sampleCurves(m);
+    // A large sampling lets messages run between its blocks, as the drawings do: the window
+    // repaints, and «Стоп» (or a build begun meanwhile) ends this build.
+    const auto pumpWhileSampling = [&pump] { pump.pump(); };
+    if (!sampleCurves(m, pumpWhileSampling)) {
+        m_host.restoreBuildButtons();
+        return;
+    }
     // Every input accepted: what the pictures show from here on, and what the sound plays.
     m.built = m.sampled;
     const SampledFrom first = sampledFrom(m);
@@ -104,8 +110,11 @@ void BuildCycle::run()
     // that is not shown needs no sampling either.
     const bool orthogonal = m_host.showsPicture(BuildHost::Picture::Orthogonal);
     if (orthogonal
-        && !(m_host.skipsRepeatedSampling() && m.pointsReady() && sampledFrom(m) == first))
-        sampleCurves(m);
+        && !(m_host.skipsRepeatedSampling() && m.pointsReady() && sampledFrom(m) == first)
+        && !sampleCurves(m, pumpWhileSampling)) {
+        m_host.restoreBuildButtons();
+        return;
+    }
     drawWaiting(BuildHost::Picture::Orthogonal, [&] {
         if (orthogonal)
             drawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
