@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>Внимание! Недостаточно памяти для изображения %1 × %2 пикселей.</source>
+        <translation>Not enough memory for a picture of %1 × %2 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>ColorFile</name>
     <message>
         <source>папку %1 не удалось создать</source>
@@ -308,6 +315,18 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
         <source>новый файл не удалось поставить на место старого</source>
         <translation>the new file could not replace the old one</translation>
     </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>на его месте стоит символическая ссылка другого пользователя</source>
+        <translation>a symbolic link of another user stands in its place</translation>
+    </message>
+    <message>
+        <source>символическая ссылка на его месте ведёт к файлу другого пользователя</source>
+        <translation>the symbolic link in its place leads to a file of another user</translation>
+    </message>
 </context>
 <context>
     <name>InputValidation</name>
@@ -575,6 +594,13 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Сохранить изображение</source>
         <translation>Save picture</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLessons</name>
+    <message>
+        <source>Список последних уроков не удалось записать в файл %1: %2.</source>
+        <translation>The list of recent lessons could not be written to the file %1: %2.</translation>
     </message>
 </context>
 <context>
