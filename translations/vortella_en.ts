@@ -7,6 +7,10 @@
         <source>Звук</source>
         <translation>Sound</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
 </context>
 <context>
     <name>BuildCycle</name>
@@ -597,6 +601,253 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
 </context>
 <context>
+    <name>ReadoutTable</name>
+    <message>
+        <source>Перпендикулярное сложение (фигура: a1 по горизонтали, a2 по вертикали)</source>
+        <translation>Perpendicular addition (the figure: a1 across, a2 up)</translation>
+    </message>
+    <message>
+        <source>Параллельное сложение (сумма a1(t) + a2(t))</source>
+        <translation>Parallel addition (the sum a1(t) + a2(t))</translation>
+    </message>
+    <message>
+        <source>точка: оба колебания стоят на месте</source>
+        <translation>a point: both oscillations stand still</translation>
+    </message>
+    <message>
+        <source>отрезок, параллельный оси: одно из колебаний стоит на месте</source>
+        <translation>a segment along an axis: one of the oscillations stands still</translation>
+    </message>
+    <message>
+        <source>отрезок прямой (колебания в фазе или в противофазе)</source>
+        <translation>a straight segment (the oscillations in phase or in antiphase)</translation>
+    </message>
+    <message>
+        <source>окружность</source>
+        <translation>a circle</translation>
+    </message>
+    <message>
+        <source>эллипс</source>
+        <translation>an ellipse</translation>
+    </message>
+    <message>
+        <source>замкнутая кривая %1</source>
+        <translation>a closed curve %1</translation>
+    </message>
+    <message>
+        <source>незамкнутая кривая %1: проходится туда и обратно</source>
+        <translation>an open curve %1, traced there and back</translation>
+    </message>
+    <message>
+        <source>кривая, близкая к %1, медленно меняет форму</source>
+        <translation>a curve near %1 that slowly changes its shape</translation>
+    </message>
+    <message>
+        <source>не замыкается: рядом нет отношения p : q с p, q до %1</source>
+        <translation>does not close: no ratio p : q with p, q up to %1 is near</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>пер.</source>
+        <translation>periods</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>Фигура</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Отношение частот ищется среди p : q с p и q не больше %1; фигура замыкается, если за время tmax − tmin её фаза уходит меньше чем на %2 цикла</source>
+        <translation>The frequency ratio is looked for among p : q with p and q up to %1; the figure closes when its phase drifts by less than %2 of a cycle over tmax − tmin</translation>
+    </message>
+    <message>
+        <source>Отношение частот w1 : w2</source>
+        <translation>Frequency ratio w1 : w2</translation>
+    </message>
+    <message>
+        <source>около %1</source>
+        <translation>near %1</translation>
+    </message>
+    <message>
+        <source>w1 : w2 = p : q. Фигура касается каждой из боковых сторон своего прямоугольника p раз, верхней и нижней — q раз</source>
+        <translation>w1 : w2 = p : q. The figure touches each side of its bounding box p times, the top and the bottom q times each</translation>
+    </message>
+    <message>
+        <source>Период фигуры</source>
+        <translation>Period of the figure</translation>
+    </message>
+    <message>
+        <source>T = 2π·q / w2 = 2π·p / w1</source>
+        <translation>T = 2π·q / w2 = 2π·p / w1</translation>
+    </message>
+    <message>
+        <source>Периодов фигуры на интервале</source>
+        <translation>Figure periods in the interval</translation>
+    </message>
+    <message>
+        <source>(tmax − tmin) / T</source>
+        <translation>(tmax − tmin) / T</translation>
+    </message>
+    <message>
+        <source>Период дрейфа</source>
+        <translation>Drift period</translation>
+    </message>
+    <message>
+        <source>нет: отношение точное</source>
+        <translation>none: the ratio is exact</translation>
+    </message>
+    <message>
+        <source>2π / |q·w1 − p·w2|: за это время фигура проходит все свои формы и возвращается к начальной</source>
+        <translation>2π / |q·w1 − p·w2|: in this time the figure passes through all its shapes and returns to the first</translation>
+    </message>
+    <message>
+        <source>Дрейф фазы на интервале</source>
+        <translation>Phase drift over the interval</translation>
+    </message>
+    <message>
+        <source>%1 цикла</source>
+        <translation>%1 cycles</translation>
+    </message>
+    <message>
+        <source>|q·w1 − p·w2|·(tmax − tmin) / 2π; меньше %1 цикла — фигура замкнута</source>
+        <translation>|q·w1 − p·w2|·(tmax − tmin) / 2π; below %1 of a cycle the figure is closed</translation>
+    </message>
+    <message>
+        <source>Разность фаз Δφ</source>
+        <translation>Phase difference Δφ</translation>
+    </message>
+    <message>
+        <source>Δφ = fi2 − fi1, приведённая к промежутку (−180°, 180°]</source>
+        <translation>Δφ = fi2 − fi1, reduced to (−180°, 180°]</translation>
+    </message>
+    <message>
+        <source>нет (отрезок)</source>
+        <translation>none (a segment)</translation>
+    </message>
+    <message>
+        <source>по часовой стрелке</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>против часовой стрелки</source>
+        <translation>anticlockwise</translation>
+    </message>
+    <message>
+        <source>Обход на рисунке при Alfa = Beta = 0</source>
+        <translation>Sense of travel in the picture at Alfa = Beta = 0</translation>
+    </message>
+    <message>
+        <source>При a1 вправо и a2 вверх обход идёт по часовой стрелке, когда 0 &lt; Δφ &lt; 180°. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево, поэтому на ней направление обратное: так различаются +Δφ и −Δφ</source>
+        <translation>With a1 to the right and a2 up the point travels clockwise when 0 &lt; Δφ &lt; 180°. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left, so there the sense is the other one: this tells +Δφ from −Δφ</translation>
+    </message>
+    <message>
+        <source>Полуоси эллипса</source>
+        <translation>Semi-axes of the ellipse</translation>
+    </message>
+    <message>
+        <source>Квадратные корни собственных значений матрицы [[A1², A1·A2·cos Δφ], [A1·A2·cos Δφ, A2²]]</source>
+        <translation>The square roots of the eigenvalues of the matrix [[A1², A1·A2·cos Δφ], [A1·A2·cos Δφ, A2²]]</translation>
+    </message>
+    <message>
+        <source>Наклон большой оси к оси a1</source>
+        <translation>Tilt of the major axis from the a1 axis</translation>
+    </message>
+    <message>
+        <source>нет (окружность)</source>
+        <translation>none (a circle)</translation>
+    </message>
+    <message>
+        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</source>
+        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</translation>
+    </message>
+    <message>
+        <source>Хорда на оси a1: X0 и Xmax</source>
+        <translation>Chord on the a1 axis: X0 and Xmax</translation>
+    </message>
+    <message>
+        <source>X0 = |A1·sin Δφ|, Xmax = |A1|; sin |Δφ| = X0 / Xmax</source>
+        <translation>X0 = |A1·sin Δφ|, Xmax = |A1|; sin |Δφ| = X0 / Xmax</translation>
+    </message>
+    <message>
+        <source>Амплитуда суммы</source>
+        <translation>Amplitude of the sum</translation>
+    </message>
+    <message>
+        <source>Одно из колебаний стоит на месте: сумма — другое колебание, смещённое на %1</source>
+        <translation>One of the oscillations stands still: the sum is the other one, shifted by %1</translation>
+    </message>
+    <message>
+        <source>A = √(A1² + A2² + 2·A1·A2·cos Δφ)</source>
+        <translation>A = √(A1² + A2² + 2·A1·A2·cos Δφ)</translation>
+    </message>
+    <message>
+        <source>Начальная фаза суммы</source>
+        <translation>Initial phase of the sum</translation>
+    </message>
+    <message>
+        <source>φ = atan2(A1·sin fi1 + A2·sin fi2, A1·cos fi1 + A2·cos fi2)</source>
+        <translation>φ = atan2(A1·sin fi1 + A2·sin fi2, A1·cos fi1 + A2·cos fi2)</translation>
+    </message>
+    <message>
+        <source>Частота биений</source>
+        <translation>Beat frequency</translation>
+    </message>
+    <message>
+        <source>f биений = |f1 − f2|</source>
+        <translation>f beat = |f1 − f2|</translation>
+    </message>
+    <message>
+        <source>Период биений</source>
+        <translation>Beat period</translation>
+    </message>
+    <message>
+        <source>T биений = 1 / |f1 − f2|: время от одного наибольшего размаха суммы до следующего</source>
+        <translation>T beat = 1 / |f1 − f2|: the time from one widest swing of the sum to the next</translation>
+    </message>
+    <message>
+        <source>Несущая частота</source>
+        <translation>Carrier frequency</translation>
+    </message>
+    <message>
+        <source>(f1 + f2) / 2</source>
+        <translation>(f1 + f2) / 2</translation>
+    </message>
+    <message>
+        <source>Огибающая: от и до</source>
+        <translation>Envelope: from and to</translation>
+    </message>
+    <message>
+        <source>Размах суммы меняется от |A1 − A2| до A1 + A2</source>
+        <translation>The swing of the sum varies from |A1 − A2| to A1 + A2</translation>
+    </message>
+    <message>
+        <source>Периодов биений на интервале</source>
+        <translation>Beat periods in the interval</translation>
+    </message>
+    <message>
+        <source>(tmax − tmin)·|f1 − f2|</source>
+        <translation>(tmax − tmin)·|f1 − f2|</translation>
+    </message>
+</context>
+<context>
     <name>RecentLessons</name>
     <message>
         <source>Список последних уроков не удалось записать в файл %1: %2.</source>
@@ -607,6 +858,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <name>RenderOptions</name>
     <message>
         <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
+       vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]
 Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,
 а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
 ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.
@@ -667,6 +919,13 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
   --duration С                секунды, от 0,1 до 600 (5)
   --volume П                  пик более громкого канала в процентах, от 0 до 100
                               (80)
+Измерения:
+  --measure                   напечатать, что показывает фигура: отношение частот,
+                              разность фаз, эллипс, биения (в единицах, которые
+                              задают --hertz, --radians, --seconds, и в других);
+                              без ФАЙЛА ничего не рисуется
+  --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,
+                              рад, с)
 Прочее:
   --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
   --yes                       отвечать «Да» на каждый вопрос построения
@@ -683,6 +942,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
 (сообщение в стандартном потоке ошибок, ничего не записано).
 </source>
         <translation>Usage: vortella-render [OPTIONS] OUTPUT
+       vortella-render --measure[=json] [OPTIONS] [OUTPUT]
 Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
 OUTPUT - writes to the standard output, in the format --format names.
@@ -743,6 +1003,13 @@ Sound (instead of a picture; the model options as above):
   --duration S                seconds, 0,1 to 600 (5)
   --volume P                  peak of the louder channel, percent, 0 to 100
                               (80)
+Measurements:
+  --measure                   print what the figure shows: frequency ratio,
+                              phase difference, ellipse, beats (in the units
+                              --hertz, --radians, --seconds give, and the others);
+                              without OUTPUT nothing is drawn
+  --measure=json              the same as JSON: English keys, SI values (Hz,
+                              rad, s)
 Other:
   --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)
   --yes                       answer Yes to every question of the build
@@ -1136,6 +1403,77 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>vortella::MeasureWindow</name>
+    <message>
+        <source>Vortella - Измерения</source>
+        <translation>Vortella - Measurements</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>В других единицах</source>
+        <translation>In the other units</translation>
+    </message>
+    <message>
+        <source>Сумма a1(t) + a2(t) на интервале построения (синим) и её огибающая ±√(A1² + A2² + 2·A1·A2·cos Δφ(t)) (красным)</source>
+        <translation>The sum a1(t) + a2(t) over the drawn interval (blue) and its envelope ±√(A1² + A2² + 2·A1·A2·cos Δφ(t)) (red)</translation>
+    </message>
+    <message>
+        <source>Показать на рисунке</source>
+        <translation>Show in the picture</translation>
+    </message>
+    <message>
+        <source>Точки касания фигуры со сторонами её прямоугольника и хорда эллипса на ортогональной проекции при Alfa = Beta = 0</source>
+        <translation>The points where the figure touches the sides of its bounding box, and the chord of an ellipse, on the orthogonal projection at Alfa = Beta = 0</translation>
+    </message>
+    <message>
+        <source>Сохранить с отметками...</source>
+        <translation>Save with marks...</translation>
+    </message>
+    <message>
+        <source>Сумма a1(t) + a2(t) и её огибающая:</source>
+        <translation>The sum a1(t) + a2(t) and its envelope:</translation>
+    </message>
+    <message>
+        <source>Нажмите «Построить изображение»: здесь появится то, что показывает фигура</source>
+        <translation>Press “Build picture”: what the figure shows will appear here</translation>
+    </message>
+    <message>
+        <source>Сторон прямоугольника фигура касается p раз сбоку и q раз сверху и снизу; у эллипса sin |Δφ| = X0 / Xmax.</source>
+        <translation>The figure touches its bounding box p times at each side and q times at the top and at the bottom; for an ellipse sin |Δφ| = X0 / Xmax.</translation>
+    </message>
+    <message>
+        <source>Отметки появятся после построения изображения.</source>
+        <translation>The marks appear once a picture is built.</translation>
+    </message>
+    <message>
+        <source>Отметки ставятся на плоскую фигуру: задайте Alfa = 0 и Beta = 0.</source>
+        <translation>The marks go on the plane figure: set Alfa = 0 and Beta = 0.</translation>
+    </message>
+    <message>
+        <source>Фигура не замыкается на интервале: её точки касания не повторяются, отметок нет.</source>
+        <translation>The figure does not close within the interval: its touching points do not repeat, so there are no marks.</translation>
+    </message>
+    <message>
+        <source>Сохранить ортогональную проекцию с отметками</source>
+        <translation>Save the orthogonal projection with marks</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png);;Рисунки BMP (*.bmp)</source>
+        <translation>PNG pictures (*.png);;BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранён в файл %1:<byte value="xd"/>%2</source>
+        <translation>The picture was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
     <name>vortella::SettingsWindow</name>
     <message>
         <source>Ok</source>
@@ -1224,6 +1562,14 @@ standard error, nothing written).
     <message>
         <source>Вы уверены, что хотите загрузить цвета по умолчанию?</source>
         <translation>Restore the default colours?</translation>
+    </message>
+    <message>
+        <source>Цвета, различимые при дальтонизме</source>
+        <translation>Colour-blind safe colours</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите загрузить цвета, различимые при дальтонизме?</source>
+        <translation>Load the colour-blind safe colours?</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@ class AboutWindow;
 class SettingsWindow;
 class SweepWindow;
 class SoundWindow;
+class MeasureWindow;
 class SoundMarkerOverlay;
 
 // Assembles the program: holds the single instances for the whole run, creates the windows,
@@ -49,6 +50,7 @@ public:
     // The sound window, opened by the menu item «Звук» after the four of the main window, and
     // the marker it moves over the main window's pictures.
     SoundWindow *soundWindow() const { return m_sound.get(); }
+    MeasureWindow *measureWindow() const { return m_measure.get(); }
     SoundMarkerOverlay *soundMarker() const { return m_soundMarker.get(); }
     // The hand's turning of the enlarged view's picture.
     PictureGrip *enlargedGrip() const { return m_enlargedGrip; }
@@ -60,6 +62,8 @@ private:
     void showAbout() override;
     void endProgram() override;
     void createSoundWindow();
+    // "Измерения": the readouts of the orthogonal picture's drawings and their marks.
+    void createMeasureWindow();
 
     // The enlarged view's Image1 as the hand turns the main window's view controls from it.
     QSize turnPictureSize() const override;
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<SweepWindow> m_sweepWindow;
     // After the main window, so they go before it: the marker paints over its pictures.
     std::unique_ptr<SoundWindow> m_sound;
+    std::unique_ptr<MeasureWindow> m_measure;
     std::unique_ptr<SoundMarkerOverlay> m_soundMarker;
 };
 

@@ -22,6 +22,8 @@
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
+#include "measure/core/readoutjson.h"
+#include "measure/core/readouttable.h"
 #include "sound/core/soundchecks.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/core/wavfile.h"
@@ -202,6 +204,20 @@ int writeAudio(const RenderOptions &o, const ModelState &model)
     return kWritten;
 }
 
+// The readouts of the validated inputs on the standard output; false when it cannot take them.
+bool printReadouts(const RenderOptions &o, const ModelState &model)
+{
+    const measure::Readouts readouts = measure::readoutsOf(Oscillations::fromModel(model));
+    const QByteArray text =
+        o.measure == RenderOptions::Measure::Json
+            ? measure::readoutsJsonText(readouts)
+            : measure::ReadoutTable::text(readouts, {!o.hertz, o.radians, !o.seconds, model.period})
+                  .toUtf8();
+    const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout)
+                         == size_t(text.size());
+    return std::fflush(stdout) == 0 && written;
+}
+
 // Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
@@ -262,6 +278,16 @@ int draw(const RenderOptions &o)
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
+        if (o.measure != RenderOptions::Measure::None) {
+            form.validateInputs();
+            if (!printReadouts(o, model)) {
+                printError(QStringLiteral("vortella-render: cannot write the readouts to the "
+                                          "standard output"));
+                return kNotWritten;
+            }
+            if (o.output.isEmpty())
+                return kWritten;
+        }
         // The sound needs the inputs only, checked as the build checks them.
         if (o.audio) {
             form.validateInputs();

@@ -81,6 +81,11 @@ struct RenderOptions
     QString volume = QStringLiteral("80");
     QString channels = QStringLiteral("stereo");
 
+    // --measure: the readouts of the values (ratio, phase, beats) on the standard output, as
+    // text in the messages' language or as JSON; without OUTPUT nothing is drawn.
+    enum class Measure { None, Text, Json };
+    Measure measure = Measure::None;
+
     // The picture size of the chosen view.
     QSize pictureSize() const;
 };

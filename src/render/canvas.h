@@ -34,9 +34,10 @@ public:
 class Canvas
 {
 public:
-    // A blank (white) image of the given size; with a target, the target shows it at once.
-    // Throws PictureMemoryError with memoryMessage when the image's memory cannot be had.
-    explicit Canvas(QSize size, PictureTarget *target = nullptr);
+    // A blank (white) image of the given size in device pixels; with a target, the target shows
+    // it at once. At a pixel ratio above 1 (a scaled screen) pen widths grow with it. Throws
+    // PictureMemoryError with memoryMessage when the image's memory cannot be had.
+    explicit Canvas(QSize size, PictureTarget *target = nullptr, qreal pixelRatio = 1.0);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
@@ -44,7 +45,8 @@ public:
     // The refusal of a picture of that size for want of memory.
     static QString memoryMessage(QSize size);
 
-    // "Discard the picture": a new canvas of the target's current client size, shown on it.
+    // "Discard the picture": a new canvas of the target's current client size (in its device
+    // pixels), shown on it.
     static std::unique_ptr<Canvas> discardPicture(PictureTarget &target);
 
     int width() const { return m_width; }
@@ -55,6 +57,10 @@ public:
     void setBrushColor(QRgb color);
     QRgb penColor() const { return m_penColor; }
     int penWidth() const { return m_penWidth; }
+    qreal pixelRatio() const { return m_ratio; }
+    // A width of n client pixels in device pixels: n itself at ratio 1, otherwise n times the
+    // ratio to the nearest whole (halves to even), at least 1.
+    int devicePixels(int n) const;
 
     void rectangle(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y);
@@ -108,6 +114,7 @@ private:
     qsizetype m_stride;
     int m_width;
     int m_height;
+    qreal m_ratio;
     QRgb m_penColor = qRgb(0, 0, 0);
     int m_penWidth = 1;
     QRgb m_brushColor = qRgb(255, 255, 255);

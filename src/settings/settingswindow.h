@@ -92,6 +92,7 @@ private:
     // Ok on the mode page and on the scale page.
     void okClicked();
     void colorPanelClicked(ColorTable::Slot slot);
+    void distinguishableColorsClicked();
     void saveColorsClicked();
     // A click into a number field selects its whole text, so typing replaces it.
     void fieldClicked(EditField *field);
@@ -173,6 +174,7 @@ private:
     std::array<QLabel *, ColorTable::SlotCount> m_colorCaptions{};
     QPushButton *m_defaultColorsButton = nullptr;
     QPushButton *m_saveColorsButton = nullptr;
+    QPushButton *m_distinguishableColorsButton = nullptr;
     Illustration m_colorPicture;
 
     // The scale page: the time-axis coefficients.
