@@ -17,7 +17,7 @@ build="$top/build/windows"
 mode="${1:-all}"
 
 "$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis qt6-shadertools-dev zip \
-  ninja-build dpkg-dev
+  ninja-build dpkg-dev python3-pil
 prefix=$(JOBS="$jobs" "$top/scripts/windows-qt.sh")
 
 cmake -S "$top" -B "$build" -G Ninja \
@@ -39,7 +39,7 @@ if [[ "${COMPARE:-200}" != 0 ]]; then
   linux="$top/build/release"
   cmake -S "$top" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$linux" -j"$jobs" --target vortella-render
-  /usr/bin/python3 "$top/scripts/compare-render.py" "$linux/src/vortella-render" \
+  /usr/bin/python3 "$top/scripts/compare-render.py" --bytes "$linux/src/vortella-render" \
     "$top/packaging/windows/wine-run.sh $build/src/vortella-render.exe" "${COMPARE:-200}"
 fi
 

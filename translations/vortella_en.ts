@@ -156,13 +156,18 @@
 рисует vortella-render.
 Принимаются и параметры самой Qt (-platform, -display, -style).</source>
         <translation>Vortella: a teaching program on the addition of two harmonic oscillations in space.
-Opens its main window (in Russian or English); the pictures without a window are
-drawn by vortella-render.
-Qt&apos;s own options (-platform, -display, -style) are taken as well.</translation>
+Opens its main window (in Russian or English). To draw pictures without a window,
+use vortella-render.
+Qt&apos;s standard options (-platform, -display, -style) are also accepted.</translation>
     </message>
     <message>
         <source>Файл урока (.vortella), открываемый после запуска.</source>
-        <translation>A lesson file (.vortella) to open after the start.</translation>
+        <translation>A lesson file (.vortella) to open.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <comment>the lesson file&apos;s name in --help</comment>
+        <translation>FILE</translation>
     </message>
 </context>
 <context>
@@ -177,11 +182,11 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Внимание! Необходимо указать коэффициент масштабирования!</source>
-        <translation>Please enter the scale factor.</translation>
+        <translation>Please enter the time-axis scale factor.</translation>
     </message>
     <message>
         <source>Внимание! Значение должно находиться в пределах: от 0.1 до 50!</source>
-        <translation>The scale factor must be from 0.1 to 50.</translation>
+        <translation>The time-axis scale factor must be from 0.1 to 50.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо указать время задержки при рисовании!</source>
@@ -336,7 +341,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <name>InputValidation</name>
     <message>
         <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>The amplitude of an oscillation<byte value="xd"/>must be between -1 000 000 000 and 1 000 000 000.</translation>
+        <translation>The amplitude of an oscillation must be between -1 000 000 000 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
@@ -364,11 +369,11 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А1 = !</source>
-        <translation>Please enter<byte value="xd"/>the amplitude A1.</translation>
+        <translation>Please enter the amplitude A1.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А2 = !</source>
-        <translation>Please enter<byte value="xd"/>the amplitude A2.</translation>
+        <translation>Please enter the amplitude A2.</translation>
     </message>
     <message>
         <source>Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!</source>
@@ -452,7 +457,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Количество расчетных точек = (t кон.- tнач.)/шаг =</source>
-        <translation>Number of computed points = (t end - t start)/step =</translation>
+        <translation>Number of computed points = (t end − t start)/step =</translation>
     </message>
     <message>
         <source>Для выполнения расчета потребуется более 10 минут и выделение памяти более 1,5 Гбт.</source>
@@ -490,7 +495,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Такого файла нет: он удалён, переименован или перенесён.</source>
-        <translation>There is no such file: it was deleted, renamed or moved.</translation>
+        <translation>The file does not exist (it may have been deleted, renamed or moved).</translation>
     </message>
     <message>
         <source>Это папка, а не файл урока.</source>
@@ -510,7 +515,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>двоичные данные: это не текстовый файл урока.</source>
-        <translation>binary data: this is not a lesson&apos;s text file.</translation>
+        <translation>this is not a Vortella lesson (it is not a text file).</translation>
     </message>
     <message>
         <source>Это не файл урока Vortella: в нём нет раздела [Lesson] с ключом Format.</source>
@@ -518,7 +523,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>номер формата «%1» должен быть целым числом от 1.</source>
-        <translation>the format number &quot;%1&quot; must be a whole number from 1.</translation>
+        <translation>the format number &quot;%1&quot; must be a whole number, 1 or more.</translation>
     </message>
     <message>
         <source>файл записан более новой версией программы (формат %1, эта версия читает форматы до %2). Обновите программу.</source>
@@ -565,14 +570,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Подтверждение</source>
         <translation>Confirmation</translation>
-    </message>
-    <message>
-        <source>&amp;Да</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Нет</source>
-        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -928,8 +925,8 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
                               рад, с)
 Прочее:
   --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
-  --yes                       отвечать «Да» на каждый вопрос построения
-                              (иначе «Нет»)
+  --yes                       отвечать «Yes» на каждый вопрос построения
+                              (иначе «No»)
   --lang ru|en                язык сообщений и этой справки: русский, числа с
                               запятой (ru), или английский, числа с точкой (en);
                               без него язык системы, как у окон программы, и
@@ -945,9 +942,9 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
        vortella-render --measure[=json] [OPTIONS] [OUTPUT]
 Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
-OUTPUT - writes to the standard output, in the format --format names.
-Numbers are typed with a decimal comma (10,1) whatever the system&apos;s language,
-with --lang en with a point (10.1).
+Use - as OUTPUT to write to standard output (in the format given by --format).
+Numbers use the decimal comma (10,1) whatever the system language; with
+--lang en, the decimal point (10.1).
 
 Lesson:
   --lesson FILE               the values of a lesson file (.vortella) as the
@@ -978,7 +975,7 @@ Drawing settings:
   --triple-width              three times as thick, with --depth
   --oscilloscope              oscilloscope emulation (its last frame)
   --grid                      the oscilloscope&apos;s grid (at Alfa = Beta = 0)
-  --afterglow T               afterglow in periods, above 0 to 10 (0,75)
+  --afterglow T               afterglow in periods, 0 &lt; T &lt;= 10 (0,75)
   --dot N                     trace width of the oscilloscope, 1 to 50 (3)
   --dim-coef C --ort-coef C   time-axis scale factors, 0,1 to 50
                               (3 and 4)
@@ -991,9 +988,8 @@ Parameter sweep (as the animation window runs it, in the variable scale):
                               loops, or numbered files frame-%04d.png or .bmp
                               (0 to N)
   --fps F                     frames per second (25): 0,1 to 50 for a GIF
-                              (viewers play a shorter frame delay more
-                              slowly), up to 100 for
-                              numbered files
+                              (many viewers slow down very short frame
+                              delays), up to 100 for numbered files
 Sound (instead of a picture; the model options as above):
   --audio FILE.wav            write the sound as 16-bit PCM WAV at 48 kHz
   --channels stereo|sum|a1|a2 a1(t) left and a2(t) right, a1(t) + a2(t), or one
@@ -1076,11 +1072,6 @@ standard error, nothing written).
         <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
     </message>
     <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Внимание! Ошибка ввода числа: </source>
         <translation>Not a number: </translation>
     </message>
@@ -1095,17 +1086,8 @@ standard error, nothing written).
         <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
     </message>
     <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
         <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
-        <translation><byte value="xd"/>Please enter a whole number.</translation>
     </message>
     <message numerus="yes">
         <source>%n периода)</source>
@@ -1135,6 +1117,21 @@ standard error, nothing written).
         <source>коллективом Vortella</source>
         <translation>the Vortella team</translation>
     </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа:  %1  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>whole number expected</comment>
+        <translation>%1 is not a whole number. Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа: %1 Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>whole number expected</comment>
+        <translation>%1 is not a whole number. Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа: %1 Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.<byte value="xd"/>Возможно, вы ввели не целое число</source>
+        <comment>whole number expected</comment>
+        <translation>%1 is not a whole number. Please enter a whole number.</translation>
+    </message>
 </context>
 <context>
     <name>SoundChecks</name>
@@ -1144,27 +1141,27 @@ standard error, nothing written).
     </message>
     <message>
         <source>Внимание! Устройство вывода звука не работает:<byte value="xd"/>воспроизведение прекращено.</source>
-        <translation>The audio output device does not work:<byte value="xd"/>the sound was stopped.</translation>
+        <translation>The audio output device is not working:<byte value="xd"/>the sound was stopped.</translation>
     </message>
     <message>
         <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>comma expected</comment>
-        <translation>The pitch must be from 20 to 4000 Hz<byte value="xd"/>(decimal comma, e.g. 261,63).</translation>
+        <translation>The pitch must be from 20 to 4000 Hz (decimal comma, e.g. 261,63).</translation>
     </message>
     <message>
         <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>point expected</comment>
-        <translation>The pitch must be from 20 to 4000 Hz<byte value="xd"/>(decimal point, e.g. 261.63).</translation>
+        <translation>The pitch must be from 20 to 4000 Hz (decimal point, e.g. 261.63).</translation>
     </message>
     <message>
         <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>comma expected</comment>
-        <translation>The duration must be from 0,1 to 600 seconds<byte value="xd"/>(decimal comma, e.g. 2,5).</translation>
+        <translation>The duration must be from 0,1 to 600 seconds (decimal comma, e.g. 2,5).</translation>
     </message>
     <message>
         <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>point expected</comment>
-        <translation>The duration must be from 0.1 to 600 seconds<byte value="xd"/>(decimal point, e.g. 2.5).</translation>
+        <translation>The duration must be from 0.1 to 600 seconds (decimal point, e.g. 2.5).</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;%1&quot;!</source>
@@ -1195,11 +1192,11 @@ standard error, nothing written).
     </message>
     <message>
         <source>Внимание! Значение N должно быть целым<byte value="xd"/>и находиться в пределах от 1 to 1000000!</source>
-        <translation>The number of frames must be a whole number<byte value="xd"/>from 1 to 1 000 000.</translation>
+        <translation>The number of frames must be a whole number from 1 to 1 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Значение %1 %2 <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>The %2 value of %1<byte value="xd"/>must be between -1 000 000 000 and 1 000 000 000.</translation>
+        <translation>The %2 value of %1 must be between -1 000 000 000 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>нач.</source>
@@ -1214,11 +1211,11 @@ standard error, nothing written).
     <name>SweepRun</name>
     <message>
         <source>Из-за большого количества расчетных точек построение каждого<byte value="xd"/>из кадров будет занимать много времени.<byte value="xd"/><byte value="xd"/>Желательно, чтобы шаг по оси времени был не менее </source>
-        <translation>With this many computed points every frame<byte value="xd"/>will take a long time to draw.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+        <translation>With this many computed points every frame will take a long time to draw.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
     </message>
     <message>
         <source>Включен режим осциллографа!<byte value="xd"/><byte value="xd"/>Для уменьшения заметности переходов от массива к массиву<byte value="xd"/>желательно отключить смену изображений в левом окне (диметрическая проекция)<byte value="xd"/><byte value="xd"/>Для отключения построения изображений в левом окне нажмите &quot;Yes&quot;</source>
-        <translation>Oscilloscope emulation is on.<byte value="xd"/><byte value="xd"/>To make the changes from one data set to the next less visible,<byte value="xd"/>it is advisable to stop redrawing the upper picture (dimetric projection).<byte value="xd"/><byte value="xd"/>Press Yes to stop drawing the upper picture.</translation>
+        <translation>Oscilloscope emulation is on.<byte value="xd"/><byte value="xd"/>To make the changes from one data set to the next less visible, it is advisable to stop redrawing the upper picture (dimetric projection).<byte value="xd"/><byte value="xd"/>Press Yes to stop drawing the upper picture.</translation>
     </message>
     <message>
         <source>В настройках включен режим &quot;Эмуляция работы осциллографа&quot;.<byte value="xd"/>Установить Alfa = 0, Beta = 0 ?</source>
@@ -1226,7 +1223,7 @@ standard error, nothing written).
     </message>
     <message>
         <source>Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать<byte value="xd"/>без искажения изображения. Анимация остановлена.</source>
-        <translation>The time interval has moved so far that it cannot move on<byte value="xd"/>without distorting the picture. The animation has stopped.</translation>
+        <translation>The time interval has moved so far that it cannot move on without distorting the picture. The animation has stopped.</translation>
     </message>
 </context>
 <context>
@@ -1240,11 +1237,11 @@ standard error, nothing written).
     <name>ViewFields</name>
     <message>
         <source>Динамическое отображение вращения графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
-        <translation>Turning the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+        <translation>Turning the figure smoothly is hard with this many computed points.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
     </message>
     <message>
         <source>Динамическое изменение масштаба графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
-        <translation>Scaling the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+        <translation>Scaling the figure smoothly is hard with this many computed points.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1494,7 @@ standard error, nothing written).
     </message>
     <message>
         <source>учитывать взаимное расположение точек по &quot;глубине&quot;</source>
-        <translation>take the &quot;depth&quot; order of the points into account</translation>
+        <translation>draw the curves in depth order</translation>
     </message>
     <message>
         <source>Укажите толщину линий (целое число от 1 до 50):</source>
@@ -1549,7 +1546,7 @@ standard error, nothing written).
     </message>
     <message>
         <source>Укажите коэффициенты масштабирования:</source>
-        <translation>Scale factors:</translation>
+        <translation>Time-axis scale factors:</translation>
     </message>
     <message>
         <source>для диметрической проекции</source>

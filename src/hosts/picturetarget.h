@@ -31,6 +31,13 @@ public:
     virtual void attach(std::shared_ptr<const QImage> image) = 0;
     // The attached image has new pixels; repaint when messages are next handled.
     virtual void refresh() = 0;
+    // The drawing of this image has ended: whole, or cut short (stopped, or its arrays replaced
+    // by a nested handler). A target that shows another image by now ignores it.
+    virtual void drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)
+    {
+        (void)image;
+        (void)whole;
+    }
 };
 
 } // namespace vortella

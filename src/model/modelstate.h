@@ -84,8 +84,8 @@ struct ModelState
     double trailLength = 0;
 
     // The oscillations the point arrays were sampled from (set by every completed sampling),
-    // and those of the last build that accepted every input: what the main window's pictures
-    // show, whatever refused values the parameters above have been given since.
+    // and those of the last build that accepted every input and was not stopped: what the
+    // sound plays, whatever refused values the parameters above have been given since.
     Oscillations sampled;
     std::optional<Oscillations> built;
 

@@ -163,6 +163,12 @@ QRgb Canvas::pixel(int x, int y) const
     return reinterpret_cast<const QRgb *>(m_bits + y * m_stride)[x];
 }
 
+void Canvas::end(bool whole)
+{
+    if (m_target)
+        m_target->drawingEnded(m_image, whole);
+}
+
 void Canvas::present()
 {
     if (m_target)

@@ -97,6 +97,8 @@ public:
 
     // Tells the target that pixels changed (it repaints at the next message pump).
     void present();
+    // Tells the target the picture is finished: whole, or cut short.
+    void end(bool whole);
 
 private:
     bool inside(int x, int y) const

@@ -23,7 +23,17 @@ qreal ImageControl::pixelRatio() const
 void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
+    m_drawnWhole = false;
     refresh();
+}
+
+void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)
+{
+    if (image != m_image)
+        return;
+    m_drawnWhole = whole;
+    // What is painted over the picture may depend on it.
+    update();
 }
 
 void ImageControl::refresh()

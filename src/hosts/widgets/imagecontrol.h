@@ -29,6 +29,11 @@ public:
     qreal pixelRatio() const override;
     void attach(std::shared_ptr<const QImage> image) override;
     void refresh() override;
+    void drawingEnded(const std::shared_ptr<const QImage> &image, bool whole) override;
+
+    // Whether the image shown is a drawing that ended whole: not one still under way, stopped
+    // or cut short.
+    bool drawnWhole() const { return m_drawnWhole; }
 
     // The image shown now (null before the first drawing).
     std::shared_ptr<const QImage> shownImage() const { return m_image; }
@@ -72,6 +77,7 @@ private:
     // A click is a press and a release of the left button, both on the picture.
     bool m_pressed = false;
     int m_heldRepaints = 0;
+    bool m_drawnWhole = false;
 };
 
 } // namespace vortella

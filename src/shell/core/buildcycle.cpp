@@ -84,8 +84,6 @@ void BuildCycle::run()
         m_host.restoreBuildButtons();
         return;
     }
-    // Every input accepted: what the pictures show from here on, and what the sound plays.
-    m.built = m.sampled;
     const SampledFrom first = sampledFrom(m);
     pump.pump();
 
@@ -121,6 +119,10 @@ void BuildCycle::run()
                            m_host.fixedScale());
     });
 
+    // Every input accepted and both pictures drawn to their end: what the sound plays from here
+    // on. A build stopped halfway leaves the last whole one sounding.
+    if (!m.stopRequested)
+        m.built = m.sampled;
     m_host.restoreBuildButtons();
 }
 

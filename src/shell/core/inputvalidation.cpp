@@ -55,6 +55,22 @@ const char *const kPhaseRangeDegreesMisspelt = QT_TRANSLATE_NOOP(
     "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
     "+1000 000 000 град.!");
 
+// The point count as the question shows it: as the program shows numbers in Russian; in
+// English after a blank, its whole part in groups of three digits (5 000 000), as the other
+// English texts write large numbers.
+QString pointCountText(double count)
+{
+    const QString shown = formatNumber(count);
+    if (programLanguage() != Language::English || shown.contains(QLatin1Char('E')))
+        return shown;
+    const qsizetype point = shown.indexOf(decimalSeparator());
+    const qsizetype whole = point < 0 ? shown.size() : point;
+    QString grouped = shown;
+    for (qsizetype at = whole - 3; at > 0 && grouped.at(at - 1).isDigit(); at -= 3)
+        grouped.insert(at, QLatin1Char(' '));
+    return QLatin1Char(' ') + grouped;
+}
+
 } // namespace
 
 // One input field, the unit its number is given in and what is accepted.
@@ -269,7 +285,7 @@ void InputValidation::askToReducePoints()
         return;
     const QString question =
         tr("Количество расчетных точек = (t кон.- tнач.)/шаг =")
-        + formatNumber(roundToDecimals(span / m.step, 3)) + QStringLiteral("\r\r")
+        + pointCountText(roundToDecimals(span / m.step, 3)) + QStringLiteral("\r\r")
         + tr("Для выполнения расчета потребуется более 10 минут и выделение памяти "
              "более 1,5 Гбт.")
         + QStringLiteral("\r\r")
