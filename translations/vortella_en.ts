@@ -340,10 +340,6 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
 <context>
     <name>InputValidation</name>
     <message>
-        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>The amplitude of an oscillation must be between -1 000 000 000 and 1 000 000 000.</translation>
-    </message>
-    <message>
         <source>Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
         <translation>The frequency must be between -1 000 000 and 1 000 000.</translation>
     </message>
@@ -467,6 +463,16 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>Чтобы уменьшить количество расчетных точек до 500 000, нажмите &quot;Yes&quot;</source>
         <translation>Press Yes to reduce the number of computed points to 500 000.</translation>
     </message>
+    <message>
+        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <comment>A1</comment>
+        <translation>A1 must be between -1 000 000 000 and 1 000 000 000.</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <comment>A2</comment>
+        <translation>A2 must be between -1 000 000 000 and 1 000 000 000.</translation>
+    </message>
 </context>
 <context>
     <name>LessonFiles</name>
@@ -481,6 +487,41 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Сохранить урок</source>
         <translation>Save the lesson</translation>
+    </message>
+    <message>
+        <source>… и ещё строк: %1.</source>
+        <translation>… and %1 more lines.</translation>
+    </message>
+    <message>
+        <source>В уроке %1 не всё понято, эти строки не прочитаны (при сохранении они остаются в файле):</source>
+        <translation>Not all of the lesson %1 was understood; these lines were not read (a save keeps them in the file):</translation>
+    </message>
+    <message>
+        <source>Урок «%1» изменён. Сохранить изменения?</source>
+        <translation>The lesson “%1” has changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>LessonPropertiesDialog</name>
+    <message>
+        <source>Свойства урока</source>
+        <translation>Lesson properties</translation>
+    </message>
+    <message>
+        <source>По-русски</source>
+        <translation>In Russian</translation>
+    </message>
+    <message>
+        <source>По-английски</source>
+        <translation>In English</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Пояснение:</source>
+        <translation>Note:</translation>
     </message>
 </context>
 <context>
@@ -549,6 +590,50 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>ключи DoubleWidth и TripleWidth не могут быть включены вместе.</source>
         <translation>the keys DoubleWidth and TripleWidth cannot both be on.</translation>
     </message>
+    <message>
+        <source>раздел [%1] этой версии неизвестен, его ключи не прочитаны.</source>
+        <translation>this version does not know the section [%1]; its keys were not read.</translation>
+    </message>
+    <message>
+        <source>ключ %1 стоит до первого раздела и не прочитан.</source>
+        <translation>the key %1 stands before the first section and was not read.</translation>
+    </message>
+    <message>
+        <source>ключ %1 в разделе [%2] этой версии неизвестен.</source>
+        <translation>this version does not know the key %1 in the section [%2].</translation>
+    </message>
+    <message>
+        <source>ключ %1 в разделе [%2] задан дважды: в строках %3 и %4. Оставьте одну из них.</source>
+        <translation>the key %1 in the section [%2] is given twice: on lines %3 and %4. Keep one of them.</translation>
+    </message>
+    <message>
+        <source>строка «%1» не понята: в ней нет знака «=» (текст пояснения пишется в одну строку, перенос — %2).</source>
+        <translation>the line “%1” was not understood: it has no “=” (a note is written on one line, with %2 for a line break).</translation>
+    </message>
+    <message>
+        <source>файл начинается как текст UTF-16, но не является им целиком. Сохраните его в кодировке UTF-8.</source>
+        <translation>the file starts as UTF-16 text but is not UTF-16 throughout. Save it in the UTF-8 encoding.</translation>
+    </message>
+    <message>
+        <source>Урок %1: %2</source>
+        <translation>The lesson %1: %2</translation>
+    </message>
+    <message>
+        <source>Это ссылка, и ссылки замкнуты в круг: ни одна не ведёт к файлу.</source>
+        <translation>This is a link, and the links form a loop: none leads to a file.</translation>
+    </message>
+    <message>
+        <source>Это ссылка на файл, которого нет: он удалён, переименован или перенесён.</source>
+        <translation>This is a link to a file that does not exist: it was deleted, renamed or moved.</translation>
+    </message>
+    <message>
+        <source>Текст в кодировке UTF-16 без метки порядка байтов. Сохраните файл в кодировке UTF-8.</source>
+        <translation>The text is UTF-16 without a byte-order mark. Save the file in the UTF-8 encoding.</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8 (возможно, в Windows-1251). Сохраните файл в кодировке UTF-8.</source>
+        <translation>the text is not in the UTF-8 encoding (perhaps in Windows-1251). Save the file in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>LessonWriter</name>
@@ -570,6 +655,18 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Подтверждение</source>
         <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Не сохранять</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1494,10 @@ standard error, nothing written).
     <message>
         <source>Выход</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Свойства урока…</source>
+        <translation>Lesson properties…</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,32 @@ void AppOwner::createWindows()
     createSoundWindow();
     createMeasureWindow();
     // The main window first: its build follows once every window has its values.
-    m_lessonFiles->attach(*m_mainWindow, {m_mainWindow.get(), m_settingsWindow.get(),
-                                          m_sweepWindow.get(), m_sound.get()});
+    LessonStage &stage = *this;
+    m_lessonFiles->attach(*m_mainWindow,
+                          {m_mainWindow.get(), m_settingsWindow.get(), m_sweepWindow.get(),
+                           m_sound.get()},
+                          stage);
+}
+
+void AppOwner::stopRunning()
+{
+    model().stopRequested = true;
+    if (m_sweepWindow && m_sweepWindow->running())
+        m_sweepWindow->stopClicked();
+    // The sound fades out as at «Стоп», and its window's fields open before they take the
+    // new lesson.
+    if (m_sound && m_sound->player().playing())
+        m_sound->fadeOutForEnd();
+}
+
+bool AppOwner::running() const
+{
+    return model().buildsRunning > 0 || (m_sweepWindow && m_sweepWindow->running());
+}
+
+void AppOwner::buildLesson(bool anglesStated)
+{
+    m_mainWindow->buildLesson(anglesStated);
 }
 
 void AppOwner::createSoundWindow()

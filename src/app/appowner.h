@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/core/lessonstage.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "shell/core/figureturn.h"
@@ -23,7 +24,7 @@ class SoundMarkerOverlay;
 // hands each the record and the interfaces it uses, and answers what one window asks of
 // another. Tests build their own owner with scripted dialogs, so no state leaks from one
 // test into another.
-class AppOwner : public Session, private WindowRequests, private TurnPicture
+class AppOwner : public Session, private WindowRequests, private TurnPicture, private LessonStage
 {
 public:
     AppOwner(Dialogs &dialogs, MessagePump &pump);
@@ -64,6 +65,10 @@ private:
     void createSoundWindow();
     // "Измерения": the readouts of the orthogonal picture's drawings and their marks.
     void createMeasureWindow();
+
+    void stopRunning() override;
+    bool running() const override;
+    void buildLesson(bool anglesStated) override;
 
     // The enlarged view's Image1 as the hand turns the main window's view controls from it.
     QSize turnPictureSize() const override;

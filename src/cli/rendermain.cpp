@@ -19,6 +19,7 @@
 #include "render/drawingmode.h"
 #include "files/picturefile.h"
 #include "cli/lessonoptions.h"
+#include "lesson/core/lessonreader.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
@@ -131,6 +132,34 @@ void applyDrawingSettings(const RenderOptions &o, DrawingMode &mode)
     mode.showGrid = o.grid;
     OptionDrawingFields fields(o);
     DrawingChecks(fields, mode).validateAll();
+}
+
+// A refusal of a value a lesson gave names the file, the line and the key, as the lesson's
+// own refusals do.
+QString lessonRefusal(const RenderOptions &o, const RenderForm &form, const QString &message)
+{
+    const auto field = form.refusedField();
+    if (!field)
+        return message;
+    const char *option = nullptr;
+    switch (*field) {
+    case Field::A1: option = "a1"; break;
+    case Field::A2: option = "a2"; break;
+    case Field::W1: case Field::F1: option = "w1"; break;
+    case Field::W2: case Field::F2: option = "w2"; break;
+    case Field::Fi1Degrees: case Field::Fi1Radians: option = "fi1"; break;
+    case Field::Fi2Degrees: case Field::Fi2Radians: option = "fi2"; break;
+    case Field::TminSeconds: case Field::TminPeriods: option = "tmin"; break;
+    case Field::TmaxSeconds: case Field::TmaxPeriods: option = "tmax"; break;
+    case Field::StepSeconds: case Field::StepPeriods: option = "step"; break;
+    default: return message;
+    }
+    const QString name = QString::fromLatin1(option);
+    const auto origin = o.inputOrigins.find(name);
+    if (origin == o.inputOrigins.end())
+        return message;
+    return LessonReader::refusedValue(origin->second.path, origin->second.line, origin->second.key,
+                                      o.inputs.at(name), message);
 }
 
 // The main window's fields as a user fills them: unit switches, the inputs in the chosen
@@ -275,6 +304,8 @@ int draw(const RenderOptions &o)
                                          ? BuildHost::Picture::Dimetric
                                          : BuildHost::Picture::Orthogonal;
     RenderForm form(ctx, dialogs, shown, o.pictureSize());
+    for (const QString &notice : o.lessonNotices)
+        printError(notice);
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
@@ -297,7 +328,7 @@ int draw(const RenderOptions &o)
     } catch (const PictureMemoryError &) {
         throw;
     } catch (const InputError &e) {
-        printError(e.message());
+        printError(lessonRefusal(o, form, e.message()));
         return kRefused;
     }
     if (o.sweeping()) {

@@ -1,6 +1,7 @@
 #include "cli/renderoptions.h"
 
 #include "cli/lessonoptions.h"
+#include "lesson/core/lesson.h"
 #include "lesson/core/lessonreader.h"
 
 #include "base/numberformat.h"
@@ -281,6 +282,7 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                     QStringLiteral("--measure takes =text or =json, not \"%1\"").arg(*inlineValue));
         } else if (kInputOptions.count(name)) {
             o.inputs[name] = value();
+            o.inputOrigins.erase(name);
         } else if (name == QLatin1String("view")) {
             const QString v = value();
             if (v == QLatin1String("dimetric"))
@@ -291,7 +293,11 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                 throw UsageError(
                     QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
         } else if (name == QLatin1String("lesson")) {
-            applyLesson(LessonReader::read(value()), o, lessonSeparator);
+            const QString path = value();
+            const Lesson lesson = LessonReader::read(path);
+            applyLesson(lesson, o, lessonSeparator, path);
+            for (const QString &line : lesson.notUnderstood)
+                o.lessonNotices << LessonReader::notUnderstood(path, line);
         } else if (name == QLatin1String("sweep")) {
             readSweep(value(), o);
         } else if (name == QLatin1String("frames")) {

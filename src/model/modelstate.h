@@ -47,6 +47,8 @@ struct ModelState
     bool enlargeOrthogonal = false;
     bool enlargeDimetric = false;
     bool oscLocksViewControls = true;
+    // Build cycles under way, nested ones counted: a lesson opened meanwhile waits for them.
+    std::int32_t buildsRunning = 0;
 
     // Keyboard layouts requested at start-up (recorded only).
     QString russianLayout;

@@ -359,6 +359,7 @@ void SettingsWindow::setStartValues()
           DrawingChecks::OrtTimeCoefField, DrawingChecks::StepDelayField,
           DrawingChecks::AfterglowTimeField, DrawingChecks::DotDiameterField})
         field(f)->setText(DrawingChecks::startText(f));
+    acceptTexts();
     mirrorSwitches();
     applyDepthArrangement();
 
@@ -481,7 +482,14 @@ void SettingsWindow::capture(Lesson &lesson) const
     for (const auto &[key, box] : switchKeys())
         lesson.setFlag(key, box->isChecked());
     for (const auto &[key, which] : lessonfields::drawingFields())
-        lesson.setFieldText(key, field(which)->text());
+        lesson.setFieldText(key, m_acceptedTexts.at(which));
+}
+
+void SettingsWindow::acceptTexts()
+{
+    for (const auto &[key, which] : lessonfields::drawingFields())
+        m_acceptedTexts[which] = field(which)->text();
+    lessonValuesChanged();
 }
 
 void SettingsWindow::apply(const Lesson &lesson)
@@ -499,7 +507,8 @@ void SettingsWindow::apply(const Lesson &lesson)
     }
     // As the close sequence shows a refusal (a value the lesson left as the user typed it):
     // its message, and the other windows still take the lesson.
-    runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); });
+    if (runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); }))
+        acceptTexts();
 }
 
 std::vector<std::pair<LessonKey, QCheckBox *>> SettingsWindow::switchKeys() const
@@ -592,6 +601,7 @@ bool SettingsWindow::runCloseSequence()
 {
     if (!runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); }))
         return false;
+    acceptTexts();
     return m_colors->askAtClose();
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -120,6 +121,9 @@ private:
     QWidget *depthControl(DepthControl control) const;
     void applyDepthArrangement();
     void mirrorSwitches();
+    // The fields' texts become the values in force, those a lesson takes: after every check
+    // of them all has passed.
+    void acceptTexts();
     void showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix);
 
     Session &m_session;
@@ -131,6 +135,9 @@ private:
     // The colour dialog opens with the colour last chosen in it.
     QColor m_lastChosen = Qt::black;
     bool m_placed = false;
+    // The texts of the values in force by field: a text typed is not one until the window
+    // has accepted it.
+    std::map<int, QString> m_acceptedTexts;
 
     QTabWidget *m_pages = nullptr;
     QWidget *m_modePage = nullptr;

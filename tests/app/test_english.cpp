@@ -105,6 +105,11 @@ void TestEnglish::testValidation_data()
         << 0 << QStringList{"3=10,1"}
         << "Not a number: 10,1 \rPlease use a decimal point, e.g. 10.1.";
     QTest::newRow("empty A2") << 0 << QStringList{"2="} << "Please enter the amplitude A2.";
+    // One Russian text for both amplitudes; the English names the field.
+    QTest::newRow("A1 out of range") << 0 << QStringList{"1=2E9"}
+                                     << "A1 must be between -1 000 000 000 and 1 000 000 000.";
+    QTest::newRow("A2 out of range") << 0 << QStringList{"2=-2E9"}
+                                     << "A2 must be between -1 000 000 000 and 1 000 000 000.";
     QTest::newRow("f1 out of range (misspelt in Russian)")
         << int(Hertz) << QStringList{"4=2000000"}
         << "The frequency must be between -1 000 000 and 1 000 000.";

@@ -32,8 +32,10 @@ void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool
     if (image != m_image)
         return;
     m_drawnWhole = whole;
-    // What is painted over the picture may depend on it.
-    update();
+    // What is painted over the picture may depend on it; a whole frame held back is repainted
+    // when it is let go.
+    if (m_heldRepaints == 0)
+        update();
 }
 
 void ImageControl::refresh()

@@ -111,6 +111,31 @@ void MessageBoxDialogs::inform(const QString &heading, const QString &text)
     box.exec();
 }
 
+Dialogs::SaveChoice MessageBoxDialogs::askToSave(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), displayText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    boxParent(m_parent));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)
+        ->setText(QCoreApplication::translate("MessageBoxDialogs", "&Сохранить"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("MessageBoxDialogs", "&Не сохранять"));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("MessageBoxDialogs", "Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    fitWidthToLines(box);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 namespace {
 
 QString askFileName(QWidget *parent, const Dialogs::FileQuestion &question,

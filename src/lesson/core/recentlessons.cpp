@@ -59,14 +59,25 @@ void RecentLessons::load()
         !lines.isEmpty() && withoutCarriageReturn(lines.front()) == QByteArrayView(kFormLine);
     if (percentEncoded)
         lines.removeFirst();
+    bool dropped = false;
     for (const QByteArray &line : lines) {
         const QString path =
             percentEncoded
                 ? QString::fromUtf8(QByteArray::fromPercentEncoding(withoutCarriageReturn(line)))
                 : QString::fromUtf8(line.trimmed());
-        if (!path.isEmpty() && !m_paths.contains(path) && m_paths.size() < kMaxCount)
+        if (path.isEmpty())
+            continue;
+        // Only an absolute path names a lesson: a relative or damaged line could never be
+        // opened nor removed by its menu item, and leaves the list at once.
+        if (!QDir::isAbsolutePath(path) || path.contains(QChar::ReplacementCharacter)) {
+            dropped = true;
+            continue;
+        }
+        if (!m_paths.contains(path) && m_paths.size() < kMaxCount)
             m_paths.append(path);
     }
+    if (dropped)
+        store();
 }
 
 void RecentLessons::store()
@@ -105,7 +116,7 @@ void RecentLessons::add(const QString &path)
 
 void RecentLessons::remove(const QString &path)
 {
-    if (m_paths.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+    if (m_paths.removeAll(QFileInfo(path).absoluteFilePath()) + m_paths.removeAll(path) > 0)
         store();
 }
 

@@ -69,6 +69,13 @@ void BuildCycle::run()
 {
     ModelState &m = m_ctx.model;
     MessagePump &pump = m_ctx.pump;
+    // Counted while it runs, also when it ends by an exception.
+    struct Running
+    {
+        std::int32_t &count;
+        explicit Running(std::int32_t &c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running(m.buildsRunning);
 
     m.stopRequested = false;
     m.pumpMessages = true;
@@ -146,7 +153,7 @@ void BuildCycle::askOscilloscopeQuestions()
     ModelState &m = m_ctx.model;
     // The switch is read anew for each question: a handler run while a box was open may have
     // changed it.
-    if (m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)) {
+    if (!m_keepAngles && m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)) {
         if (m_dialogs.ask(tr(kOnSource))) {
             m.alfa = 0;
             m.beta = 0;
@@ -155,7 +162,7 @@ void BuildCycle::askOscilloscopeQuestions()
             m_host.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
         }
     }
-    if (!m_ctx.mode.oscilloscope && m.alfa == 0 && m.beta == 0) {
+    if (!m_keepAngles && !m_ctx.mode.oscilloscope && m.alfa == 0 && m.beta == 0) {
         if (m_dialogs.ask(tr(kOffSource))) {
             m.alfa = kDefaultAngle;
             m.beta = kDefaultAngle;

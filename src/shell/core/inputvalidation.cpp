@@ -30,10 +30,22 @@ constexpr double kTimeLimit = 1'000'000'000;
 constexpr long double kQuestionStepCount = 600'000;
 constexpr long double kReducedStepCount = 500'000;
 
-const char *const kAmplitudeRange = QT_TRANSLATE_NOOP(
-    "InputValidation",
-    "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от -1000 000 000 до "
-    "1000 000 000!");
+// One Russian text for both amplitudes; the English names the field.
+struct RangeText
+{
+    const char *source;
+    const char *comment;
+};
+const RangeText kAmplitudeRange[2] = {
+    QT_TRANSLATE_NOOP3("InputValidation",
+                       "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от "
+                       "-1000 000 000 до 1000 000 000!",
+                       "A1"),
+    QT_TRANSLATE_NOOP3("InputValidation",
+                       "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от "
+                       "-1000 000 000 до 1000 000 000!",
+                       "A2"),
+};
 const char *const kFrequencyRange = QT_TRANSLATE_NOOP(
     "InputValidation", "Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
 const char *const kFrequencyRangeMisspelt = QT_TRANSLATE_NOOP(
@@ -124,7 +136,7 @@ void InputValidation::validateA1()
     }
     acceptField({Field::A1, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
                  tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А1 = !"),
-                 tr(kAmplitudeRange)},
+                 tr(kAmplitudeRange[0].source, kAmplitudeRange[0].comment)},
                 m_model.A1);
 }
 
@@ -133,7 +145,7 @@ void InputValidation::validateA2()
     ModelState &m = m_model;
     acceptField({Field::A2, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
                  tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А2 = !"),
-                 tr(kAmplitudeRange)},
+                 tr(kAmplitudeRange[1].source, kAmplitudeRange[1].comment)},
                 m.A2);
     if (m.A1 == 0 && m.A2 == 0) {
         m_fields.restoreBuildButtons();
