@@ -869,10 +869,6 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <translation>none (a circle)</translation>
     </message>
     <message>
-        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</source>
-        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</translation>
-    </message>
-    <message>
         <source>Хорда на оси a1: X0 и Xmax</source>
         <translation>Chord on the a1 axis: X0 and Xmax</translation>
     </message>
@@ -939,6 +935,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>(tmax − tmin)·|f1 − f2|</source>
         <translation>(tmax − tmin)·|f1 − f2|</translation>
+    </message>
+    <message>
+        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево</source>
+        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), from the a1 axis towards the a2 axis. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left: there a positive tilt rises to the left</translation>
     </message>
 </context>
 <context>
