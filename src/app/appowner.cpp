@@ -144,6 +144,12 @@ void AppOwner::createMeasureWindow()
     QAction *item =
         main->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Измерения"));
     item->setObjectName(QStringLiteral("MeasureItem"));
+    // After «Измерения»: projector mode, F11 there and back.
+    QAction *projector =
+        main->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Режим проектора"));
+    projector->setObjectName(QStringLiteral("ProjectorItem"));
+    projector->setShortcut(QKeySequence(Qt::Key_F11));
+    QObject::connect(projector, &QAction::triggered, main, &MainWindow::toggleProjector);
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     QObject::connect(item, &QAction::triggered, measure, [measure] {
         measure->show();

@@ -94,7 +94,8 @@ void ImageControl::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect r = event->rect();
     p.fillRect(r, Qt::white);
-    const qreal ratio = pixelRatio();
+    // The image is in the screen's device pixels, whatever ratio its lines were drawn for.
+    const qreal ratio = devicePixelRatioF();
     if (m_image && ratio == 1.0)
         p.drawImage(r.topLeft(), *m_image, r);
     else if (m_image) {
