@@ -422,9 +422,9 @@ QString MainWindow::parameterLine() const
             .arg(text(periods ? Field::TminPeriods : Field::TminSeconds),
                  text(periods ? Field::TmaxPeriods : Field::TmaxSeconds), unit,
                  text(periods ? Field::StepPeriods : Field::StepSeconds));
-    const QString view = QStringLiteral("Alfa = %1°  Beta = %2°  R = %3")
+    const QString view = QStringLiteral("α = %1°, β = %2°, R = %3")
                              .arg(text(Field::Alfa), text(Field::Beta), text(Field::Scale));
-    const QString gap = QStringLiteral("   ");
+    const QString gap = QStringLiteral("  ");
     return wave("a1", Field::A1, Field::W1, Field::F1, Field::Fi1Degrees, Field::Fi1Radians) + gap
            + wave("a2", Field::A2, Field::W2, Field::F2, Field::Fi2Degrees, Field::Fi2Radians)
            + gap + time + gap + view;

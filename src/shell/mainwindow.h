@@ -78,6 +78,7 @@ public:
     void toggleProjector();
     // Null until projector mode was first entered.
     ProjectorView *projector() const { return m_projector.get(); }
+    PictureGrip *projectorGrip() const { return m_projectorGrip.get(); }
     // The parameters in one line, as projector mode shows them.
     QString parameterLine() const override;
 

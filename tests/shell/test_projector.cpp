@@ -5,6 +5,7 @@
 
 #include "hosts/widgets/imagecontrol.h"
 #include "render/colortable.h"
+#include "render/linewidths.h"
 #include "shell/core/projectorlayout.h"
 #include "shell/projectorview.h"
 
@@ -12,39 +13,12 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <map>
 
 using namespace vortella;
 using namespace vortella::testing;
+using vortella::test::commonLineWidth;
 
 namespace {
-
-// The width most of the pixels of a colour's lines have: across each painted pixel the shorter
-// of its horizontal and vertical runs.
-int commonLineWidth(const QImage &image, QRgb color)
-{
-    std::map<int, int> widths;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != color)
-                continue;
-            const auto run = [&](int dx, int dy) {
-                int n = 1;
-                for (int s : {1, -1})
-                    for (int i = 1; image.valid(x + s * i * dx, y + s * i * dy)
-                                    && image.pixel(x + s * i * dx, y + s * i * dy) == color;
-                         ++i)
-                        ++n;
-                return n;
-            };
-            ++widths[std::min(run(1, 0), run(0, 1))];
-        }
-    int most = 0, count = 0;
-    for (const auto &[width, n] : widths)
-        if (n > count)
-            most = width, count = n;
-    return most;
-}
 
 bool holdsColor(const QImage &image, QRgb color)
 {
