@@ -17,6 +17,9 @@ packages=(
   fonts-wine
   # vortella-render writes the sweep's animated GIF through giflib.
   libgif-dev
+  # Vector pictures and the worksheet: Qt SVG and PrintSupport (in qt6-base-dev); the tests
+  # draw the SVG files with librsvg and read the PDF files with poppler's tools.
+  qt6-svg-dev librsvg2-bin poppler-utils
   # Qt's CMake files look for it (else configuring says "Could NOT find XKB").
   libxkbcommon-dev
   # The install check: the installed program under Xvfb, its menu entry and metadata.

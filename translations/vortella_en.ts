@@ -686,6 +686,22 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>Не удалось сохранить изображение в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture could not be saved to the file %1:<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG для чёрно-белой печати (*.svg)</source>
+        <translation>SVG picture for a black-and-white print (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF для чёрно-белой печати (*.pdf)</source>
+        <translation>PDF document for a black-and-white print (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QtSaveNameDialog</name>
@@ -953,7 +969,8 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
        vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]
-Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,
+Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png, векторное -
+.svg или .pdf) без окна,
 а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
 ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.
 Числа вводятся с десятичной запятой (10,1) при любом языке системы,
@@ -968,6 +985,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
   --view dimetric|orthogonal  какое изображение (orthogonal)
   --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у
                               диметрической, 297x139 ортогональной, как в окне)
+  --size ШxВmm                для .svg и .pdf: размер на бумаге в миллиметрах,
+                              от 5 до 2000 (160x100mm)
+  --monochrome                для .svg и .pdf: у каждой линии свой штрих, для
+                              чёрно-белой печати
 Колебания a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               амплитуды (1 и 1)
   --w1 W --w2 W               круговые частоты (10,1 и 10)
@@ -1021,7 +1042,7 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
   --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,
                               рад, с)
 Прочее:
-  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
+  --format png|bmp|svg|pdf|gif формат ФАЙЛА - (gif с --sweep)
   --yes                       отвечать «Yes» на каждый вопрос построения
                               (иначе «No»)
   --lang ru|en                язык сообщений и этой справки: русский, числа с
@@ -1037,7 +1058,8 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
 </source>
         <translation>Usage: vortella-render [OPTIONS] OUTPUT
        vortella-render --measure[=json] [OPTIONS] [OUTPUT]
-Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
+Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png, as vectors
+.svg or .pdf) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
 Use - as OUTPUT to write to standard output (in the format given by --format).
 Numbers use the decimal comma (10,1) whatever the system language; with
@@ -1052,6 +1074,10 @@ Picture:
   --view dimetric|orthogonal  which picture (orthogonal)
   --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,
                               297x139 orthogonal, as in the main window)
+  --size WxHmm                .svg and .pdf: the size on paper in millimetres,
+                              5 to 2000 each (160x100mm)
+  --monochrome                .svg and .pdf: each line with its own dashes, for
+                              a black-and-white print
 Oscillations a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               amplitudes (1 and 1)
   --w1 W --w2 W               angular frequencies (10,1 and 10)
@@ -1104,7 +1130,7 @@ Measurements:
   --measure=json              the same as JSON: English keys, SI values (Hz,
                               rad, s)
 Other:
-  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)
+  --format png|bmp|svg|pdf|gif the format of OUTPUT - (gif with --sweep)
   --yes                       answer Yes to every question of the build
                               (else No)
   --lang ru|en                the language of the messages and of this text:
@@ -1569,6 +1595,14 @@ standard error, nothing written).
     <message>
         <source>Рисунок не сохранён в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Значения таблицы текстом в буфер обмена</source>
+        <translation>The table's values as text to the clipboard</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
+#include "print/core/vectorfile.h"
+#include "render/vectorscene.h"
 #include "measure/core/readoutjson.h"
 #include "measure/core/readouttable.h"
 #include "sound/core/soundchecks.h"
@@ -306,6 +308,10 @@ int draw(const RenderOptions &o)
     RenderForm form(ctx, dialogs, shown, o.pictureSize());
     for (const QString &notice : o.lessonNotices)
         printError(notice);
+    // A vector picture: the drawing of the picture asked for also leaves its lines.
+    VectorScene scene;
+    if (o.vectorFormat())
+        form.target(shown).setVectorScene(&scene);
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
@@ -351,8 +357,21 @@ int draw(const RenderOptions &o)
 
     const auto &image = form.target(shown).image();
     const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
-    const QString failure = image ? writePictureFile(*image, o.output, format)
-                                  : QStringLiteral("no picture was drawn");
+    QString failure;
+    if (!image) {
+        failure = QStringLiteral("no picture was drawn");
+    } else if (o.vectorFormat()) {
+        const VectorSize size = o.paperSize ? VectorSize::paper(*o.paperSize)
+                                            : VectorSize::pixels(o.pictureSize());
+        const VectorStyle style{o.monochrome};
+        const QString title = QStringLiteral("Vortella");
+        failure = writeWholeFile(o.format == RenderOptions::Format::Svg
+                                     ? svgDocument(scene, size, style, title)
+                                     : pdfDocument(scene, size, style, title),
+                                 o.output);
+    } else {
+        failure = writePictureFile(*image, o.output, format);
+    }
     if (!failure.isEmpty()) {
         printError(QStringLiteral("vortella-render: cannot write %1: %2").arg(o.output, failure));
         return kNotWritten;
