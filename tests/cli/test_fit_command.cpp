@@ -2,6 +2,8 @@
 // values the sound was made of, within the fit's accuracy), the text in both languages, the
 // statuses of silent and clipped recordings, and the files and command lines it refuses.
 
+#include "cli/renderrun.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,24 +20,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = RenderRun;
 
 Run render(const QStringList &arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral(VORTELLA_RENDER), arguments);
-    Run run;
-    if (!p.waitForFinished(120000))
-        return run;
-    run.out = p.readAllStandardOutput().replace("\r\n", "\n");
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return run;
+    return runRender(arguments);
 }
 
 QJsonObject jsonOf(const Run &run)
