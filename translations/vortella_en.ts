@@ -1035,6 +1035,11 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево</source>
         <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), from the a1 axis towards the a2 axis. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left: there a positive tilt rises to the left</translation>
     </message>
+    <message>
+        <source>пер.</source>
+        <comment>one period</comment>
+        <translation>period</translation>
+    </message>
 </context>
 <context>
     <name>RecentLessons</name>
