@@ -249,6 +249,85 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     </message>
 </context>
 <context>
+    <name>FitReport</name>
+    <message>
+        <source>синус</source>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>канал перегружен</source>
+        <translation>channel clipped</translation>
+    </message>
+    <message>
+        <source>нет сигнала</source>
+        <translation>no signal</translation>
+    </message>
+    <message>
+        <source>нет преобладающей частоты</source>
+        <translation>no dominant frequency</translation>
+    </message>
+    <message>
+        <source>в этой сборке нет спектрального анализа</source>
+        <translation>this build has no spectrum analysis</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>частота %1, амплитуда %2 полной шкалы, фаза %3</source>
+        <translation>frequency %1, amplitude %2 of full scale, phase %3</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Окно анализа: %1 с от начала записи, %2 Гц</source>
+        <translation>Analysis window: %1 s from the start of the recording, %2 Hz</translation>
+    </message>
+    <message>
+        <source>Запись слишком коротка для анализа</source>
+        <translation>The recording is too short to analyse</translation>
+    </message>
+    <message>
+        <source>Левый канал (a1): %1</source>
+        <translation>Left channel (a1): %1</translation>
+    </message>
+    <message>
+        <source>Правый канал (a2): %1</source>
+        <translation>Right channel (a2): %1</translation>
+    </message>
+    <message>
+        <source>Погрешности (одно стандартное отклонение, по остаткам подгонки)</source>
+        <translation>Uncertainties (one standard deviation, from the fit&apos;s residuals)</translation>
+    </message>
+    <message>
+        <source>Уход от отношения %1 : %2: %3 (%4)</source>
+        <translation>Drift from the ratio %1 : %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>в пределах погрешности: отношение точное</source>
+        <translation>within the uncertainty: the ratio is exact</translation>
+    </message>
+    <message>
+        <source>больше погрешности: фигура поворачивается</source>
+        <translation>beyond the uncertainty: the figure turns</translation>
+    </message>
+    <message>
+        <source>Разность фаз: %1</source>
+        <translation>Phase difference: %1</translation>
+    </message>
+    <message>
+        <source>Частота биений: %1</source>
+        <translation>Beat frequency: %1</translation>
+    </message>
+</context>
+<context>
     <name>HandlerGuard</name>
     <message>
         <source>Внимание! Недостаточно памяти для выполнения операции.</source>
@@ -686,6 +765,22 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>Не удалось сохранить изображение в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture could not be saved to the file %1:<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG для чёрно-белой печати (*.svg)</source>
+        <translation>SVG picture for a black-and-white print (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF для чёрно-белой печати (*.pdf)</source>
+        <translation>PDF document for a black-and-white print (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QtSaveNameDialog</name>
@@ -940,6 +1035,11 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево</source>
         <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), from the a1 axis towards the a2 axis. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left: there a positive tilt rises to the left</translation>
     </message>
+    <message>
+        <source>пер.</source>
+        <comment>one period</comment>
+        <translation>period</translation>
+    </message>
 </context>
 <context>
     <name>RecentLessons</name>
@@ -953,7 +1053,9 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
        vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]
-Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,
+       vortella-render --fit[=json] ЗАПИСЬ.wav
+Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png, векторное -
+.svg или .pdf) без окна,
 а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
 ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.
 Числа вводятся с десятичной запятой (10,1) при любом языке системы,
@@ -968,6 +1070,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
   --view dimetric|orthogonal  какое изображение (orthogonal)
   --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у
                               диметрической, 297x139 ортогональной, как в окне)
+  --size ШxВmm                для .svg и .pdf: размер на бумаге в миллиметрах,
+                              от 5 до 2000 (160x100mm)
+  --monochrome                для .svg и .pdf: у каждой линии свой штрих, для
+                              чёрно-белой печати
 Колебания a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               амплитуды (1 и 1)
   --w1 W --w2 W               круговые частоты (10,1 и 10)
@@ -1020,8 +1126,13 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
                               без ФАЙЛА ничего не рисуется
   --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,
                               рад, с)
+  --fit ЗАПИСЬ.wav            измерить стереозапись (16, 24 или 32 бита): частоту,
+                              амплитуду и фазу синуса в каждом канале за первые
+                              2 с, с погрешностями, и то же, что --measure, для
+                              этих значений (левый канал a1, правый a2)
+  --fit=json ЗАПИСЬ.wav       то же в JSON с ключами --measure=json
 Прочее:
-  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
+  --format png|bmp|svg|pdf|gif формат ФАЙЛА - (gif с --sweep)
   --yes                       отвечать «Yes» на каждый вопрос построения
                               (иначе «No»)
   --lang ru|en                язык сообщений и этой справки: русский, числа с
@@ -1037,7 +1148,9 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
 </source>
         <translation>Usage: vortella-render [OPTIONS] OUTPUT
        vortella-render --measure[=json] [OPTIONS] [OUTPUT]
-Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
+       vortella-render --fit[=json] RECORDING.wav
+Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png, as vectors
+.svg or .pdf) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
 Use - as OUTPUT to write to standard output (in the format given by --format).
 Numbers use the decimal comma (10,1) whatever the system language; with
@@ -1052,6 +1165,10 @@ Picture:
   --view dimetric|orthogonal  which picture (orthogonal)
   --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,
                               297x139 orthogonal, as in the main window)
+  --size WxHmm                .svg and .pdf: the size on paper in millimetres,
+                              5 to 2000 each (160x100mm)
+  --monochrome                .svg and .pdf: each line with its own dashes, for
+                              a black-and-white print
 Oscillations a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               amplitudes (1 and 1)
   --w1 W --w2 W               angular frequencies (10,1 and 10)
@@ -1103,8 +1220,14 @@ Measurements:
                               without OUTPUT nothing is drawn
   --measure=json              the same as JSON: English keys, SI values (Hz,
                               rad, s)
+  --fit RECORDING.wav         measure a stereo recording (16, 24 or 32 bits): the
+                              frequency, amplitude and phase of the sine in each
+                              channel over its first 2 s, with uncertainties, and
+                              what --measure prints for those values (left
+                              channel a1, right a2)
+  --fit=json RECORDING.wav    the same as JSON, with the keys of --measure=json
 Other:
-  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)
+  --format png|bmp|svg|pdf|gif the format of OUTPUT - (gif with --sweep)
   --yes                       answer Yes to every question of the build
                               (else No)
   --lang ru|en                the language of the messages and of this text:
@@ -1342,6 +1465,45 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>WavReader</name>
+    <message>
+        <source>не удалось открыть файл: %1</source>
+        <translation>cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>это не файл WAV</source>
+        <translation>not a WAV file</translation>
+    </message>
+    <message>
+        <source>в файле WAV нет звука (нет блока data)</source>
+        <translation>the WAV file holds no sound (no data chunk)</translation>
+    </message>
+    <message>
+        <source>файл WAV повреждён: блок fmt короче, чем нужно</source>
+        <translation>the WAV file is damaged: its fmt chunk is too short</translation>
+    </message>
+    <message>
+        <source>файл WAV повреждён: блок data до блока fmt</source>
+        <translation>the WAV file is damaged: its data chunk comes before the fmt chunk</translation>
+    </message>
+    <message>
+        <source>читаются только файлы WAV с 16, 24 или 32 битами PCM или с 32-битными числами с плавающей точкой, а в этом формат %1, %2 бит</source>
+        <translation>only WAV files of 16-, 24- or 32-bit PCM or of 32-bit floats are read; this one is format %1 with %2 bits</translation>
+    </message>
+    <message>
+        <source>нужна стереозапись (два канала), а в файле каналов: %1</source>
+        <translation>a stereo recording (two channels) is needed; the file has %1</translation>
+    </message>
+    <message>
+        <source>файл WAV повреждён: частота дискретизации 0</source>
+        <translation>the WAV file is damaged: its sample rate is 0</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл: %1</source>
+        <translation>cannot read the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>vortella::MainWindow</name>
     <message>
         <source>Vortella - Сложение гармонических колебаний в пространстве</source>
@@ -1569,6 +1731,14 @@ standard error, nothing written).
     <message>
         <source>Рисунок не сохранён в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Значения таблицы текстом в буфер обмена</source>
+        <translation>The table&apos;s values as text to the clipboard</translation>
     </message>
 </context>
 <context>

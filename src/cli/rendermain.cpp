@@ -23,11 +23,16 @@
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
+#include "print/core/vectorfile.h"
+#include "render/vectorscene.h"
+#include "measure/core/fitreport.h"
 #include "measure/core/readoutjson.h"
+#include "measure/core/stereofit.h"
 #include "measure/core/readouttable.h"
 #include "sound/core/soundchecks.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/core/wavfile.h"
+#include "sound/core/wavreader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -247,6 +252,32 @@ bool printReadouts(const RenderOptions &o, const ModelState &model)
     return std::fflush(stdout) == 0 && written;
 }
 
+// The fitted readouts of the recording --fit names on the standard output.
+int printFit(const RenderOptions &o)
+{
+    QString failure;
+    const StereoRecording recording =
+        WavReader::read(o.fitFile, measure::kAnalysisSeconds, failure);
+    if (!failure.isEmpty()) {
+        printError(QStringLiteral("vortella-render: %1: %2").arg(o.fitFile, failure));
+        return kRefused;
+    }
+    const measure::StereoFit fit =
+        measure::fitStereo(recording.left, recording.right, recording.sampleRate);
+    const QByteArray text = o.fit == RenderOptions::Measure::Json
+                                ? measure::FitReport::jsonText(fit)
+                                : measure::FitReport::text(fit, {!o.hertz, o.radians, false, 0})
+                                      .toUtf8();
+    const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout)
+                         == size_t(text.size());
+    if (std::fflush(stdout) != 0 || !written) {
+        printError(QStringLiteral("vortella-render: cannot write the readouts to the standard "
+                                  "output"));
+        return kNotWritten;
+    }
+    return kWritten;
+}
+
 // Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
@@ -265,6 +296,8 @@ int draw(const RenderOptions &o);
 // A picture (or a frame) whose memory cannot be had writes nothing: the file is not written.
 int run(const RenderOptions &o)
 {
+    if (o.fit != RenderOptions::Measure::None)
+        return printFit(o);
     try {
         return draw(o);
     } catch (const PictureMemoryError &e) {
@@ -306,6 +339,10 @@ int draw(const RenderOptions &o)
     RenderForm form(ctx, dialogs, shown, o.pictureSize());
     for (const QString &notice : o.lessonNotices)
         printError(notice);
+    // A vector picture: the drawing of the picture asked for also leaves its lines.
+    VectorScene scene;
+    if (o.vectorFormat())
+        form.target(shown).setVectorScene(&scene);
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
@@ -351,8 +388,21 @@ int draw(const RenderOptions &o)
 
     const auto &image = form.target(shown).image();
     const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
-    const QString failure = image ? writePictureFile(*image, o.output, format)
-                                  : QStringLiteral("no picture was drawn");
+    QString failure;
+    if (!image) {
+        failure = QStringLiteral("no picture was drawn");
+    } else if (o.vectorFormat()) {
+        const VectorSize size = o.paperSize ? VectorSize::paper(*o.paperSize)
+                                            : VectorSize::pixels(o.pictureSize());
+        const VectorStyle style{o.monochrome};
+        const QString title = QStringLiteral("Vortella");
+        failure = writeWholeFile(o.format == RenderOptions::Format::Svg
+                                     ? svgDocument(scene, size, style, title)
+                                     : pdfDocument(scene, size, style, title),
+                                 o.output);
+    } else {
+        failure = writePictureFile(*image, o.output, format);
+    }
     if (!failure.isEmpty()) {
         printError(QStringLiteral("vortella-render: cannot write %1: %2").arg(o.output, failure));
         return kNotWritten;

@@ -12,6 +12,7 @@ class QtSaveNameDialog : public SaveNameDialog
 public:
     explicit QtSaveNameDialog(QWidget *parent) : m_parent(parent) {}
     QString saveFileName(const QString &filter) override;
+    QString saveFileName(const QString &filters, QString &selectedFilter) override;
 
 private:
     QWidget *m_parent;

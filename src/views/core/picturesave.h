@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vortella {
@@ -18,7 +19,20 @@ public:
     // The name the user confirmed (the dialog itself asked before replacing that name), or an
     // empty string when the dialog was cancelled.
     virtual QString saveFileName(const QString &filter) = 0;
+    // The same with a choice of file types ("A (*.a);;B (*.b)", the first one chosen at the
+    // start): the type the user left chosen goes into selectedFilter.
+    virtual QString saveFileName(const QString &filters, QString &selectedFilter)
+    {
+        selectedFilter = filters.section(QStringLiteral(";;"), 0, 0);
+        return saveFileName(filters);
+    }
 };
+
+// The vector forms the save button offers beside the bitmap: the window draws its picture
+// again as lines into an SVG or PDF file (with a dash pattern for each curve for a
+// black-and-white print). Empty on success, otherwise the reason.
+using VectorPictureWriter =
+    std::function<QString(const QString &path, bool pdf, bool monochrome)>;
 
 // Writes the image as a 24-bit BMP file, whole or not at all: an existing file of that name
 // stays as it was when the write fails. Empty on success, otherwise the reason.
@@ -27,8 +41,11 @@ QString writeBmp(const QImage &image, const QString &path);
 // The save button: asks for a name, turns it into a ".bmp" name, asks before replacing an
 // existing file the dialog never showed, writes. Every refusal and failure ends in a message;
 // nothing is asked or written while there is no picture.
+// With a vector writer the dialog also offers SVG and PDF, for colour and for black and white;
+// the BMP stays the type chosen at the start, and a name chosen for another type gets that
+// type's extension as a BMP name gets ".bmp".
 void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &names,
-                 Dialogs &dialogs);
+                 Dialogs &dialogs, const VectorPictureWriter &vector = {});
 
 // The question before replacing a file whose name the dialog did not show.
 QString replaceQuestion(const QString &path);
