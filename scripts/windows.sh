@@ -8,17 +8,20 @@
 #   scripts/windows.sh            everything
 #   scripts/windows.sh --tests    build and run the Windows tests only (CI)
 #
-# Environment: JOBS (default: the number of processors), COMPARE (command lines compared with
-# the Linux renderer, default 200; 0 skips the comparison).
+# Environment: JOBS (default: the number of processors), QT_JOBS (for building Qt, default
+# JOBS), COMPARE (command lines compared with the Linux renderer, default 200; 0 skips the
+# comparison), WINDOWS_BUILD (the build folder, default build/windows).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs="${JOBS:-$(nproc)}"
-build="$top/build/windows"
+build="${WINDOWS_BUILD:-$top/build/windows}"
 mode="${1:-all}"
 
 "$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis qt6-shadertools-dev zip \
   ninja-build dpkg-dev
-prefix=$(JOBS="$jobs" "$top/scripts/windows-qt.sh")
+# Only the prefix comes on standard output; the Qt build's stages and progress on standard error.
+prefix=$(JOBS="${QT_JOBS:-$jobs}" "$top/scripts/windows-qt.sh")
+[[ -d "$prefix" && "$prefix" != *$'\n'* ]] || { echo "windows.sh: no Qt for Windows in '$prefix'" >&2; exit 1; }
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/packaging/windows/mingw-w64-x86_64.cmake" \

@@ -13,7 +13,9 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=$(command -v wine64 || command -v wine)
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
   "$wine" wineboot -i >/dev/null 2>&1
-  "$wine" wineserver -w 2>/dev/null || wineserver -w
+  # wineserver is a Linux program: through "wine" it would be looked for as a Windows one
+  # ("Application could not be started ... ShellExecuteEx failed").
+  wineserver -w
 fi
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 [[ -f "$fonts/tahoma.ttf" ]] || cp /usr/share/wine/fonts/tahoma*.ttf "$fonts/" 2>/dev/null
