@@ -90,32 +90,27 @@ build() {
 }
 
 # --- sources (Debian's patches are applied by dpkg-source on extraction) ---
-fetch_sources() {
+deb_src() {
+  [[ -n "$(apt-cache showsrc qt6-base 2>/dev/null)" ]] && return
+  # apt-get source needs the archive's source index, which a plain Debian install lacks.
+  log "apt knows no source packages: adding /etc/apt/sources.list.d/vortella-deb-src.sources (deb-src lines for the archive already configured) and running apt-get update"
+  local sudo=; [[ $(id -u) -eq 0 ]] || sudo=sudo
+  sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+    | $sudo tee /etc/apt/sources.list.d/vortella-deb-src.sources >/dev/null
+  $sudo apt-get update -qq
+}
+# fetch FOLDER PACKAGE=VERSION: a Debian source package, unpacked into $src.
+fetch() {
+  local folder=$1 package=${2%%=*} version=${2#*=} t=$SECONDS
+  [[ -d "$src/$folder" ]] && return
   mkdir -p "$src"
-  local t=$SECONDS
-  if [[ -d "$src/qt6-base-6.4.2+dfsg" && -d "$src/qt6-svg-6.4.2" && -d "$src/qt6-multimedia-6.4.2" \
-        && -d "$src/giflib-5.2.1" ]]; then
-    return
-  fi
-  if [[ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]]; then
-    # apt-get source needs the archive's source index, which a plain Debian install lacks.
-    log "apt knows no source packages: adding /etc/apt/sources.list.d/vortella-deb-src.sources (deb-src lines for the archive already configured) and running apt-get update"
-    local sudo=; [[ $(id -u) -eq 0 ]] || sudo=sudo
-    sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-      | $sudo tee /etc/apt/sources.list.d/vortella-deb-src.sources >/dev/null
-    $sudo apt-get update -qq
-  fi
-  log "downloading Debian's source packages qt6-base, qt6-svg, qt6-multimedia, giflib"
-  (cd "$src" && apt-get source --download-only -qq "qt6-base=$qtbase_version" "qt6-svg=$qtsvg_version" \
-     "qt6-multimedia=$qtmm_version" "giflib=$giflib_version")
+  deb_src
+  log "downloading Debian's source package $package $version"
+  (cd "$src" && apt-get source --download-only -qq "$2")
   # apt has checked every file against the archive's signed index, so dpkg-source need not
   # look for a signature on the .dsc (it would only warn that it finds no keyring to check it).
-  log "unpacking them with Debian's patches applied"
-  local dsc
-  for dsc in "$src"/qt6-base_*.dsc "$src"/qt6-svg_*.dsc "$src"/qt6-multimedia_*.dsc "$src"/giflib_*.dsc; do
-    (cd "$src" && dpkg-source --no-check -x "$(basename "$dsc")")
-  done
-  log "sources ready in $(minutes $t)"
+  (cd "$src" && dpkg-source --no-check -x "${package}_${version#*:}.dsc")
+  log "$package unpacked with Debian's patches in $(minutes $t)"
 }
 
 # --- configuration ---
@@ -156,6 +151,7 @@ module_options=(
 
 build_qtbase() {
   [[ -f "$work/qtbase.done" ]] && return
+  fetch qt6-base-6.4.2+dfsg "qt6-base=$qtbase_version"
   local t=$SECONDS
   # The log's "Could NOT find ZLIB" (and the like) are configure's probes for a system copy that
   # MinGW does not have; Qt then builds the copy it carries (FEATURE_system_*=OFF above).
@@ -170,6 +166,7 @@ build_qtbase() {
 
 build_qtsvg() {
   [[ -f "$work/qtsvg.done" ]] && return
+  fetch qt6-svg-6.4.2 "qt6-svg=$qtsvg_version"
   local t=$SECONDS
   log "configuring qtsvg"
   mkdir -p "$work/qtsvg"
@@ -199,6 +196,7 @@ case_links() {
 # ShaderTools library itself is never linked).
 build_qtmultimedia() {
   [[ -f "$work/qtmultimedia.done" ]] && return
+  fetch qt6-multimedia-6.4.2 "qt6-multimedia=$qtmm_version"
   local t=$SECONDS
   local inc="$work/case/include"
   case_links
@@ -219,6 +217,7 @@ build_qtmultimedia() {
 # giflib as a static library: the program links it into its executables.
 build_giflib() {
   [[ -f "$prefix/lib/libgif.a" ]] && return
+  fetch giflib-5.2.1 "giflib=$giflib_version"
   local t=$SECONDS
   log "building giflib"
   local d="$work/giflib" f
@@ -262,11 +261,10 @@ giflib under the MIT licence (COPYING).
 EOF
 }
 
-fetch_sources
 build_qtbase
-build_qtsvg
 build_qtmultimedia
 build_giflib
+build_qtsvg
 translations
 licences
 touch "$prefix/.complete"

@@ -86,7 +86,7 @@ grep -q 'Could NOT find ZLIB' "$log" || fail "the Qt build's output is not in it
 (( $(wc -c < "$log") > 50000 )) || fail "the log is shorter than the build's output"
 grep -q 'Could NOT find\|Performing Test' "$tmp/out" "$tmp/err" && fail "the Qt build's own output reached the terminal"
 for stage in "configuring qtbase" "building qtbase" "qtbase: 400/400 (100 %)" "qtsvg built and installed" \
-             "qtmultimedia built and installed" "Qt for Windows ready in"; do
+             "qtmultimedia built and installed" "giflib built" "Qt for Windows ready in"; do
   grep -qF "$stage" "$tmp/err" || fail "no \"$stage\" on standard error"
 done
 (( $(grep -c 'qtbase: [0-9]*/400' "$tmp/err") <= 21 )) || fail "the progress says too much"
