@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Qt 6.4.2 (Core, Gui, Widgets, Network, Test, PrintSupport, Svg, Multimedia) and giflib
+# Builds Qt 6.4.2 (Core, Gui, Widgets, Network, Test, PrintSupport, Multimedia) and giflib
 # for 64-bit Windows from Debian's own source packages, with Debian's MinGW-w64 and Debian's
 # Linux Qt as host tools. The result lands in a cache outside the checkout, keyed by the source
 # versions and this script's configuration, so only the first run pays (about 90 CPU-minutes
@@ -19,7 +19,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
 qtbase_version=6.4.2+dfsg-10
-qtsvg_version=6.4.2-2
 qtmm_version=6.4.2-5
 giflib_version=5.2.1-2.5+deb12u1
 toolchain="$here/packaging/windows/mingw-w64-x86_64.cmake"
@@ -28,7 +27,7 @@ mingw=/usr/x86_64-w64-mingw32
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/vortella/windows"
 # The key changes whenever the sources, their patches or the way they are
 # configured change: a different key is a different prefix.
-key=$( { echo "$qtbase_version $qtsvg_version $qtmm_version $giflib_version";
+key=$( { echo "$qtbase_version $qtmm_version $giflib_version";
          sed -n '/^# --- configuration ---$/,/^# --- end ---$/p' "$0";
        } | sha256sum | cut -c1-12)
 prefix="$cache/qt-6.4.2-$key"
@@ -132,7 +131,6 @@ qtbase_options=(
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_jpeg=OFF
 )
-qtsvg_options=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
 qtmm_options=(
   -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_ffmpeg=OFF -DFEATURE_spatialaudio=OFF -DFEATURE_spatialaudio_quick3d=OFF
@@ -162,18 +160,6 @@ build_qtbase() {
   log "qtbase configured in $(minutes $t)"
   build qtbase "$work/qtbase"
   touch "$work/qtbase.done"
-}
-
-build_qtsvg() {
-  [[ -f "$work/qtsvg.done" ]] && return
-  fetch qt6-svg-6.4.2 "qt6-svg=$qtsvg_version"
-  local t=$SECONDS
-  log "configuring qtsvg"
-  mkdir -p "$work/qtsvg"
-  $nice cmake -S "$src/qt6-svg-6.4.2" -B "$work/qtsvg" -G Ninja "${module_options[@]}" "${qtsvg_options[@]}"
-  log "qtsvg configured in $(minutes $t)"
-  build qtsvg "$work/qtsvg"
-  touch "$work/qtsvg.done"
 }
 
 # Windows SDK names are mixed case (<Mferror.h>, Mfplat); MinGW's files are
@@ -244,16 +230,13 @@ licences() {
   cp "$src/qt6-base-6.4.2+dfsg/LICENSES/"LGPL-3.0-only.txt "$src/qt6-base-6.4.2+dfsg/LICENSES/"GPL-3.0-only.txt \
      "$src/qt6-base-6.4.2+dfsg/LICENSES/"GPL-2.0-only.txt "$prefix/licenses/qt/" 2>/dev/null || true
   cp "$src/qt6-base-6.4.2+dfsg/debian/copyright" "$prefix/licenses/qt/qtbase-copyright"
-  cp "$src/qt6-svg-6.4.2/debian/copyright" "$prefix/licenses/qt/qtsvg-copyright"
   cp "$src/qt6-multimedia-6.4.2/debian/copyright" "$prefix/licenses/qt/qtmultimedia-copyright"
   cp "$src/giflib-5.2.1/debian/copyright" "$prefix/licenses/giflib/copyright"
   cat > "$prefix/licenses/SOURCES.txt" <<EOF
 Qt 6.4.2 and giflib 5.2.1 in this program were built from Debian 12's source
 packages, with Debian's patches applied:
-  qt6-base $qtbase_version, qt6-svg $qtsvg_version, qt6-multimedia $qtmm_version,
-  giflib $giflib_version
+  qt6-base $qtbase_version, qt6-multimedia $qtmm_version, giflib $giflib_version
   https://snapshot.debian.org/package/qt6-base/$qtbase_version/
-  https://snapshot.debian.org/package/qt6-svg/$qtsvg_version/
   https://snapshot.debian.org/package/qt6-multimedia/$qtmm_version/
   https://snapshot.debian.org/package/giflib/$giflib_version/
 Qt is used under the GNU LGPL version 3 (LGPL-3.0-only.txt);
@@ -264,7 +247,6 @@ EOF
 build_qtbase
 build_qtmultimedia
 build_giflib
-build_qtsvg
 translations
 licences
 touch "$prefix/.complete"

@@ -85,7 +85,7 @@ log=$(ls "$tmp/cache/vortella/windows/"qt-build-*.log)
 grep -q 'Could NOT find ZLIB' "$log" || fail "the Qt build's output is not in its log"
 (( $(wc -c < "$log") > 50000 )) || fail "the log is shorter than the build's output"
 grep -q 'Could NOT find\|Performing Test' "$tmp/out" "$tmp/err" && fail "the Qt build's own output reached the terminal"
-for stage in "configuring qtbase" "building qtbase" "qtbase: 400/400 (100 %)" "qtsvg built and installed" \
+for stage in "configuring qtbase" "building qtbase" "qtbase: 400/400 (100 %)" \
              "qtmultimedia built and installed" "giflib built" "Qt for Windows ready in"; do
   grep -qF "$stage" "$tmp/err" || fail "no \"$stage\" on standard error"
 done
