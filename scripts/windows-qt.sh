@@ -131,6 +131,12 @@ qtbase_options=(
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_jpeg=OFF
 )
+# With Direct2D off, Gui leaves its DirectWrite font engine out, yet the Windows print engine
+# still asks it for a GDI font (a link error in Qt6PrintSupport.dll): it never meets one here.
+patch_qtbase() {
+  sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$1/src/printsupport/platform/windows/qprintengine_win.cpp"
+}
 qtmm_options=(
   -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_ffmpeg=OFF -DFEATURE_spatialaudio=OFF -DFEATURE_spatialaudio_quick3d=OFF
@@ -150,6 +156,7 @@ module_options=(
 build_qtbase() {
   [[ -f "$work/qtbase.done" ]] && return
   fetch qt6-base-6.4.2+dfsg "qt6-base=$qtbase_version"
+  patch_qtbase "$src/qt6-base-6.4.2+dfsg"
   local t=$SECONDS
   # The log's "Could NOT find ZLIB" (and the like) are configure's probes for a system copy that
   # MinGW does not have; Qt then builds the copy it carries (FEATURE_system_*=OFF above).

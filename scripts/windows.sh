@@ -63,7 +63,8 @@ cmake --install "$build" --prefix "$stage"
  { find . -type f | sort | while read -r f; do w=${f#./}; echo "Delete \"\$INSTDIR\\${w//\//\\}\""; done
    find . -mindepth 1 -type d | sort -r | while read -r d; do w=${d#./}; echo "RMDir \"\$INSTDIR\\${w//\//\\}\""; done
  } > "$build/stage/remove.nsh")
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$build/stage/files.nsh" \
+version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
+makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$stage" -DFILES="$build/stage/files.nsh" \
   -DREMOVE="$build/stage/remove.nsh" -DOUTFILE="$build/vortella-$version-setup.exe" \
   "$top/packaging/windows/vortella.nsi"
 rm -f "$build/vortella-$version-windows.zip"

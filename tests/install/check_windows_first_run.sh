@@ -43,7 +43,8 @@ cat > "$bin/dpkg-source" <<'EOF'
 #!/usr/bin/env bash
 dsc=${!#}; name=${dsc%%_*}; version=${dsc#*_}; version=${version%.dsc}; version=${version%%-*}
 d="$name-$version"
-mkdir -p "$d/debian" "$d/LICENSES" "$d/src"; touch "$d/debian/copyright" "$d/LICENSES/LGPL-3.0-only.txt" "$d/gif_lib.h" "$d/COPYING"
+mkdir -p "$d/debian" "$d/LICENSES" "$d/src/printsupport/platform/windows"
+touch "$d/src/printsupport/platform/windows/qprintengine_win.cpp"; touch "$d/debian/copyright" "$d/LICENSES/LGPL-3.0-only.txt" "$d/gif_lib.h" "$d/COPYING"
 echo "dpkg-source: warning: extracting unsigned source package ($dsc)" >&2
 noise 20
 EOF
