@@ -2,8 +2,8 @@
 # Vortella for 64-bit Windows, built on Debian: installs what is missing, builds Qt for Windows
 # once (scripts/windows-qt.sh keeps it in ~/.cache/vortella/windows), cross-builds the program
 # and its tests, runs the tests under Wine, compares vortella-render.exe's files with the Linux
-# build's, and writes build/windows/vortella-<version>-setup.exe and
-# build/windows/vortella-<version>-windows.zip.
+# build's, and writes build/windows/vortella-<version>-setup.exe, build/windows/vortella-<version>.msi
+# and build/windows/vortella-<version>-windows.zip, each installer checked under Wine.
 #
 #   scripts/windows.sh            everything
 #   scripts/windows.sh --tests    build and run the Windows tests only (CI)
@@ -17,7 +17,7 @@ jobs="${JOBS:-$(nproc)}"
 build="${WINDOWS_BUILD:-$top/build/windows}"
 mode="${1:-all}"
 
-"$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis qt6-shadertools-dev zip \
+"$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis wixl qt6-shadertools-dev zip \
   ninja-build dpkg-dev
 # Only the prefix comes on standard output; the Qt build's stages and progress on standard error.
 prefix=$(JOBS="${QT_JOBS:-$jobs}" "$top/scripts/windows-qt.sh")
@@ -67,9 +67,22 @@ version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
 makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$stage" -DFILES="$build/stage/files.nsh" \
   -DREMOVE="$build/stage/remove.nsh" -DOUTFILE="$build/vortella-$version-setup.exe" \
   "$top/packaging/windows/vortella.nsi"
+# The MSI for deployment by Group Policy, Intune or SCCM: wixl takes the files from a fragment
+# listing the staged tree, with paths relative to the folder it runs in.
+msi="$build/msi"
+rm -rf "$msi"; mkdir -p "$msi"
+cp "$top/packaging/icons/vortella.ico" "$msi/"
+(cd "$build/stage" && find Vortella -mindepth 1 | sort \
+   | wixl-heat -p Vortella/ --component-group ProgramFiles --var var.Stage --directory-ref INSTALLDIR \
+       --win64) > "$msi/files.wxs"
+(cd "$msi" && wixl -a x64 -D Version="$(echo "$version.0.0" | cut -d. -f1-3)" -D Stage=../stage/Vortella \
+   -D Icon=vortella.ico -D Win64=yes -o "$build/vortella-$version.msi" \
+   "$top/packaging/windows/vortella.wxs" files.wxs)
 rm -f "$build/vortella-$version-windows.zip"
 (cd "$build/stage" && zip -qr9 "$build/vortella-$version-windows.zip" Vortella)
 # The installer used as an administrator would: silent install, silent uninstall.
 "$top/packaging/windows/check-installer.sh" "$build/vortella-$version-setup.exe"
+"$top/packaging/windows/check-installer.sh" "$build/vortella-$version.msi"
 echo "Written: $build/vortella-$version-setup.exe"
+echo "         $build/vortella-$version.msi"
 echo "         $build/vortella-$version-windows.zip"
