@@ -41,6 +41,8 @@ for f in "${files[@]}"; do
   [[ -f "$dir/$f" ]] || fail "missing after the install: $f"
 done
 installed=$(find "$dir" -type f | wc -l)
+grep -qF '%APPDATA%\Vortella\Vortella.ini' "$dir/Vortella.ini" || fail "Vortella.ini does not name the Windows places"
+[[ $(grep -c $'\r$' "$dir/Vortella.ini") == $(wc -l < "$dir/Vortella.ini") ]] || fail "Vortella.ini has lines not ending in CR LF"
 run "$dir/vortella-render.exe" --version | grep '^vortella-render ' >/dev/null || fail "the installed vortella-render does not answer"
 if [[ $kind == MSI ]]; then
   reg=$(run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r')
