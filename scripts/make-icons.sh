@@ -33,3 +33,7 @@ for head, data in images:
     offset += len(data)
 open(sys.argv[2], 'wb').write(out + b''.join(data for _, data in images))
 PY
+# The installers' welcome and finish pages: the icon on the left-hand strip (164 x 314, the
+# 24-bit bitmap NSIS shows there).
+convert -size 164x314 gradient:'#ffffff-#d8e6f0' "$icons/128/vortella.png" -gravity north \
+  -geometry +0+48 -composite -type TrueColor BMP3:"$icons/../windows/wizard.bmp"

@@ -83,6 +83,8 @@ rm -f "$build/vortella-$version-windows.zip"
 # The installer used as an administrator would: silent install, silent uninstall.
 "$top/packaging/windows/check-installer.sh" "$build/vortella-$version-setup.exe"
 "$top/packaging/windows/check-installer.sh" "$build/vortella-$version.msi"
+# Its pages in the user's language, by the program's rule.
+"$top/packaging/windows/installer-screenshots.sh" "$build/vortella-$version-setup.exe" "$build/screenshots"
 echo "Written: $build/vortella-$version-setup.exe"
 echo "         $build/vortella-$version.msi"
 echo "         $build/vortella-$version-windows.zip"
