@@ -3,13 +3,13 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "render/offscreentarget.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 #include "views/core/enlargeredraw.h"
 
 #include "startupinputs.h"
@@ -62,11 +62,11 @@ void BM_EnlargedRedraw(benchmark::State &state)
     DrawingMode &mode = s.mode;
     ScriptedDialogs &dialogs = s.dialogs;
     const auto view = static_cast<View>(state.range(0));
-    model.PumpMessages = true;
-    mode.DepthOrdered = view == OrthogonalDepth;
-    model.EnlargeOrthogonal = view != DimetricPlain;
-    model.EnlargeDimetric = view == DimetricPlain;
-    SampleCurves(model);
+    model.pumpMessages = true;
+    mode.depthOrdered = view == OrthogonalDepth;
+    model.enlargeOrthogonal = view != DimetricPlain;
+    model.enlargeDimetric = view == DimetricPlain;
+    sampleCurves(model);
 
     BenchHost host(QSize(static_cast<int>(state.range(1)), static_cast<int>(state.range(2))));
     EnlargeRedraw redraw(host, s.ctx, dialogs);
@@ -77,7 +77,7 @@ void BM_EnlargedRedraw(benchmark::State &state)
     }
     if (!dialogs.messages().isEmpty())
         state.SkipWithError("the redraw showed a message");
-    state.counters["points"] = model.StepCount + 1;
+    state.counters["points"] = model.stepCount + 1;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/canvas.h"
 #include "render/depthbuffers.h"
 #include "render/depthpass.h"
@@ -8,8 +8,8 @@
 #include "render/drawcontext.h"
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include "startupinputs.h"
 
@@ -29,35 +29,35 @@ const QSize kOrthogonalSize(297, 139);
 void BM_FullBuild(benchmark::State &state)
 {
     Scene s(static_cast<int>(state.range(0)));
-    s.model.PumpMessages = true;
+    s.model.pumpMessages = true;
     OffscreenTarget image1(kDimetricSize), image2(kOrthogonalSize);
     for (auto _ : state) {
-        SampleCurves(s.model);
-        DrawDimetric(image1, s.ctx);
-        s.model.FitScaleValid = false;
-        SampleCurves(s.model);
-        DrawOrthogonal(image2, s.ctx, s.model.Alfa, s.model.Beta, true);
+        sampleCurves(s.model);
+        drawDimetric(image1, s.ctx);
+        s.model.fitScaleValid = false;
+        sampleCurves(s.model);
+        drawOrthogonal(image2, s.ctx, s.model.alfa, s.model.beta, true);
         benchmark::DoNotOptimize(image2.image()->constBits());
     }
-    state.counters["points"] = s.model.StepCount + 1;
+    state.counters["points"] = s.model.stepCount + 1;
 }
 
 // What a scroll bar move costs: the orthogonal picture again from the sampled arrays.
 void BM_OrthogonalRedraw(benchmark::State &state)
 {
     Scene s(static_cast<int>(state.range(0)));
-    s.model.PumpMessages = true;
-    s.mode.DepthOrdered = state.range(1) != 0;
+    s.model.pumpMessages = true;
+    s.mode.depthOrdered = state.range(1) != 0;
     OffscreenTarget image2(kOrthogonalSize);
-    SampleCurves(s.model);
-    DrawOrthogonal(image2, s.ctx, s.model.Alfa, s.model.Beta, true);
-    double alfa = s.model.Alfa;
+    sampleCurves(s.model);
+    drawOrthogonal(image2, s.ctx, s.model.alfa, s.model.beta, true);
+    double alfa = s.model.alfa;
     for (auto _ : state) {
         alfa += 0.01;
-        DrawOrthogonal(image2, s.ctx, alfa, s.model.Beta, true);
+        drawOrthogonal(image2, s.ctx, alfa, s.model.beta, true);
         benchmark::DoNotOptimize(image2.image()->constBits());
     }
-    state.counters["points"] = s.model.StepCount + 1;
+    state.counters["points"] = s.model.stepCount + 1;
 }
 
 // The composition pass of the depth-ordered drawing over a 2000 x 1500 picture, with the
@@ -65,12 +65,12 @@ void BM_OrthogonalRedraw(benchmark::State &state)
 void BM_DepthComposition(benchmark::State &state)
 {
     Scene s(5000);
-    s.model.PumpMessages = true;
-    s.mode.DepthOrdered = true;
+    s.model.pumpMessages = true;
+    s.mode.depthOrdered = true;
     const QSize size(2000, 1500);
     OffscreenTarget target(size);
-    SampleCurves(s.model);
-    DrawOrthogonal(target, s.ctx, s.model.Alfa, s.model.Beta, true);
+    sampleCurves(s.model);
+    drawOrthogonal(target, s.ctx, s.model.alfa, s.model.beta, true);
     Canvas canvas(size);
     DepthPass pass(canvas, s.ctx, size.width(), size.height());
     for (auto _ : state) {
@@ -85,16 +85,16 @@ void BM_DepthComposition(benchmark::State &state)
 void BM_OscilloscopePicture(benchmark::State &state)
 {
     Scene s(static_cast<int>(state.range(0)));
-    s.model.PumpMessages = true;
-    s.mode.Oscilloscope = true;
+    s.model.pumpMessages = true;
+    s.mode.oscilloscope = true;
     s.ctx.finalFramesOnly = state.range(1) != 0;
     OffscreenTarget image2(kOrthogonalSize);
-    SampleCurves(s.model);
+    sampleCurves(s.model);
     for (auto _ : state) {
-        DrawOrthogonal(image2, s.ctx, s.model.Alfa, s.model.Beta, true);
+        drawOrthogonal(image2, s.ctx, s.model.alfa, s.model.beta, true);
         benchmark::DoNotOptimize(image2.image()->constBits());
     }
-    state.counters["points"] = s.model.StepCount + 1;
+    state.counters["points"] = s.model.stepCount + 1;
 }
 
 } // namespace

@@ -11,8 +11,8 @@ namespace {
 size_t arrayBytes(const ModelState &s)
 {
     size_t bytes = 0;
-    for (const PointArray *a : {&s.CurveA1, &s.CurveA2, &s.CurveA3, &s.DimA1, &s.DimA2, &s.DimA3,
-                            &s.OrtA1, &s.OrtA2, &s.OrtA3, &s.ViewA1, &s.ViewA2, &s.ViewA3})
+    for (const PointArray *a : {&s.curveA1, &s.curveA2, &s.curveA3, &s.dimA1, &s.dimA2, &s.dimA3,
+                            &s.ortA1, &s.ortA2, &s.ortA3, &s.viewA1, &s.viewA2, &s.viewA3})
         bytes += a->capacity() * sizeof(PointF3);
     return bytes;
 }
@@ -22,11 +22,11 @@ void BM_SampleCurves(benchmark::State &state)
     ModelState s;
     setStartupInputs(s, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        SampleCurves(s);
-        benchmark::DoNotOptimize(s.CurveA3.data());
+        sampleCurves(s);
+        benchmark::DoNotOptimize(s.curveA3.data());
     }
     state.counters["arrays_MB"] = double(arrayBytes(s)) / 1e6;
-    state.counters["points"] = s.StepCount + 1;
+    state.counters["points"] = s.stepCount + 1;
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include "startupinputs.h"
 

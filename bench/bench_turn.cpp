@@ -10,10 +10,10 @@
 // four times slower (a quarter of the frame here), 3 one so fast that the fewest points are
 // drawn (four per pixel column). drawn_points is the mean number of points per frame.
 
-#include "platform/core/messagepump.h"
-#include "platform/core/monotonicclock.h"
-#include "platform/core/scripteddialogs.h"
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/messagepump.h"
+#include "platform/monotonicclock.h"
+#include "hosts/scripteddialogs.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "app/appowner.h"
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"
@@ -162,7 +162,7 @@ void BM_DragFrame(benchmark::State &state)
         std::chrono::steady_clock::now() - begin;
     send(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     grip->setFrameTicker(nullptr);
-    state.counters["points"] = p.owner.model().StepCount + 1;
+    state.counters["points"] = p.owner.model().stepCount + 1;
     state.counters["drawn_points"] = frames ? points / frames : 0;
     state.counters["questions"] = static_cast<double>(p.dialogs.questions().size());
     state.counters["frames"] = frames;

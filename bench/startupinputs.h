@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/modelstate.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <numbers>
 
@@ -18,10 +18,10 @@ inline void setStartupInputs(vortella::ModelState &model, int steps)
     model.A2 = 1;
     model.w1 = 10.1;
     model.w2 = 10;
-    model.Period = 2 * std::numbers::pi / 10.1;
+    model.period = 2 * std::numbers::pi / 10.1;
     model.tmin = 0;
-    model.tmax = 50 * model.Period;
-    model.Step = model.tmax / steps;
+    model.tmax = 50 * model.period;
+    model.step = model.tmax / steps;
 }
 
 // The single instances as the application owner holds them, with the start-up inputs at the
@@ -41,7 +41,7 @@ struct Scene
     explicit Scene(int steps)
     {
         setStartupInputs(model, steps);
-        model.Alfa = model.Beta = std::numbers::pi / 4;
+        model.alfa = model.beta = std::numbers::pi / 4;
         model.R = 1;
     }
 };

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   # The English texts: lupdate and lrelease, and their CMake functions.
   qt6-l10n-tools qt6-tools-dev
-  libgtest-dev libbenchmark-dev
+  libbenchmark-dev
   fonts-dejavu-core
   fp-utils xchm
   # Wine's Tahoma, the windows' font (loaded at start-up; DejaVu stands in without it).

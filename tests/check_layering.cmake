@@ -34,7 +34,10 @@ foreach(f ${files})
 endforeach()
 
 # Widget-free folders: a Qt Widgets header there would not even link without a widget library.
-file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/render/* ${SRC}/platform/core/* ${SRC}/settings/core/* ${SRC}/shell/core/* ${SRC}/views/core/* ${SRC}/animation/core/* ${SRC}/sound/core/* ${SRC}/cli/*)
+file(GLOB_RECURSE files ${SRC}/platform/* ${SRC}/base/* ${SRC}/files/* ${SRC}/model/* ${SRC}/render/* ${SRC}/settings/core/* ${SRC}/shell/core/* ${SRC}/views/core/* ${SRC}/animation/core/* ${SRC}/sound/core/* ${SRC}/lesson/core/* ${SRC}/cli/*)
+# hosts/ holds the interfaces only; their widget side is hosts/widgets.
+file(GLOB host_interfaces ${SRC}/hosts/*.h ${SRC}/hosts/*.cpp)
+list(APPEND files ${host_interfaces})
 foreach(f ${files})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(l ${lines})

@@ -157,11 +157,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
 <context>
     <name>DrawingChecks</name>
     <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Внимание! Необходимо указать толщину линий!</source>
         <translation>Please enter the line width.</translation>
     </message>
@@ -176,24 +171,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Внимание! Значение должно находиться в пределах: от 0.1 до 50!</source>
         <translation>The scale factor must be from 0.1 to 50.</translation>
-    </message>
-    <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>comma expected</comment>
-        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
-    </message>
-    <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>point expected</comment>
-        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
-    </message>
-    <message>
-        <source>Внимание! Ошибка ввода числа: </source>
-        <translation>Not a number: </translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
-        <translation><byte value="xd"/>Please enter a whole number.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо указать время задержки при рисовании!</source>
@@ -217,10 +194,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Достигнут предел уменьшения размеров окна!</source>
         <translation>The window cannot be made any smaller.</translation>
-    </message>
-    <message>
-        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
-        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
     </message>
     <message>
         <source>Подождите, пожалуйста!</source>
@@ -365,28 +338,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до +1000 000 000 град.!</source>
         <translation>The initial phase must be between -1 000 000 000° and +1 000 000 000°.</translation>
-    </message>
-    <message>
-        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>comma expected</comment>
-        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
-    </message>
-    <message>
-        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>point expected</comment>
-        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
-    </message>
-    <message>
-        <source>Внимание! Ошибка ввода числа:</source>
-        <translation>Not a number:</translation>
-    </message>
-    <message>
-        <source>коллективом Vortella</source>
-        <translation>the Vortella team</translation>
-    </message>
-    <message>
-        <source>Программа написана</source>
-        <translation>Program written by</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А1 = !</source>
@@ -802,6 +753,97 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>SharedMessages</name>
+    <message>
+        <source>Внимание! Ошибка ввода числа:</source>
+        <translation>Not a number:</translation>
+    </message>
+    <message>
+        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>comma expected</comment>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
+    </message>
+    <message>
+        <source>Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>point expected</comment>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа:  </source>
+        <translation>Not a number: </translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>comma expected</comment>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>point expected</comment>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
+    </message>
+    <message>
+        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>whole number expected</comment>
+        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа: </source>
+        <translation>Not a number: </translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>comma expected</comment>
+        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>point expected</comment>
+        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
+    </message>
+    <message>
+        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>whole number expected</comment>
+        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
+    </message>
+    <message>
+        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
+        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
+        <translation><byte value="xd"/>Please enter a whole number.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n периода)</source>
+        <comment>whole periods</comment>
+        <translation>
+            <numerusform>%n period)</numerusform>
+            <numerusform>%n periods)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> периода)</source>
+        <translation> periods)</translation>
+    </message>
+    <message>
+        <source> cек (</source>
+        <translation> s (</translation>
+    </message>
+    <message>
+        <source>Указать другой шаг?</source>
+        <translation>Use that step instead?</translation>
+    </message>
+    <message>
+        <source>Программа написана</source>
+        <translation>Program written by</translation>
+    </message>
+    <message>
+        <source>коллективом Vortella</source>
+        <translation>the Vortella team</translation>
+    </message>
+</context>
+<context>
     <name>SoundChecks</name>
     <message>
         <source>Внимание! Звук воспроизвести нельзя:<byte value="xd"/>в системе не найдено устройство вывода звука.</source>
@@ -855,27 +897,8 @@ standard error, nothing written).
 <context>
     <name>SweepFields</name>
     <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Внимание! Необходимо ввести данные в поле</source>
         <translation>Please enter a value in this field.</translation>
-    </message>
-    <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>comma expected</comment>
-        <translation><byte value="xd"/>Please use a decimal comma, e.g. 10,1.</translation>
-    </message>
-    <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>point expected</comment>
-        <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
-    </message>
-    <message>
-        <source>Внимание! Ошибка ввода числа:  </source>
-        <translation>Not a number: </translation>
     </message>
     <message>
         <source>Внимание! Значение N должно быть целым<byte value="xd"/>и находиться в пределах от 1 to 1000000!</source>
@@ -912,14 +935,6 @@ standard error, nothing written).
         <source>Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать<byte value="xd"/>без искажения изображения. Анимация остановлена.</source>
         <translation>The time interval has moved so far that it cannot move on<byte value="xd"/>without distorting the picture. The animation has stopped.</translation>
     </message>
-    <message>
-        <source> cек (</source>
-        <translation> s (</translation>
-    </message>
-    <message>
-        <source>Указать другой шаг?</source>
-        <translation>Use that step instead?</translation>
-    </message>
 </context>
 <context>
     <name>UnitFields</name>
@@ -930,14 +945,6 @@ standard error, nothing written).
 </context>
 <context>
     <name>ViewFields</name>
-    <message numerus="yes">
-        <source>%n периода)</source>
-        <comment>whole periods</comment>
-        <translation>
-            <numerusform>%n period)</numerusform>
-            <numerusform>%n periods)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Динамическое отображение вращения графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
         <translation>Turning the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
@@ -945,18 +952,6 @@ standard error, nothing written).
     <message>
         <source>Динамическое изменение масштаба графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
         <translation>Scaling the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
-    </message>
-    <message>
-        <source> cек (</source>
-        <translation> s (</translation>
-    </message>
-    <message>
-        <source> периода)</source>
-        <translation> periods)</translation>
-    </message>
-    <message>
-        <source>Указать другой шаг?</source>
-        <translation>Use that step instead?</translation>
     </message>
 </context>
 <context>
@@ -1088,10 +1083,6 @@ standard error, nothing written).
     <message>
         <source>Справка</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
-        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
     </message>
     <message>
         <source>Файл</source>

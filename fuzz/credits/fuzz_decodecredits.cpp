@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
         break;
     }
 
-    const QByteArray bytes = DecodeCreditsBytes(key, stored);
-    const QString text = DecodeCredits(key, stored);
+    const QByteArray bytes = decodeCreditsBytes(key, stored);
+    const QString text = decodeCredits(key, stored);
     if (text.size() != bytes.size())
         std::abort();
     if (!bytes.isEmpty()) {
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
         if (bytes.size() != n || stored.size() > kMaxStoredDigits)
             std::abort();
         // What was decoded, enciphered again from any chaining word, decodes to itself.
-        const QString again = EncodeCredits(key, key ^ 0x5a5a5a5au, 0, bytes);
-        if (DecodeCreditsBytes(key, again) != bytes)
+        const QString again = encodeCredits(key, key ^ 0x5a5a5a5au, 0, bytes);
+        if (decodeCreditsBytes(key, again) != bytes)
             std::abort();
         if (toCodePage1251(text) != std::optional<QByteArray>(bytes))
             std::abort();

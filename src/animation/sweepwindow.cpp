@@ -5,12 +5,13 @@
 #include "animation/core/sweepstate.h"
 #include "animation/eventloopclock.h"
 #include "lesson/core/lesson.h"
+#include "lesson/core/lessonfields.h"
 #include "model/modelstate.h"
-#include "platform/core/handlerguard.h"
-#include "platform/core/numberformat.h"
-#include "platform/widgets/beep.h"
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "base/handlerguard.h"
+#include "base/numberformat.h"
+#include "hosts/widgets/beep.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "forms/editfield.h"
 #include "forms/formsetup.h"
 #include "session/mainwindowlink.h"
@@ -237,7 +238,7 @@ void SweepWindow::clearValueLabels()
 void SweepWindow::setDepthOrderedSwitch(std::function<void(bool)> apply)
 {
     if (!apply)
-        apply = [this](bool on) { m_session.drawingMode().DepthOrdered = on; };
+        apply = [this](bool on) { m_session.drawingMode().depthOrdered = on; };
     m_depthOrderedSwitch = std::move(apply);
 }
 
@@ -270,9 +271,9 @@ void SweepWindow::stopClicked()
 void SweepWindow::windowClosed()
 {
     ModelState &m = m_session.model();
-    m.StopRequested = true;
+    m.stopRequested = true;
     SweepRun::restoreSavedModel(m_sweep, m);
-    m.OscLocksViewControls = true;
+    m.oscLocksViewControls = true;
     setViewControlsEnabled(true);
 }
 
@@ -334,28 +335,10 @@ void SweepWindow::focusField(SweepField field)
 
 namespace {
 
-// The keys of a row: its switch, start and end.
+// The key of a row's switch.
 LessonKey rowKey(int row)
 {
     return static_cast<LessonKey>(static_cast<int>(LessonKey::SweepA1) + row);
-}
-
-LessonKey valueKey(SweepField field)
-{
-    const int first = static_cast<int>(LessonKey::SweepA1Start) + 2 * field.row;
-    return static_cast<LessonKey>(field.kind == SweepField::Kind::End ? first + 1 : first);
-}
-
-// Every field of the window: the rows' start and end, then the frame count.
-std::vector<std::pair<LessonKey, SweepField>> lessonFields()
-{
-    std::vector<std::pair<LessonKey, SweepField>> fields;
-    for (int row = 0; row < kSweepParamCount; ++row) {
-        fields.emplace_back(valueKey(SweepField::start(row)), SweepField::start(row));
-        fields.emplace_back(valueKey(SweepField::end(row)), SweepField::end(row));
-    }
-    fields.emplace_back(LessonKey::SweepFrames, SweepField::frameCount());
-    return fields;
 }
 
 } // namespace
@@ -366,7 +349,7 @@ void SweepWindow::capture(Lesson &lesson) const
         lesson.setFlag(rowKey(row), rowTicked(row));
     // The rows start with empty fields (only w1's has values): an empty field is left out,
     // so opening the lesson leaves that field as it is.
-    for (const auto &[key, field] : lessonFields()) {
+    for (const auto &[key, field] : lessonfields::sweepFields()) {
         if (const QString text = fieldText(field); !text.isEmpty())
             lesson.setFieldText(key, text);
     }
@@ -378,7 +361,7 @@ void SweepWindow::apply(const Lesson &lesson)
         if (const auto on = lesson.flag(rowKey(row)))
             m_rows[static_cast<size_t>(row)].box->setChecked(*on);
     }
-    for (const auto &[key, field] : lessonFields()) {
+    for (const auto &[key, field] : lessonfields::sweepFields()) {
         if (const auto text = lesson.fieldText(key))
             setFieldText(field, *text);
     }

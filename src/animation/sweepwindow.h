@@ -53,7 +53,7 @@ public:
     void capture(Lesson &lesson) const override;
     void apply(const Lesson &lesson) override;
 
-    // How "clear DepthOrdered" reaches the settings: by default the record is set directly;
+    // How "clear depthOrdered" reaches the settings: by default the record is set directly;
     // the settings window's check box takes it over once it exists.
     void setDepthOrderedSwitch(std::function<void(bool)> apply);
     // The clock that paces the frames; tests hand in one they drive. Null paces nothing.

@@ -4,8 +4,8 @@
 #include "app/lessonfiles.h"
 #include "lesson/core/lessonexamples.h"
 #include "lesson/core/recentlessons.h"
-#include "platform/widgets/applicationsetup.h"
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/applicationsetup.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "settings/settingswindow.h"
 #include "shell/picturegrip.h"
 #include "shell/mainwindow.h"
@@ -71,7 +71,7 @@ void AppOwner::createWindows()
     m_aboutWindow = std::make_unique<AboutWindow>();
     // The settings window gives DrawingMode its values and loads the colours.
     m_settingsWindow = std::make_unique<SettingsWindow>(session);
-    // The animation last: the sweep clears DepthOrdered through the settings window's check
+    // The animation last: the sweep clears depthOrdered through the settings window's check
     // box, so the click's arrangement follows as it does for the user.
     m_sweepWindow = std::make_unique<SweepWindow>(session, *m_mainWindow);
     SettingsWindow *settings = m_settingsWindow.get();
@@ -119,7 +119,7 @@ void AppOwner::openAnimation()
 void AppOwner::endProgram()
 {
     // A drawing under way ends at its next check.
-    model().StopRequested = true;
+    model().stopRequested = true;
     if (m_settingsWindow)
         m_settingsWindow->askAboutUnsavedColours();
     // Every event loop ends, a box's too; Qt's quit would first ask every window to close,
@@ -140,7 +140,7 @@ QSize AppOwner::turnPictureSize() const
 bool AppOwner::showsOrthogonal() const
 {
     const ModelState &m = model();
-    return m.EnlargeOrthogonal && !m.EnlargeDimetric;
+    return m.enlargeOrthogonal && !m.enlargeDimetric;
 }
 
 void AppOwner::drawTurnFrame(std::int32_t detailPoints)
@@ -150,7 +150,7 @@ void AppOwner::drawTurnFrame(std::int32_t detailPoints)
 
 std::int32_t AppOwner::turnPointCount() const
 {
-    return model().pointsReady() ? model().StepCount + 1 : 0;
+    return model().pointsReady() ? model().stepCount + 1 : 0;
 }
 
 } // namespace vortella

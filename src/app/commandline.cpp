@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "platform/core/systemhooks.h"
+#include "platform/systemhooks.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

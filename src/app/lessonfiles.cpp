@@ -3,8 +3,8 @@
 #include "lesson/core/lesson.h"
 #include "lesson/core/lessondocument.h"
 #include "lesson/core/recentlessons.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/handlerguard.h"
+#include "hosts/dialogs.h"
+#include "base/handlerguard.h"
 #include "shell/mainwindow.h"
 
 #include <QCoreApplication>
@@ -12,15 +12,6 @@
 #include <QFileInfo>
 
 namespace vortella {
-
-namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("LessonFiles", text);
-}
-
-} // namespace
 
 LessonFiles::LessonFiles(Dialogs &dialogs, const QString &recentStore,
                          const QString &examplesFolder)
@@ -46,7 +37,7 @@ void LessonFiles::attach(MainWindow &main, std::vector<LessonForm *> forms)
 
 QString LessonFiles::fileFilter()
 {
-    return translated(QT_TRANSLATE_NOOP("LessonFiles", "Уроки Vortella (*.vortella)"));
+    return tr("Уроки Vortella (*.vortella)");
 }
 
 bool LessonFiles::isExample(const QString &path) const
@@ -69,7 +60,7 @@ QString LessonFiles::dialogFolder(bool saving) const
 void LessonFiles::openLesson()
 {
     const QString path = m_dialogs.openFileName(
-        {translated(QT_TRANSLATE_NOOP("LessonFiles", "Открыть урок")), dialogFolder(false),
+        {tr("Открыть урок"), dialogFolder(false),
          fileFilter(), Lesson::suffix()});
     if (!path.isEmpty())
         openLessonFile(path);
@@ -108,7 +99,7 @@ void LessonFiles::saveLesson()
 void LessonFiles::saveLessonAs()
 {
     const QString path = m_dialogs.saveFileName(
-        {translated(QT_TRANSLATE_NOOP("LessonFiles", "Сохранить урок")), dialogFolder(true),
+        {tr("Сохранить урок"), dialogFolder(true),
          fileFilter(), Lesson::suffix()});
     if (path.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "lesson/core/lessonmenu.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,8 @@ class RecentLessons;
 // nothing.
 class LessonFiles : public LessonMenu
 {
+    Q_DECLARE_TR_FUNCTIONS(LessonFiles)
+
 public:
     // The recent list in recentStore (empty: kept for the run only); the examples in
     // examplesFolder.

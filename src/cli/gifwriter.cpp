@@ -1,6 +1,6 @@
 #include "cli/gifwriter.h"
 
-#include "platform/core/picturefile.h"
+#include "files/picturefile.h"
 
 #include <QFileDevice>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/language.h"
+#include "base/language.h"
 
 #include <QChar>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "cli/renderform.h"
 
 #include "model/modelstate.h"
-#include "platform/core/handlerguard.h"
+#include "base/handlerguard.h"
 #include "render/drawcontext.h"
 #include "shell/core/buildcycle.h"
 
@@ -37,9 +37,9 @@ RenderForm::RenderForm(DrawContext &ctx, Dialogs &dialogs, Picture shown, QSize 
     for (Field field : UnitFields::handledFields())
         m_unitFields.fieldChanged(field);
     ModelState &m = ctx.model;
-    m.AlfaSet = false;
-    m.BetaSet = false;
-    m.RSet = false;
+    m.alfaSet = false;
+    m.betaSet = false;
+    m.rSet = false;
 }
 
 void RenderForm::setUnits(bool circular, bool radians, bool periods)

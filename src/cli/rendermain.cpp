@@ -4,19 +4,19 @@
 
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
-#include "platform/core/fpuprecision.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/language.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
-#include "platform/core/systemhooks.h"
+#include "platform/fpuprecision.h"
+#include "base/inputerror.h"
+#include "base/language.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
+#include "platform/systemhooks.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "settings/core/colorfile.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 #include "settings/core/drawingchecks.h"
-#include "settings/core/drawingmode.h"
-#include "platform/core/picturefile.h"
+#include "render/drawingmode.h"
+#include "files/picturefile.h"
 #include "cli/lessonoptions.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
@@ -121,11 +121,11 @@ private:
 // The settings window's check boxes, then its close sequence.
 void applyDrawingSettings(const RenderOptions &o, DrawingMode &mode)
 {
-    mode.DepthOrdered = o.depth;
-    mode.DoubleWidth = o.doubleWidth;
-    mode.TripleWidth = o.tripleWidth;
-    mode.Oscilloscope = o.oscilloscope;
-    mode.ShowGrid = o.grid;
+    mode.depthOrdered = o.depth;
+    mode.doubleWidth = o.doubleWidth;
+    mode.tripleWidth = o.tripleWidth;
+    mode.oscilloscope = o.oscilloscope;
+    mode.showGrid = o.grid;
     OptionDrawingFields fields(o);
     DrawingChecks(fields, mode).validateAll();
 }
@@ -219,7 +219,7 @@ int run(const RenderOptions &o)
     ModelState model;
     // One picture a sampling (a sweep draws each frame from its own): no work arrays, and
     // depth buffers no larger than the picture.
-    model.KeepWorkArrays = false;
+    model.keepWorkArrays = false;
     DrawingMode mode;
     ColorTable colors;
     CurveSwitches curves;
@@ -237,9 +237,9 @@ int run(const RenderOptions &o)
         }
         colors = ColorFile(*o.colors).load();
     }
-    curves.ShowA1 = !o.hideA1;
-    curves.ShowA2 = !o.hideA2;
-    curves.ShowA3 = !o.hideSum;
+    curves.showA1 = !o.hideA1;
+    curves.showA2 = !o.hideA2;
+    curves.showA3 = !o.hideSum;
 
     const BuildHost::Picture shown = o.view == RenderOptions::View::Dimetric
                                          ? BuildHost::Picture::Dimetric

@@ -3,9 +3,9 @@
 #include "cli/lessonoptions.h"
 #include "lesson/core/lessonreader.h"
 
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/picturefile.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "files/picturefile.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QSize>
-#include "platform/core/language.h"
+#include "base/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +38,6 @@ struct RenderOptions
     // numbers keep the comma whatever that language is: a command line from the help, the
     // README or a man page then reads the same on every machine.
     std::optional<Language> language;
-    Language messageLanguage(Language system) const { return language.value_or(system); }
     QChar decimalSeparator() const
     {
         return QLatin1Char(language == Language::English ? '.' : ',');

@@ -5,13 +5,13 @@
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
 #include "cli/gifwriter.h"
-#include "platform/core/picturefile.h"
+#include "files/picturefile.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "model/modelstate.h"
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 #include "render/drawcontext.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 
@@ -107,7 +107,7 @@ SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &m
         r.start = range.first;
         r.end = range.second;
     }
-    host.onDepthOrdered = [&mode](bool on) { mode.DepthOrdered = on; };
+    host.onDepthOrdered = [&mode](bool on) { mode.depthOrdered = on; };
 
     SweepState state;
     std::unique_ptr<GifWriter> gif;
@@ -125,11 +125,11 @@ SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &m
         else
             failure = writePictureFile(*image, o.framePath(n), format);
         if (failure.isEmpty()) {
-            progress.frame(n, state.FrameCount);
+            progress.frame(n, state.frameCount);
         } else {
             failure =
                 QStringLiteral("cannot write %1: %2").arg(gif ? o.output : o.framePath(n), failure);
-            ctx.model.StopRequested = true;  // the run ends after this frame
+            ctx.model.stopRequested = true;  // the run ends after this frame
         }
     };
 

@@ -1,6 +1,6 @@
 #include "forms/formsetup.h"
 
-#include "platform/widgets/applicationsetup.h"
+#include "hosts/widgets/applicationsetup.h"
 
 #include <QApplication>
 #include <QColor>

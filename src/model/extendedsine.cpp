@@ -1,6 +1,6 @@
 #include "model/extendedsine.h"
 
-#include "platform/core/vectorlevel.h"
+#include "platform/vectorlevel.h"
 
 #include <algorithm>
 #include <bit>

@@ -25,76 +25,76 @@ struct ModelState
     double w2 = 0;
     double fi1 = 0;
     double fi2 = 0;
-    double Period = 0;  // seconds; the time unit of the fields given in periods
+    double period = 0;  // seconds; the time unit of the fields given in periods
     double tmin = 0;
     double tmax = 0;
-    double Step = 0;
-    std::int32_t StepCount = 0;  // arrays hold StepCount + 1 points; -1 when they are empty
+    double step = 0;
+    std::int32_t stepCount = 0;  // arrays hold stepCount + 1 points; -1 when they are empty
 
     // Orthogonal view: angles in radians, user scale factor.
-    double Alfa = 0;
-    double Beta = 0;
+    double alfa = 0;
+    double beta = 0;
     double R = 0;
 
     // Status flags.
-    bool StopRequested = false;
-    bool DataReady = false;
-    bool PumpMessages = false;
-    bool FitScaleValid = false;
-    bool AlfaSet = false;
-    bool BetaSet = false;
-    bool RSet = false;
-    bool EnlargeOrthogonal = false;
-    bool EnlargeDimetric = false;
-    bool OscLocksViewControls = true;
+    bool stopRequested = false;
+    bool dataReady = false;
+    bool pumpMessages = false;
+    bool fitScaleValid = false;
+    bool alfaSet = false;
+    bool betaSet = false;
+    bool rSet = false;
+    bool enlargeOrthogonal = false;
+    bool enlargeDimetric = false;
+    bool oscLocksViewControls = true;
 
     // Keyboard layouts requested at start-up (recorded only).
-    QString RussianLayout;
-    QString EnglishLayout;
+    QString russianLayout;
+    QString englishLayout;
 
     // Point arrays: the sampled curves and the renderers' working arrays.
-    PointArray CurveA1, CurveA2, CurveA3;
-    // The windows redraw from the work arrays (a turn from the centred OrtA1..OrtA3). A program
+    PointArray curveA1, curveA2, curveA3;
+    // The windows redraw from the work arrays (a turn from the centred ortA1..ortA3). A program
     // that draws one picture a sampling keeps none: the sampling sizes the three curves only,
     // and a renderer transforms them in place, which spares the memory of six arrays per
-    // picture. CurvesTransformed tells a later picture of the same sampling to sample anew.
-    bool KeepWorkArrays = true;
-    bool CurvesTransformed = false;
-    PointArray DimA1, DimA2, DimA3;
-    PointArray OrtA1, OrtA2, OrtA3;
-    PointArray ViewA1, ViewA2, ViewA3;
-    double SampleTime = 0;  // the running time of the sampling, seconds
+    // picture. curvesTransformed tells a later picture of the same sampling to sample anew.
+    bool keepWorkArrays = true;
+    bool curvesTransformed = false;
+    PointArray dimA1, dimA2, dimA3;
+    PointArray ortA1, ortA2, ortA3;
+    PointArray viewA1, viewA2, viewA3;
+    double sampleTime = 0;  // the running time of the sampling, seconds
 
     // Dimetric picture layout.
-    double DimScale = 0;
-    double DimHalfA1 = 0;
-    double DimHalfA2 = 0;
-    double DimTimeRoom = 0;
-    double DimTimeScale = 0;
-    std::int32_t NearX = 0, NearY = 0, FarX = 0, FarY = 0;
+    double dimScale = 0;
+    double dimHalfA1 = 0;
+    double dimHalfA2 = 0;
+    double dimTimeRoom = 0;
+    double dimTimeScale = 0;
+    std::int32_t nearX = 0, nearY = 0, farX = 0, farY = 0;
 
     // Orthogonal picture layout.
-    double OrtBaseScale = 0;
-    double OrtScale = 0;
-    Point3D OrtAxes3D[10] = {};
-    Point2D OrtAxes2D[10] = {};
-    Point2D OrtAxesPx[10] = {};
-    double OrtExtentX = 0;
-    double OrtExtentY = 0;
-    double TrailLength = 0;
+    double ortBaseScale = 0;
+    double ortScale = 0;
+    Point3D ortAxes3D[10] = {};
+    Point2D ortAxes2D[10] = {};
+    Point2D ortAxesPx[10] = {};
+    double ortExtentX = 0;
+    double ortExtentY = 0;
+    double trailLength = 0;
 
     // The oscillations the point arrays were sampled from (set by every completed sampling),
     // and those of the last build that accepted every input: what the main window's pictures
     // show, whatever refused values the parameters above have been given since.
-    Oscillations Sampled;
-    std::optional<Oscillations> Built;
+    Oscillations sampled;
+    std::optional<Oscillations> built;
 
     // Bumped by every sampling and every resize of shared buffers. A loop that pumps messages
     // notes it before and compares after each pump: when it changed, a nested handler has
     // replaced the memory the loop was reading, and the loop ends as if stopped.
-    std::uint64_t Generation = 0;
+    std::uint64_t generation = 0;
 
-    // What OrtA1..OrtA3 were last centred from: the sampling (its Generation), the count and
+    // What ortA1..ortA3 were last centred from: the sampling (its generation), the count and
     // the time factor (its bits). The curves change only through a sampling, so the orthogonal
     // renderer centres them again only when one of these changed, not at every turn.
     struct Centring
@@ -104,24 +104,24 @@ struct ModelState
         std::uint64_t factorBits = 0;
         bool operator==(const Centring &) const = default;
     };
-    std::optional<Centring> OrtCentredFrom;
+    std::optional<Centring> ortCentredFrom;
 
-    // True when all arrays in use hold StepCount + 1 points, so a renderer may index them.
+    // True when all arrays in use hold stepCount + 1 points, so a renderer may index them.
     bool pointsReady() const;
 
     // How many of arrays() are in use: twelve, or the three curves without work arrays.
-    std::size_t arraysInUse() const { return KeepWorkArrays ? 12 : 3; }
+    std::size_t arraysInUse() const { return keepWorkArrays ? 12 : 3; }
 
     // The twelve point arrays, for what is done to each of them alike.
     std::array<PointArray *, 12> arrays()
     {
-        return {&CurveA1, &CurveA2, &CurveA3, &DimA1, &DimA2, &DimA3,
-                &OrtA1,   &OrtA2,   &OrtA3,   &ViewA1, &ViewA2, &ViewA3};
+        return {&curveA1, &curveA2, &curveA3, &dimA1, &dimA2, &dimA3,
+                &ortA1,   &ortA2,   &ortA3,   &viewA1, &viewA2, &viewA3};
     }
     std::array<const PointArray *, 12> arrays() const
     {
-        return {&CurveA1, &CurveA2, &CurveA3, &DimA1, &DimA2, &DimA3,
-                &OrtA1,   &OrtA2,   &OrtA3,   &ViewA1, &ViewA2, &ViewA3};
+        return {&curveA1, &curveA2, &curveA3, &dimA1, &dimA2, &dimA3,
+                &ortA1,   &ortA2,   &ortA3,   &viewA1, &viewA2, &viewA3};
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/hugepageblock.h"
+#include "platform/hugepageblock.h"
 
 #include <array>
 #include <cstddef>
@@ -49,7 +49,7 @@ struct PointAllocator
             throw std::bad_alloc();
         return static_cast<T *>(p);
     }
-    // resize() and a sized constructor leave new points unset, not zeroed: SampleCurves, which
+    // resize() and a sized constructor leave new points unset, not zeroed: sampleCurves, which
     // sizes the point arrays, writes every point of the curves and zeroes the work arrays that
     // kept their memory, block by block on the core that samples it.
     template<class U>

@@ -1,7 +1,7 @@
 #include "model/projection.h"
 
-#include "platform/core/rounding.h"
-#include "platform/core/secondcore.h"
+#include "base/rounding.h"
+#include "platform/secondcore.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ TimeCentring TimeCentring::of(const PointArray &source, double k, std::int32_t s
     return {source[m][0], k, true};
 }
 
-void CentreTimeAxis(const PointArray &source, PointArray &target, double k, std::int32_t stepCount)
+void centreTimeAxis(const PointArray &source, PointArray &target, double k, std::int32_t stepCount)
 {
     if (stepCount < 0)
         return;
@@ -35,7 +35,7 @@ void CentreTimeAxis(const PointArray &source, PointArray &target, double k, std:
     });
 }
 
-void ProjectPoint(const Point3D &p, double alfa, double beta, Point2D &q)
+void projectPoint(const Point3D &p, double alfa, double beta, Point2D &q)
 {
     const double u = p.x0 * std::cos(alfa) - p.x2 * std::sin(alfa);
     const double v = p.x0 * std::sin(alfa) + p.x2 * std::cos(alfa);
@@ -43,7 +43,7 @@ void ProjectPoint(const Point3D &p, double alfa, double beta, Point2D &q)
     q.y = p.x1 * std::cos(beta) + v * std::sin(beta);
 }
 
-void ScalePoint(const Point2D &p, double s, Point2D &q)
+void scalePoint(const Point2D &p, double s, Point2D &q)
 {
     q.x = p.x * s;
     q.y = p.y * s;
@@ -61,7 +61,7 @@ double widenedSpan(double hi, double lo)
 
 } // namespace
 
-void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
+void measureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
                     std::int32_t stepCount, double &width, double &height,
                     const TimeCentring &centring)
 {
@@ -117,7 +117,7 @@ void MeasureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa
     height = widenedSpan(ymax, ymin);
 }
 
-void RotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
+void rotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
                  std::int32_t stepCount, const TimeCentring &centring)
 {
     if (stepCount < 0)

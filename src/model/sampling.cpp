@@ -1,11 +1,11 @@
 #include "model/sampling.h"
 
 #include "model/extendedsine.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/rounding.h"
-#include "platform/core/secondcore.h"
-#include "platform/core/systemmemory.h"
+#include "base/inputerror.h"
+#include "base/numberformat.h"
+#include "base/rounding.h"
+#include "platform/secondcore.h"
+#include "platform/systemmemory.h"
 
 #include <QCoreApplication>
 
@@ -32,9 +32,9 @@ void releaseAll(ModelState &s, bool freeMemory)
 void refuse(ModelState &s, const QString &message, bool freeMemory)
 {
     releaseAll(s, freeMemory);
-    s.CurvesTransformed = false;
-    s.StepCount = -1;
-    s.DataReady = false;
+    s.curvesTransformed = false;
+    s.stepCount = -1;
+    s.dataReady = false;
     throw InputError(message);
 }
 
@@ -56,8 +56,8 @@ struct WorkToZero
 double samplePoints(ModelState &s, const WorkToZero &zero, size_t from, size_t to, double t0)
 {
     constexpr size_t kBlock = 512;
-    const double tmin = s.tmin, step = s.Step;
-    PointF3 *c1 = s.CurveA1.data(), *c2 = s.CurveA2.data(), *c3 = s.CurveA3.data();
+    const double tmin = s.tmin, step = s.step;
+    PointF3 *c1 = s.curveA1.data(), *c2 = s.curveA2.data(), *c3 = s.curveA3.data();
     double times[kBlock];
     float a1[kBlock], a2[kBlock];
     double t = t0;
@@ -165,12 +165,12 @@ QString notEnoughMemoryMessage(long double points)
         .arg(formatNumber(points));
 }
 
-void SampleCurves(ModelState &s)
+void sampleCurves(ModelState &s)
 {
-    ++s.Generation;
+    ++s.generation;
 
-    const long double ratio = (static_cast<long double>(s.tmax) - s.tmin) / s.Step;
-    const auto count = stepCountFor(s.tmin, s.tmax, s.Step);
+    const long double ratio = (static_cast<long double>(s.tmax) - s.tmin) / s.step;
+    const auto count = stepCountFor(s.tmin, s.tmax, s.step);
     if (!count && ratio > 0 && std::isfinite(ratio))  // more steps than a 32-bit count holds
         refuse(s, notEnoughMemoryMessage(roundHalfEven(ratio) + 1), true);
     if (!count)
@@ -180,8 +180,8 @@ void SampleCurves(ModelState &s)
                                "Проверьте значения tmin, tmax и шага.")
                    .arg(std::numeric_limits<std::int32_t>::max()),
                false);
-    s.StepCount = *count;
-    const size_t n = static_cast<size_t>(s.StepCount) + 1;
+    s.stepCount = *count;
+    const size_t n = static_cast<size_t>(s.stepCount) + 1;
 
     // Memory is handed out when first touched: arrays beyond what the system can give would
     // get the program killed half way through sampling, so they are refused before.
@@ -207,19 +207,19 @@ void SampleCurves(ModelState &s)
                 return;
             double t = s.tmin;
             for (size_t i = 0; i < split; ++i)
-                t += s.Step;
+                t += s.step;
             highEnd = samplePoints(s, zero, split, n, t);
         });
-    s.SampleTime = split < n ? highEnd : lowEnd;
-    s.CurvesTransformed = false;
-    s.Sampled = Oscillations::fromModel(s);
-    s.DataReady = true;
+    s.sampleTime = split < n ? highEnd : lowEnd;
+    s.curvesTransformed = false;
+    s.sampled = Oscillations::fromModel(s);
+    s.dataReady = true;
 }
 
-void SampleAgainIfTransformed(ModelState &s)
+void sampleAgainIfTransformed(ModelState &s)
 {
-    if (!s.KeepWorkArrays && s.CurvesTransformed && s.DataReady)
-        SampleCurves(s);
+    if (!s.keepWorkArrays && s.curvesTransformed && s.dataReady)
+        sampleCurves(s);
 }
 
 } // namespace vortella

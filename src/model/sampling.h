@@ -21,15 +21,15 @@ bool arraysFitInMemory(const ModelState &state, long double points);
 // The refusal for a count of points whose arrays cannot be had (or counted).
 QString notEnoughMemoryMessage(long double points);
 
-// Sizes the arrays in use to StepCount + 1 zero points (freeing the others) and samples a1(t),
-// a2(t) and the spatial figure into CurveA1..CurveA3 with a running-sum time. Throws InputError (the arrays
-// then empty, StepCount -1, DataReady false) when the count is impossible or the memory
+// Sizes the arrays in use to stepCount + 1 zero points (freeing the others) and samples a1(t),
+// a2(t) and the spatial figure into curveA1..curveA3 with a running-sum time. Throws InputError (the arrays
+// then empty, stepCount -1, dataReady false) when the count is impossible or the memory
 // cannot be had, checked before allocating; no renderer draws from partly sized arrays.
-void SampleCurves(ModelState &state);
+void sampleCurves(ModelState &state);
 
-// Without work arrays (ModelState::KeepWorkArrays) a picture transforms the curves in place:
+// Without work arrays (ModelState::keepWorkArrays) a picture transforms the curves in place:
 // a later picture of the same sampling samples them again first, from the model values as they
 // stand.
-void SampleAgainIfTransformed(ModelState &state);
+void sampleAgainIfTransformed(ModelState &state);
 
 } // namespace vortella

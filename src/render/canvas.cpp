@@ -1,6 +1,6 @@
 #include "render/canvas.h"
 
-#include "platform/core/picturetarget.h"
+#include "hosts/picturetarget.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -72,7 +72,6 @@ public:
     QRgb *scanLine(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_stride); }
 
     const QImage &image() const { return *m_image; }
-    std::shared_ptr<const QImage> sharedImage() const { return m_image; }
     PictureTarget *target() const { return m_target; }
 
     // Tells the target that pixels changed (it repaints at the next message pump).

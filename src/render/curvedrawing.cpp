@@ -1,12 +1,12 @@
 #include "render/curvedrawing.h"
 
 #include "model/modelstate.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/depthpass.h"
 #include "render/drawrun.h"
 #include "render/pixelblocks.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ namespace vortella {
 std::int32_t drawablePointCount(const ModelState &model, const PointArray &p1, const PointArray &p2,
                                 const PointArray &p3)
 {
-    const std::int32_t n = model.StepCount;
+    const std::int32_t n = model.stepCount;
     if (n < 0)
         return -1;
     const std::size_t need = static_cast<std::size_t>(n) + 1;
@@ -36,15 +36,15 @@ constexpr std::int32_t kUnpumpedBlocks = 12;
 
 bool curveShown(const CurveSwitches &s, int curve)
 {
-    return curve == 0 ? s.ShowA1 : (curve == 1 ? s.ShowA2 : s.ShowA3);
+    return curve == 0 ? s.showA1 : (curve == 1 ? s.showA2 : s.showA3);
 }
 
 const ColorSlot &curveColor(const ColorTable &t, int curve)
 {
-    return curve == 0 ? t.ColorA1 : (curve == 1 ? t.ColorA2 : t.ColorA3);
+    return curve == 0 ? t.colorA1 : (curve == 1 ? t.colorA2 : t.colorA3);
 }
 
-void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+void drawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
                 const PointArray &p3)
 {
     // The plain mode keeps the constant 1.414214 for sqrt(2).
@@ -54,32 +54,32 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const Po
     if (n < 0)
         return;
     DrawRun run(canvas, ctx);
-    canvas.setPenWidth(ctx.mode.LineWidth);
+    canvas.setPenWidth(ctx.mode.lineWidth);
     const PointArray *curves[3] = {&p1, &p2, &p3};
-    PixelBuffer pixels(m.PumpMessages ? kPumpPoints : kUnpumpedBlocks * kPumpPoints);
+    PixelBuffer pixels(m.pumpMessages ? kPumpPoints : kUnpumpedBlocks * kPumpPoints);
     std::int32_t *xs = pixels.xs(), *ys = pixels.ys();
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
         const PointArray &p = *curves[c];
         canvas.setPenColor(drawingColor(curveColor(ctx.colors, c)));
-        const DimetricPixel start = dimetricPixel(p[0], q, m.NearX, m.NearY);
+        const DimetricPixel start = dimetricPixel(p[0], q, m.nearX, m.nearY);
         canvas.moveTo(start.x, start.y);
         // Blocks between the message points; the stop, which only a handler can request, ends
         // the curve after the first point drawn once it is set. Stepwise changes only while
         // messages run, so it is read again after every pump: a box ticked or unticked
         // meanwhile switches a1 + a2 between single points and blocks from the next point on.
         for (std::int32_t i0 = 0; i0 <= n;) {
-            if (i0 % kPumpPoints == 0 && m.PumpMessages && !run.pump())
+            if (i0 % kPumpPoints == 0 && m.pumpMessages && !run.pump())
                 return;
-            if (c == 2 && ctx.mode.Stepwise) {
+            if (c == 2 && ctx.mode.stepwise) {
                 if (!run.pump())
                     return;
-                ctx.pump.sleepMs(ctx.mode.StepDelay);
+                ctx.pump.sleepMs(ctx.mode.stepDelay);
                 const DimetricPixel to =
-                    dimetricPixel(p[static_cast<std::size_t>(i0)], q, m.NearX, m.NearY);
+                    dimetricPixel(p[static_cast<std::size_t>(i0)], q, m.nearX, m.nearY);
                 canvas.lineTo(to.x, to.y);
-                if (m.StopRequested)
+                if (m.stopRequested)
                     break;
                 ++i0;
                 continue;
@@ -87,21 +87,21 @@ void DrawCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const Po
             // Without messages the blocks up to the buffer's end are one: no message point
             // lies between them.
             const std::int32_t blocks =
-                m.PumpMessages ? 1 : pixels.size() / kPumpPoints;
-            const std::int32_t i1 = m.StopRequested
+                m.pumpMessages ? 1 : pixels.size() / kPumpPoints;
+            const std::int32_t i1 = m.stopRequested
                                         ? i0
                                         : std::min(n, (i0 / kPumpPoints + blocks) * kPumpPoints - 1);
             dimetricPixelsOnBothCores(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q,
-                                      m.NearX, m.NearY, xs, ys);
+                                      m.nearX, m.nearY, xs, ys);
             canvas.polyline(xs, ys, i1 - i0 + 1);
-            if (m.StopRequested)
+            if (m.stopRequested)
                 break;
             i0 = i1 + 1;
         }
     }
 }
 
-void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+void drawCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
                      const PointArray &p3, std::int32_t width, std::int32_t height)
 {
     const long double q = std::sqrt(2.0L) / 4;
@@ -120,14 +120,14 @@ void DrawCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, con
     for (std::int32_t i0 = 0; i0 <= n;) {
         if (!pass.run().pump())
             return;
-        const std::int32_t i1 = m.StopRequested ? i0 : std::min(n, i0 + block - 1);
+        const std::int32_t i1 = m.stopRequested ? i0 : std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {
             const PointArray &p = *curves[c];
-            dimetricPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q, m.NearX,
-                           m.NearY, xs, ys);
+            dimetricPixels(p.data() + i0, static_cast<std::size_t>(i1 - i0 + 1), q, m.nearX,
+                           m.nearY, xs, ys);
             pass.depositRun(c, xs, ys, p.data() + i0, i1 - i0 + 1, 0);
         }
-        if (m.StopRequested)
+        if (m.stopRequested)
             break;
         i0 = i1 + 1;
     }

@@ -1,7 +1,7 @@
 #include "render/depthbuffers.h"
 
 #include "model/modelstate.h"
-#include "platform/core/hugepageblock.h"
+#include "platform/hugepageblock.h"
 
 #include <algorithm>
 
@@ -17,8 +17,8 @@ bool DepthBuffers::reserve(std::int32_t columns, std::int32_t rows, ModelState &
     if (columns <= m_columns && rows <= m_rows)
         return true;
     const bool fromMinimum = m_sizing == Sizing::FromMinimum;
-    const std::int32_t c = std::max({columns, m_columns, fromMinimum ? MinColumns : 1});
-    const std::int32_t r = std::max({rows, m_rows, fromMinimum ? MinRows : 1});
+    const std::int32_t c = std::max({columns, m_columns, fromMinimum ? kMinColumns : 1});
+    const std::int32_t r = std::max({rows, m_rows, fromMinimum ? kMinRows : 1});
     const std::size_t count = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
     if (count > static_cast<std::size_t>(-1) / sizeof(float))
         return false;
@@ -28,13 +28,13 @@ bool DepthBuffers::reserve(std::int32_t columns, std::int32_t rows, ModelState &
         if (!f)
             return false;
         // Cells past the picture are read by the thick-point test; start them empty.
-        std::fill_n(f.get(), count, Empty);
+        std::fill_n(f.get(), count, kEmpty);
     }
     for (int i = 0; i < 3; ++i)
         m_cells[i] = std::move(fresh[i]);
     m_columns = c;
     m_rows = r;
-    ++model.Generation;
+    ++model.generation;
     return true;
 }
 

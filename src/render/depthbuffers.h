@@ -12,16 +12,16 @@ struct ModelState;
 // pictures. Single-precision cells, column-major: cell (X, Y) is element X * rows() + Y. A cell
 // holds the smallest depth deposited since its last reset, or Empty.
 //
-// Allocated on first use with at least MinColumns x MinRows cells (only what the picture needs
+// Allocated on first use with at least kMinColumns x kMinRows cells (only what the picture needs
 // when sized to the picture) and grown to the largest picture drawn so far. Every allocation
-// bumps ModelState::Generation, so a loop that was interrupted by a nested drawing sees that
+// bumps ModelState::generation, so a loop that was interrupted by a nested drawing sees that
 // the cells it held have moved.
 class DepthBuffers
 {
 public:
-    static constexpr float Empty = 1e10f;
-    static constexpr std::int32_t MinColumns = 2001;
-    static constexpr std::int32_t MinRows = 1501;
+    static constexpr float kEmpty = 1e10f;
+    static constexpr std::int32_t kMinColumns = 2001;
+    static constexpr std::int32_t kMinRows = 1501;
 
     // The windows' buffers start at the minimum. A program that draws pictures into files
     // sizes them to its pictures: the 36 MB of the minimum would be most of its memory. The
@@ -36,9 +36,6 @@ public:
     std::int32_t columns() const { return m_columns; }
     std::int32_t rows() const { return m_rows; }
 
-    float *DepthA1() { return m_cells[0].get(); }
-    float *DepthA2() { return m_cells[1].get(); }
-    float *DepthA3() { return m_cells[2].get(); }
     // The buffer of curve 0 (a1), 1 (a2) or 2 (a1 + a2).
     float *curve(int index) { return m_cells[index].get(); }
     const float *curve(int index) const { return m_cells[index].get(); }

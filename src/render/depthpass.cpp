@@ -4,10 +4,10 @@
 #include "render/curvedrawing.h"
 #include "render/depthbuffers.h"
 #include "render/pixelround.h"
-#include "platform/core/secondcore.h"
-#include "platform/core/vectorlevel.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "platform/secondcore.h"
+#include "platform/vectorlevel.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 #include <cstring>
@@ -68,7 +68,7 @@ bool DepthPass::reset()
     const std::size_t rows = static_cast<std::size_t>(m_height) + 1;
     const auto emptyTop = [this](std::int32_t x) {
         for (int c = 0; c < 3; ++c)
-            m_buffers.curve(c)[m_buffers.cell(x, 0)] = DepthBuffers::Empty;
+            m_buffers.curve(c)[m_buffers.cell(x, 0)] = DepthBuffers::kEmpty;
     };
     if (m_height < 1) {
         for (std::int32_t x = 0; x <= m_width; ++x)
@@ -90,7 +90,7 @@ bool DepthPass::reset()
                     emptyTop(x);
                 for (int c = 0; c < 3; ++c) {
                     float *column = m_buffers.curve(c) + m_buffers.cell(x, 1);
-                    std::fill(column, column + (rows - 1), DepthBuffers::Empty);
+                    std::fill(column, column + (rows - 1), DepthBuffers::kEmpty);
                 }
             }
         });
@@ -116,12 +116,12 @@ void DepthPass::deposit(int curve, std::int64_t x, std::int64_t y, float d)
         if (cell > d)
             cell = d;
     };
-    if (m_ctx.mode.DoubleWidth) {
+    if (m_ctx.mode.doubleWidth) {
         lower(x + 1, y);
         lower(x, y + 1);
         lower(x + 1, y + 1);
     }
-    if (m_ctx.mode.TripleWidth) {
+    if (m_ctx.mode.tripleWidth) {
         lower(x + 1, y);
         lower(x, y + 1);
         lower(x + 1, y + 1);
@@ -138,7 +138,7 @@ void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t
 {
     if (!curveShown(m_ctx.curves, curve))
         return;
-    if (m_ctx.mode.DoubleWidth || m_ctx.mode.TripleWidth) {
+    if (m_ctx.mode.doubleWidth || m_ctx.mode.tripleWidth) {
         for (std::int32_t i = 0; i < count; ++i)
             deposit(curve, xs[i], ys[i], points[i][depthAxis]);
         return;
@@ -163,14 +163,14 @@ void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t
 DepthPass::Palette DepthPass::palette() const
 {
     const ColorTable &t = m_ctx.colors;
-    return {drawingColor(t.ColorArea),
-            drawingColor(t.ColorA1),
-            drawingColor(t.ColorA2),
-            drawingColor(t.ColorA3),
-            meanColor({&t.ColorA1, &t.ColorA2}),
-            meanColor({&t.ColorA2, &t.ColorA3}),
-            meanColor({&t.ColorA1, &t.ColorA3}),
-            meanColor({&t.ColorA1, &t.ColorA2, &t.ColorA3})};
+    return {drawingColor(t.colorArea),
+            drawingColor(t.colorA1),
+            drawingColor(t.colorA2),
+            drawingColor(t.colorA3),
+            meanColor({&t.colorA1, &t.colorA2}),
+            meanColor({&t.colorA2, &t.colorA3}),
+            meanColor({&t.colorA1, &t.colorA3}),
+            meanColor({&t.colorA1, &t.colorA2, &t.colorA3})};
 }
 
 void DepthPass::compose()
@@ -215,7 +215,7 @@ using I8 = std::int32_t __attribute__((vector_size(32)));
 template <typename Colors>
 [[gnu::always_inline]] inline QRgb cellColor(const Colors &p, float d1, float d2, float d3)
 {
-    constexpr float E = DepthBuffers::Empty;
+    constexpr float E = DepthBuffers::kEmpty;
     QRgb c = p.area;
     if (d1 < d2 && d1 < d3)
         c = p.a1;
@@ -240,7 +240,7 @@ template <typename Colors>
 template <typename Colors>
 [[gnu::always_inline]] inline I8 cellColors(const Colors &p, F8 d1, F8 d2, F8 d3)
 {
-    const F8 empty = F8{} + DepthBuffers::Empty;
+    const F8 empty = F8{} + DepthBuffers::kEmpty;
     I8 c = splat(p.area);
     c = chosen((d1 < d2) & (d1 < d3), splat(p.a1), c);
     c = chosen((d2 < d1) & (d2 < d3), splat(p.a2), c);

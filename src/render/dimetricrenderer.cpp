@@ -2,13 +2,13 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/secondcore.h"
+#include "platform/secondcore.h"
 #include "render/canvas.h"
 #include "render/curvedrawing.h"
 #include "render/picture.h"
 #include "render/pixelround.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <cmath>
 
@@ -36,31 +36,31 @@ bool layOut(ModelState &m, float timeCoef, std::int32_t W, std::int32_t H)
     } else {
         scale = W / (2 * a1 + a1 * c * 0.7071L);
     }
-    m.DimScale = static_cast<double>(scale);
-    m.DimHalfA1 = static_cast<double>(a1 * m.DimScale);
-    m.DimHalfA2 = static_cast<double>(a2 * m.DimScale);
-    if (!std::isfinite(m.DimScale) || !std::isfinite(m.DimHalfA1) || !std::isfinite(m.DimHalfA2))
+    m.dimScale = static_cast<double>(scale);
+    m.dimHalfA1 = static_cast<double>(a1 * m.dimScale);
+    m.dimHalfA2 = static_cast<double>(a2 * m.dimScale);
+    if (!std::isfinite(m.dimScale) || !std::isfinite(m.dimHalfA1) || !std::isfinite(m.dimHalfA2))
         return false;
 
-    const LD halfA1 = m.DimHalfA1, halfA2 = m.DimHalfA2;
+    const LD halfA1 = m.dimHalfA1, halfA2 = m.dimHalfA2;
     const LD rw = W - 2 * halfA1;  // room for the time axis across
     const LD rh = H - 2 * halfA2;  // and upwards
     if (rh >= rw) {
-        m.DimTimeRoom = static_cast<double>(rw);
-        m.NearX = nearestPixel(halfA1);
-        m.NearY = nearestPixel(halfA2 + rw + (H - (2 * halfA2 + rw)) / 2);
-        m.FarX = nearestPixel(W - halfA1);
-        m.FarY = nearestPixel(m.NearY - rw);
+        m.dimTimeRoom = static_cast<double>(rw);
+        m.nearX = nearestPixel(halfA1);
+        m.nearY = nearestPixel(halfA2 + rw + (H - (2 * halfA2 + rw)) / 2);
+        m.farX = nearestPixel(W - halfA1);
+        m.farY = nearestPixel(m.nearY - rw);
     } else {
-        m.DimTimeRoom = static_cast<double>(rh);
-        m.NearY = nearestPixel(halfA2 + rh);
-        m.NearX = nearestPixel((W - rh - 2 * halfA1) / 2 + halfA1);
-        m.FarY = nearestPixel(halfA2);
-        m.FarX = nearestPixel(m.NearX + rh);
+        m.dimTimeRoom = static_cast<double>(rh);
+        m.nearY = nearestPixel(halfA2 + rh);
+        m.nearX = nearestPixel((W - rh - 2 * halfA1) / 2 + halfA1);
+        m.farY = nearestPixel(halfA2);
+        m.farX = nearestPixel(m.nearX + rh);
     }
     // The whole offset tmax - tmin reaches from the near to the far origin.
     const LD span = static_cast<LD>(m.tmax) - m.tmin;
-    m.DimTimeScale = static_cast<double>(2 * static_cast<LD>(m.DimTimeRoom)
+    m.dimTimeScale = static_cast<double>(2 * static_cast<LD>(m.dimTimeRoom)
                                          / (std::sqrt(2.0L) * span / 2));
     return true;
 }
@@ -68,10 +68,10 @@ bool layOut(ModelState &m, float timeCoef, std::int32_t W, std::int32_t H)
 // One a1/a2 cross about (x, y); line-to leaves the right and lower ends unpainted.
 void drawCross(Canvas &canvas, const ModelState &m, std::int32_t x, std::int32_t y)
 {
-    canvas.moveTo(nearestPixel(x - static_cast<LD>(m.DimHalfA1)), y);
-    canvas.lineTo(nearestPixel(x + static_cast<LD>(m.DimHalfA1)), y);
-    canvas.moveTo(x, nearestPixel(y - static_cast<LD>(m.DimHalfA2)));
-    canvas.lineTo(x, nearestPixel(y + static_cast<LD>(m.DimHalfA2)));
+    canvas.moveTo(nearestPixel(x - static_cast<LD>(m.dimHalfA1)), y);
+    canvas.lineTo(nearestPixel(x + static_cast<LD>(m.dimHalfA1)), y);
+    canvas.moveTo(x, nearestPixel(y - static_cast<LD>(m.dimHalfA2)));
+    canvas.lineTo(x, nearestPixel(y + static_cast<LD>(m.dimHalfA2)));
 }
 
 // Below this many points the scaling stays on one core.
@@ -98,61 +98,61 @@ void scaleCurve(const PointArray &from, PointArray &to, LD timeScale, LD scale, 
 
 } // namespace
 
-void DrawDimetric(PictureTarget &image, DrawContext &ctx)
+void drawDimetric(PictureTarget &image, DrawContext &ctx)
 {
     std::int32_t W = 0, H = 0;
-    const auto canvas = StartPicture(image, W, H);
+    const auto canvas = startPicture(image, W, H);
     if (!canvas)
         return;
     ModelState &m = ctx.model;
     const ColorTable &colors = ctx.colors;
 
     canvas->setPenWidth(1);
-    SampleAgainIfTransformed(m);
-    if (!m.pointsReady() || !layOut(m, ctx.mode.DimTimeCoef, W, H)) {
-        PaintBackground(*canvas, colors, W, H);
+    sampleAgainIfTransformed(m);
+    if (!m.pointsReady() || !layOut(m, ctx.mode.dimTimeCoef, W, H)) {
+        paintBackground(*canvas, colors, W, H);
         canvas->present();
         return;
     }
     // With tmin = tmax the time axis has no scale: background and axes, no curves.
-    const bool curves = std::isfinite(m.DimTimeScale);
+    const bool curves = std::isfinite(m.dimTimeScale);
     // Without work arrays the curves are scaled in place.
-    const bool inPlace = !m.KeepWorkArrays;
-    PointArray &p1 = inPlace ? m.CurveA1 : m.DimA1;
-    PointArray &p2 = inPlace ? m.CurveA2 : m.DimA2;
-    PointArray &p3 = inPlace ? m.CurveA3 : m.DimA3;
+    const bool inPlace = !m.keepWorkArrays;
+    PointArray &p1 = inPlace ? m.curveA1 : m.dimA1;
+    PointArray &p2 = inPlace ? m.curveA2 : m.dimA2;
+    PointArray &p3 = inPlace ? m.curveA3 : m.dimA3;
     if (curves) {
-        const LD timeScale = m.DimTimeScale, scale = m.DimScale;
-        scaleCurve(m.CurveA1, p1, timeScale, scale, m.StepCount);
-        scaleCurve(m.CurveA2, p2, timeScale, scale, m.StepCount);
-        scaleCurve(m.CurveA3, p3, timeScale, scale, m.StepCount);
-        m.CurvesTransformed = inPlace;
+        const LD timeScale = m.dimTimeScale, scale = m.dimScale;
+        scaleCurve(m.curveA1, p1, timeScale, scale, m.stepCount);
+        scaleCurve(m.curveA2, p2, timeScale, scale, m.stepCount);
+        scaleCurve(m.curveA3, p3, timeScale, scale, m.stepCount);
+        m.curvesTransformed = inPlace;
     } else {
-        m.DimTimeScale = 0;
+        m.dimTimeScale = 0;
     }
 
-    PaintBackground(*canvas, colors, W, H);
-    canvas->setPenColor(drawingColor(colors.ColorAxes2));
-    drawCross(*canvas, m, m.FarX, m.FarY);
+    paintBackground(*canvas, colors, W, H);
+    canvas->setPenColor(drawingColor(colors.colorAxes2));
+    drawCross(*canvas, m, m.farX, m.farY);
     canvas->setPenWidth(1);
-    canvas->setPenColor(drawingColor(colors.ColorAxes1));
-    drawCross(*canvas, m, m.NearX, m.NearY);
-    canvas->setPenColor(drawingColor(colors.ColorAxesTime));
-    canvas->moveTo(m.NearX, m.NearY);
-    canvas->lineTo(m.FarX, m.FarY);
+    canvas->setPenColor(drawingColor(colors.colorAxes1));
+    drawCross(*canvas, m, m.nearX, m.nearY);
+    canvas->setPenColor(drawingColor(colors.colorAxesTime));
+    canvas->moveTo(m.nearX, m.nearY);
+    canvas->lineTo(m.farX, m.farY);
 
     if (curves) {
-        if (ctx.mode.DepthOrdered)
-            DrawCurvesDepth(*canvas, ctx, p1, p2, p3, W, H);
+        if (ctx.mode.depthOrdered)
+            drawCurvesDepth(*canvas, ctx, p1, p2, p3, W, H);
         else
-            DrawCurves(*canvas, ctx, p1, p2, p3);
+            drawCurves(*canvas, ctx, p1, p2, p3);
     }
 
     // The near cross again, over the curves. The layout values may have been rewritten by a
     // nested drawing meanwhile; they are plain numbers, and no array is touched here.
     canvas->setPenWidth(1);
-    canvas->setPenColor(drawingColor(colors.ColorAxes1));
-    drawCross(*canvas, m, m.NearX, m.NearY);
+    canvas->setPenColor(drawingColor(colors.colorAxes1));
+    drawCross(*canvas, m, m.nearX, m.nearY);
     canvas->present();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "render/drawcontext.h"
-#include "platform/core/picturetarget.h"
+#include "hosts/picturetarget.h"
 
 namespace vortella {
 
 // The fixed dimetric picture: the near a1/a2 cross at the first sample, the far cross at the
 // last, the time axis receding to the upper right at 45 degrees, and the curves, fitted into
-// the picture. Writes the layout values and DimA1..DimA3 into the model (without work arrays it
-// scales CurveA1..CurveA3 in place instead). Draws the background only while the arrays are not
+// the picture. Writes the layout values and dimA1..dimA3 into the model (without work arrays it
+// scales curveA1..curveA3 in place instead). Draws the background only while the arrays are not
 // sampled, and background and axes only when tmin equals tmax.
-void DrawDimetric(PictureTarget &image, DrawContext &ctx);
+void drawDimetric(PictureTarget &image, DrawContext &ctx);
 
 } // namespace vortella

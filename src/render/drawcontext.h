@@ -16,9 +16,9 @@ class ViewControlsLock;
 // mirrored here the moment they are clicked, so the renderers read a record, not a widget.
 struct CurveSwitches
 {
-    bool ShowA1 = true;
-    bool ShowA2 = true;
-    bool ShowA3 = true;
+    bool showA1 = true;
+    bool showA2 = true;
+    bool showA3 = true;
 };
 
 // Everything a renderer reads besides its picture: the single instances held by the owner.

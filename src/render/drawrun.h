@@ -8,9 +8,9 @@
 namespace vortella {
 
 // One curve drawing's view of the shared state across message pumps. It notes
-// ModelState::Generation when it starts; a nested handler that re-samples the arrays or resizes
+// ModelState::generation when it starts; a nested handler that re-samples the arrays or resizes
 // the depth buffers bumps it, and the drawing must then end as if stopped, touching no array or
-// buffer again. StopRequested keeps its own meaning and is checked by the caller where its
+// buffer again. stopRequested keeps its own meaning and is checked by the caller where its
 // drawing rules say.
 class DrawRun
 {

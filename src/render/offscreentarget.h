@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/picturetarget.h"
+#include "hosts/picturetarget.h"
 
 namespace vortella {
 

@@ -1,14 +1,14 @@
 #include "render/ortcurvedrawing.h"
 
 #include "model/modelstate.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/curvedrawing.h"
 #include "render/depthpass.h"
 #include "render/drawrun.h"
 #include "render/pixelblocks.h"
 #include "render/pixelround.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 
@@ -21,15 +21,15 @@ constexpr std::int32_t kPumpSegments = 5000;
 // Blocks rounded at once, on both cores, while no messages run between them.
 constexpr std::int32_t kUnpumpedBlocks = 12;
 
-void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
-                   const PointArray &p3, std::int32_t width, std::int32_t height, std::int32_t n)
+void drawOrtCurvesUpTo(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+                     const PointArray &p3, std::int32_t width, std::int32_t height, std::int32_t n)
 {
     const ModelState &m = ctx.model;
     DrawRun run(canvas, ctx);
     const long double cx = width / 2.0L, cy = height / 2.0L;
-    canvas.setPenWidth(ctx.mode.LineWidth);
+    canvas.setPenWidth(ctx.mode.lineWidth);
     const PointArray *curves[3] = {&p1, &p2, &p3};
-    PixelBuffer pixels((m.PumpMessages ? 1 : kUnpumpedBlocks) * kPumpSegments + 1);
+    PixelBuffer pixels((m.pumpMessages ? 1 : kUnpumpedBlocks) * kPumpSegments + 1);
     std::int32_t *xs = pixels.xs(), *ys = pixels.ys();
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
@@ -51,15 +51,15 @@ void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
         // ticked or unticked meanwhile switches a1 + a2 between single segments, each after a
         // pump and a wait, and blocks from the next segment on.
         for (std::int32_t k0 = 1; k0 <= n;) {
-            if (k0 % kPumpSegments == 0 && m.PumpMessages) {
-                if (!run.pump() || m.StopRequested)
+            if (k0 % kPumpSegments == 0 && m.pumpMessages) {
+                if (!run.pump() || m.stopRequested)
                     return;
                 reread(k0);
             }
-            if (c == 2 && ctx.mode.Stepwise) {
+            if (c == 2 && ctx.mode.stepwise) {
                 if (!run.pump())
                     return;
-                ctx.pump.sleepMs(ctx.mode.StepDelay);
+                ctx.pump.sleepMs(ctx.mode.stepDelay);
                 reread(k0);
                 const PointF3 &to = p[static_cast<std::size_t>(k0)];
                 const std::int32_t toX = nearestPixel(cx - to[0]), toY = nearestPixel(cy - to[1]);
@@ -73,7 +73,7 @@ void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
             }
             // Without messages the blocks up to the buffer's end are one: no message point
             // lies between them.
-            const std::int32_t blocks = m.PumpMessages ? 1 : pixels.size() / kPumpSegments;
+            const std::int32_t blocks = m.pumpMessages ? 1 : pixels.size() / kPumpSegments;
             const std::int32_t k1 =
                 std::min(n, (k0 / kPumpSegments + blocks) * kPumpSegments - 1);
             offsetPixelsOnBothCores(p.data() + k0, static_cast<std::size_t>(k1 - k0 + 1), cx, cy,
@@ -90,24 +90,24 @@ void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const
 
 } // namespace
 
-void DrawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+void drawOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
                    const PointArray &p3, std::int32_t width, std::int32_t height)
 {
-    drawOrtCurves(canvas, ctx, p1, p2, p3, width, height,
+    drawOrtCurvesUpTo(canvas, ctx, p1, p2, p3, width, height,
                   drawablePointCount(ctx.model, p1, p2, p3));
 }
 
-void DrawOrtCurvesFirst(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+void drawOrtCurvesFirst(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
                         const PointArray &p3, std::int32_t width, std::int32_t height,
                         std::int32_t stepCount)
 {
     const std::size_t shortest = std::min({p1.size(), p2.size(), p3.size()});
-    drawOrtCurves(canvas, ctx, p1, p2, p3, width, height,
+    drawOrtCurvesUpTo(canvas, ctx, p1, p2, p3, width, height,
                   static_cast<std::int32_t>(
                       std::min<std::int64_t>(stepCount, static_cast<std::int64_t>(shortest) - 1)));
 }
 
-void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
+void drawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, const PointArray &p2,
                         const PointArray &p3, std::int32_t width, std::int32_t height)
 {
     const ModelState &m = ctx.model;
@@ -122,7 +122,7 @@ void DrawOrtCurvesDepth(Canvas &canvas, DrawContext &ctx, const PointArray &p1, 
     // Blocks of samples between the message points; within one each curve keeps to its own
     // buffer, so the curves may take their samples in turn.
     for (std::int32_t i0 = 0; i0 <= n; i0 += block) {
-        if (!pass.run().pump() || m.StopRequested)
+        if (!pass.run().pump() || m.stopRequested)
             return;
         const std::int32_t i1 = std::min(n, i0 + block - 1);
         for (int c = 0; c < 3; ++c) {

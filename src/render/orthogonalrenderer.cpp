@@ -8,8 +8,8 @@
 #include "render/ortcurvedrawing.h"
 #include "render/oscilloscope.h"
 #include "render/pixelround.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <algorithm>
 #include <bit>
@@ -29,7 +29,7 @@ void fillAxes(ModelState &m, double t0, double tn)
     const double a1 = std::fabs(m.A1), a2 = std::fabs(m.A2);
     const double t[2] = {t0, tn};
     for (int s = 0; s < 2; ++s) {
-        Point3D *p = m.OrtAxes3D + 5 * s;
+        Point3D *p = m.ortAxes3D + 5 * s;
         p[0] = {a1, 0, t[s]};
         p[1] = {-a1, 0, t[s]};
         p[2] = {0, a2, t[s]};
@@ -43,7 +43,7 @@ void fillAxes(ModelState &m, double t0, double tn)
 // then fitted by the other extent. No value when both are zero.
 bool fitScale(const ModelState &m, std::int32_t W, std::int32_t H, LD &scale)
 {
-    const LD ex = m.OrtExtentX, ey = m.OrtExtentY;
+    const LD ex = m.ortExtentX, ey = m.ortExtentY;
     bool byHeight;
     if (ex > 0 && ey > 0)
         byHeight = ex / ey <= static_cast<LD>(W) / H;
@@ -79,7 +79,7 @@ std::int32_t thinOut(const PointArray &source, PointArray &target, std::int32_t 
 void line(Canvas &canvas, const ModelState &m, std::int32_t W, std::int32_t H, int from, int to)
 {
     const LD cx = W / 2.0L, cy = H / 2.0L;
-    const Point2D &a = m.OrtAxesPx[from], &b = m.OrtAxesPx[to];
+    const Point2D &a = m.ortAxesPx[from], &b = m.ortAxesPx[to];
     canvas.moveTo(nearestPixel(cx - a.x), nearestPixel(cy - a.y));
     canvas.lineTo(nearestPixel(cx - b.x), nearestPixel(cy - b.y));
 }
@@ -87,151 +87,151 @@ void line(Canvas &canvas, const ModelState &m, std::int32_t W, std::int32_t H, i
 void nearSystem(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
                 std::int32_t H)
 {
-    canvas.setPenColor(drawingColor(colors.ColorAxes1));
+    canvas.setPenColor(drawingColor(colors.colorAxes1));
     line(canvas, m, W, H, 0, 1);
     line(canvas, m, W, H, 2, 3);
 }
 
 } // namespace
 
-void DrawOrtAxes(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
+void drawOrtAxes(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
                  std::int32_t H)
 {
-    canvas.setPenColor(drawingColor(colors.ColorAxesTime));
+    canvas.setPenColor(drawingColor(colors.colorAxesTime));
     line(canvas, m, W, H, 4, 9);
-    canvas.setPenColor(drawingColor(colors.ColorAxes2));
+    canvas.setPenColor(drawingColor(colors.colorAxes2));
     line(canvas, m, W, H, 5, 6);
     line(canvas, m, W, H, 7, 8);
     nearSystem(canvas, m, colors, W, H);
 }
 
-void DrawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
+void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double beta,
                     bool fixedScale)
 {
     std::int32_t W = 0, H = 0;
-    const auto canvas = StartPicture(image, W, H);
+    const auto canvas = startPicture(image, W, H);
     if (!canvas)
         return;
     ModelState &m = ctx.model;
     const DrawingMode &mode = ctx.mode;
     const ColorTable &colors = ctx.colors;
 
-    SampleAgainIfTransformed(m);
+    sampleAgainIfTransformed(m);
     if (!m.pointsReady()) {
-        PaintBackground(*canvas, colors, W, H);
+        paintBackground(*canvas, colors, W, H);
         canvas->present();
         return;
     }
-    const std::int32_t n = m.StepCount;
+    const std::int32_t n = m.stepCount;
 
-    // The whole sampled span becomes OrtTimeCoef times the larger amplitude long. With
+    // The whole sampled span becomes ortTimeCoef times the larger amplitude long. With
     // tmin = tmax it has no length: the time axis collapses and no curve is drawn.
     LD k = std::max(std::fabs(static_cast<LD>(m.A1)), std::fabs(static_cast<LD>(m.A2)))
-        * mode.OrtTimeCoef / (static_cast<LD>(m.tmax) - m.tmin);
+        * mode.ortTimeCoef / (static_cast<LD>(m.tmax) - m.tmin);
     const bool curves = std::isfinite(k);
     if (!curves)
         k = 0;
     // Without work arrays the curves are centred and then rotated in place, every time.
-    const bool inPlace = !m.KeepWorkArrays;
-    PointArray &ort1 = inPlace ? m.CurveA1 : m.OrtA1;
-    PointArray &ort2 = inPlace ? m.CurveA2 : m.OrtA2;
-    PointArray &ort3 = inPlace ? m.CurveA3 : m.OrtA3;
-    PointArray &view1 = inPlace ? m.CurveA1 : m.ViewA1;
-    PointArray &view2 = inPlace ? m.CurveA2 : m.ViewA2;
-    PointArray &view3 = inPlace ? m.CurveA3 : m.ViewA3;
+    const bool inPlace = !m.keepWorkArrays;
+    PointArray &ort1 = inPlace ? m.curveA1 : m.ortA1;
+    PointArray &ort2 = inPlace ? m.curveA2 : m.ortA2;
+    PointArray &ort3 = inPlace ? m.curveA3 : m.ortA3;
+    PointArray &view1 = inPlace ? m.curveA1 : m.viewA1;
+    PointArray &view2 = inPlace ? m.curveA2 : m.viewA2;
+    PointArray &view3 = inPlace ? m.curveA3 : m.viewA3;
     // In place the centring is applied on the way by the extents and rotation passes, which
     // then read the sampled curves, not a centred copy of them.
     TimeCentring centred1, centred2, centred3;
     if (inPlace) {
-        centred1 = TimeCentring::of(m.CurveA1, static_cast<double>(k), n);
-        centred2 = TimeCentring::of(m.CurveA2, static_cast<double>(k), n);
-        centred3 = TimeCentring::of(m.CurveA3, static_cast<double>(k), n);
-        m.CurvesTransformed = true;
-        m.OrtCentredFrom = std::nullopt;
+        centred1 = TimeCentring::of(m.curveA1, static_cast<double>(k), n);
+        centred2 = TimeCentring::of(m.curveA2, static_cast<double>(k), n);
+        centred3 = TimeCentring::of(m.curveA3, static_cast<double>(k), n);
+        m.curvesTransformed = true;
+        m.ortCentredFrom = std::nullopt;
     } else if (const ModelState::Centring centring{
-                   m.Generation, n, std::bit_cast<std::uint64_t>(static_cast<double>(k))};
-               m.OrtCentredFrom != centring) {
-        CentreTimeAxis(m.CurveA1, ort1, static_cast<double>(k), n);
-        CentreTimeAxis(m.CurveA2, ort2, static_cast<double>(k), n);
-        CentreTimeAxis(m.CurveA3, ort3, static_cast<double>(k), n);
-        m.CurvesTransformed = false;
-        m.OrtCentredFrom = centring;
+                   m.generation, n, std::bit_cast<std::uint64_t>(static_cast<double>(k))};
+               m.ortCentredFrom != centring) {
+        centreTimeAxis(m.curveA1, ort1, static_cast<double>(k), n);
+        centreTimeAxis(m.curveA2, ort2, static_cast<double>(k), n);
+        centreTimeAxis(m.curveA3, ort3, static_cast<double>(k), n);
+        m.curvesTransformed = false;
+        m.ortCentredFrom = centring;
     }
 
     fillAxes(m, centred1(ort1[0][0]), centred1(ort1[static_cast<std::size_t>(n)][0]));
     for (int i = 0; i < 10; ++i)
-        ProjectPoint(m.OrtAxes3D[i], alfa, beta, m.OrtAxes2D[i]);
+        projectPoint(m.ortAxes3D[i], alfa, beta, m.ortAxes2D[i]);
 
     // A frame of the turning hand may take its plain curves from every stride-th point (and
-    // the last): the thinned centred points go into the first places of ViewA1..ViewA3, which
+    // the last): the thinned centred points go into the first places of viewA1..viewA3, which
     // are measured and turned in place there. Every whole drawing rewrites them all.
     // A picture drawn once, in place, is always whole.
-    const std::int32_t stride = inPlace || mode.DepthOrdered || mode.Oscilloscope
+    const std::int32_t stride = inPlace || mode.depthOrdered || mode.oscilloscope
                                     ? 1
                                     : thinningStride(n, ctx.detailPoints);
     std::int32_t drawn = n;
     if (stride > 1) {
-        thinOut(m.OrtA1, m.ViewA1, n, stride);
-        thinOut(m.OrtA2, m.ViewA2, n, stride);
-        drawn = thinOut(m.OrtA3, m.ViewA3, n, stride);
+        thinOut(m.ortA1, m.viewA1, n, stride);
+        thinOut(m.ortA2, m.viewA2, n, stride);
+        drawn = thinOut(m.ortA3, m.viewA3, n, stride);
     }
-    const PointArray &from1 = stride > 1 ? m.ViewA1 : ort1;
-    const PointArray &from2 = stride > 1 ? m.ViewA2 : ort2;
-    const PointArray &from3 = stride > 1 ? m.ViewA3 : ort3;
+    const PointArray &from1 = stride > 1 ? m.viewA1 : ort1;
+    const PointArray &from2 = stride > 1 ? m.viewA2 : ort2;
+    const PointArray &from3 = stride > 1 ? m.viewA3 : ort3;
 
     // The two origins take no part in the extents.
-    const Point2D ends[8] = {m.OrtAxes2D[0], m.OrtAxes2D[1], m.OrtAxes2D[2], m.OrtAxes2D[3],
-                             m.OrtAxes2D[5], m.OrtAxes2D[6], m.OrtAxes2D[7], m.OrtAxes2D[8]};
+    const Point2D ends[8] = {m.ortAxes2D[0], m.ortAxes2D[1], m.ortAxes2D[2], m.ortAxes2D[3],
+                             m.ortAxes2D[5], m.ortAxes2D[6], m.ortAxes2D[7], m.ortAxes2D[8]};
     // A fit that later drawings keep (fixed scale) comes from the whole figure, so the picture
     // left at the release is the one the scroll bars would leave.
-    if (fixedScale && !m.FitScaleValid)
-        MeasureExtents(ends, ort3, alfa, beta, n, m.OrtExtentX, m.OrtExtentY, centred3);
+    if (fixedScale && !m.fitScaleValid)
+        measureExtents(ends, ort3, alfa, beta, n, m.ortExtentX, m.ortExtentY, centred3);
     else
-        MeasureExtents(ends, from3, alfa, beta, drawn, m.OrtExtentX, m.OrtExtentY, centred3);
+        measureExtents(ends, from3, alfa, beta, drawn, m.ortExtentX, m.ortExtentY, centred3);
 
     LD fitted = 0;
-    if (!m.FitScaleValid && fitScale(m, W, H, fitted)) {
-        m.OrtScale = static_cast<double>(fitted);
-        m.OrtBaseScale = m.OrtScale;
+    if (!m.fitScaleValid && fitScale(m, W, H, fitted)) {
+        m.ortScale = static_cast<double>(fitted);
+        m.ortBaseScale = m.ortScale;
     }
     if (fixedScale) {
-        m.OrtScale = static_cast<double>(static_cast<LD>(m.OrtBaseScale) * m.R);
-        m.FitScaleValid = true;
+        m.ortScale = static_cast<double>(static_cast<LD>(m.ortBaseScale) * m.R);
+        m.fitScaleValid = true;
     } else {
-        m.FitScaleValid = false;
+        m.fitScaleValid = false;
     }
-    if (!std::isfinite(m.OrtScale))
-        m.OrtScale = 0;
+    if (!std::isfinite(m.ortScale))
+        m.ortScale = 0;
 
-    RotateCurve(from1, view1, alfa, beta, m.OrtScale, drawn, centred1);
-    RotateCurve(from2, view2, alfa, beta, m.OrtScale, drawn, centred2);
-    RotateCurve(from3, view3, alfa, beta, m.OrtScale, drawn, centred3);
+    rotateCurve(from1, view1, alfa, beta, m.ortScale, drawn, centred1);
+    rotateCurve(from2, view2, alfa, beta, m.ortScale, drawn, centred2);
+    rotateCurve(from3, view3, alfa, beta, m.ortScale, drawn, centred3);
     for (int i = 0; i < 10; ++i)
-        ScalePoint(m.OrtAxes2D[i], m.OrtScale, m.OrtAxesPx[i]);
+        scalePoint(m.ortAxes2D[i], m.ortScale, m.ortAxesPx[i]);
 
-    PaintBackground(*canvas, colors, W, H);
+    paintBackground(*canvas, colors, W, H);
     canvas->setPenWidth(1);
-    DrawOrtAxes(*canvas, m, colors, W, H);
+    drawOrtAxes(*canvas, m, colors, W, H);
 
     if (curves) {
-        if (mode.Oscilloscope) {
+        if (mode.oscilloscope) {
             // The emulation repaints screen and axes on every frame.
             if (ctx.finalFramesOnly)
-                DrawOscilloscopeLastFrame(*canvas, ctx, view3, W, H);
+                drawOscilloscopeLastFrame(*canvas, ctx, view3, W, H);
             else
-                DrawOscilloscope(*canvas, ctx, view1, view2, view3, W, H);
-        } else if (mode.DepthOrdered) {
-            DrawOrtCurvesDepth(*canvas, ctx, view1, view2, view3, W, H);
+                drawOscilloscope(*canvas, ctx, view1, view2, view3, W, H);
+        } else if (mode.depthOrdered) {
+            drawOrtCurvesDepth(*canvas, ctx, view1, view2, view3, W, H);
         } else if (stride > 1) {
-            DrawOrtCurvesFirst(*canvas, ctx, view1, view2, view3, W, H, drawn);
+            drawOrtCurvesFirst(*canvas, ctx, view1, view2, view3, W, H, drawn);
         } else {
-            DrawOrtCurves(*canvas, ctx, view1, view2, view3, W, H);
+            drawOrtCurves(*canvas, ctx, view1, view2, view3, W, H);
         }
     }
 
     // The near system again, over the curves; the axis table holds plain numbers, so this is
     // safe also after a nested handler re-sampled the arrays.
-    if (!mode.Oscilloscope) {
+    if (!mode.oscilloscope) {
         canvas->setPenWidth(1);
         nearSystem(*canvas, m, colors, W, H);
     }

@@ -1,16 +1,16 @@
 #include "render/oscilloscope.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/rounding.h"
+#include "hosts/dialogs.h"
+#include "base/numberformat.h"
+#include "base/rounding.h"
 #include "render/picture.h"
 #include "render/drawrun.h"
 #include "render/orthogonalrenderer.h"
 #include "render/pixelround.h"
 #include "render/viewcontrolslock.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +31,7 @@ const char *const kAfterglowTooLong = QT_TRANSLATE_NOOP(
     "Oscilloscope",
     "Время \"послесвечения\" не должно превышать периода отображения: tmax - tmin = ");
 
-// Locks the main window's view controls for the run when OscLocksViewControls is set, and
+// Locks the main window's view controls for the run when oscLocksViewControls is set, and
 // opens them again on every way out. The flag is read at both ends: a parameter sweep that
 // starts or stops meanwhile takes the controls over.
 class ViewControlsHold
@@ -45,7 +45,7 @@ public:
 private:
     void set(bool enabled)
     {
-        if (m_ctx.viewControls && m_ctx.model.OscLocksViewControls)
+        if (m_ctx.viewControls && m_ctx.model.oscLocksViewControls)
             m_ctx.viewControls->setViewControlsEnabled(enabled);
     }
 
@@ -56,7 +56,7 @@ private:
 void drawGrid(Canvas &canvas, const ColorTable &colors, std::int32_t W, std::int32_t H)
 {
     canvas.setPenWidth(1);
-    canvas.setPenColor(drawingColor(colors.ColorGrid));
+    canvas.setPenColor(drawingColor(colors.colorGrid));
     const LD c = static_cast<LD>(std::min(W, H)) / 6;
     const LD cx = W / 2.0L, cy = H / 2.0L;
     // An empty picture has no cells (the line counts would never end).
@@ -107,65 +107,65 @@ void drawTrail(Canvas &canvas, const ColorTable &colors, const PointArray &p, st
     for (std::int64_t j = 0; j <= trailLength && f + j < last; ++j) {
         const PointF3 &from = p[static_cast<std::size_t>(f + j)];
         const PointF3 &to = p[static_cast<std::size_t>(f + j + 1)];
-        canvas.setPenColor(trailColor(colors.ColorArea, colors.ColorA3, j, trailLength));
+        canvas.setPenColor(trailColor(colors.colorArea, colors.colorA3, j, trailLength));
         canvas.moveTo(nearestPixel(cx - from[0]), nearestPixel(cy - from[1]));
         canvas.lineTo(nearestPixel(cx - to[0]), nearestPixel(cy - to[1]));
     }
 }
 
-// TrailLength for the settings and model values of now.
+// trailLength for the settings and model values of now.
 double trailLengthNow(const ModelState &m, const DrawingMode &mode)
 {
     return static_cast<double>(
-        roundHalfEven(static_cast<LD>(m.Period) / m.Step * mode.AfterglowTime) - 1);
+        roundHalfEven(static_cast<LD>(m.period) / m.step * mode.afterglowTime) - 1);
 }
 
 // Frame f: screen, grid, axes and the trail from sample f, or the notice of a trail as long as
 // the figure. Keeps the trail length in the model.
-void drawFrame(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA3, std::int64_t f,
+void drawFrame(Canvas &canvas, DrawContext &ctx, const PointArray &viewA3, std::int64_t f,
                std::int32_t last, std::int32_t W, std::int32_t H)
 {
     ModelState &m = ctx.model;
     const DrawingMode &mode = ctx.mode;
     const ColorTable &colors = ctx.colors;
 
-    PaintBackground(canvas, colors, W, H);
-    if (m.Alfa == 0 && m.Beta == 0 && mode.ShowGrid)
+    paintBackground(canvas, colors, W, H);
+    if (m.alfa == 0 && m.beta == 0 && mode.showGrid)
         drawGrid(canvas, colors, W, H);
     canvas.setPenWidth(kAxesPenWidth);
-    DrawOrtAxes(canvas, m, colors, W, H);
+    drawOrtAxes(canvas, m, colors, W, H);
 
-    canvas.setPenWidth(mode.DotDiameter);
-    m.TrailLength = trailLengthNow(m, mode);
-    const double trailLength = m.TrailLength;
+    canvas.setPenWidth(mode.dotDiameter);
+    m.trailLength = trailLengthNow(m, mode);
+    const double trailLength = m.trailLength;
     if (trailLength >= last) {
         canvas.present();
         if (ctx.dialogs)
             ctx.dialogs->message(QCoreApplication::translate("Oscilloscope", kAfterglowTooLong)
-                                 + formatNumber((static_cast<LD>(m.tmax) - m.tmin) / m.Period));
+                                 + formatNumber((static_cast<LD>(m.tmax) - m.tmin) / m.period));
     } else {
-        drawTrail(canvas, colors, ViewA3, f, trailLength, last, W, H);
+        drawTrail(canvas, colors, viewA3, f, trailLength, last, W, H);
     }
 }
 
-// The arrays hold samples 0..StepCount: the last sample, or -1 when there is nothing to draw.
-std::int32_t lastSample(const ModelState &m, const PointArray &ViewA3)
+// The arrays hold samples 0..stepCount: the last sample, or -1 when there is nothing to draw.
+std::int32_t lastSample(const ModelState &m, const PointArray &viewA3)
 {
-    const std::int32_t last = m.StepCount;
-    if (!m.pointsReady() || last < 0 || ViewA3.size() <= static_cast<std::size_t>(last))
+    const std::int32_t last = m.stepCount;
+    if (!m.pointsReady() || last < 0 || viewA3.size() <= static_cast<std::size_t>(last))
         return -1;
     return last;
 }
 
 } // namespace
 
-void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray & /*ViewA1*/,
-                      const PointArray & /*ViewA2*/, const PointArray &ViewA3, std::int32_t W,
+void drawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray & /*viewA1*/,
+                      const PointArray & /*viewA2*/, const PointArray &viewA3, std::int32_t W,
                       std::int32_t H)
 {
     ModelState &m = ctx.model;
     // The arrays are not replaced while the generation holds.
-    const std::int32_t last = lastSample(m, ViewA3);
+    const std::int32_t last = lastSample(m, viewA3);
     if (last < 0)
         return;
 
@@ -175,25 +175,25 @@ void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray & /*Vie
         if (f % kExtraPumpFrames == 0 && !run.pump())
             return;
         // Settings and model values are read anew each frame: a handler may have changed them.
-        drawFrame(canvas, ctx, ViewA3, f, last, W, H);
-        const double trailLength = m.TrailLength;
+        drawFrame(canvas, ctx, viewA3, f, last, W, H);
+        const double trailLength = m.trailLength;
         if (!run.pump())
             return;
-        if (!(f + 1 <= last - trailLength - 1) || m.StopRequested)
+        if (!(f + 1 <= last - trailLength - 1) || m.stopRequested)
             return;
     }
 }
 
-void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA3,
+void drawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &viewA3,
                                std::int32_t W, std::int32_t H)
 {
     const ModelState &m = ctx.model;
-    const std::int32_t last = lastSample(m, ViewA3);
+    const std::int32_t last = lastSample(m, viewA3);
     if (last < 0)
         return;
     // Each frame repaints the whole screen, so only the last one shows. Without handlers between
     // frames the trail length stays, and the head stops where the trail ends at the last sample:
-    // frame last - TrailLength - 1. A trail as long as the figure (or no length at all) leaves
+    // frame last - trailLength - 1. A trail as long as the figure (or no length at all) leaves
     // frame 0; a trail without segments runs to frame last and draws nothing there.
     const double trailLength = trailLengthNow(m, ctx.mode);
     std::int64_t f = 0;
@@ -201,7 +201,7 @@ void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArra
         f = last;
     else if (trailLength < last)
         f = last - static_cast<std::int64_t>(trailLength) - 1;
-    drawFrame(canvas, ctx, ViewA3, f, last, W, H);
+    drawFrame(canvas, ctx, viewA3, f, last, W, H);
     canvas.present();
 }
 

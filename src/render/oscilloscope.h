@@ -9,23 +9,23 @@
 namespace vortella {
 
 // The oscilloscope emulation of the orthogonal picture: frame after frame the screen (grid and
-// a thick frame at Alfa = Beta = 0 with ShowGrid), the axes of OrtAxesPx and a trail of
-// TrailLength + 1 segments along ViewA3 (pixel offsets as in the plain drawing) whose head moves
-// one sample per frame in ColorA3 and whose tail fades into ColorArea. TrailLength =
-// nearest(Period / Step * AfterglowTime) - 1 is recomputed every frame and kept in the model.
+// a thick frame at Alfa = Beta = 0 with showGrid), the axes of ortAxesPx and a trail of
+// trailLength + 1 segments along viewA3 (pixel offsets as in the plain drawing) whose head moves
+// one sample per frame in colorA3 and whose tail fades into colorArea. trailLength =
+// nearest(Period / Step * afterglowTime) - 1 is recomputed every frame and kept in the model.
 // Messages run after every frame and also before every 100th; the run ends when the head
 // reaches the last sample, on a stop found after a frame, or when a nested handler re-sampled.
 // A trail as long as the figure shows a message box and draws the first frame only.
-// With OscLocksViewControls set, the view controls are locked while it runs.
-// ViewA1 and ViewA2 are not drawn.
-void DrawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA1,
-                      const PointArray &ViewA2, const PointArray &ViewA3, std::int32_t W,
+// With oscLocksViewControls set, the view controls are locked while it runs.
+// viewA1 and viewA2 are not drawn.
+void drawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray &viewA1,
+                      const PointArray &viewA2, const PointArray &viewA3, std::int32_t W,
                       std::int32_t H);
 
 // The frame the emulation leaves when nothing runs between its frames (no message pump, no
-// stop), drawn at once: the same pixels, the same TrailLength and the same notice, without
+// stop), drawn at once: the same pixels, the same trailLength and the same notice, without
 // the frames before it. For pictures nobody watches being drawn, such as a file.
-void DrawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &ViewA3,
+void drawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &viewA3,
                                std::int32_t W, std::int32_t H);
 
 } // namespace vortella

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/picturetarget.h"
+#include "hosts/picturetarget.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,16 +14,16 @@ struct ColorTable;
 // renderers.
 
 // The picture's client width and height in pixels.
-void GetImageSize(const PictureTarget &image, std::int32_t &width, std::int32_t &height);
+void getImageSize(const PictureTarget &image, std::int32_t &width, std::int32_t &height);
 
 // Discards the picture: a fresh canvas of the client size W x H, shown on the target. A drawing
 // keeps it to its end, so a nested drawing that replaces the picture on the target leaves this
 // one painting into its own image. Null when no bitmap of that size could be had.
-std::unique_ptr<Canvas> StartPicture(PictureTarget &image, std::int32_t &width,
+std::unique_ptr<Canvas> startPicture(PictureTarget &image, std::int32_t &width,
                                      std::int32_t &height);
 
-// Rectangle (0, 0, W, H) filled and outlined in ColorArea.
-void PaintBackground(Canvas &canvas, const ColorTable &colors, std::int32_t width,
+// Rectangle (0, 0, W, H) filled and outlined in colorArea.
+void paintBackground(Canvas &canvas, const ColorTable &colors, std::int32_t width,
                      std::int32_t height);
 
 } // namespace vortella

@@ -1,7 +1,7 @@
 #include "render/pixelblocks.h"
 
-#include "platform/core/vectorlevel.h"
-#include "platform/core/secondcore.h"
+#include "platform/vectorlevel.h"
+#include "platform/secondcore.h"
 #include "render/pixelround.h"
 
 #include <cstring>

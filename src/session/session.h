@@ -2,15 +2,15 @@
 
 #include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
-#include "platform/core/desktop.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/systemlocale.h"
-#include "platform/widgets/pressendingdialogs.h"
+#include "hosts/desktop.h"
+#include "hosts/dialogs.h"
+#include "hosts/messagepump.h"
+#include "base/systemlocale.h"
+#include "hosts/widgets/pressendingdialogs.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 #include "settings/core/settingslocation.h"
 
 #include <QString>

@@ -1,13 +1,14 @@
 #include "settings/settingswindow.h"
 
 #include "lesson/core/lesson.h"
-#include "platform/core/handlerguard.h"
-#include "platform/core/language.h"
-#include "platform/widgets/applicationsetup.h"
+#include "lesson/core/lessonfields.h"
+#include "base/handlerguard.h"
+#include "base/language.h"
+#include "hosts/widgets/applicationsetup.h"
 #include "settings/core/colorsettings.h"
 #include "settings/core/deptharrangement.h"
 #include "settings/core/drawingchecks.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "settings/qtcolorchooser.h"
 #include "forms/formsetup.h"
 #include "session/session.h"
@@ -341,11 +342,11 @@ void SettingsWindow::connectHandlers()
 void SettingsWindow::setStartValues()
 {
     DrawingMode &mode = m_session.drawingMode();
-    mode.LineWidth = 1;
-    mode.DimTimeCoef = 3;
-    mode.OrtTimeCoef = 4;
-    mode.AfterglowTime = 0.75;
-    mode.DotDiameter = 3;
+    mode.lineWidth = 1;
+    mode.dimTimeCoef = 3;
+    mode.ortTimeCoef = 4;
+    mode.afterglowTime = 0.75;
+    mode.dotDiameter = 3;
     for (DrawingChecks::Field f :
          {DrawingChecks::LineWidthField, DrawingChecks::DimTimeCoefField,
           DrawingChecks::OrtTimeCoefField, DrawingChecks::StepDelayField,
@@ -354,8 +355,8 @@ void SettingsWindow::setStartValues()
     mirrorSwitches();
     applyDepthArrangement();
 
-    m_colors->ColorsSaved = true;
-    m_colors->LoadColors();
+    m_colors->colorsSaved = true;
+    m_colors->loadColors();
     for (int s = 0; s < ColorTable::SlotCount; ++s)
         showSlot(static_cast<ColorTable::Slot>(s), ColorSettings::Prefix::Load);
 }
@@ -415,7 +416,7 @@ void SettingsWindow::setColorChooser(ColorChooser *chooser)
 
 bool SettingsWindow::colorsSaved() const
 {
-    return m_colors->ColorsSaved;
+    return m_colors->colorsSaved;
 }
 
 void SettingsWindow::showSettings()
@@ -443,17 +444,17 @@ void SettingsWindow::setDepthOrdered(bool depthOrdered)
 void SettingsWindow::mirrorSwitches()
 {
     DrawingMode &mode = m_session.drawingMode();
-    mode.DepthOrdered = m_depthOrderBox->isChecked();
-    mode.DoubleWidth = m_doubleWidthBox->isChecked();
-    mode.Stepwise = m_stepwiseBox->isChecked();
-    mode.Oscilloscope = m_oscilloscopeBox->isChecked();
-    mode.TripleWidth = m_tripleWidthBox->isChecked();
-    mode.ShowGrid = m_gridBox->isChecked();
+    mode.depthOrdered = m_depthOrderBox->isChecked();
+    mode.doubleWidth = m_doubleWidthBox->isChecked();
+    mode.stepwise = m_stepwiseBox->isChecked();
+    mode.oscilloscope = m_oscilloscopeBox->isChecked();
+    mode.tripleWidth = m_tripleWidthBox->isChecked();
+    mode.showGrid = m_gridBox->isChecked();
 }
 
 void SettingsWindow::applyDepthArrangement()
 {
-    for (const ControlLook &look : depthArrangement(m_session.drawingMode().DepthOrdered)) {
+    for (const ControlLook &look : depthArrangement(m_session.drawingMode().depthOrdered)) {
         QWidget *w = depthControl(look.control);
         if (look.visible)
             w->setVisible(*look.visible);
@@ -466,22 +467,13 @@ namespace {
 
 using K = LessonKey;
 
-constexpr std::pair<K, DrawingChecks::Field> kNumberKeys[] = {
-    {K::LineWidth, DrawingChecks::LineWidthField},
-    {K::DimTimeCoef, DrawingChecks::DimTimeCoefField},
-    {K::OrtTimeCoef, DrawingChecks::OrtTimeCoefField},
-    {K::StepDelay, DrawingChecks::StepDelayField},
-    {K::Afterglow, DrawingChecks::AfterglowTimeField},
-    {K::DotDiameter, DrawingChecks::DotDiameterField},
-};
-
 } // namespace
 
 void SettingsWindow::capture(Lesson &lesson) const
 {
     for (const auto &[key, box] : switchKeys())
         lesson.setFlag(key, box->isChecked());
-    for (const auto &[key, which] : kNumberKeys)
+    for (const auto &[key, which] : lessonfields::drawingFields())
         lesson.setFieldText(key, field(which)->text());
 }
 
@@ -494,7 +486,7 @@ void SettingsWindow::apply(const Lesson &lesson)
                 box->setChecked(on);
         }
     }
-    for (const auto &[key, which] : kNumberKeys) {
+    for (const auto &[key, which] : lessonfields::drawingFields()) {
         if (const auto text = lesson.fieldText(key))
             field(which)->setText(*text);
     }
@@ -573,7 +565,7 @@ void SettingsWindow::defaultColorsClicked()
 void SettingsWindow::saveColorsClicked()
 {
     m_saveColorsButton->setEnabled(false);
-    m_colors->SaveColors();
+    m_colors->saveColors();
     m_saveColorsButton->setEnabled(true);
 }
 

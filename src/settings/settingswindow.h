@@ -2,7 +2,7 @@
 
 #include "lesson/core/lessonform.h"
 #include "settings/core/colorsettings.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 #include "settings/core/deptharrangement.h"
 #include "settings/core/drawingchecks.h"
 
@@ -55,22 +55,11 @@ public:
     // force; a window already open comes forward.
     void showSettings();
 
-    // Sets DepthOrdered from outside the window, through its check box, as a click would.
+    // Sets depthOrdered from outside the window, through its check box, as a click would.
     void setDepthOrdered(bool depthOrdered);
 
-    // Handlers.
-    // The depth-order, stepwise, oscilloscope and grid boxes: mirrored, and the depth
-    // arrangement follows.
-    void switchToggled();
-    void doubleWidthToggled();
-    void tripleWidthToggled();
-    // Ok on the mode page and on the scale page.
-    void okClicked();
-    void colorPanelClicked(ColorTable::Slot slot);
+    // The colour page's button that brings back the default colours.
     void defaultColorsClicked();
-    void saveColorsClicked();
-    // A click into a number field selects its whole text, so typing replaces it.
-    void fieldClicked(EditField *field);
 
     // The close sequence: the checks in their order, then the colour question. False keeps the
     // window open (a refused field has the focus and its message was shown).
@@ -93,6 +82,19 @@ protected:
 
 private:
     class Fields;
+
+    // Handlers.
+    // The depth-order, stepwise, oscilloscope and grid boxes: mirrored, and the depth
+    // arrangement follows.
+    void switchToggled();
+    void doubleWidthToggled();
+    void tripleWidthToggled();
+    // Ok on the mode page and on the scale page.
+    void okClicked();
+    void colorPanelClicked(ColorTable::Slot slot);
+    void saveColorsClicked();
+    // A click into a number field selects its whole text, so typing replaces it.
+    void fieldClicked(EditField *field);
 
     // A fixed picture in a lowered panel.
     struct Illustration

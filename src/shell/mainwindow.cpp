@@ -3,9 +3,9 @@
 #include "forms/editfield.h"
 #include "forms/radiogroup.h"
 #include "model/modelstate.h"
-#include "platform/core/systemlocale.h"
-#include "platform/widgets/beep.h"
-#include "platform/widgets/imagecontrol.h"
+#include "base/systemlocale.h"
+#include "hosts/widgets/beep.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "shell/picturegrip.h"
@@ -89,7 +89,7 @@ public:
     std::int32_t turnPointCount() const override
     {
         const ModelState &m = m_form.m_session.model();
-        return m.pointsReady() ? m.StepCount + 1 : 0;
+        return m.pointsReady() ? m.stepCount + 1 : 0;
     }
     bool mainPictureFollows() const override { return false; }
 
@@ -213,9 +213,9 @@ void MainWindow::setStartValues()
     m_session.setHelpFile(QStringLiteral("Vortella.chm"));
     KeyboardLayouts &kb = m_session.keyboard();
     ModelState &m = m_session.model();
-    m.RussianLayout = kb.load(QStringLiteral("00000419"));
-    m.EnglishLayout = kb.load(QStringLiteral("00000409"));
-    kb.activate(m.RussianLayout);
+    m.russianLayout = kb.load(QStringLiteral("00000419"));
+    m.englishLayout = kb.load(QStringLiteral("00000409"));
+    kb.activate(m.russianLayout);
     setThreadLocale(programLanguage());
 
     for (const auto &[which, text] : UnitFields::startTexts())
@@ -230,9 +230,9 @@ void MainWindow::setStartValues()
     viewBar(ViewControl::Beta)->setRange(0, 360);
     viewBar(ViewControl::Scale)->setRange(0, 200);
 
-    m.AlfaSet = false;
-    m.BetaSet = false;
-    m.RSet = false;
+    m.alfaSet = false;
+    m.betaSet = false;
+    m.rSet = false;
 
     // The view controls wait for the first build.
     for (QScrollBar *bar : m_viewBars)

@@ -59,8 +59,6 @@ public:
     QCheckBox *radiansBox() const { return m_radiansBox; }
     QCheckBox *periodsBox() const { return m_periodsBox; }
     QScrollBar *viewBar(ViewControl control) const;
-    QPushButton *buildButton() const { return m_buildButton; }
-    QPushButton *stopButton() const { return m_stopButton; }
     RadioGroup *scaleGroup() const { return m_scaleGroup; }
     QLabel *dimetricCaption() const { return m_dimetricCaption; }
     QLabel *orthogonalCaption() const { return m_orthogonalCaption; }
@@ -86,47 +84,8 @@ public:
     void buildClicked();
     void stopClicked();
 
-    // Validation of the inputs into the model, in the order the build calls them. Each either
-    // stores its parameter or restores the build buttons and throws InputError (the rules
-    // live in InputValidation, which the command-line renderer shares).
-    void ValidateA1();
-    void ValidateA2();
-    void ValidateW1();
-    void ValidateW2();
-    void ValidateFi1();
-    void ValidateFi2();
-    void ValidateTmin();
-    void ValidateTmax();
-    void ValidateStep();
-
-    // Unit switches and the read-only fields of the other unit.
-    void circularFrequencyToggled();
-    void radiansToggled();
-    void periodsToggled();
-    void w1Edited();
-    void w2Edited();
-    void fi1DegreesEdited();
-    void fi2DegreesEdited();
-    void tminPeriodsEdited();
-    void tmaxPeriodsEdited();
-    void stepPeriodsEdited();
-
-    // Curve switches, mirrored into the owner's record for the renderers.
-    void showA1Toggled();
-    void showA2Toggled();
-    void showSumToggled();
-
     // Scale mode: "Фиксированный" (0) opens the scale controls, "Переменный" (1) greys them.
     void scaleModeClicked();
-
-    // View controls of the orthogonal picture: the scroll bars store the angle or scale and
-    // redraw; the fields move their scroll bars.
-    void alfaBarMoved();
-    void scaleBarMoved();
-    void betaBarMoved();
-    void betaFieldEdited();
-    void alfaFieldEdited();
-    void scaleFieldEdited();
 
     // What the build cycle asks of the window.
     void showStopButton() override;
@@ -152,21 +111,13 @@ public:
     // A click on a picture opens it in the enlarged view window.
     void dimetricPictureClicked();
     void orthogonalPictureClicked();
-    // The menu item "Настройки": the settings window, not modal.
-    void showSettingsWindow();
     // Menu "Анимация": the animation window, once data exist.
     void showAnimationWindow();
-
-    // A click into an input field selects its whole text, so typing replaces it.
-    void fieldClicked(Field which);
-
-    // Menu: "Справка" opens the help file beside the program; "About" shows the About window.
-    void showHelp();
+    // Menu "About": the About window.
     void showAboutWindow();
 
     // The menu «Файл»: its items and the submenu of the examples, the last lessons filled
     // in each time it opens.
-    QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *examplesMenu() const { return m_examplesMenu; }
     void fileMenuOpening();
 
@@ -181,6 +132,42 @@ protected:
 
 private:
     class Fields;
+
+    // Handlers that only the window connects.
+    // Unit switches and the read-only fields of the other unit.
+    void circularFrequencyToggled();
+    void radiansToggled();
+    void periodsToggled();
+    void w1Edited();
+    void w2Edited();
+    void fi1DegreesEdited();
+    void fi2DegreesEdited();
+    void tminPeriodsEdited();
+    void tmaxPeriodsEdited();
+    void stepPeriodsEdited();
+
+    // Curve switches, mirrored into the owner's record for the renderers.
+    void showA1Toggled();
+    void showA2Toggled();
+    void showSumToggled();
+
+    // View controls of the orthogonal picture: the scroll bars store the angle or scale and
+    // redraw; the fields move their scroll bars.
+    void alfaBarMoved();
+    void scaleBarMoved();
+    void betaBarMoved();
+    void betaFieldEdited();
+    void alfaFieldEdited();
+    void scaleFieldEdited();
+
+    // The menu item "Настройки": the settings window, not modal.
+    void showSettingsWindow();
+
+    // A click into an input field selects its whole text, so typing replaces it.
+    void fieldClicked(Field which);
+
+    // Menu: "Справка" opens the help file beside the program.
+    void showHelp();
 
     void createControls();
     void createFileMenu();

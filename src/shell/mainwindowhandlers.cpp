@@ -4,8 +4,8 @@
 #include "shell/mainwindow.h"
 
 #include "forms/radiogroup.h"
-#include "platform/core/handlerguard.h"
-#include "platform/widgets/imagecontrol.h"
+#include "base/handlerguard.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "session/session.h"
 #include "shell/core/buildcycle.h"
 #include "shell/core/viewfields.h"
@@ -121,7 +121,7 @@ PictureTarget &MainWindow::picture(Picture picture)
 
 void MainWindow::stopClicked()
 {
-    m_session.model().StopRequested = true;
+    m_session.model().stopRequested = true;
 }
 
 void MainWindow::restoreBuildButtons()
@@ -155,17 +155,17 @@ void MainWindow::repaintPictures()
 
 void MainWindow::showA1Toggled()
 {
-    m_session.curves().ShowA1 = m_showA1Box->isChecked();
+    m_session.curves().showA1 = m_showA1Box->isChecked();
 }
 
 void MainWindow::showA2Toggled()
 {
-    m_session.curves().ShowA2 = m_showA2Box->isChecked();
+    m_session.curves().showA2 = m_showA2Box->isChecked();
 }
 
 void MainWindow::showSumToggled()
 {
-    m_session.curves().ShowA3 = m_showSumBox->isChecked();
+    m_session.curves().showA3 = m_showSumBox->isChecked();
 }
 
 void MainWindow::scaleModeClicked()

@@ -4,8 +4,8 @@
 
 #include "forms/editfield.h"
 #include "forms/radiogroup.h"
-#include "platform/widgets/imagecontrol.h"
-#include "platform/core/language.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "base/language.h"
 #include "shell/core/viewfields.h"
 
 #include <QCheckBox>

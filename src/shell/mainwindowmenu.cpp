@@ -2,7 +2,8 @@
 
 #include "shell/mainwindow.h"
 
-#include "platform/core/handlerguard.h"
+#include "base/sharedmessages.h"
+#include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "views/core/helpfile.h"
@@ -18,9 +19,8 @@ void MainWindow::showSettingsWindow()
 
 void MainWindow::showAnimationWindow()
 {
-    if (!m_session.model().DataReady) {
-        m_session.dialogs().message(
-            tr("Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!"));
+    if (!m_session.model().dataReady) {
+        m_session.dialogs().message(noDataMessage());
         return;
     }
     m_windows.openAnimation();

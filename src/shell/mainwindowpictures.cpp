@@ -1,11 +1,11 @@
 #include "shell/mainwindow.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/handlerguard.h"
+#include "base/sharedmessages.h"
+#include "hosts/dialogs.h"
+#include "base/handlerguard.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
-#include "views/core/enlargerules.h"
 
 namespace vortella {
 
@@ -23,13 +23,13 @@ void MainWindow::openEnlarged(bool orthogonal)
 {
     runGuarded(m_session.dialogs(), [this, orthogonal] {
         ModelState &m = m_session.model();
-        if (!m.DataReady) {
-            m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoDataMessage));
+        if (!m.dataReady) {
+            m_session.dialogs().message(noDataMessage());
             return;
         }
-        m.StopRequested = false;
+        m.stopRequested = false;
         if (orthogonal)
-            m.FitScaleValid = false;  // the enlarged picture fits itself to its own size
+            m.fitScaleValid = false;  // the enlarged picture fits itself to its own size
         m_windows.openEnlarged(orthogonal);
     });
 }

@@ -4,7 +4,7 @@
 
 #include "shell/mainwindow.h"
 
-#include "platform/core/handlerguard.h"
+#include "base/handlerguard.h"
 #include "session/session.h"
 #include "shell/core/viewfields.h"
 

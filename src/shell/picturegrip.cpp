@@ -1,8 +1,8 @@
 #include "shell/picturegrip.h"
 
-#include "platform/core/handlerguard.h"
-#include "platform/core/monotonicclock.h"
-#include "platform/widgets/imagecontrol.h"
+#include "base/handlerguard.h"
+#include "platform/monotonicclock.h"
+#include "hosts/widgets/imagecontrol.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "sound/soundmarkeroverlay.h"
 
 #include "model/modelstate.h"
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/imagecontrol.h"
 
 #include <QPainter>
 

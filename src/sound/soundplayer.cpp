@@ -1,6 +1,6 @@
 #include "sound/soundplayer.h"
 
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 #include "sound/core/soundchecks.h"
 #include "sound/core/tonedevice.h"
 #include "sound/core/tonegenerator.h"

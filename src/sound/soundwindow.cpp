@@ -2,14 +2,14 @@
 
 #include "lesson/core/lesson.h"
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/handlerguard.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/numberformat.h"
-#include "platform/widgets/applicationsetup.h"
+#include "base/sharedmessages.h"
+#include "hosts/dialogs.h"
+#include "base/handlerguard.h"
+#include "base/inputerror.h"
+#include "base/numberformat.h"
+#include "hosts/widgets/applicationsetup.h"
 #include "sound/core/soundchecks.h"
 #include "sound/soundplayer.h"
-#include "views/core/enlargerules.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -190,8 +190,8 @@ void SoundWindow::startClicked()
     runGuarded(m_dialogs, [this] {
         // The pictures show the last build that accepted its inputs, whatever refused values
         // the main window's fields have stored since.
-        if (!m_model.Built) {
-            m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
+        if (!m_model.built) {
+            m_dialogs.message(noDataMessage());
             return;
         }
         ToneSettings settings;
@@ -203,8 +203,8 @@ void SoundWindow::startClicked()
             settings.seconds = readField(m_duration, soundchecks::readSeconds);
         settings.volume = m_volume->value() / 100.0;
         m_seconds = settings.seconds;
-        m_player->start(*m_model.Built, settings);
-        m_playing = *m_model.Built;
+        m_player->start(*m_model.built, settings);
+        m_playing = *m_model.built;
         m_lastMoment.reset();
         showPlaying(true);
         m_tick->start();
@@ -229,9 +229,9 @@ void SoundWindow::tick()
         emit soundStretch(std::nullopt);
         return;
     }
-    if (m_model.Built && *m_model.Built != m_playing) {
-        m_player->switchTo(*m_model.Built);
-        m_playing = *m_model.Built;
+    if (m_model.built && *m_model.built != m_playing) {
+        m_player->switchTo(*m_model.built);
+        m_playing = *m_model.built;
     }
     const double played = m_player->positionSeconds();
     m_played->setText(

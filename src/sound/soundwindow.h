@@ -43,7 +43,6 @@ public:
 
     void startClicked();
     void stopClicked();
-    void untilStopToggled();
     // The marker's tick: what sounded since the last one, and a build made since taken over.
     // The timer calls it; tests call it directly.
     void tick();
@@ -66,6 +65,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void untilStopToggled();
+
     void soundEnded(const QString &failure);
     void showPlaying(bool playing);
     SoundChannels channels() const;

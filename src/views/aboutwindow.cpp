@@ -1,7 +1,7 @@
 #include "views/aboutwindow.h"
 
 #include "forms/formsetup.h"
-#include "platform/widgets/applicationsetup.h"
+#include "hosts/widgets/applicationsetup.h"
 #include "views/core/credits.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "forms/formsetup.h"
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/handlerguard.h"
-#include "platform/core/messagepump.h"
-#include "platform/widgets/imagecontrol.h"
+#include "base/handlerguard.h"
+#include "hosts/messagepump.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "session/scaleswitch.h"
 #include "session/session.h"
 #include "views/core/enlargerules.h"
@@ -116,9 +116,9 @@ void EnlargedView::openFor(bool orthogonal)
     activateWindow();
     setWindowTitle(orthogonal ? enlarge::inLanguage(enlarge::kOrthogonalCaption)
                               : enlarge::inLanguage(enlarge::kDimetricCaption));
-    SampleCurves(m);
-    m.EnlargeDimetric = !orthogonal;
-    m.EnlargeOrthogonal = orthogonal;
+    sampleCurves(m);
+    m.enlargeDimetric = !orthogonal;
+    m.enlargeOrthogonal = orthogonal;
     // No picture until the timer draws one at the window's size.
     m_picture->attach(nullptr);
     m_session.pump().pump();
@@ -133,18 +133,18 @@ void EnlargedView::setSaveDialog(SaveNameDialog *dialog)
 void EnlargedView::setStartingState()
 {
     m_redrawTimer->stop();
-    m_session.model().StopRequested = true;
+    m_session.model().stopRequested = true;
 }
 
 void EnlargedView::windowClosed()
 {
     // The drawing under way ends at its next check; a restarted timer still draws once.
-    m_session.model().StopRequested = true;
+    m_session.model().stopRequested = true;
 }
 
 void EnlargedView::scheduleRedraw()
 {
-    m_session.model().StopRequested = true;
+    m_session.model().stopRequested = true;
     m_redrawTimer->stop();
     m_redrawDelay.restart();
     m_redrawTimer->start(m_redrawDelay.interval());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/monotonicclock.h"
+#include "platform/monotonicclock.h"
 #include "views/core/enlargeredraw.h"
 #include "views/core/redrawdelay.h"
 

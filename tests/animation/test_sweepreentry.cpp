@@ -4,8 +4,8 @@
 
 #include "sweepfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "settings/settingswindow.h"
 #include "forms/radiogroup.h"
 
@@ -106,13 +106,13 @@ void TestSweepReentry::testActionBetweenFrames()
 
     QVERIFY(f.idle());
     QVERIFY(!f.sweepWindow->running());
-    QVERIFY(f.model().StopRequested && f.model().OscLocksViewControls);
+    QVERIFY(f.model().stopRequested && f.model().oscLocksViewControls);
     // What the run saved is back; the frequencies it swept at their start values.
     QCOMPARE(f.model().w1, 10.0);
     QCOMPARE(f.model().w2, 10.0);
     QCOMPARE(f.model().tmin, before.tmin);
     QCOMPARE(f.model().tmax, before.tmax);
-    QVERIFY(std::isfinite(f.model().Step) && f.model().Step > 0);
+    QVERIFY(std::isfinite(f.model().step) && f.model().step > 0);
     QVERIFY(!f.frames.empty());
     // The model draws again after the run.
     findEdit(*f.form, 16)->setText(QStringLiteral("0,008"));

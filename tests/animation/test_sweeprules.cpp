@@ -8,14 +8,14 @@
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
+#include "base/inputerror.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "render/offscreentarget.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <QtTest>
 
@@ -64,10 +64,10 @@ struct Scene
         model.A1 = model.A2 = 1;
         model.w1 = 10.1;
         model.w2 = 10;
-        model.Period = 2 * std::numbers::pi / 10.1;
-        model.tmax = model.Period;
-        model.Step = model.Period / 100;
-        model.Alfa = model.Beta = std::numbers::pi / 4;
+        model.period = 2 * std::numbers::pi / 10.1;
+        model.tmax = model.period;
+        model.step = model.period / 100;
+        model.alfa = model.beta = std::numbers::pi / 4;
         model.R = 1;
         host.onFrame = [this](int n, const OffscreenTarget &, const OffscreenTarget &) {
             drawn << n;
@@ -141,7 +141,7 @@ void TestSweepRules::testSlideTimeInterval()
     ModelState m;
     m.tmin = tmin;
     m.tmax = tmax;
-    m.Step = step;
+    m.step = step;
     QCOMPARE(SweepRun::slideTimeInterval(m, tmax - tmin), moves);
     QCOMPARE(m.tmin, newTmin);
     QVERIFY(m.tmin < m.tmax);
@@ -192,10 +192,10 @@ void TestSweepRules::testIntervalExhausted()
 {
     // One second an interval at 2^53 - 2: the second slide would close it.
     Scene s;
-    s.mode.Oscilloscope = true;
+    s.mode.oscilloscope = true;
     s.model.tmin = 9007199254740990.0;
     s.model.tmax = 9007199254740991.0;
-    s.model.Step = 0.01;
+    s.model.step = 0.01;
     s.host.frameCount = "1000000";
     s.dialogs.setDefaultAnswer(false);
     s.run();
@@ -203,7 +203,7 @@ void TestSweepRules::testIntervalExhausted()
     QCOMPARE(s.dialogs.messages(), QStringList{SweepRun::kIntervalExhaustedMessage});
     QCOMPARE(s.model.tmin, 9007199254740990.0);
     QCOMPARE(s.model.tmax, 9007199254740991.0);
-    QVERIFY(!s.host.isRunning() && s.model.StopRequested);
+    QVERIFY(!s.host.isRunning() && s.model.stopRequested);
 }
 
 void TestSweepRules::testFileTakesOnePicture_data()
@@ -222,13 +222,13 @@ void TestSweepRules::testFileTakesOnePicture()
     QFETCH(bool, dimetric);
     QFETCH(bool, depth);
     Scene both, one;
-    one.model.KeepWorkArrays = false;
+    one.model.keepWorkArrays = false;
     one.depth = DepthBuffers(DepthBuffers::Sizing::ToPicture);
     one.host.needsDimetric = dimetric;
     one.host.needsOrthogonal = !dimetric;
     QList<QImage> expected, frames;
     for (auto [scene, into] : {std::pair{&both, &expected}, std::pair{&one, &frames}}) {
-        scene->mode.DepthOrdered = depth;
+        scene->mode.depthOrdered = depth;
         scene->host.rows[0].start = "1";
         scene->host.rows[0].end = "2";
         scene->host.frameCount = "3";

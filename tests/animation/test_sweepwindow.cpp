@@ -8,8 +8,9 @@
 #include "animation/core/sweepfields.h"
 #include "animation/core/sweeprun.h"
 #include "animation/core/sweepstate.h"
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "base/sharedmessages.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "forms/radiogroup.h"
 
 #include <QCheckBox>
@@ -126,8 +127,8 @@ void TestSweepWindow::testDefaultRun()
     QCOMPARE(f.model().tmin, before.tmin);
     QCOMPARE(f.model().tmax, before.tmax);
     QVERIFY(runningSeen && f.idle());
-    QVERIFY(f.model().StopRequested && f.model().OscLocksViewControls);
-    QVERIFY(!f.model().PumpMessages && !f.model().FitScaleValid);
+    QVERIFY(f.model().stopRequested && f.model().oscLocksViewControls);
+    QVERIFY(!f.model().pumpMessages && !f.model().fitScaleValid);
     QCOMPARE(f.form->scaleGroup()->itemIndex(), 1);
     QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && findEdit(*f.form, 17)->isEnabled());
     // Both pictures hold the last frame.
@@ -185,7 +186,7 @@ void TestSweepWindow::testRefusedField_data()
     QTest::newRow("frame count 0") << QStringList{"13=0"} << 13 << n13 << QString();
     QTest::newRow("frame count 1000001") << QStringList{"13=1000001"} << 13 << n13 << QString();
     QTest::newRow("frame count with a trailing blank")
-        << QStringList{"13=10 "} << 13 << sweepfields::numberMessage(QStringLiteral("10 "))
+        << QStringList{"13=10 "} << 13 << numberMessage(QStringLiteral("10 "), NumberLayout::Sweep)
         << QStringLiteral("10 ");
     QTest::newRow("empty end") << QStringList{"6="} << 6 << sweepfields::kEmptyFieldMessage
                                << QString();
@@ -207,7 +208,7 @@ void TestSweepWindow::testRefusedField_data()
         << QString();
     QTest::newRow("fi1 end in range, 5E10 degrees is 8,7E8 radians")
         << QStringList{"9=0", "10=5E10", "13=x"} << 13
-        << sweepfields::numberMessage(QStringLiteral("x")) << QStringLiteral("x");
+        << numberMessage(QStringLiteral("x"), NumberLayout::Sweep) << QStringLiteral("x");
 }
 
 void TestSweepWindow::testRefusedField()
@@ -222,7 +223,7 @@ void TestSweepWindow::testRefusedField()
     const ModelState before = f.model();
     bool idleAtMessage = false;
     f.dialogs.onMessage = [&] {
-        idleAtMessage = f.idle() && f.model().StopRequested && f.model().OscLocksViewControls
+        idleAtMessage = f.idle() && f.model().stopRequested && f.model().oscLocksViewControls
                         && findScrollBar(*f.form, 1)->isEnabled();
     };
     f.sweepWindow->startClicked();
@@ -252,7 +253,7 @@ void TestSweepWindow::testKeyword()
     SweepFixture g;
     g.setSweep({1}, {"1=Vortella ", "2=2"});
     g.sweepWindow->startClicked();
-    QCOMPARE(g.dialogs.messages(), QStringList{sweepfields::numberMessage("Vortella ")});
+    QCOMPARE(g.dialogs.messages(), QStringList{numberMessage("Vortella ", NumberLayout::Sweep)});
 }
 
 void TestSweepWindow::testStop_data()
@@ -287,7 +288,7 @@ void TestSweepWindow::testStop()
     QCOMPARE(f.model().w1, 10.0);
     QCOMPARE(f.model().tmin, before.tmin);
     QCOMPARE(f.model().tmax, before.tmax);
-    QVERIFY(f.idle() && f.model().StopRequested && f.model().OscLocksViewControls);
+    QVERIFY(f.idle() && f.model().stopRequested && f.model().oscLocksViewControls);
     QCOMPARE(f.sweepWindow->isVisible(), how == "button2" || how == "main");
 }
 
@@ -352,7 +353,7 @@ void TestSweepWindow::testPointCountQuestion()
                  "\r\rУказать другой шаг?")});
     QCOMPARE(findEdit(*f.form, 16)->text(), yes ? QStringLiteral("0,01") : QStringLiteral("0,001"));
     QCOMPARE(builds > 0, yes);
-    QCOMPARE(f.model().StepCount, stepCount);
+    QCOMPARE(f.model().stepCount, stepCount);
     QCOMPARE(f.frames.size(), size_t(2));
 }
 
@@ -366,11 +367,11 @@ void TestSweepWindow::testOscilloscopeRun()
     f.setSweep({}, {"13=3"});
     f.dialogs.queueAnswer(true);  // no left picture
     f.dialogs.queueAnswer(true);  // angles to 0
-    const double period = f.model().Period;
+    const double period = f.model().period;
     bool locked = true;
     f.betweenSteps = [&](int) {
         locked = locked && !findScrollBar(*f.form, 1)->isEnabled() && !findEdit(*f.form, 17)->isEnabled()
-                 && !f.model().OscLocksViewControls;
+                 && !f.model().oscLocksViewControls;
     };
     f.sweepWindow->startClicked();
 
@@ -385,12 +386,12 @@ void TestSweepWindow::testOscilloscopeRun()
     QVERIFY(locked);
     QCOMPARE(f.model().tmin, 0.0);
     QCOMPARE(f.model().tmax, period);
-    QVERIFY(!f.owner.drawingMode().DepthOrdered);
+    QVERIFY(!f.owner.drawingMode().depthOrdered);
     QVERIFY(!findCheckBox(*f.owner.settingsWindow(), 1)->isChecked());
-    QCOMPARE(f.model().Alfa, 0.0);
-    QCOMPARE(f.model().Beta, 0.0);
+    QCOMPARE(f.model().alfa, 0.0);
+    QCOMPARE(f.model().beta, 0.0);
     QVERIFY(!f.form->dimetricPicture()->shownImage());
-    QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && f.model().OscLocksViewControls);
+    QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && f.model().oscLocksViewControls);
 }
 
 void TestSweepWindow::testPacing()

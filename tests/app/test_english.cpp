@@ -2,11 +2,11 @@
 // and the messages and questions with their exact texts.
 
 #include "animation/sweepfixture.h"
-#include "platform/core/language.h"
-#include "platform/core/scripteddesktop.h"
-#include "platform/widgets/applicationsetup.h"
+#include "base/language.h"
+#include "hosts/scripteddesktop.h"
+#include "hosts/widgets/applicationsetup.h"
 #include "settings/settingswindow.h"
-#include "shell/core/viewfields.h"
+#include "base/sharedmessages.h"
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
 #include "sound/soundwindow.h"
@@ -122,7 +122,7 @@ void TestEnglish::testValidation()
     QCOMPARE(f.validateAll(), message);
     if (message.isEmpty()) {
         QCOMPARE(f.model().A1, 0.5);
-        QVERIFY(qAbs(f.model().Step - 0.02 * f.model().Period) < 1e-15);
+        QVERIFY(qAbs(f.model().step - 0.02 * f.model().period) < 1e-15);
     }
 }
 
@@ -132,7 +132,7 @@ void TestEnglish::testStepQuestion()
     FormFixture f;
     f.setTexts({"14=100"});  // 10 000 steps
     f.form->buildClicked();
-    QCOMPARE(f.model().StepCount, 10000);
+    QCOMPARE(f.model().stepCount, 10000);
     findScrollBar(*f.form, 1)  // Alfa
         ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(f.dialogs.questions(),
@@ -167,12 +167,12 @@ void TestEnglish::testPeriodPlurals()
     const Language language = russian ? Language::Russian : Language::English;
     installTranslations(language);
     setDecimalSeparator(russian ? QLatin1Char(',') : QLatin1Char('.'));
-    const QString shown = ViewFields::periodsClosing(periods);
+    const QString shown = periodsClosing(periods);
     // The animation's question ends the same way: a span of 5 000 periods gives 1.
     ModelState m;
-    m.Period = 1;
+    m.period = 1;
     m.tmax = 5000 * periods;
-    m.Step = periods / 10;
+    m.step = periods / 10;
     const QString question = SweepRun::pointCountQuestion(m);
     installTranslations(Language::English);
     setDecimalSeparator(QLatin1Char('.'));
@@ -236,8 +236,8 @@ void TestEnglish::testSettingsCloseChecks()
     if (message.isEmpty()) {
         QVERIFY(dialogs.messages().isEmpty());
         QVERIFY(!w->isVisible());
-        QCOMPARE(owner.drawingMode().DimTimeCoef, 0.5f);
-        QCOMPARE(owner.drawingMode().AfterglowTime, 1.5);
+        QCOMPARE(owner.drawingMode().dimTimeCoef, 0.5f);
+        QCOMPARE(owner.drawingMode().afterglowTime, 1.5);
     } else {
         QCOMPARE(dialogs.messages(), QStringList{message});
         QVERIFY(w->isVisible());

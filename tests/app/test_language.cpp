@@ -1,8 +1,8 @@
 // Which language the program speaks: the environment by gettext's rules, and --lang over it.
 
 #include "app/commandline.h"
-#include "platform/core/language.h"
-#include "platform/core/systemhooks.h"
+#include "base/language.h"
+#include "platform/systemhooks.h"
 
 #include <QMap>
 #include <QtTest>
@@ -119,7 +119,7 @@ void TestLanguage::testChoice()
                           && variables.value("LC_MESSAGES").isEmpty()
                           && variables.value("LANG").isEmpty();
     if (noLocale && !arguments.contains(QStringLiteral("--lang")))
-        language = systemhooks::userInterfaceLanguage().value_or(language);
+        language = languageFromCode(systemhooks::userInterfaceLanguageCode()).value_or(language);
     const Language chosen = CommandLine::chosenLanguage(
         static_cast<int>(bytes.size()), argv.data(),
         [&](const char *name) { return variables.value(QByteArray(name)); });

@@ -3,7 +3,7 @@
 // window or the colours' file say.
 
 #include "app/appowner.h"
-#include "platform/core/scripteddialogs.h"
+#include "hosts/scripteddialogs.h"
 #include "settings/core/colorsettings.h"
 #include "settings/settingswindow.h"
 #include "shell/formfixture.h"

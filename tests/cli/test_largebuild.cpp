@@ -3,8 +3,8 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/core/systemmemory.h"
-#include "platform/widgets/imagecontrol.h"
+#include "platform/systemmemory.h"
+#include "hosts/widgets/imagecontrol.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ void TestLargeBuild::testTwentyOneMillionSteps()
     f.form->buildClicked();
     QCOMPARE(f.dialogs.questions().size(), 1);
     QCOMPARE(f.dialogs.messages(), QStringList{});
-    QCOMPARE(f.model().StepCount, 21'000'000);
+    QCOMPARE(f.model().stepCount, 21'000'000);
     QVERIFY(f.model().pointsReady());
     const auto shown = f.form->dimetricPicture()->shownImage();
     QVERIFY(shown);

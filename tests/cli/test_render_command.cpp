@@ -3,9 +3,9 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "settings/core/colorfile.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "forms/radiogroup.h"
 
 #include "platform/otheruser.h"
@@ -247,8 +247,8 @@ void TestRenderCommand::testSamePixelsAsWindow()
 {
     QFETCH(QStringList, arguments);
     ColorTable colors;
-    colors.ColorA1 = {20, 120, 220};
-    colors.ColorArea = {250, 250, 200};
+    colors.colorA1 = {20, 120, 220};
+    colors.colorArea = {250, 250, 200};
     QVERIFY(ColorFile(path(QStringLiteral("colours.ini"))).save(colors));
 
     FormFixture f;
@@ -267,19 +267,19 @@ void TestRenderCommand::testSamePixelsAsWindow()
             const QStringList wh = next.split('x');
             size = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (a == "--depth") {
-            mode.DepthOrdered = true;
+            mode.depthOrdered = true;
         } else if (a == "--double-width") {
-            mode.DoubleWidth = true;
+            mode.doubleWidth = true;
         } else if (a == "--oscilloscope") {
-            mode.Oscilloscope = true;
+            mode.oscilloscope = true;
         } else if (a == "--grid") {
-            mode.ShowGrid = true;
+            mode.showGrid = true;
         } else if (a == "--line-width") {
-            mode.LineWidth = next.toInt();
+            mode.lineWidth = next.toInt();
         } else if (a == "--dot") {
-            mode.DotDiameter = next.toInt();
+            mode.dotDiameter = next.toInt();
         } else if (a == "--afterglow") {
-            mode.AfterglowTime = QString(next).replace(',', '.').toDouble();
+            mode.afterglowTime = QString(next).replace(',', '.').toDouble();
         } else if (a == "--yes") {
             f.dialogs.setDefaultAnswer(true);
         } else if (a == "--hide") {
@@ -1038,9 +1038,9 @@ void TestRenderCommand::testHelpLanguage()
     QCOMPARE(run.err, QString());
 }
 
-// The command lines the README, the man pages and the help show run as written under the C
-// locale and a Russian and an English system language: numbers take the comma there unless
-// --lang en asks for the point.
+// The command lines the README, the manual (docs/manual.md), the man pages and the help show
+// run as written under the C locale and a Russian and an English system language: numbers take
+// the comma there unless --lang en asks for the point.
 void TestRenderCommand::testDocumentedCommandsInEveryLocale_data()
 {
     QTest::addColumn<QStringList>("locale");

@@ -20,6 +20,8 @@ class TestLessonFile : public QObject
 private slots:
     void testBadFile_data();
     void testBadFile();
+    void testSweepLimits_data();
+    void testSweepLimits();
     void testRoundTrip();
     void testSavingKeepsUnknownKeysAndComments();
     void testFailedSaveKeepsOldFile();
@@ -147,6 +149,34 @@ void TestLessonFile::testBadFile()
         }
     }
     QCOMPARE(message, QStringLiteral("Урок %1 не открыт.\r").arg(QDir::toNativeSeparators(path)) + fault);
+}
+
+// The sweep's values are held to its window's limits: phases typed in degrees and checked in
+// radians, the frame count up to a million.
+void TestLessonFile::testSweepLimits_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("amplitude at the limit") << QByteArray("A1End=1E9") << true;
+    QTest::newRow("amplitude beyond") << QByteArray("A1End=1000000001") << false;
+    QTest::newRow("phase within in radians") << QByteArray("fi1Start=5E10") << true;
+    QTest::newRow("phase beyond in radians") << QByteArray("fi2End=-6E10") << false;
+    QTest::newRow("frames at the limit") << QByteArray("Frames=1000000") << true;
+    QTest::newRow("frames beyond") << QByteArray("Frames=1000001") << false;
+    QTest::newRow("no frames") << QByteArray("Frames=0") << false;
+}
+
+void TestLessonFile::testSweepLimits()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, accepted);
+    bool read = true;
+    try {
+        LessonReader::parse(kHead + "[Sweep]\n" + line + "\n", QStringLiteral("sweep.vortella"));
+    } catch (const LessonError &) {
+        read = false;
+    }
+    QCOMPARE(read, accepted);
 }
 
 // Every value, title and note, written and read again; a key the file lacks stays unset.

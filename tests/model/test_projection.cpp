@@ -43,11 +43,11 @@ void TestProjection::testProjectPoint()
     QFETCH(double, qx);
     QFETCH(double, qy);
     Point2D q;
-    ProjectPoint({2, 3, 5}, alfa, beta, q);
+    projectPoint({2, 3, 5}, alfa, beta, q);
     QVERIFY(std::fabs(q.x - qx) < 1e-12);
     QVERIFY(std::fabs(q.y - qy) < 1e-12);
     Point2D scaled;
-    ScalePoint(q, 2.5, scaled);
+    scalePoint(q, 2.5, scaled);
     QCOMPARE(scaled.x, q.x * 2.5);
     QCOMPARE(scaled.y, q.y * 2.5);
 }
@@ -56,21 +56,21 @@ void TestProjection::testRotateCurve()
 {
     const PointArray src{{5, 2, 3}, {-1, 0.5f, -4}};
     PointArray dst(2);
-    RotateCurve(src, dst, 0, 0, 2, 1);
+    rotateCurve(src, dst, 0, 0, 2, 1);
     QCOMPARE(dst[0], (PointF3{4, 6, 10}));  // (a s, b s, t s)
     QCOMPARE(dst[1], (PointF3{1, -8, -2}));
 
     // The first two components are s times the projection of (a, b, t).
     const double alfa = 0.7, beta = -0.3;
-    RotateCurve(src, dst, alfa, beta, 3, 1);
+    rotateCurve(src, dst, alfa, beta, 3, 1);
     Point2D q;
-    ProjectPoint({2, 3, 5}, alfa, beta, q);
+    projectPoint({2, 3, 5}, alfa, beta, q);
     QCOMPARE(dst[0][0], float(q.x * 3));
     QCOMPARE(dst[0][1], float(q.y * 3));
 
     // Nothing happens without points.
     PointArray untouched{{9, 9, 9}};
-    RotateCurve(src, untouched, 0, 0, 1, -1);
+    rotateCurve(src, untouched, 0, 0, 1, -1);
     QCOMPARE(untouched[0], (PointF3{9, 9, 9}));
 }
 
@@ -91,7 +91,7 @@ void TestProjection::testCentreTimeAxis()
     PointArray src, dst(stepCount + 1);
     for (int i = 0; i <= stepCount; ++i)
         src.push_back({float(i), float(i + 10), float(-i)});
-    CentreTimeAxis(src, dst, 2.0, stepCount);
+    centreTimeAxis(src, dst, 2.0, stepCount);
     QCOMPARE(dst[middle][0], 0.0f);
     for (int i = 0; i <= stepCount; ++i) {
         QCOMPARE(dst[i][0], float((i - middle) * 2.0));
@@ -123,16 +123,16 @@ void TestProjection::testMeasureExtents()
     p[1] = {xmin, xmin};
     const PointArray figure{{0, 0.5f, 0.5f}, {0, -0.5f, 0.25f}};
     double w = 0, h = 0;
-    MeasureExtents(p, figure, 0, 0, 1, w, h);
+    measureExtents(p, figure, 0, 0, 1, w, h);
     QCOMPARE(w, width);
     QCOMPARE(h, width);
 
     // A figure reaching beyond the axes widens the range (alfa = beta = 0: x = a1, y = a2).
     const PointArray wide{{0, 7, -9}};
-    MeasureExtents(p, wide, 0, 0, 0, w, h);
+    measureExtents(p, wide, 0, 0, 0, w, h);
     Point2D r[8] = {{7, std::max(xmax, -9.0)}, {xmin, -9}};
     double w2 = 0, h2 = 0;
-    MeasureExtents(r, PointArray{{0, 0, 0}}, 0, 0, 0, w2, h2);
+    measureExtents(r, PointArray{{0, 0, 0}}, 0, 0, 0, w2, h2);
     QCOMPARE(w, w2);
     QCOMPARE(h, h2);
 }

@@ -1,6 +1,6 @@
 #include "model/extendedsine.h"
 #include "model/sampling.h"
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 
 #include <QtTest>
 
@@ -46,7 +46,7 @@ ModelState model(double tmin, double tmax, double step)
     s.w2 = 10;
     s.tmin = tmin;
     s.tmax = tmax;
-    s.Step = step;
+    s.step = step;
     return s;
 }
 
@@ -72,38 +72,38 @@ void TestSampling::testStepCount()
     QFETCH(double, step);
     QFETCH(int, count);
     ModelState s = model(tmin, tmax, step);
-    SampleCurves(s);
-    QCOMPARE(s.StepCount, count);
-    QCOMPARE(s.CurveA1.size(), size_t(count) + 1);
+    sampleCurves(s);
+    QCOMPARE(s.stepCount, count);
+    QCOMPARE(s.curveA1.size(), size_t(count) + 1);
     QVERIFY(s.pointsReady());
-    QVERIFY(s.DataReady);
+    QVERIFY(s.dataReady);
 }
 
 void TestSampling::testQuarterSteps()
 {
     ModelState s = model(0, 1, 0.25);
-    SampleCurves(s);
-    QCOMPARE(s.StepCount, 4);
+    sampleCurves(s);
+    QCOMPARE(s.stepCount, 4);
     const float expected[] = {0, 0.25f, 0.5f, 0.75f, 1};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(s.CurveA1[i][0], expected[i]);
+        QCOMPARE(s.curveA1[i][0], expected[i]);
 }
 
 void TestSampling::testRunningSumTime()
 {
     // 0.1 is not exact in binary: ten additions differ from 10 * 0.1 in the last bits.
     ModelState s = model(0.3, 0.3 + 1000 * 0.1, 0.1);
-    SampleCurves(s);
-    QCOMPARE(s.StepCount, 1000);
+    sampleCurves(s);
+    QCOMPARE(s.stepCount, 1000);
     double t = s.tmin;
     for (int i = 0; i < 1000; ++i)
-        t += s.Step;
-    QCOMPARE(s.SampleTime, t + s.Step);
-    QCOMPARE(s.CurveA3[1000][0], static_cast<float>(t - s.tmin));
-    QVERIFY(t != s.tmin + 1000 * s.Step);
+        t += s.step;
+    QCOMPARE(s.sampleTime, t + s.step);
+    QCOMPARE(s.curveA3[1000][0], static_cast<float>(t - s.tmin));
+    QVERIFY(t != s.tmin + 1000 * s.step);
     // The sine is taken of the running time, in extended precision.
     const long double a1 = 1.0L * std::sin(static_cast<long double>(10.1) * t + 0.0L);
-    QCOMPARE(s.CurveA1[1000][1], static_cast<float>(a1));
+    QCOMPARE(s.curveA1[1000][1], static_cast<float>(a1));
 }
 
 void TestSampling::testComponents()
@@ -112,32 +112,32 @@ void TestSampling::testComponents()
     s.A1 = 0;
     s.A2 = 2;
     s.fi2 = 0.5;
-    SampleCurves(s);
-    for (int i = 0; i <= s.StepCount; ++i) {
-        QCOMPARE(s.CurveA1[i][1], 0.0f);
-        QCOMPARE(s.CurveA3[i][1], 0.0f);
-        QCOMPARE(s.CurveA1[i][2], 0.0f);
-        QCOMPARE(s.CurveA2[i][1], 0.0f);
-        QCOMPARE(s.CurveA2[i][2], s.CurveA3[i][2]);
-        QCOMPARE(s.DimA3[i], (PointF3{0, 0, 0}));
-        QCOMPARE(s.ViewA3[i], (PointF3{0, 0, 0}));
+    sampleCurves(s);
+    for (int i = 0; i <= s.stepCount; ++i) {
+        QCOMPARE(s.curveA1[i][1], 0.0f);
+        QCOMPARE(s.curveA3[i][1], 0.0f);
+        QCOMPARE(s.curveA1[i][2], 0.0f);
+        QCOMPARE(s.curveA2[i][1], 0.0f);
+        QCOMPARE(s.curveA2[i][2], s.curveA3[i][2]);
+        QCOMPARE(s.dimA3[i], (PointF3{0, 0, 0}));
+        QCOMPARE(s.viewA3[i], (PointF3{0, 0, 0}));
     }
-    QCOMPARE(s.CurveA2[0][2], static_cast<float>(2 * std::sin(0.5L)));
+    QCOMPARE(s.curveA2[0][2], static_cast<float>(2 * std::sin(0.5L)));
 }
 
 void TestSampling::testSecondCallReplacesEverything()
 {
     ModelState s = model(0, 10, 0.01);
-    SampleCurves(s);
-    s.DimA1[5] = {1, 2, 3};
-    const auto generation = s.Generation;
+    sampleCurves(s);
+    s.dimA1[5] = {1, 2, 3};
+    const auto generation = s.generation;
     s.tmax = 1;
-    SampleCurves(s);
-    QCOMPARE(s.StepCount, 100);
+    sampleCurves(s);
+    QCOMPARE(s.stepCount, 100);
     QVERIFY(s.pointsReady());
-    QCOMPARE(s.DimA1[5], (PointF3{0, 0, 0}));
-    QVERIFY(s.Generation != generation);
-    QVERIFY(s.DataReady);
+    QCOMPARE(s.dimA1[5], (PointF3{0, 0, 0}));
+    QVERIFY(s.generation != generation);
+    QVERIFY(s.dataReady);
 }
 
 void TestSampling::testRefusedCounts_data()
@@ -158,23 +158,23 @@ void TestSampling::testRefusedCounts()
     QFETCH(double, tmax);
     QFETCH(double, step);
     ModelState s = model(0, 1, 0.1);
-    SampleCurves(s);
+    sampleCurves(s);
     s.tmin = tmin;
     s.tmax = tmax;
-    s.Step = step;
+    s.step = step;
     bool refused = false;
     try {
-        SampleCurves(s);
+        sampleCurves(s);
     } catch (const InputError &e) {
         refused = true;
         QVERIFY(e.message().startsWith(QStringLiteral("Внимание!")));
     }
     QVERIFY(refused);
     // Nothing is left for a renderer to index.
-    QCOMPARE(s.StepCount, -1);
-    QVERIFY(s.CurveA1.empty() && s.ViewA3.empty());
+    QCOMPARE(s.stepCount, -1);
+    QVERIFY(s.curveA1.empty() && s.viewA3.empty());
     QVERIFY(!s.pointsReady());
-    QVERIFY(!s.DataReady);
+    QVERIFY(!s.dataReady);
 }
 
 void TestSampling::testParallelEqualsSerial()
@@ -183,20 +183,20 @@ void TestSampling::testParallelEqualsSerial()
     ModelState s = model(0.7, 0.7 + 200000 * 0.0013, 0.0013);
     s.fi1 = 0.3;
     s.A2 = -3;
-    SampleCurves(s);
-    QCOMPARE(s.StepCount, 200000);
+    sampleCurves(s);
+    QCOMPARE(s.stepCount, 200000);
     double t = s.tmin;
-    for (int i = 0; i <= s.StepCount; ++i) {
+    for (int i = 0; i <= s.stepCount; ++i) {
         // The model's doubles widened, not long double literals: 10.1L is another number.
         const long double w1 = 10.1, fi1 = 0.3;
         const float a1 = static_cast<float>(1.0L * sinExtended(w1 * t + fi1));
         const float a2 = static_cast<float>(-3.0L * sinExtended(10.0L * t + 0.0L));
         const PointF3 expected{static_cast<float>(t - s.tmin), a1, a2};
-        if (s.CurveA3[i] != expected)
+        if (s.curveA3[i] != expected)
             QFAIL(qPrintable(QStringLiteral("point %1 differs").arg(i)));
-        t += s.Step;
+        t += s.step;
     }
-    QCOMPARE(s.SampleTime, t);
+    QCOMPARE(s.sampleTime, t);
 }
 
 void TestSampling::testExtendedSine()
@@ -329,14 +329,14 @@ void TestSampling::testWorkArraysZeroedAgain()
         for (PointArray *a : s.arrays())
             std::fill(a->begin(), a->end(), PointF3{7, 7, 7});
         s.tmax = tmax;
-        SampleCurves(s);
+        sampleCurves(s);
         ModelState fresh = model(0, tmax, 1e-5);
         fresh.fi2 = 1.1;
-        SampleCurves(fresh);
-        const size_t n = static_cast<size_t>(s.StepCount) + 1;
-        QCOMPARE(s.StepCount, fresh.StepCount);
+        sampleCurves(fresh);
+        const size_t n = static_cast<size_t>(s.stepCount) + 1;
+        QCOMPARE(s.stepCount, fresh.stepCount);
         QVERIFY(s.pointsReady());
-        QCOMPARE(s.SampleTime, fresh.SampleTime);
+        QCOMPARE(s.sampleTime, fresh.sampleTime);
         for (size_t i = 3; i < 12; ++i) {
             const PointArray &a = *s.arrays()[i];
             QVERIFY(std::all_of(a.begin(), a.end(), [](const PointF3 &p) { return p == PointF3{0, 0, 0}; }));
@@ -351,26 +351,26 @@ void TestSampling::testWorkArraysZeroedAgain()
 void TestSampling::testWithoutWorkArrays()
 {
     ModelState s = model(0, 2, 0.001);
-    SampleCurves(s);
-    QVERIFY(s.ViewA3.capacity() > 0);
-    s.KeepWorkArrays = false;
-    SampleCurves(s);
+    sampleCurves(s);
+    QVERIFY(s.viewA3.capacity() > 0);
+    s.keepWorkArrays = false;
+    sampleCurves(s);
     QVERIFY(s.pointsReady());
     const auto arrays = s.arrays();
     for (std::size_t i = 0; i < arrays.size(); ++i)
         QCOMPARE(arrays[i]->capacity(), i < 3 ? std::size_t{2001} : std::size_t{0});
     QVERIFY(arraysFitInMemory(s, 2001));
 
-    const PointArray sampled = s.CurveA3;
-    SampleAgainIfTransformed(s);
-    QCOMPARE(s.CurveA3[7], sampled[7]);  // not transformed: left alone
-    s.CurveA3[7] = {9, 9, 9};
-    s.CurvesTransformed = true;
-    const auto generation = s.Generation;
-    SampleAgainIfTransformed(s);
-    QVERIFY(s.Generation != generation);
-    QVERIFY(!s.CurvesTransformed);
-    QVERIFY(std::memcmp(s.CurveA3.data(), sampled.data(), sampled.size() * sizeof(PointF3)) == 0);
+    const PointArray sampled = s.curveA3;
+    sampleAgainIfTransformed(s);
+    QCOMPARE(s.curveA3[7], sampled[7]);  // not transformed: left alone
+    s.curveA3[7] = {9, 9, 9};
+    s.curvesTransformed = true;
+    const auto generation = s.generation;
+    sampleAgainIfTransformed(s);
+    QVERIFY(s.generation != generation);
+    QVERIFY(!s.curvesTransformed);
+    QVERIFY(std::memcmp(s.curveA3.data(), sampled.data(), sampled.size() * sizeof(PointF3)) == 0);
 }
 
 QTEST_GUILESS_MAIN(TestSampling)

@@ -2,8 +2,8 @@
 // limits its own address space.
 
 #include "model/sampling.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/systemmemory.h"
+#include "base/inputerror.h"
+#include "platform/systemmemory.h"
 
 #include <QtTest>
 
@@ -28,8 +28,8 @@ void TestSamplingMemory::testArraysThatCannotBeAllocated()
     s.w2 = 10;
     s.tmin = 0;
     s.tmax = 1;
-    s.Step = 0.25;
-    SampleCurves(s);
+    s.step = 0.25;
+    sampleCurves(s);
     QVERIFY(s.pointsReady());
 
     // 15 million points want 2.2 GB, 180 MB an array: more than the address space left us
@@ -51,10 +51,10 @@ void TestSamplingMemory::testArraysThatCannotBeAllocated()
 #endif
 
     s.tmax = 15'000'000;
-    s.Step = 1;
+    s.step = 1;
     QString message;
     try {
-        SampleCurves(s);
+        sampleCurves(s);
     } catch (const InputError &e) {
         message = e.message();
     }
@@ -63,16 +63,16 @@ void TestSamplingMemory::testArraysThatCannotBeAllocated()
 #endif
 
     QVERIFY2(message.startsWith(QStringLiteral("Внимание! Недостаточно памяти")), qPrintable(message));
-    QCOMPARE(s.StepCount, -1);
-    QVERIFY(s.CurveA1.empty() && s.DimA1.empty() && s.OrtA1.empty() && s.ViewA3.empty());
+    QCOMPARE(s.stepCount, -1);
+    QVERIFY(s.curveA1.empty() && s.dimA1.empty() && s.ortA1.empty() && s.viewA3.empty());
     QVERIFY(!s.pointsReady());
-    QVERIFY(!s.DataReady);
+    QVERIFY(!s.dataReady);
 
     // A later sampling that fits works again.
     s.tmax = 10;
-    SampleCurves(s);
+    sampleCurves(s);
     QVERIFY(s.pointsReady());
-    QCOMPARE(s.StepCount, 10);
+    QCOMPARE(s.stepCount, 10);
 }
 
 void TestSamplingMemory::testArraysBeyondAvailableMemory()
@@ -82,34 +82,34 @@ void TestSamplingMemory::testArraysBeyondAvailableMemory()
     s.w1 = s.w2 = 1;
     s.tmin = 0;
     s.tmax = 999;
-    s.Step = 1;
-    SampleCurves(s);  // 1 000 points held: 144 000 bytes in the twelve arrays
+    s.step = 1;
+    sampleCurves(s);  // 1 000 points held: 144 000 bytes in the twelve arrays
 
     // 2 000 points want 144 000 bytes more than the arrays hold already.
     s.tmax = 1999;
     setAvailableMemoryForTesting(143'999);
     QString message;
     try {
-        SampleCurves(s);
+        sampleCurves(s);
     } catch (const InputError &e) {
         message = e.message();
     }
     QCOMPARE(message, QStringLiteral("Внимание! Недостаточно памяти для 2000 расчетных точек.\r"
                                      "Уменьшите интервал времени или увеличьте шаг."));
-    QCOMPARE(s.StepCount, -1);
-    QVERIFY(!s.pointsReady() && !s.DataReady);
+    QCOMPARE(s.stepCount, -1);
+    QVERIFY(!s.pointsReady() && !s.dataReady);
 
     // The refusal released the arrays: now all 2 000 points count. Enough for them builds.
     setAvailableMemoryForTesting(288'000);
-    SampleCurves(s);
+    sampleCurves(s);
     setAvailableMemoryForTesting(std::nullopt);
-    QCOMPARE(s.StepCount, 1999);
+    QCOMPARE(s.stepCount, 1999);
     QVERIFY(s.pointsReady());
 
     // More steps than a 32-bit count holds: the same refusal, whatever the memory.
     s.tmax = 3e9;
     try {
-        SampleCurves(s);
+        sampleCurves(s);
         QFAIL("sampled 3e9 steps");
     } catch (const InputError &e) {
         QVERIFY(e.message().startsWith(QStringLiteral("Внимание! Недостаточно памяти для 3000000001 ")));

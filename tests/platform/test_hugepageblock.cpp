@@ -1,7 +1,7 @@
 // Huge-page blocks: on 2 MB boundaries, zero throughout the whole pages they round up to, and
 // writable there; a size no block can have gives none.
 
-#include "platform/core/hugepageblock.h"
+#include "platform/hugepageblock.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The private runtime folder a start without a login session gets, so Qt stays quiet.
 
-#include "platform/core/runtimedir.h"
+#include "platform/runtimedir.h"
 
 #include <QDir>
 #include <QFileInfo>

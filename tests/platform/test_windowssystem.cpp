@@ -2,7 +2,7 @@
 // viewer's call, the settings folders and the installed layout, the long double reader in a
 // locale with a decimal comma, the memory figure and standard output in binary mode.
 
-#include "platform/core/systemhooks.h"
+#include "platform/systemhooks.h"
 
 #include <QtTest>
 

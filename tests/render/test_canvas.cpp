@@ -1,5 +1,5 @@
 #include "render/canvas.h"
-#include "platform/core/picturetarget.h"
+#include "hosts/picturetarget.h"
 
 #include <QtTest>
 

@@ -32,7 +32,7 @@ namespace {
 enum class Picture { Dimetric, Orthogonal };
 
 constexpr int kSize = 20;
-constexpr int kNear = 8;  // NearX and NearY of the hand-made dimetric layout
+constexpr int kNear = 8;  // nearX and nearY of the hand-made dimetric layout
 
 // A curve point that lands on pixel (x, y) with depth d in the given picture.
 PointF3 pointAt(Picture picture, int x, int y, float d)
@@ -50,12 +50,12 @@ void buildSamples(Rig &rig, Picture picture, const QString &text)
 {
     const QStringList samples = text.split('|');
     rig.sizeArrays(static_cast<int>(samples.size()) - 1);
-    rig.model.NearX = rig.model.NearY = kNear;
-    PointArray *arrays[3] = {&rig.model.ViewA1, &rig.model.ViewA2, &rig.model.ViewA3};
+    rig.model.nearX = rig.model.nearY = kNear;
+    PointArray *arrays[3] = {&rig.model.viewA1, &rig.model.viewA2, &rig.model.viewA3};
     if (picture == Picture::Dimetric) {
-        arrays[0] = &rig.model.DimA1;
-        arrays[1] = &rig.model.DimA2;
-        arrays[2] = &rig.model.DimA3;
+        arrays[0] = &rig.model.dimA1;
+        arrays[1] = &rig.model.dimA2;
+        arrays[2] = &rig.model.dimA3;
     }
     for (qsizetype i = 0; i < samples.size(); ++i) {
         for (PointArray *a : arrays)
@@ -73,9 +73,9 @@ void drawDepth(Rig &rig, Picture picture, Canvas &canvas)
 {
     ModelState &m = rig.model;
     if (picture == Picture::Orthogonal)
-        DrawOrtCurvesDepth(canvas, rig.ctx, m.ViewA1, m.ViewA2, m.ViewA3, kSize, kSize);
+        drawOrtCurvesDepth(canvas, rig.ctx, m.viewA1, m.viewA2, m.viewA3, kSize, kSize);
     else
-        DrawCurvesDepth(canvas, rig.ctx, m.DimA1, m.DimA2, m.DimA3, kSize, kSize);
+        drawCurvesDepth(canvas, rig.ctx, m.dimA1, m.dimA2, m.dimA3, kSize, kSize);
 }
 
 } // namespace
@@ -147,13 +147,13 @@ void TestCurveDrawing::testDepthComposition()
     QFETCH(QString, expect);
 
     Rig rig;
-    rig.mode.DoubleWidth = dot == "double";
-    rig.mode.TripleWidth = dot == "triple";
+    rig.mode.doubleWidth = dot == "double";
+    rig.mode.tripleWidth = dot == "triple";
     rig.showCurves(shown[0] == '1', shown[1] == '1', shown[2] == '1');
-    rig.colors.ColorA1 = {colors[0], colors[1], colors[2]};
-    rig.colors.ColorA2 = {colors[3], colors[4], colors[5]};
-    rig.colors.ColorA3 = {colors[6], colors[7], colors[8]};
-    rig.colors.ColorArea = {9, 9, 9};
+    rig.colors.colorA1 = {colors[0], colors[1], colors[2]};
+    rig.colors.colorA2 = {colors[3], colors[4], colors[5]};
+    rig.colors.colorA3 = {colors[6], colors[7], colors[8]};
+    rig.colors.colorArea = {9, 9, 9};
     buildSamples(rig, picture, samples);
     Canvas canvas(QSize(kSize, kSize));
     drawDepth(rig, picture, canvas);
@@ -161,7 +161,7 @@ void TestCurveDrawing::testDepthComposition()
     for (const QString &check : expect.split(' ')) {
         const QStringList parts = check.split('=');
         const QStringList xy = parts[0].split(',');
-        QRgb want = drawingColor(rig.colors.ColorArea);
+        QRgb want = drawingColor(rig.colors.colorArea);
         if (parts[1] != "area") {
             const QStringList c = parts[1].split(',');
             want = qRgb(c[0].toInt(), c[1].toInt(), c[2].toInt());
@@ -193,18 +193,18 @@ void TestCurveDrawing::testSqrt2ConstantPerMode()
     QFETCH(int, column);
     Rig rig;
     rig.sizeArrays(1);
-    rig.model.NearX = 10 - 353553;
-    rig.model.NearY = 10;
-    rig.model.DimA1[0] = {1e6f, 0, -353553};
-    rig.model.DimA1[1] = {1e6f, 0, -353548};
+    rig.model.nearX = 10 - 353553;
+    rig.model.nearY = 10;
+    rig.model.dimA1[0] = {1e6f, 0, -353553};
+    rig.model.dimA1[1] = {1e6f, 0, -353548};
     rig.showCurves(true, false, false);
     Canvas canvas(QSize(kSize, kSize));
     const ModelState &m = rig.model;
     if (depth)
-        DrawCurvesDepth(canvas, rig.ctx, m.DimA1, m.DimA2, m.DimA3, kSize, kSize);
+        drawCurvesDepth(canvas, rig.ctx, m.dimA1, m.dimA2, m.dimA3, kSize, kSize);
     else
-        DrawCurves(canvas, rig.ctx, m.DimA1, m.DimA2, m.DimA3);
-    const QRgb red = drawingColor(rig.colors.ColorA1);
+        drawCurves(canvas, rig.ctx, m.dimA1, m.dimA2, m.dimA3);
+    const QRgb red = drawingColor(rig.colors.colorA1);
     QCOMPARE(canvas.pixel(column, 10), red);
     QCOMPARE(canvas.pixel(column, 5), red);
     QVERIFY(canvas.pixel(21 - column, 10) != red);
@@ -221,7 +221,7 @@ void TestCurveDrawing::testPumpPoints_data()
     QTest::addColumn<bool>("pumpMessages");
     QTest::addColumn<bool>("stepwise");
     QTest::addColumn<bool>("showA3");
-    QTest::addColumn<int>("stopAt");  // the pump whose handlers set StopRequested, 0: none
+    QTest::addColumn<int>("stopAt");  // the pump whose handlers set stopRequested, 0: none
     QTest::addColumn<int>("pumps");
     QTest::addColumn<int>("sleeps");
 
@@ -262,27 +262,27 @@ void TestCurveDrawing::testPumpPoints()
     QFETCH(bool, showA3);
     Rig rig;
     rig.sizeArrays(steps);
-    rig.model.PumpMessages = pumpMessages;
-    rig.mode.Stepwise = stepwise;
-    rig.mode.StepDelay = 3;
-    rig.curves.ShowA3 = showA3;
+    rig.model.pumpMessages = pumpMessages;
+    rig.mode.stepwise = stepwise;
+    rig.mode.stepDelay = 3;
+    rig.curves.showA3 = showA3;
     rig.pump.onPump = [&](int n) {
         if (n == stopAt)
-            rig.model.StopRequested = true;
+            rig.model.stopRequested = true;
     };
     OffscreenTarget target(size);
     Canvas canvas(size, &target);
     ModelState &m = rig.model;
     switch (routine) {
-    case Routine::DimPlain: DrawCurves(canvas, rig.ctx, m.DimA1, m.DimA2, m.DimA3); break;
+    case Routine::DimPlain: drawCurves(canvas, rig.ctx, m.dimA1, m.dimA2, m.dimA3); break;
     case Routine::DimDepth:
-        DrawCurvesDepth(canvas, rig.ctx, m.DimA1, m.DimA2, m.DimA3, size.width(), size.height());
+        drawCurvesDepth(canvas, rig.ctx, m.dimA1, m.dimA2, m.dimA3, size.width(), size.height());
         break;
     case Routine::OrtPlain:
-        DrawOrtCurves(canvas, rig.ctx, m.ViewA1, m.ViewA2, m.ViewA3, size.width(), size.height());
+        drawOrtCurves(canvas, rig.ctx, m.viewA1, m.viewA2, m.viewA3, size.width(), size.height());
         break;
     case Routine::OrtDepth:
-        DrawOrtCurvesDepth(canvas, rig.ctx, m.ViewA1, m.ViewA2, m.ViewA3, size.width(),
+        drawOrtCurvesDepth(canvas, rig.ctx, m.viewA1, m.viewA2, m.viewA3, size.width(),
                            size.height());
         break;
     }
@@ -302,7 +302,7 @@ void TestCurveDrawing::testStepwiseSwitchedWhileDrawing_data()
     QTest::addColumn<int>("pumps");
     QTest::addColumn<int>("sleeps");
 
-    // 10032 steps, a1 + a2 alone, PumpMessages set. Dimetric: pump 1 at point 0, then one
+    // 10032 steps, a1 + a2 alone, pumpMessages set. Dimetric: pump 1 at point 0, then one
     // before each stepwise point; orthogonal: one before each stepwise segment. Unticked in the
     // pump before the 100th wait (which still follows): the rest in blocks, pumps at 5000 and
     // 10000 only.
@@ -322,26 +322,26 @@ void TestCurveDrawing::testStepwiseSwitchedWhileDrawing()
     const auto draw = [&](bool withStepwise, int flip, Rig &rig) {
         rig.sizeArrays(10032);
         rig.showCurves(false, false, true);
-        rig.model.NearX = 200;
-        rig.model.NearY = 150;
-        rig.model.PumpMessages = true;
-        rig.mode.Stepwise = withStepwise;
+        rig.model.nearX = 200;
+        rig.model.nearY = 150;
+        rig.model.pumpMessages = true;
+        rig.mode.stepwise = withStepwise;
         for (std::size_t i = 0; i <= 10032; ++i) {
             const float t = static_cast<float>(i) * 0.01f;
             const PointF3 p{t, 120 * std::sin(t * 0.7f), 90 * std::cos(t * 1.1f)};
-            rig.model.DimA3[i] = p;
-            rig.model.ViewA3[i] = p;
+            rig.model.dimA3[i] = p;
+            rig.model.viewA3[i] = p;
         }
         rig.pump.onPump = [&rig, flip](int n) {
             if (n == flip)
-                rig.mode.Stepwise = !rig.mode.Stepwise;
+                rig.mode.stepwise = !rig.mode.stepwise;
         };
         auto canvas = std::make_unique<Canvas>(size);
         const ModelState &m = rig.model;
         if (routine == Routine::DimPlain)
-            DrawCurves(*canvas, rig.ctx, m.DimA1, m.DimA2, m.DimA3);
+            drawCurves(*canvas, rig.ctx, m.dimA1, m.dimA2, m.dimA3);
         else
-            DrawOrtCurves(*canvas, rig.ctx, m.ViewA1, m.ViewA2, m.ViewA3, size.width(),
+            drawOrtCurves(*canvas, rig.ctx, m.viewA1, m.viewA2, m.viewA3, size.width(),
                           size.height());
         return canvas->image();
     };
@@ -358,18 +358,18 @@ void TestCurveDrawing::testThickDotsAtBufferEdge()
 {
     // The last column and row of the smallest buffers; the 3x3 block reaches past them.
     Rig rig;
-    rig.mode.TripleWidth = true;
+    rig.mode.tripleWidth = true;
     rig.sizeArrays(1);
-    const int w = DepthBuffers::MinColumns - 1, h = DepthBuffers::MinRows - 1;
-    rig.model.ViewA1[0] = {static_cast<float>(w / 2 - w), static_cast<float>(h / 2 - h), 1};
-    rig.model.ViewA1[1] = {static_cast<float>(w / 2 - (w - 1)), static_cast<float>(h / 2 - (h - 1)), 1};
+    const int w = DepthBuffers::kMinColumns - 1, h = DepthBuffers::kMinRows - 1;
+    rig.model.viewA1[0] = {static_cast<float>(w / 2 - w), static_cast<float>(h / 2 - h), 1};
+    rig.model.viewA1[1] = {static_cast<float>(w / 2 - (w - 1)), static_cast<float>(h / 2 - (h - 1)), 1};
     Canvas canvas(QSize(w, h));
     const ModelState &m = rig.model;
-    DrawOrtCurvesDepth(canvas, rig.ctx, m.ViewA1, m.ViewA2, m.ViewA3, w, h);
+    drawOrtCurvesDepth(canvas, rig.ctx, m.viewA1, m.viewA2, m.viewA3, w, h);
     QCOMPARE(rig.depth.columns(), w + 1);
     QCOMPARE(rig.depth.rows(), h + 1);
-    QCOMPARE(rig.depth.DepthA1()[rig.depth.cell(w, h)], 1.0f);
-    QCOMPARE(canvas.pixel(w - 1, h - 1), drawingColor(rig.colors.ColorA1));
+    QCOMPARE(rig.depth.curve(0)[rig.depth.cell(w, h)], 1.0f);
+    QCOMPARE(canvas.pixel(w - 1, h - 1), drawingColor(rig.colors.colorA1));
 }
 
 QTEST_GUILESS_MAIN(TestCurveDrawing)

@@ -33,9 +33,9 @@ namespace {
 
 void distinctAxes(ColorTable &c)
 {
-    c.ColorAxes1 = {10, 20, 30};
-    c.ColorAxes2 = {40, 50, 60};
-    c.ColorAxesTime = {70, 80, 90};
+    c.colorAxes1 = {10, 20, 30};
+    c.colorAxes2 = {40, 50, 60};
+    c.colorAxesTime = {70, 80, 90};
 }
 
 QRgb at(const OffscreenTarget &t, int x, int y)
@@ -88,48 +88,48 @@ void TestDimetric::testLayout()
     rig.showCurves(false, false, false);
     distinctAxes(rig.colors);
     OffscreenTarget target({w, h});
-    DrawDimetric(target, rig.ctx);
+    drawDimetric(target, rig.ctx);
 
     const ModelState &m = rig.model;
-    QTEST(m.NearX, "nearX");
-    QTEST(m.NearY, "nearY");
-    QTEST(m.FarX, "farX");
-    QTEST(m.FarY, "farY");
-    QVERIFY(std::fabs(m.DimScale / scale - 1) < 1e-12);
-    QCOMPARE(m.DimHalfA1, std::fabs(a1) * m.DimScale);
-    const double room = std::min(w - 2 * m.DimHalfA1, h - 2 * m.DimHalfA2);
-    QVERIFY(std::fabs(m.DimTimeRoom - room) < 1e-9);
-    QVERIFY(std::fabs(m.DimTimeScale - 2 * room / (5 * std::numbers::sqrt2)) < 1e-9);
+    QTEST(m.nearX, "nearX");
+    QTEST(m.nearY, "nearY");
+    QTEST(m.farX, "farX");
+    QTEST(m.farY, "farY");
+    QVERIFY(std::fabs(m.dimScale / scale - 1) < 1e-12);
+    QCOMPARE(m.dimHalfA1, std::fabs(a1) * m.dimScale);
+    const double room = std::min(w - 2 * m.dimHalfA1, h - 2 * m.dimHalfA2);
+    QVERIFY(std::fabs(m.dimTimeRoom - room) < 1e-9);
+    QVERIFY(std::fabs(m.dimTimeScale - 2 * room / (5 * std::numbers::sqrt2)) < 1e-9);
 
-    if (m.DimHalfA1 < 1)
+    if (m.dimHalfA1 < 1)
         return;
     // Each cross: the left and upper ends are painted, line-to leaves the right and lower ends.
-    const QRgb area = bare(rig.colors.ColorArea);
-    const int nearLeft = nearestPixel(m.NearX - m.DimHalfA1);
-    const int nearRight = nearestPixel(m.NearX + m.DimHalfA1);
-    QCOMPARE(at(target, nearLeft, m.NearY), bare(rig.colors.ColorAxes1));
-    QCOMPARE(at(target, nearRight - 1, m.NearY), bare(rig.colors.ColorAxes1));
-    QCOMPARE(at(target, nearRight, m.NearY), area);
-    const int farLeft = nearestPixel(m.FarX - m.DimHalfA1);
-    const int farRight = nearestPixel(m.FarX + m.DimHalfA1);
-    const int farTop = nearestPixel(m.FarY - m.DimHalfA2);
-    const int farBottom = nearestPixel(m.FarY + m.DimHalfA2);
-    QCOMPARE(at(target, farLeft, m.FarY), bare(rig.colors.ColorAxes2));
+    const QRgb area = bare(rig.colors.colorArea);
+    const int nearLeft = nearestPixel(m.nearX - m.dimHalfA1);
+    const int nearRight = nearestPixel(m.nearX + m.dimHalfA1);
+    QCOMPARE(at(target, nearLeft, m.nearY), bare(rig.colors.colorAxes1));
+    QCOMPARE(at(target, nearRight - 1, m.nearY), bare(rig.colors.colorAxes1));
+    QCOMPARE(at(target, nearRight, m.nearY), area);
+    const int farLeft = nearestPixel(m.farX - m.dimHalfA1);
+    const int farRight = nearestPixel(m.farX + m.dimHalfA1);
+    const int farTop = nearestPixel(m.farY - m.dimHalfA2);
+    const int farBottom = nearestPixel(m.farY + m.dimHalfA2);
+    QCOMPARE(at(target, farLeft, m.farY), bare(rig.colors.colorAxes2));
     if (farRight < w)
-        QCOMPARE(at(target, farRight, m.FarY), area);
-    QCOMPARE(at(target, m.FarX, std::max(farTop, 0)), bare(rig.colors.ColorAxes2));
-    QCOMPARE(at(target, m.FarX, farBottom - 1), bare(rig.colors.ColorAxes2));
-    QCOMPARE(at(target, m.FarX, farBottom), area);
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorAxesTime)) > 100);
+        QCOMPARE(at(target, farRight, m.farY), area);
+    QCOMPARE(at(target, m.farX, std::max(farTop, 0)), bare(rig.colors.colorAxes2));
+    QCOMPARE(at(target, m.farX, farBottom - 1), bare(rig.colors.colorAxes2));
+    QCOMPARE(at(target, m.farX, farBottom), area);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorAxesTime)) > 100);
 }
 
 void TestDimetric::testUnsampledDrawsBackgroundOnly()
 {
     Rig rig;
-    rig.colors.ColorArea = {1, 2, 3};
+    rig.colors.colorArea = {1, 2, 3};
     OffscreenTarget target({120, 80});
-    DrawDimetric(target, rig.ctx);
-    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorArea)), 120 * 80);
+    drawDimetric(target, rig.ctx);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.colorArea)), 120 * 80);
 }
 
 void TestDimetric::testEqualTimesDrawAxesOnly()
@@ -140,13 +140,13 @@ void TestDimetric::testEqualTimesDrawAxesOnly()
     rig.model.tmax = rig.model.tmin;
     distinctAxes(rig.colors);
     OffscreenTarget target({300, 200});
-    DrawDimetric(target, rig.ctx);
+    drawDimetric(target, rig.ctx);
     const ModelState &m = rig.model;
-    QCOMPARE(m.DimTimeScale, 0.0);
-    QVERIFY(std::isfinite(m.DimScale) && std::isfinite(m.DimTimeRoom));
-    QCOMPARE(at(target, nearestPixel(m.NearX - m.DimHalfA1), m.NearY),
-             bare(rig.colors.ColorAxes1));
-    for (const ColorSlot &c : {rig.colors.ColorA1, rig.colors.ColorA2, rig.colors.ColorA3})
+    QCOMPARE(m.dimTimeScale, 0.0);
+    QVERIFY(std::isfinite(m.dimScale) && std::isfinite(m.dimTimeRoom));
+    QCOMPARE(at(target, nearestPixel(m.nearX - m.dimHalfA1), m.nearY),
+             bare(rig.colors.colorAxes1));
+    for (const ColorSlot &c : {rig.colors.colorA1, rig.colors.colorA2, rig.colors.colorA3})
         QCOMPARE(countColor(*target.image(), rgbOf(c)), 0);
 }
 
@@ -162,20 +162,20 @@ void TestDimetric::testStepCountZero()
 {
     QFETCH(bool, depth);
     Rig rig;
-    rig.mode.DepthOrdered = depth;
+    rig.mode.depthOrdered = depth;
     rig.sample(1, 1, 1, 1, 0.5, 1.0, 0, 0.4, 1);
-    QCOMPARE(rig.model.StepCount, 0);
+    QCOMPARE(rig.model.stepCount, 0);
     OffscreenTarget target({300, 200});
-    DrawDimetric(target, rig.ctx);
+    drawDimetric(target, rig.ctx);
     // a1 and a2 start on the near axes, which are drawn again over the curves; a1 + a2 does not.
     const ModelState &m = rig.model;
-    QTEST(countColor(*target.image(), rgbOf(rig.colors.ColorA3)), "dots");
-    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorA1)), 0);
-    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorA2)), 0);
+    QTEST(countColor(*target.image(), rgbOf(rig.colors.colorA3)), "dots");
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.colorA1)), 0);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.colorA2)), 0);
     if (depth) {
-        const int x = m.NearX - nearestPixel(m.DimA3[0][1]);
-        const int y = m.NearY - nearestPixel(m.DimA3[0][2]);
-        QCOMPARE(at(target, x, y), bare(rig.colors.ColorA3));
+        const int x = m.nearX - nearestPixel(m.dimA3[0][1]);
+        const int y = m.nearY - nearestPixel(m.dimA3[0][2]);
+        QCOMPARE(at(target, x, y), bare(rig.colors.colorA3));
     }
 }
 
@@ -183,51 +183,51 @@ void TestDimetric::testStopDuringPlainDrawing()
 {
     Rig rig;
     rig.sample(1, 1, 1, 2, 0, 0, 0, 200, 0.01);
-    QCOMPARE(rig.model.StepCount, 20000);
-    rig.model.PumpMessages = true;
+    QCOMPARE(rig.model.stepCount, 20000);
+    rig.model.pumpMessages = true;
     rig.pump.onPump = [&](int n) {
         if (n == 2)
-            rig.model.StopRequested = true;
+            rig.model.stopRequested = true;
     };
     OffscreenTarget target({321, 202});
-    DrawDimetric(target, rig.ctx);
+    drawDimetric(target, rig.ctx);
     // a1 stops after point 5000; a2 and a1 + a2 each still pump at their point 0, draw their
     // empty first line and stop.
     QCOMPARE(rig.pump.pumps, 4);
     QCOMPARE(target.refreshCount(), 5);
     const QImage &image = *target.image();
-    QVERIFY(countColor(image, rgbOf(rig.colors.ColorA1)) > 0);
-    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorA2)), 0);
-    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorA3)), 0);
+    QVERIFY(countColor(image, rgbOf(rig.colors.colorA1)) > 0);
+    QCOMPARE(countColor(image, rgbOf(rig.colors.colorA2)), 0);
+    QCOMPARE(countColor(image, rgbOf(rig.colors.colorA3)), 0);
     // The near cross is still drawn last.
     const ModelState &m = rig.model;
-    QCOMPARE(at(target, nearestPixel(m.NearX - m.DimHalfA1), m.NearY),
-             bare(rig.colors.ColorAxes1));
+    QCOMPARE(at(target, nearestPixel(m.nearX - m.dimHalfA1), m.nearY),
+             bare(rig.colors.colorAxes1));
 
-    rig.model.StopRequested = false;
+    rig.model.stopRequested = false;
     rig.pump.onPump = nullptr;
-    DrawDimetric(target, rig.ctx);
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA2)) > 0);
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA3)) > 0);
+    drawDimetric(target, rig.ctx);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorA2)) > 0);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorA3)) > 0);
 }
 
 void TestDimetric::testStopDuringPointPassStillComposesFirstColumns()
 {
     Rig rig;
-    rig.mode.DepthOrdered = true;
+    rig.mode.depthOrdered = true;
     rig.sample(1, 1, 1, 2, 0, 0, 0, 10, 0.01);
     const ColorSlot before{200, 200, 200}, after{100, 150, 200};
-    rig.colors.ColorArea = before;
+    rig.colors.colorArea = before;
     // Pumps: the reset pass at columns 0, 100, ..., 600, once after it, then the point pass
     // at point 0, where the stop comes (and a colour change, read at composition time).
     rig.pump.onPump = [&](int n) {
         if (n == 9) {
-            rig.model.StopRequested = true;
-            rig.colors.ColorArea = after;
+            rig.model.stopRequested = true;
+            rig.colors.colorArea = after;
         }
     };
     OffscreenTarget target({688, 414});
-    DrawDimetric(target, rig.ctx);
+    drawDimetric(target, rig.ctx);
     // The composition paints columns 1..99, then its check at column 100 ends the drawing.
     QCOMPARE(rig.pump.pumps, 10);
     QCOMPARE(at(target, 50, 200), bare(after));
@@ -239,19 +239,19 @@ void TestDimetric::testStopDuringPointPassStillComposesFirstColumns()
 void TestDimetric::testLargePictureDepthOrderedDrawnWhole()
 {
     Rig rig;
-    rig.mode.DepthOrdered = true;
+    rig.mode.depthOrdered = true;
     rig.sample(1, 1, 0, 1, std::numbers::pi / 2, 0, 0, 10, 0.01);
     const ColorSlot before{200, 200, 200}, after{100, 150, 200};
-    rig.colors.ColorArea = before;
-    rig.pump.onPump = [&](int) { rig.colors.ColorArea = after; };
-    const std::uint64_t generation = rig.model.Generation;
+    rig.colors.colorArea = before;
+    rig.pump.onPump = [&](int) { rig.colors.colorArea = after; };
+    const std::uint64_t generation = rig.model.generation;
     const int w = 2600, h = 1700;
     OffscreenTarget target({w, h});
-    DrawDimetric(target, rig.ctx);
+    drawDimetric(target, rig.ctx);
 
     QVERIFY(rig.depth.columns() >= w + 1);
     QVERIFY(rig.depth.rows() >= h + 1);
-    QVERIFY(rig.model.Generation > generation);
+    QVERIFY(rig.model.generation > generation);
     // Composed (the colour after the first pump) up to the last column and row; column 0 and
     // row 0 keep the background.
     QCOMPARE(at(target, w - 1, h - 1), bare(after));
@@ -259,15 +259,15 @@ void TestDimetric::testLargePictureDepthOrderedDrawnWhole()
     QCOMPARE(at(target, 0, h - 1), bare(before));
     // The far a1 axis reaches past column 2000; the composition paints over it.
     const ModelState &m = rig.model;
-    QVERIFY(nearestPixel(m.FarX + m.DimHalfA1) > 2050);
-    QCOMPARE(at(target, 2050, m.FarY), bare(after));
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA1)) > 100);
+    QVERIFY(nearestPixel(m.farX + m.dimHalfA1) > 2050);
+    QCOMPARE(at(target, 2050, m.farY), bare(after));
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorA1)) > 100);
 
     // A smaller picture afterwards keeps the buffers.
-    const std::uint64_t grown = rig.model.Generation;
+    const std::uint64_t grown = rig.model.generation;
     OffscreenTarget small({300, 200});
-    DrawDimetric(small, rig.ctx);
-    QCOMPARE(rig.model.Generation, grown);
+    drawDimetric(small, rig.ctx);
+    QCOMPARE(rig.model.generation, grown);
 }
 
 void TestDimetric::testNegativeTimeRoom_data()
@@ -283,16 +283,16 @@ void TestDimetric::testNegativeTimeRoom()
     // lies below and left of the near one, and much of the figure outside the picture.
     QFETCH(bool, depth);
     Rig rig;
-    rig.mode.DepthOrdered = depth;
-    rig.mode.TripleWidth = true;
-    rig.mode.DimTimeCoef = 0.1f;
+    rig.mode.depthOrdered = depth;
+    rig.mode.tripleWidth = true;
+    rig.mode.dimTimeCoef = 0.1f;
     rig.sample(1, 0.99, 1, 2, 0.3, 0.4, 0, 10, 0.01);
     OffscreenTarget target({2000, 300});
-    DrawDimetric(target, rig.ctx);
+    drawDimetric(target, rig.ctx);
     const ModelState &m = rig.model;
-    QVERIFY(m.DimTimeRoom < 0);
-    QVERIFY(m.FarX < m.NearX && m.FarY > m.NearY);
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA3)) > 100);
+    QVERIFY(m.dimTimeRoom < 0);
+    QVERIFY(m.farX < m.nearX && m.farY > m.nearY);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorA3)) > 100);
 }
 
 QTEST_GUILESS_MAIN(TestDimetric)

@@ -12,7 +12,7 @@
 #include "render/ortcurvedrawing.h"
 #include "render/pixelround.h"
 #include "render/testrig.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -116,7 +116,7 @@ void plainOrtCurves(Canvas &canvas, DrawContext &ctx, const PointArray *curves[3
                     int h)
 {
     const long double cx = w / 2.0L, cy = h / 2.0L;
-    canvas.setPenWidth(ctx.mode.LineWidth);
+    canvas.setPenWidth(ctx.mode.lineWidth);
     for (int c = 0; c < 3; ++c) {
         if (!curveShown(ctx.curves, c))
             continue;
@@ -252,24 +252,24 @@ void TestDrawingShortcuts::testOrthogonalCurves()
         Rig rig;
         const int points = uniform(r, 1, 3) * 4999 + uniform(r, 0, 3);
         rig.sizeArrays(points - 1);
-        PointArray *arrays[3] = {&rig.model.ViewA1, &rig.model.ViewA2, &rig.model.ViewA3};
+        PointArray *arrays[3] = {&rig.model.viewA1, &rig.model.viewA2, &rig.model.viewA3};
         for (PointArray *a : arrays)
             randomCurve(r, *a, picture, points);
-        rig.mode.LineWidth = width;
-        rig.mode.Stepwise = mode == Mode::Stepwise;
-        rig.mode.DoubleWidth = round % 3 == 1;
-        rig.mode.TripleWidth = round % 3 == 2;
-        rig.model.PumpMessages = round % 2 == 0;
+        rig.mode.lineWidth = width;
+        rig.mode.stepwise = mode == Mode::Stepwise;
+        rig.mode.doubleWidth = round % 3 == 1;
+        rig.mode.tripleWidth = round % 3 == 2;
+        rig.model.pumpMessages = round % 2 == 0;
         rig.showCurves(round % 4 != 1, round % 4 != 2, round % 4 != 3);
         const int w = picture, h = picture * 2 / 3 + round % 2;
         const PointArray *curves[3] = {arrays[0], arrays[1], arrays[2]};
 
         Canvas fast(QSize(w, h)), plain(QSize(w, h));
         if (mode == Mode::Depth) {
-            DrawOrtCurvesDepth(fast, rig.ctx, *arrays[0], *arrays[1], *arrays[2], w, h);
+            drawOrtCurvesDepth(fast, rig.ctx, *arrays[0], *arrays[1], *arrays[2], w, h);
             plainOrtDepth(plain, rig.ctx, curves, points - 1, w, h);
         } else {
-            DrawOrtCurves(fast, rig.ctx, *arrays[0], *arrays[1], *arrays[2], w, h);
+            drawOrtCurves(fast, rig.ctx, *arrays[0], *arrays[1], *arrays[2], w, h);
             plainOrtCurves(plain, rig.ctx, curves, points - 1, w, h);
         }
         QVERIFY2(sameImage(fast, plain), qPrintable(QStringLiteral("round %1").arg(round)));
@@ -295,7 +295,7 @@ void TestDrawingShortcuts::testDimetricCurves()
         Rig rig;
         const int points = uniform(r, 1, 2) * 5001 + uniform(r, 0, 3);
         rig.sizeArrays(points - 1);
-        PointArray *arrays[3] = {&rig.model.DimA1, &rig.model.DimA2, &rig.model.DimA3};
+        PointArray *arrays[3] = {&rig.model.dimA1, &rig.model.dimA2, &rig.model.dimA3};
         for (PointArray *a : arrays) {
             randomCurve(r, *a, 150, points);
             // Depth (time) first: a dense curve moves along it, too.
@@ -303,17 +303,17 @@ void TestDrawingShortcuts::testDimetricCurves()
                 std::swap(p[0], p[2]);
         }
         const int w = 161 + round % 2, h = 101;
-        rig.model.NearX = uniform(r, -5, w), rig.model.NearY = uniform(r, 0, h + 5);
-        rig.mode.LineWidth = width;
-        rig.mode.Stepwise = mode == Mode::Stepwise;
-        rig.mode.DoubleWidth = round % 2 == 1;
-        rig.model.PumpMessages = round % 2 == 0;
+        rig.model.nearX = uniform(r, -5, w), rig.model.nearY = uniform(r, 0, h + 5);
+        rig.mode.lineWidth = width;
+        rig.mode.stepwise = mode == Mode::Stepwise;
+        rig.mode.doubleWidth = round % 2 == 1;
+        rig.model.pumpMessages = round % 2 == 0;
         rig.showCurves(round % 4 != 1, round % 4 != 2, true);
         Canvas fast(QSize(w, h)), plain(QSize(w, h));
         const ModelState &m = rig.model;
         if (mode == Mode::Depth) {
-            DrawCurvesDepth(fast, rig.ctx, m.DimA1, m.DimA2, m.DimA3, w, h);
-            const Dimetric d{std::sqrt(2.0L) / 4, m.NearX, m.NearY};
+            drawCurvesDepth(fast, rig.ctx, m.dimA1, m.dimA2, m.dimA3, w, h);
+            const Dimetric d{std::sqrt(2.0L) / 4, m.nearX, m.nearY};
             DepthPass pass(plain, rig.ctx, w, h);
             QVERIFY(pass.reset());
             for (int i = 0; i < points; ++i)
@@ -323,8 +323,8 @@ void TestDrawingShortcuts::testDimetricCurves()
                 }
             pass.compose();
         } else {
-            DrawCurves(fast, rig.ctx, m.DimA1, m.DimA2, m.DimA3);
-            const Dimetric d{1.414214L / 4, m.NearX, m.NearY};
+            drawCurves(fast, rig.ctx, m.dimA1, m.dimA2, m.dimA3);
+            const Dimetric d{1.414214L / 4, m.nearX, m.nearY};
             plain.setPenWidth(width);
             for (int c = 0; c < 3; ++c) {
                 if (!curveShown(rig.curves, c))
@@ -351,7 +351,7 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
     source[n / 3] = {-0.0f, -0.0f, -0.0f};
     const double k = 0.37, alfa = 0.7, beta = -1.1, s = 3.5;
 
-    CentreTimeAxis(source, centred, k, n - 1);
+    centreTimeAxis(source, centred, k, n - 1);
     const double tm = source[n / 2][0];
     for (int i = 0; i < n; ++i) {
         const PointF3 &p = source[size_t(i)];
@@ -359,7 +359,7 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
         QVERIFY(samePoint(centred[size_t(i)], want));
     }
 
-    RotateCurve(centred, rotated, alfa, beta, s, n - 1);
+    rotateCurve(centred, rotated, alfa, beta, s, n - 1);
     const double ca = std::cos(alfa), sa = std::sin(alfa), cb = std::cos(beta), sb = std::sin(beta);
     double xmax = 1, xmin = -1, ymax = 2, ymin = -2;
     for (int i = 0; i < n; ++i) {
@@ -383,7 +383,7 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
     }
     const Point2D axes[8] = {{1, 2}, {-1, -2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
     double width = 0, height = 0;
-    MeasureExtents(axes, centred, alfa, beta, n - 1, width, height);
+    measureExtents(axes, centred, alfa, beta, n - 1, width, height);
     const auto span = [](double hi, double lo) {
         const double hi2 = hi + std::fabs(std::fabs(hi) - std::fabs(lo));
         return hi2 - (lo - std::fabs(std::fabs(hi2) - std::fabs(lo)));
@@ -394,11 +394,11 @@ void TestDrawingShortcuts::testProjectionOnTwoCores()
     // The centring applied on the way, as a picture drawn once does, gives the same.
     const TimeCentring centring = TimeCentring::of(source, k, n - 1);
     double widthOnTheWay = 0, heightOnTheWay = 0;
-    MeasureExtents(axes, source, alfa, beta, n - 1, widthOnTheWay, heightOnTheWay, centring);
+    measureExtents(axes, source, alfa, beta, n - 1, widthOnTheWay, heightOnTheWay, centring);
     QCOMPARE(widthOnTheWay, width);
     QCOMPARE(heightOnTheWay, height);
     PointArray inPlace = source;
-    RotateCurve(inPlace, inPlace, alfa, beta, s, n - 1, centring);
+    rotateCurve(inPlace, inPlace, alfa, beta, s, n - 1, centring);
     for (int i = 0; i < n; ++i)
         QVERIFY(samePoint(inPlace[size_t(i)], rotated[size_t(i)]));
 }
@@ -410,14 +410,14 @@ void TestDrawingShortcuts::testCompositionRule()
 {
     Random r(4242);
     Rig rig;
-    rig.colors.ColorA1 = {200, 0, 0};
-    rig.colors.ColorA2 = {0, 200, 0};
-    rig.colors.ColorA3 = {0, 0, 200};
-    const QRgb area = drawingColor(rig.colors.ColorArea);
+    rig.colors.colorA1 = {200, 0, 0};
+    rig.colors.colorA2 = {0, 200, 0};
+    rig.colors.colorA3 = {0, 0, 200};
+    const QRgb area = drawingColor(rig.colors.colorArea);
     const QRgb mix12 = qRgb(100, 100, 0), mix23 = qRgb(0, 100, 100), mix13 = qRgb(100, 0, 100);
     const QRgb a[3] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)};
     const QRgb mix123 = qRgb(67, 67, 67);
-    constexpr float E = DepthBuffers::Empty;
+    constexpr float E = DepthBuffers::kEmpty;
     const float depths[] = {-1.0f, 0.0f, 0.5f, 2.0f, -0.0f};
     for (const QSize size : {QSize(301, 203), QSize(40, 23), QSize(9, 8)}) {
         const int w = size.width(), h = size.height();

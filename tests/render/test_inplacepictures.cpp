@@ -45,13 +45,13 @@ struct Drawing
 
 void setUp(Rig &rig, const Drawing &d)
 {
-    rig.mode.DepthOrdered = d.depth;
-    rig.mode.DoubleWidth = d.doubleWidth;
-    rig.mode.TripleWidth = d.tripleWidth;
-    rig.mode.Oscilloscope = d.oscilloscope;
-    rig.mode.LineWidth = d.lineWidth;
-    rig.mode.Stepwise = d.stepwise;
-    rig.mode.StepDelay = 0;
+    rig.mode.depthOrdered = d.depth;
+    rig.mode.doubleWidth = d.doubleWidth;
+    rig.mode.tripleWidth = d.tripleWidth;
+    rig.mode.oscilloscope = d.oscilloscope;
+    rig.mode.lineWidth = d.lineWidth;
+    rig.mode.stepwise = d.stepwise;
+    rig.mode.stepDelay = 0;
     rig.ctx.finalFramesOnly = d.lastFrameOnly;
     rig.model.R = d.r;
     rig.sample(1.3, 0.8, 10.1, 7, 0.3, -0.2, 0, d.tmax, 0.004);
@@ -60,9 +60,9 @@ void setUp(Rig &rig, const Drawing &d)
 void draw(Rig &rig, OffscreenTarget &target, const Drawing &d)
 {
     if (d.view == View::Dimetric)
-        DrawDimetric(target, rig.ctx);
+        drawDimetric(target, rig.ctx);
     else
-        DrawOrthogonal(target, rig.ctx, 0.7, 0.4, d.fixedScale);
+        drawOrthogonal(target, rig.ctx, 0.7, 0.4, d.fixedScale);
 }
 
 bool sameBits(double a, double b)
@@ -112,7 +112,7 @@ void TestInPlacePictures::testSameAsWithWorkArrays()
     draw(kept, keptImage, drawing);
 
     Rig once;
-    once.model.KeepWorkArrays = false;
+    once.model.keepWorkArrays = false;
     once.depth = DepthBuffers(DepthBuffers::Sizing::ToPicture);
     setUp(once, drawing);
     const ModelState &m = once.model;
@@ -121,14 +121,14 @@ void TestInPlacePictures::testSameAsWithWorkArrays()
         draw(once, image, drawing);
         const QByteArray where = "picture " + QByteArray::number(picture);
         QVERIFY2(image.image() && *image.image() == *keptImage.image(), where);
-        QCOMPARE(m.StepCount, kept.model.StepCount);
+        QCOMPARE(m.stepCount, kept.model.stepCount);
         if (drawing.view == View::Dimetric) {
-            QVERIFY(sameBits(m.DimScale, kept.model.DimScale));
-            QVERIFY(sameBits(m.DimTimeScale, kept.model.DimTimeScale));
+            QVERIFY(sameBits(m.dimScale, kept.model.dimScale));
+            QVERIFY(sameBits(m.dimTimeScale, kept.model.dimTimeScale));
         } else {
-            QVERIFY(sameBits(m.OrtScale, kept.model.OrtScale));
-            QVERIFY(sameBits(m.OrtExtentX, kept.model.OrtExtentX));
-            QVERIFY(sameBits(m.OrtExtentY, kept.model.OrtExtentY));
+            QVERIFY(sameBits(m.ortScale, kept.model.ortScale));
+            QVERIFY(sameBits(m.ortExtentX, kept.model.ortExtentX));
+            QVERIFY(sameBits(m.ortExtentY, kept.model.ortExtentY));
         }
         // No work array was ever given memory.
         const auto arrays = m.arrays();

@@ -37,9 +37,9 @@ constexpr double kPi = std::numbers::pi;
 
 void distinctAxes(ColorTable &c)
 {
-    c.ColorAxes1 = {10, 20, 30};
-    c.ColorAxes2 = {40, 50, 60};
-    c.ColorAxesTime = {70, 80, 90};
+    c.colorAxes1 = {10, 20, 30};
+    c.colorAxes2 = {40, 50, 60};
+    c.colorAxesTime = {70, 80, 90};
 }
 
 QRgb at(const OffscreenTarget &t, int x, int y)
@@ -49,14 +49,14 @@ QRgb at(const OffscreenTarget &t, int x, int y)
 
 bool viewFinite(const ModelState &m)
 {
-    for (const PointArray *a : {&m.ViewA1, &m.ViewA2, &m.ViewA3})
+    for (const PointArray *a : {&m.viewA1, &m.viewA2, &m.viewA3})
         for (const PointF3 &p : *a)
             if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]))
                 return false;
-    for (const Point2D &p : m.OrtAxesPx)
+    for (const Point2D &p : m.ortAxesPx)
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return false;
-    return std::isfinite(m.OrtScale);
+    return std::isfinite(m.ortScale);
 }
 
 } // namespace
@@ -69,15 +69,15 @@ void TestOrthogonal::testPlaneFigureIsMirrored()
     rig.model.R = 1;
     distinctAxes(rig.colors);
     OffscreenTarget target({300, 200});
-    DrawOrthogonal(target, rig.ctx, 0, 0, true);
+    drawOrthogonal(target, rig.ctx, 0, 0, true);
     // Extents 2 x 2 into 300 x 200: fitted by the height.
-    QCOMPARE(rig.model.OrtScale, 0.95 * 200 / 2);
-    QCOMPARE(at(target, 150 - 57, 100 - 76), rgbOf(rig.colors.ColorA3));
-    QCOMPARE(at(target, 150 + 57, 100 - 76), rgbOf(rig.colors.ColorArea));
+    QCOMPARE(rig.model.ortScale, 0.95 * 200 / 2);
+    QCOMPARE(at(target, 150 - 57, 100 - 76), rgbOf(rig.colors.colorA3));
+    QCOMPARE(at(target, 150 + 57, 100 - 76), rgbOf(rig.colors.colorArea));
     // Both systems project onto one cross, drawn last by the near one; the time axis is a point.
-    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorAxes2)), 0);
-    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorAxesTime)), 0);
-    QCOMPARE(at(target, 150 - 95, 100), rgbOf(rig.colors.ColorAxes1));
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.colorAxes2)), 0);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.colorAxesTime)), 0);
+    QCOMPARE(at(target, 150 - 95, 100), rgbOf(rig.colors.colorAxes1));
 }
 
 void TestOrthogonal::testFixedAndVariableScale()
@@ -88,7 +88,7 @@ void TestOrthogonal::testFixedAndVariableScale()
     rig.sample(0.5, 1, 1, 1, 0.3, 0.9, 0, 10, 0.01);
     rig.showCurves(false, false, false);
     OffscreenTarget target({300, 200});
-    const QRgb axis = rgbOf(rig.colors.ColorAxes1), area = rgbOf(rig.colors.ColorArea);
+    const QRgb axis = rgbOf(rig.colors.colorAxes1), area = rgbOf(rig.colors.colorArea);
     struct Step
     {
         bool fixed;
@@ -106,15 +106,15 @@ void TestOrthogonal::testFixedAndVariableScale()
         {false, 2, 0, 95, 102, 198, false},     // then refitted; R plays no part
         {true, 1.5, 0, 142.5, 79, 221, true},   // back to fixed: refitted, times R
     };
-    rig.model.FitScaleValid = false;
+    rig.model.fitScaleValid = false;
     int n = 0;
     for (const Step &s : steps) {
         const QByteArray step = "step " + QByteArray::number(++n);
         rig.model.R = s.r;
-        DrawOrthogonal(target, rig.ctx, s.alfa, 0, s.fixed);
-        QVERIFY2(std::fabs(rig.model.OrtScale - s.scale) < 1e-9, step);
-        QVERIFY2(rig.model.OrtBaseScale == 95, step);
-        QVERIFY2(rig.model.FitScaleValid == s.fitValidAfter, step);
+        drawOrthogonal(target, rig.ctx, s.alfa, 0, s.fixed);
+        QVERIFY2(std::fabs(rig.model.ortScale - s.scale) < 1e-9, step);
+        QVERIFY2(rig.model.ortBaseScale == 95, step);
+        QVERIFY2(rig.model.fitScaleValid == s.fitValidAfter, step);
         if (s.alfa != 0)
             continue;
         QVERIFY2(at(target, s.left, 100) == axis, step);
@@ -142,12 +142,12 @@ void TestOrthogonal::testZeroExtentFit()
     Rig rig;
     rig.sample(a1, a2, 1, 2, 0.3, 0.4, 0, 10, 0.01);
     rig.model.R = 1;
-    rig.model.OrtScale = rig.model.OrtBaseScale = 7;
+    rig.model.ortScale = rig.model.ortBaseScale = 7;
     OffscreenTarget target({300, 200});
-    DrawOrthogonal(target, rig.ctx, 0, 0, true);
-    QTEST(rig.model.OrtScale, "scale");
+    drawOrthogonal(target, rig.ctx, 0, 0, true);
+    QTEST(rig.model.ortScale, "scale");
     QVERIFY(viewFinite(rig.model));
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorArea)) > 300 * 200 / 2);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorArea)) > 300 * 200 / 2);
 }
 
 void TestOrthogonal::testEqualTimesDrawAxesOnly()
@@ -159,21 +159,21 @@ void TestOrthogonal::testEqualTimesDrawAxesOnly()
     rig.model.R = 1;
     distinctAxes(rig.colors);
     OffscreenTarget target({300, 200});
-    DrawOrthogonal(target, rig.ctx, kPi / 4, kPi / 4, true);
+    drawOrthogonal(target, rig.ctx, kPi / 4, kPi / 4, true);
     QVERIFY(viewFinite(rig.model));
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorAxes1)) > 50);
-    for (const ColorSlot &c : {rig.colors.ColorA1, rig.colors.ColorA2, rig.colors.ColorA3})
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorAxes1)) > 50);
+    for (const ColorSlot &c : {rig.colors.colorA1, rig.colors.colorA2, rig.colors.colorA3})
         QCOMPARE(countColor(*target.image(), rgbOf(c)), 0);
 }
 
 void TestOrthogonal::testUnsampledDrawsBackgroundOnly()
 {
     Rig rig;
-    rig.model.StepCount = -1;
-    rig.colors.ColorArea = {1, 2, 3};
+    rig.model.stepCount = -1;
+    rig.colors.colorArea = {1, 2, 3};
     OffscreenTarget target({120, 80});
-    DrawOrthogonal(target, rig.ctx, 0.5, 0.5, true);
-    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.ColorArea)), 120 * 80);
+    drawOrthogonal(target, rig.ctx, 0.5, 0.5, true);
+    QCOMPARE(countColor(*target.image(), rgbOf(rig.colors.colorArea)), 120 * 80);
 }
 
 void TestOrthogonal::testAxesAroundCurves_data()
@@ -199,20 +199,20 @@ void TestOrthogonal::testAxesAroundCurves()
     Rig rig;
     rig.sample(1, 1, 1, 1, 0.3, 0, 0, 7, 0.01);
     rig.model.R = 1;
-    rig.mode.DepthOrdered = mode == "depth";
-    rig.mode.Oscilloscope = mode == "oscilloscope";
-    rig.mode.LineWidth = 3;
+    rig.mode.depthOrdered = mode == "depth";
+    rig.mode.oscilloscope = mode == "oscilloscope";
+    rig.mode.lineWidth = 3;
     distinctAxes(rig.colors);
     OffscreenTarget target({300, 200});
-    DrawOrthogonal(target, rig.ctx, angle, angle, true);
+    drawOrthogonal(target, rig.ctx, angle, angle, true);
     const QImage &image = *target.image();
-    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorAxes2)) > 0, farShown);
+    QCOMPARE(countColor(image, rgbOf(rig.colors.colorAxes2)) > 0, farShown);
     if (angle != 0)
         return;
-    QCOMPARE(image.pixel(160, 100), rgbOf(nearOnTop ? rig.colors.ColorAxes1 : rig.colors.ColorA1));
+    QCOMPARE(image.pixel(160, 100), rgbOf(nearOnTop ? rig.colors.colorAxes1 : rig.colors.colorA1));
     // Just off the axis row the a1 curve shows (plain lines are 3 pixels wide).
     if (mode != "depth")
-        QCOMPARE(image.pixel(160, 101), rgbOf(rig.colors.ColorA1));
+        QCOMPARE(image.pixel(160, 101), rgbOf(rig.colors.colorA1));
 }
 
 void TestOrthogonal::testCentringKeptBetweenTurns()
@@ -239,21 +239,21 @@ void TestOrthogonal::testCentringKeptBetweenTurns()
         case 1: m.A1 = pick(0, 3) ? real(-3, 3) : 0; break;
         case 2: m.A2 = real(-3, 3); break;
         case 3: m.tmax = pick(0, 3) ? real(-2, 9) : m.tmin; break;  // equal times too
-        case 4: kept.mode.OrtTimeCoef = pick(0, 12); break;
+        case 4: kept.mode.ortTimeCoef = pick(0, 12); break;
         case 5: m.R = real(0.2, 3); break;
-        case 6: m.FitScaleValid = false; break;
-        case 7: kept.mode.DepthOrdered = !kept.mode.DepthOrdered; break;
+        case 6: m.fitScaleValid = false; break;
+        case 7: kept.mode.depthOrdered = !kept.mode.depthOrdered; break;
         default: break;  // a turn only
         }
         const double alfa = real(-7, 7), beta = real(-7, 7);
         const bool fixed = pick(0, 3) != 0;
         fresh.model = m;
         fresh.mode = kept.mode;
-        fresh.model.OrtCentredFrom.reset();
-        for (PointArray *a : {&fresh.model.OrtA1, &fresh.model.OrtA2, &fresh.model.OrtA3})
+        fresh.model.ortCentredFrom.reset();
+        for (PointArray *a : {&fresh.model.ortA1, &fresh.model.ortA2, &fresh.model.ortA3})
             std::fill(a->begin(), a->end(), PointF3{7, -7, 7});
-        DrawOrthogonal(keptImage, kept.ctx, alfa, beta, fixed);
-        DrawOrthogonal(freshImage, fresh.ctx, alfa, beta, fixed);
+        drawOrthogonal(keptImage, kept.ctx, alfa, beta, fixed);
+        drawOrthogonal(freshImage, fresh.ctx, alfa, beta, fixed);
         const QByteArray where = "step " + QByteArray::number(step);
         QVERIFY2(*keptImage.image() == *freshImage.image(), where);
         const auto arrays = m.arrays();
@@ -263,8 +263,8 @@ void TestOrthogonal::testCentringKeptBetweenTurns()
             QVERIFY2(std::memcmp(arrays[i]->data(), freshArrays[i]->data(),
                                  arrays[i]->size() * sizeof(PointF3)) == 0, where);
         }
-        QVERIFY2(std::memcmp(&m.OrtScale, &fresh.model.OrtScale, sizeof(double)) == 0, where);
-        QVERIFY2(m.OrtCentredFrom == fresh.model.OrtCentredFrom, where);
+        QVERIFY2(std::memcmp(&m.ortScale, &fresh.model.ortScale, sizeof(double)) == 0, where);
+        QVERIFY2(m.ortCentredFrom == fresh.model.ortCentredFrom, where);
     }
 }
 
@@ -291,12 +291,12 @@ void TestOrthogonal::testTurningFrameFromFewerPoints()
     const double alfa = 0.4, beta = -0.3;
     Rig base;
     base.sample(1, 0.7, 3, 2, 0.3, 0, 0, 10, 0.001);
-    QCOMPARE(base.model.StepCount, 10000);
+    QCOMPARE(base.model.stepCount, 10000);
     base.model.R = 1.5;
-    base.mode.DepthOrdered = depthOrdered;
+    base.mode.depthOrdered = depthOrdered;
     if (fitted) {
         OffscreenTarget target(size);
-        DrawOrthogonal(target, base.ctx, 0.1, 0.2, true);
+        drawOrthogonal(target, base.ctx, 0.1, 0.2, true);
     }
     struct Drawn
     {
@@ -310,9 +310,9 @@ void TestOrthogonal::testTurningFrameFromFewerPoints()
     const auto draw = [&](Rig &r, std::int32_t detailPoints) {
         OffscreenTarget target(size);
         r.ctx.detailPoints = detailPoints;
-        DrawOrthogonal(target, r.ctx, alfa, beta, fixed);
+        drawOrthogonal(target, r.ctx, alfa, beta, fixed);
         r.ctx.detailPoints = 0;
-        return Drawn{*target.image(), r.model.OrtScale};
+        return Drawn{*target.image(), r.model.ortScale};
     };
 
     Rig a, b, c;
@@ -338,14 +338,14 @@ void TestOrthogonal::testTurningFrameFromFewerPoints()
     Rig tenth;
     copyBase(tenth);
     ModelState &m = tenth.model;
-    for (PointArray *curve : {&m.CurveA1, &m.CurveA2, &m.CurveA3}) {
+    for (PointArray *curve : {&m.curveA1, &m.curveA2, &m.curveA3}) {
         for (std::size_t j = 0; j <= 1000; ++j)
             (*curve)[j] = (*curve)[10 * j];
     }
     for (PointArray *array : m.arrays())
         array->resize(1001);
-    m.StepCount = 1000;
-    ++m.Generation;
+    m.stepCount = 1000;
+    ++m.generation;
     QVERIFY(m.pointsReady());
     QCOMPARE(draw(tenth, 0).image, thinned.image);
 }

@@ -1,7 +1,7 @@
 // The oscilloscope emulation: screen grid, trail length and colours, the frames it runs, the
 // notice of a trail longer than the figure, stopping, nested handlers and the view-control lock.
 
-#include "platform/core/scripteddialogs.h"
+#include "hosts/scripteddialogs.h"
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"
 #include "render/oscilloscope.h"
@@ -71,10 +71,10 @@ struct Scope
     Scope(int stepCount, double step, double afterglow)
     {
         rig.sizeArrays(stepCount);
-        rig.model.Period = 1;
-        rig.model.Step = step;
-        rig.mode.AfterglowTime = afterglow;
-        rig.mode.DotDiameter = 1;
+        rig.model.period = 1;
+        rig.model.step = step;
+        rig.mode.afterglowTime = afterglow;
+        rig.mode.dotDiameter = 1;
         rig.ctx.dialogs = &dialogs;
         rig.ctx.viewControls = &lock;
     }
@@ -82,15 +82,15 @@ struct Scope
     // Sample i at pixel (x0 + dx * i, y) of a width x height picture.
     void row(int width, int height, int x0, int dx, int y)
     {
-        for (size_t i = 0; i < rig.model.ViewA3.size(); ++i)
-            rig.model.ViewA3[i] = {float(width / 2.0 - (x0 + dx * double(i))),
+        for (size_t i = 0; i < rig.model.viewA3.size(); ++i)
+            rig.model.viewA3[i] = {float(width / 2.0 - (x0 + dx * double(i))),
                                    float(height / 2.0 - y), 0.0f};
     }
 
     void draw(Canvas &canvas)
     {
         ModelState &m = rig.model;
-        DrawOscilloscope(canvas, rig.ctx, m.ViewA1, m.ViewA2, m.ViewA3, canvas.width(),
+        drawOscilloscope(canvas, rig.ctx, m.viewA1, m.viewA2, m.viewA3, canvas.width(),
                          canvas.height());
     }
 };
@@ -140,10 +140,10 @@ void TestOscilloscope::testGrid()
     QFETCH(QList<int>, columns);
     // Trail and axes collapse into the centre, off the scanned row and column.
     Scope s(10, 0.25, 0.25);
-    s.rig.model.Alfa = alfa;
-    s.rig.model.Beta = beta;
-    s.rig.mode.ShowGrid = showGrid;
-    s.rig.colors.ColorGrid = {1, 2, 3};
+    s.rig.model.alfa = alfa;
+    s.rig.model.beta = beta;
+    s.rig.mode.showGrid = showGrid;
+    s.rig.colors.colorGrid = {1, 2, 3};
     Canvas canvas(size);
     s.draw(canvas);
 
@@ -164,7 +164,7 @@ void TestOscilloscope::testGridOnAnEmptyPicture()
 {
     // A window shrunk to no width: cells of 0 pixels would make the line count endless.
     Scope s(10, 0.25, 0.25);
-    s.rig.mode.ShowGrid = true;
+    s.rig.mode.showGrid = true;
     Canvas canvas({0, 20});
     s.draw(canvas);
     QCOMPARE(s.rig.pump.pumps, 10 + 1);
@@ -196,10 +196,10 @@ void TestOscilloscope::testTrailLengthAndFrames()
     QFETCH(double, trailLength);
     QFETCH(int, pumps);
     Scope s(300, step, afterglow);
-    s.rig.model.Period = period;
+    s.rig.model.period = period;
     Canvas canvas({40, 30});
     s.draw(canvas);
-    QCOMPARE(s.rig.model.TrailLength, trailLength);
+    QCOMPARE(s.rig.model.trailLength, trailLength);
     QCOMPARE(s.rig.pump.pumps, pumps);
     QVERIFY(s.dialogs.messages().isEmpty());
 }
@@ -221,14 +221,14 @@ void TestOscilloscope::testTrailAsLongAsTheFigure()
     Scope s(100, 0.01, afterglow);
     s.rig.model.tmin = 0;
     s.rig.model.tmax = 0.5;
-    s.rig.model.Period = 0.4;
-    s.rig.model.Step = 0.004;
+    s.rig.model.period = 0.4;
+    s.rig.model.step = 0.004;
     // Sample i at x = 10 + i on row 10: segment j paints pixel 10 + j.
     s.row(120, 40, 10, 1, 10);
     Canvas canvas({120, 40});
     s.draw(canvas);
 
-    QCOMPARE(s.rig.model.TrailLength, trailLength);
+    QCOMPARE(s.rig.model.trailLength, trailLength);
     QCOMPARE(s.rig.pump.pumps, 2);  // frame 0 only
     const QRgb area = opaque(qRgb(255, 255, 255)), head = opaque(qRgb(0, 0, 255));
     if (notice) {
@@ -276,8 +276,8 @@ void TestOscilloscope::testTrailColours()
     QFETCH(QList<QRgb>, colours);
     constexpr int n = 10;
     Scope s(n, 0.25, afterglow);
-    s.rig.colors.ColorArea = area;
-    s.rig.colors.ColorA3 = head;
+    s.rig.colors.colorArea = area;
+    s.rig.colors.colorA3 = head;
     // Sample i at x = 10 + 20 i: segment k (from sample k) shows at x = 20 + 20 k.
     s.row(240, 40, 10, 20, 10);
     Canvas canvas({240, 40});
@@ -307,16 +307,16 @@ void TestOscilloscope::testStopAndLock()
     QFETCH(bool, sweepTakesOver);
     QFETCH(QList<bool>, calls);
     Scope s(300, 0.008, 0.75);  // a trail of 94 segments
-    s.rig.model.OscLocksViewControls = locks;
+    s.rig.model.oscLocksViewControls = locks;
     s.row(320, 30, 10, 1, 10);
     QList<bool> enabledDuringPumps;
     // Pumps 1 and 2 around frame 0, then one after each frame: 5 ends frame 3.
     s.rig.pump.onPump = [&](int n) {
         enabledDuringPumps << s.lock.enabled;
         if (n == 3 && sweepTakesOver)
-            s.rig.model.OscLocksViewControls = false;
+            s.rig.model.oscLocksViewControls = false;
         if (n == 5)
-            s.rig.model.StopRequested = true;
+            s.rig.model.stopRequested = true;
     };
     Canvas canvas({320, 30});
     s.draw(canvas);
@@ -350,7 +350,7 @@ void TestOscilloscope::testNestedResampleEndsTheRun()
     Canvas canvas({320, 30});
     s.draw(canvas);
     QCOMPARE(s.rig.pump.pumps, pump);
-    QCOMPARE(s.rig.model.StepCount, 10);
+    QCOMPARE(s.rig.model.stepCount, 10);
     QCOMPARE(s.lock.calls, (QList<bool>{false, true}));
 }
 
@@ -376,12 +376,12 @@ void TestOscilloscope::testAfterglowChangedDuringTheRun()
     s.row(320, 30, 10, 1, 10);
     s.rig.pump.onPump = [&](int n) {
         if (n == 200)
-            s.rig.mode.AfterglowTime = afterglow;
+            s.rig.mode.afterglowTime = afterglow;
     };
     Canvas canvas({320, 30});
     s.draw(canvas);
     QCOMPARE(s.rig.pump.pumps, 201);  // frame 198 is the last
-    QCOMPARE(s.rig.model.TrailLength, trailLength);
+    QCOMPARE(s.rig.model.trailLength, trailLength);
     QCOMPARE(s.dialogs.messages().size(), notice ? 1 : 0);
     QCOMPARE(canvas.pixel(309, 10), opaque(lastSegment));
 }
@@ -392,26 +392,26 @@ void TestOscilloscope::testDrawnByTheOrthogonalPicture()
     const double period = 2 * std::numbers::pi;
     // One period of an ellipse; the last sample lies on the near a1 axis.
     rig.sample(1, 1, 1, 1, 0.3, 0, 0, period, 0.008 * period);
-    rig.model.Period = period;
+    rig.model.period = period;
     rig.model.R = 1;
-    rig.mode.Oscilloscope = true;
-    rig.colors.ColorAxes1 = {10, 20, 30};
+    rig.mode.oscilloscope = true;
+    rig.colors.colorAxes1 = {10, 20, 30};
     OffscreenTarget target({300, 200});
-    DrawOrthogonal(target, rig.ctx, 0, 0, true);
+    drawOrthogonal(target, rig.ctx, 0, 0, true);
 
     const ModelState &m = rig.model;
-    QCOMPARE(m.StepCount, 125);
-    QCOMPARE(m.TrailLength, 93.0);
+    QCOMPARE(m.stepCount, 125);
+    QCOMPARE(m.trailLength, 93.0);
     QCOMPARE(rig.pump.pumps, 32 + 1);
     const QImage &image = *target.image();
-    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorA1)), 0);
-    QCOMPARE(countColor(image, rgbOf(rig.colors.ColorA2)), 0);
-    QVERIFY(countColor(image, rgbOf(rig.colors.ColorAxes1)) > 0);
+    QCOMPARE(countColor(image, rgbOf(rig.colors.colorA1)), 0);
+    QCOMPARE(countColor(image, rgbOf(rig.colors.colorA2)), 0);
+    QVERIFY(countColor(image, rgbOf(rig.colors.colorAxes1)) > 0);
     // The head ends on the axis row and stays on top: no near system over the trace.
-    const PointF3 &last = m.ViewA3[size_t(m.StepCount)];
+    const PointF3 &last = m.viewA3[size_t(m.stepCount)];
     const int x = nearestPixel(150.0L - last[0]), y = nearestPixel(100.0L - last[1]);
-    QCOMPARE(y, nearestPixel(100.0L - m.OrtAxesPx[0].y));
-    QCOMPARE(image.pixel(x, y), rgbOf(rig.colors.ColorA3));
+    QCOMPARE(y, nearestPixel(100.0L - m.ortAxesPx[0].y));
+    QCOMPARE(image.pixel(x, y), rgbOf(rig.colors.colorA3));
 }
 
 // The frame drawn at once is the frame the whole run leaves: pixels, trail length, notices.
@@ -464,19 +464,19 @@ void TestOscilloscope::testLastFrameAtOnce()
         rig.ctx.finalFramesOnly = lastFrameOnly;
         const double period = 2 * std::numbers::pi / 3;
         rig.sample(1, 0.7, 3, 6, 0.2, 1.1, 0, 1.5 * period, 0.008 * period);
-        rig.model.Period = period;
+        rig.model.period = period;
         rig.model.R = 1;
-        rig.mode.Oscilloscope = true;
-        rig.mode.ShowGrid = grid;
-        rig.mode.AfterglowTime = afterglow;
-        rig.mode.DotDiameter = dot;
-        rig.colors.ColorArea = {250, 240, 200};
-        rig.colors.ColorA3 = {300, -20, 90};
-        rig.colors.ColorGrid = {60, 70, 80};
+        rig.mode.oscilloscope = true;
+        rig.mode.showGrid = grid;
+        rig.mode.afterglowTime = afterglow;
+        rig.mode.dotDiameter = dot;
+        rig.colors.colorArea = {250, 240, 200};
+        rig.colors.colorA3 = {300, -20, 90};
+        rig.colors.colorGrid = {60, 70, 80};
         OffscreenTarget target(size);
         const double angle = alfa * std::numbers::pi / 180;
-        DrawOrthogonal(target, rig.ctx, angle, angle, true);
-        return Drawn{*target.image(), rig.model.TrailLength, dialogs.messages(), rig.pump.pumps};
+        drawOrthogonal(target, rig.ctx, angle, angle, true);
+        return Drawn{*target.image(), rig.model.trailLength, dialogs.messages(), rig.pump.pumps};
     };
     const Drawn run = draw(false);
     const Drawn once = draw(true);

@@ -28,9 +28,9 @@ namespace {
 void draw(Rig &rig, PictureTarget &target, bool orthogonal)
 {
     if (orthogonal)
-        DrawOrthogonal(target, rig.ctx, 0.5, 0.7, true);
+        drawOrthogonal(target, rig.ctx, 0.5, 0.7, true);
     else
-        DrawDimetric(target, rig.ctx);
+        drawDimetric(target, rig.ctx);
 }
 
 } // namespace
@@ -52,9 +52,9 @@ void TestReentry::testResampleEndsTheDrawing()
     Rig rig;
     rig.sample(1, 1, 1, 2, 0.3, 0.4, 0, 200, 0.01);
     rig.model.R = 1;
-    rig.model.PumpMessages = true;
-    rig.mode.Stepwise = mode == "stepwise";
-    rig.mode.DepthOrdered = mode == "depth";
+    rig.model.pumpMessages = true;
+    rig.mode.stepwise = mode == "stepwise";
+    rig.mode.depthOrdered = mode == "depth";
     OffscreenTarget target({321, 202});
     // The first pump samples a far shorter interval: the arrays shrink to 11 points.
     rig.pump.onPump = [&](int n) {
@@ -63,13 +63,13 @@ void TestReentry::testResampleEndsTheDrawing()
     };
     draw(rig, target, orthogonal);
     QCOMPARE(rig.pump.pumps, 1);
-    QCOMPARE(rig.model.StepCount, 10);
+    QCOMPARE(rig.model.stepCount, 10);
     QVERIFY(rig.model.pointsReady());
 
     // The next drawing works from the new arrays.
     rig.pump.onPump = nullptr;
     draw(rig, target, orthogonal);
-    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.ColorA3)) > 0);
+    QVERIFY(countColor(*target.image(), rgbOf(rig.colors.colorA3)) > 0);
 }
 
 void TestReentry::testNestedLargerDrawingOnTheSameTarget_data()
@@ -87,7 +87,7 @@ void TestReentry::testNestedLargerDrawingOnTheSameTarget()
     Rig rig;
     rig.sample(1, 1, 1, 2, 0.3, 0.4, 0, 50, 0.01);
     rig.model.R = 1;
-    rig.mode.DepthOrdered = true;
+    rig.mode.depthOrdered = true;
     OffscreenTarget target({600, 400});
     int outerPumps = -1;
     rig.pump.onPump = [&](int n) {
@@ -112,16 +112,16 @@ void TestReentry::testNestedRedrawLeavesTheOuterDrawingItsOwnImage()
     Rig rig;
     rig.sample(1, 1, 1, 2, 0.3, 0.4, 0, 200, 0.01);
     rig.model.R = 1;
-    rig.model.PumpMessages = true;
+    rig.model.pumpMessages = true;
     OffscreenTarget target({297, 139});
     std::shared_ptr<const QImage> nested;
     rig.pump.onPump = [&](int n) {
         if (n != 1)
             return;
-        DrawOrthogonal(target, rig.ctx, 1.0, 0.2, true);
+        drawOrthogonal(target, rig.ctx, 1.0, 0.2, true);
         nested = target.image();
     };
-    DrawOrthogonal(target, rig.ctx, 0.5, 0.7, true);
+    drawOrthogonal(target, rig.ctx, 0.5, 0.7, true);
     QVERIFY(nested);
     QCOMPARE(target.image(), nested);
     // Both ran to their end, each pumping at segments 5000 .. 20000 of each curve.

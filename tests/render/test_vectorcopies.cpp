@@ -5,9 +5,9 @@
 #include "testrig.h"
 
 #include "model/extendedsine.h"
-#include "platform/core/fpuprecision.h"
-#include "platform/core/secondcore.h"
-#include "platform/core/vectorlevel.h"
+#include "platform/fpuprecision.h"
+#include "platform/secondcore.h"
+#include "platform/vectorlevel.h"
 #include "render/dimetricrenderer.h"
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"
@@ -131,15 +131,15 @@ void TestVectorCopies::testDepthPicturesAlike()
     QFETCH(int, widthFactor);
     const auto [baseline, wide] = bothLevels([&] {
         Rig rig;
-        rig.mode.DepthOrdered = true;
-        rig.mode.DoubleWidth = widthFactor == 2;
-        rig.mode.TripleWidth = widthFactor == 3;
+        rig.mode.depthOrdered = true;
+        rig.mode.doubleWidth = widthFactor == 2;
+        rig.mode.tripleWidth = widthFactor == 3;
         rig.sample(1, 0.8, 10.1, 10, 0, std::numbers::pi / 3, 0, 50, 0.01);
         OffscreenTarget target({321, 202});
         if (dimetric)
-            DrawDimetric(target, rig.ctx);
+            drawDimetric(target, rig.ctx);
         else
-            DrawOrthogonal(target, rig.ctx, 0.7, 0.4, true);
+            drawOrthogonal(target, rig.ctx, 0.7, 0.4, true);
         return *target.image();
     });
     QCOMPARE(baseline.size(), QSize(321, 202));

@@ -2,11 +2,11 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/messagepump.h"
+#include "hosts/messagepump.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
-#include "settings/core/colortable.h"
-#include "settings/core/drawingmode.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
 
 #include <QImage>
 #include <QList>
@@ -54,27 +54,27 @@ struct Rig
         model.fi2 = fi2;
         model.tmin = tmin;
         model.tmax = tmax;
-        model.Step = step;
-        SampleCurves(model);
+        model.step = step;
+        sampleCurves(model);
     }
 
     // All twelve arrays sized to stepCount + 1 zero points, for hand-made curves; new arrays,
     // as after a sampling.
     void sizeArrays(int stepCount)
     {
-        ++model.Generation;
-        model.StepCount = stepCount;
-        for (PointArray *a : {&model.CurveA1, &model.CurveA2, &model.CurveA3, &model.DimA1,
-                          &model.DimA2, &model.DimA3, &model.OrtA1, &model.OrtA2, &model.OrtA3,
-                          &model.ViewA1, &model.ViewA2, &model.ViewA3})
+        ++model.generation;
+        model.stepCount = stepCount;
+        for (PointArray *a : {&model.curveA1, &model.curveA2, &model.curveA3, &model.dimA1,
+                          &model.dimA2, &model.dimA3, &model.ortA1, &model.ortA2, &model.ortA3,
+                          &model.viewA1, &model.viewA2, &model.viewA3})
             a->assign(static_cast<size_t>(stepCount) + 1, PointF3{});
     }
 
     void showCurves(bool a1, bool a2, bool a3)
     {
-        curves.ShowA1 = a1;
-        curves.ShowA2 = a2;
-        curves.ShowA3 = a3;
+        curves.showA1 = a1;
+        curves.showA2 = a2;
+        curves.showA3 = a3;
     }
 };
 

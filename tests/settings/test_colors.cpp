@@ -1,5 +1,5 @@
 #include "settings/core/colorfile.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 #include "platform/otheruser.h"
 
@@ -122,12 +122,12 @@ void TestColors::testDrawingColor()
 void TestColors::testDefaults()
 {
     const ColorTable t;
-    QCOMPARE(t.ColorA1, (ColorSlot{255, 0, 0}));
-    QCOMPARE(t.ColorA2, (ColorSlot{0, 255, 0}));
-    QCOMPARE(t.ColorA3, (ColorSlot{0, 0, 255}));
-    QCOMPARE(t.ColorAxes1, (ColorSlot{0, 0, 0}));
-    QCOMPARE(t.ColorArea, (ColorSlot{255, 255, 255}));
-    QCOMPARE(t.ColorGrid, (ColorSlot{128, 128, 128}));
+    QCOMPARE(t.colorA1, (ColorSlot{255, 0, 0}));
+    QCOMPARE(t.colorA2, (ColorSlot{0, 255, 0}));
+    QCOMPARE(t.colorA3, (ColorSlot{0, 0, 255}));
+    QCOMPARE(t.colorAxes1, (ColorSlot{0, 0, 0}));
+    QCOMPARE(t.colorArea, (ColorSlot{255, 255, 255}));
+    QCOMPARE(t.colorGrid, (ColorSlot{128, 128, 128}));
     QCOMPARE(ColorTable::slotName(ColorTable::AxesTime), QStringLiteral("ColorAxesTime"));
 }
 
@@ -190,7 +190,7 @@ void TestColors::testLoad()
     QCOMPARE(status, text.isEmpty() ? ColorFile::LoadStatus::Missing : ColorFile::LoadStatus::Read);
 }
 
-// A save of kSaved (ColorA1 = 300, 1, 2, the rest defaults) into an existing file: every line
+// A save of kSaved (colorA1 = 300, 1, 2, the rest defaults) into an existing file: every line
 // that is not one of the 24 values stays as it was, and the file reads back as saved.
 void TestColors::testSave_data()
 {
@@ -280,7 +280,7 @@ void TestColors::testTooLargeFile()
     const QByteArray text = head + QByteArray(size - head.size(), '\n');
     writeAll(path, text);
     ColorFile::LoadStatus status;
-    QCOMPARE(ColorFile(path).load(&status).ColorA1.R, read ? 1 : 255);
+    QCOMPARE(ColorFile(path).load(&status).colorA1.R, read ? 1 : 255);
     QCOMPARE(status, read ? ColorFile::LoadStatus::Read : ColorFile::LoadStatus::TooLarge);
     QString why;
     QVERIFY(!ColorFile(path).save(kSaved, &why));

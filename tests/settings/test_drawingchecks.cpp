@@ -1,8 +1,8 @@
 // The checks of the settings window's close sequence, over plain field texts.
 
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 #include "settings/core/drawingchecks.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 
 #include <QtTest>
 
@@ -60,19 +60,19 @@ void TestDrawingChecks::testStartTextsPass()
 {
     Fields fields;
     DrawingMode mode;
-    mode.LineWidth = 9;
-    mode.AfterglowTime = 2;
+    mode.lineWidth = 9;
+    mode.afterglowTime = 2;
     DrawingChecks(fields, mode).validateAll();
-    QCOMPARE(mode.LineWidth, 1);
-    QCOMPARE(mode.DotDiameter, 3);
-    QCOMPARE(mode.DimTimeCoef, 3.0f);
-    QCOMPARE(mode.OrtTimeCoef, 4.0f);
-    QCOMPARE(mode.StepDelay, 0);
-    QCOMPARE(mode.AfterglowTime, 0.75);
+    QCOMPARE(mode.lineWidth, 1);
+    QCOMPARE(mode.dotDiameter, 3);
+    QCOMPARE(mode.dimTimeCoef, 3.0f);
+    QCOMPARE(mode.ortTimeCoef, 4.0f);
+    QCOMPARE(mode.stepDelay, 0);
+    QCOMPARE(mode.afterglowTime, 0.75);
 }
 
 // One field changed from its start text; the value every field then holds, as
-// LineWidth, DotDiameter, DimTimeCoef, OrtTimeCoef, StepDelay, AfterglowTime.
+// lineWidth, dotDiameter, dimTimeCoef, ortTimeCoef, stepDelay, afterglowTime.
 void TestDrawingChecks::testAccepted_data()
 {
     QTest::addColumn<int>("field");
@@ -98,9 +98,9 @@ void TestDrawingChecks::testAccepted()
     fields.texts[field] = text;
     DrawingMode mode;
     DrawingChecks(fields, mode).validateAll();
-    const double held[] = {0, double(mode.LineWidth), double(mode.DimTimeCoef),
-                           double(mode.OrtTimeCoef), double(mode.StepDelay), mode.AfterglowTime,
-                           double(mode.DotDiameter)};
+    const double held[] = {0, double(mode.lineWidth), double(mode.dimTimeCoef),
+                           double(mode.ortTimeCoef), double(mode.stepDelay), mode.afterglowTime,
+                           double(mode.dotDiameter)};
     QCOMPARE(held[field], value);
 }
 
@@ -149,9 +149,9 @@ void TestDrawingChecks::testRefused()
     }
     QCOMPARE(fields.focused, field);
     // The refused value never reaches the record.
-    QCOMPARE(mode.LineWidth, before.LineWidth);
-    QCOMPARE(mode.StepDelay, before.StepDelay);
-    QCOMPARE(mode.AfterglowTime, before.AfterglowTime);
+    QCOMPARE(mode.lineWidth, before.lineWidth);
+    QCOMPARE(mode.stepDelay, before.stepDelay);
+    QCOMPARE(mode.afterglowTime, before.afterglowTime);
 }
 
 void TestDrawingChecks::testFirstRefusalEndsTheSequence()
@@ -166,8 +166,8 @@ void TestDrawingChecks::testFirstRefusalEndsTheSequence()
     DrawingMode mode;
     QVERIFY_THROWS_EXCEPTION(InputError, DrawingChecks(fields, mode).validateAll());
     QCOMPARE(fields.focused, 6);
-    QCOMPARE(mode.LineWidth, 5);
-    QCOMPARE(mode.AfterglowTime, 0.75);
+    QCOMPARE(mode.lineWidth, 5);
+    QCOMPARE(mode.afterglowTime, 0.75);
 }
 
 void TestDrawingChecks::testLineWidthSkippedWithDepth()
@@ -175,10 +175,10 @@ void TestDrawingChecks::testLineWidthSkippedWithDepth()
     Fields fields;
     fields.texts[1] = "";
     DrawingMode mode;
-    mode.DepthOrdered = true;
-    mode.LineWidth = 4;
+    mode.depthOrdered = true;
+    mode.lineWidth = 4;
     DrawingChecks(fields, mode).validateAll();
-    QCOMPARE(mode.LineWidth, 4);
+    QCOMPARE(mode.lineWidth, 4);
 }
 
 QTEST_MAIN(TestDrawingChecks)

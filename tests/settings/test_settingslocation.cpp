@@ -93,9 +93,9 @@ void TestSettingsLocation::testReadOnlyFolderReadsFileBeside()
 
     const ColorFile file(files.own, files.seed);
     ColorTable table = file.load();
-    QCOMPARE(table.ColorA1, (ColorSlot{7, 8, 9}));
+    QCOMPARE(table.colorA1, (ColorSlot{7, 8, 9}));
     QVERIFY(!QFileInfo::exists(m_user));
-    table.ColorGrid = ColorSlot{1, 2, 3};
+    table.colorGrid = ColorSlot{1, 2, 3};
     QVERIFY(file.save(table));
     QCOMPARE(file.load(), table);
     QVERIFY(readAll(files.own).startsWith("; the classroom's colours\n[ColorA1]\nR=7\nG=8\nB=9\n"));
@@ -109,7 +109,7 @@ void TestSettingsLocation::testUserFileIsNotReseeded()
     writeAll(m_program + QStringLiteral("/Vortella.ini"), "[ColorA1]\nR=7\n");
     writeAll(m_user + QStringLiteral("/Vortella.ini"), "[ColorA1]\nR=200\n");
     const auto files = SettingsLocation::resolve(m_program, m_user, &never);
-    QCOMPARE(ColorFile(files.own, files.seed).load().ColorA1.R, 200);
+    QCOMPARE(ColorFile(files.own, files.seed).load().colorA1.R, 200);
 }
 
 void TestSettingsLocation::testReadOnlyFolderWithoutFileGivesDefaults()
@@ -119,7 +119,7 @@ void TestSettingsLocation::testReadOnlyFolderWithoutFileGivesDefaults()
     QCOMPARE(file.load(), ColorTable{});
     QVERIFY(!QFileInfo::exists(m_user));
     ColorTable table;
-    table.ColorArea = ColorSlot{0, 0, 64};
+    table.colorArea = ColorSlot{0, 0, 64};
     QVERIFY(file.save(table));
     QCOMPARE(file.load(), table);
     QVERIFY(!QFileInfo::exists(m_program + QStringLiteral("/Vortella.ini")));
@@ -133,7 +133,7 @@ void TestSettingsLocation::testUserFolderCannotBeCreated()
     writeAll(m_tmp->filePath(QStringLiteral("home/.config")), "not a folder");
     const auto files = SettingsLocation::resolve(m_program, m_user, &never);
     const ColorFile file(files.own, files.seed);
-    QCOMPARE(file.load().ColorArea, (ColorSlot{1, 2, 3}));
+    QCOMPARE(file.load().colorArea, (ColorSlot{1, 2, 3}));
     QString reason;
     QVERIFY(!file.save(ColorTable{}, &reason));
     QCOMPARE(reason, QStringLiteral("папку %1 не удалось создать").arg(m_user));
@@ -193,8 +193,8 @@ void TestSettingsLocation::testInstalledProgramWritesOnlyTheUsersFile()
     QCOMPARE(files.seed, system);
     const ColorFile file(files.own, files.seed);
     ColorTable table = file.load();
-    QCOMPARE(table.ColorArea, (ColorSlot{0, 0, 40}));
-    table.ColorA1 = ColorSlot{9, 9, 9};
+    QCOMPARE(table.colorArea, (ColorSlot{0, 0, 40}));
+    table.colorA1 = ColorSlot{9, 9, 9};
     QVERIFY(file.save(table));
     QCOMPARE(ColorFile(files.own).load(), table);
     QCOMPARE(readAll(system), admin);

@@ -4,11 +4,11 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "platform/widgets/messageboxdialogs.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "hosts/widgets/messageboxdialogs.h"
 #include "render/depthbuffers.h"
 #include "settings/core/colorchooser.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "settings/settingswindow.h"
 
 #include <QAction>
@@ -252,12 +252,12 @@ void TestSettingsWindow::testWindow()
 
     // Created with the start-up values.
     const DrawingMode &m = s.mode();
-    QCOMPARE(m.LineWidth, 1);
-    QCOMPARE(m.DotDiameter, 3);
-    QCOMPARE(m.DimTimeCoef, 3.0f);
-    QCOMPARE(m.OrtTimeCoef, 4.0f);
-    QCOMPARE(m.StepDelay, 0);
-    QCOMPARE(m.AfterglowTime, 0.75);
+    QCOMPARE(m.lineWidth, 1);
+    QCOMPARE(m.dotDiameter, 3);
+    QCOMPARE(m.dimTimeCoef, 3.0f);
+    QCOMPARE(m.ortTimeCoef, 4.0f);
+    QCOMPARE(m.stepDelay, 0);
+    QCOMPARE(m.afterglowTime, 0.75);
     const QStringList texts = {"1", "3", "4", "0", "0,75", "3"};
     for (int n = 1; n <= 6; ++n)
         QCOMPARE(findEdit(*w, n)->text(), texts[n - 1]);
@@ -319,9 +319,9 @@ void TestSettingsWindow::testDepthArrangement()
     findCheckBox(*s.form, 1)->click();
     if (!depth)
         findCheckBox(*s.form, 1)->click();
-    QCOMPARE(s.mode().DepthOrdered, depth);
+    QCOMPARE(s.mode().depthOrdered, depth);
     QVERIFY(findCheckBox(*s.form, 3)->isChecked());
-    QVERIFY(s.mode().Stepwise);
+    QVERIFY(s.mode().stepwise);
 
     auto find = [&](const QString &name) { return s.form->findChild<QWidget *>(name); };
     for (const QString &name : shown)
@@ -336,7 +336,7 @@ void TestSettingsWindow::testDepthArrangement()
     // The sweep sets the switch from outside: the same as a click.
     s.form->setDepthOrdered(!depth);
     QCOMPARE(findCheckBox(*s.form, 1)->isChecked(), !depth);
-    QCOMPARE(s.mode().DepthOrdered, !depth);
+    QCOMPARE(s.mode().depthOrdered, !depth);
     QCOMPARE(find("Edit1")->isHidden(), !depth);
     QCOMPARE(find("Edit4")->isEnabled(), depth);
 }
@@ -372,8 +372,8 @@ void TestSettingsWindow::testWidthInterlock()
     }
     QCOMPARE(findCheckBox(*s.form, 2)->isChecked(), doubleWidth);
     QCOMPARE(findCheckBox(*s.form, 5)->isChecked(), tripleWidth);
-    QCOMPARE(s.mode().DoubleWidth, doubleWidth);
-    QCOMPARE(s.mode().TripleWidth, tripleWidth);
+    QCOMPARE(s.mode().doubleWidth, doubleWidth);
+    QCOMPARE(s.mode().tripleWidth, tripleWidth);
 }
 
 void TestSettingsWindow::testSwitchesFollowTicks()
@@ -381,9 +381,9 @@ void TestSettingsWindow::testSwitchesFollowTicks()
     Settings s;
     s.open();
     const QList<std::pair<int, bool DrawingMode::*>> switches = {
-        {1, &DrawingMode::DepthOrdered}, {2, &DrawingMode::DoubleWidth},
-        {3, &DrawingMode::Stepwise},     {4, &DrawingMode::Oscilloscope},
-        {5, &DrawingMode::TripleWidth},  {6, &DrawingMode::ShowGrid}};
+        {1, &DrawingMode::depthOrdered}, {2, &DrawingMode::doubleWidth},
+        {3, &DrawingMode::stepwise},     {4, &DrawingMode::oscilloscope},
+        {5, &DrawingMode::tripleWidth},  {6, &DrawingMode::showGrid}};
     for (const auto &[n, field] : switches) {
         findCheckBox(*s.form, n)->setChecked(true);
         QVERIFY2(s.mode().*field, qPrintable(QString::number(n)));
@@ -393,10 +393,10 @@ void TestSettingsWindow::testSwitchesFollowTicks()
     // A number typed while the window is open changes nothing until it closes.
     findCheckBox(*s.form, 4)->setChecked(true);
     findEdit(*s.form, 5)->setText(QStringLiteral("2"));
-    QVERIFY(s.mode().Oscilloscope);
-    QCOMPARE(s.mode().AfterglowTime, 0.75);
+    QVERIFY(s.mode().oscilloscope);
+    QCOMPARE(s.mode().afterglowTime, 0.75);
     QVERIFY(s.close());
-    QCOMPARE(s.mode().AfterglowTime, 2.0);
+    QCOMPARE(s.mode().afterglowTime, 2.0);
 }
 
 void TestSettingsWindow::testCloseSequence_data()
@@ -405,7 +405,7 @@ void TestSettingsWindow::testCloseSequence_data()
     QTest::addColumn<bool>("depth");
     QTest::addColumn<QString>("message");   // empty: the close passes
     QTest::addColumn<int>("focused");
-    // LineWidth, DotDiameter, DimTimeCoef, OrtTimeCoef, StepDelay, AfterglowTime after the close
+    // lineWidth, dotDiameter, dimTimeCoef, ortTimeCoef, stepDelay, afterglowTime after the close
     QTest::addColumn<QList<double>>("values");
 
     const QString thickness =
@@ -494,12 +494,12 @@ void TestSettingsWindow::testCloseSequence()
 
     const bool closed = s.close();
     const DrawingMode &m = s.mode();
-    QCOMPARE(m.LineWidth, static_cast<int>(values[0]));
-    QCOMPARE(m.DotDiameter, static_cast<int>(values[1]));
-    QCOMPARE(m.DimTimeCoef, static_cast<float>(values[2]));
-    QCOMPARE(m.OrtTimeCoef, static_cast<float>(values[3]));
-    QCOMPARE(m.StepDelay, static_cast<int>(values[4]));
-    QCOMPARE(m.AfterglowTime, values[5]);
+    QCOMPARE(m.lineWidth, static_cast<int>(values[0]));
+    QCOMPARE(m.dotDiameter, static_cast<int>(values[1]));
+    QCOMPARE(m.dimTimeCoef, static_cast<float>(values[2]));
+    QCOMPARE(m.ortTimeCoef, static_cast<float>(values[3]));
+    QCOMPARE(m.stepDelay, static_cast<int>(values[4]));
+    QCOMPARE(m.afterglowTime, values[5]);
 
     if (message.isEmpty()) {
         QVERIFY(closed);
@@ -695,8 +695,8 @@ void TestSettingsWindow::testSaveKeepsOtherLines()
     QVERIFY2(after.startsWith(kept), after.constData());
     QVERIFY(after.mid(kept.size()).startsWith("\n[ColorA2]\n"));
     Settings again(after);
-    QCOMPARE(again.table().ColorA1, (ColorSlot{9, 8, 7}));
-    QCOMPARE(again.table().ColorGrid, (ColorSlot{128, 128, 128}));
+    QCOMPARE(again.table().colorA1, (ColorSlot{9, 8, 7}));
+    QCOMPARE(again.table().colorGrid, (ColorSlot{128, 128, 128}));
 }
 
 void TestSettingsWindow::testChoiceAndQuestion()
@@ -706,14 +706,14 @@ void TestSettingsWindow::testChoiceAndQuestion()
     s.choose(ColorTable::Area, QColor(10, 20, 30));
     QVERIFY(!s.form->colorsSaved());
     QCOMPARE(s.panelColor(ColorTable::Area), QColor(10, 20, 30));
-    QCOMPARE(s.table().ColorArea, (ColorSlot{10, 20, 30}));
+    QCOMPARE(s.table().colorArea, (ColorSlot{10, 20, 30}));
 
     // No: nothing written, the colours stay in force, and the next close asks again.
     s.dialogs.queueAnswer(false);
     QVERIFY(s.close());
     QCOMPARE(s.dialogs.questions(), QStringList{kColorQuestion});
     QVERIFY(!QFile::exists(s.path));
-    QCOMPARE(s.table().ColorArea, (ColorSlot{10, 20, 30}));
+    QCOMPARE(s.table().colorArea, (ColorSlot{10, 20, 30}));
     s.open();
     s.dialogs.queueAnswer(false);
     QVERIFY(s.close());
@@ -735,8 +735,8 @@ void TestSettingsWindow::testChoiceAndQuestion()
     QVERIFY(s.close());
     QVERIFY(s.form->colorsSaved());
     s.start();
-    QCOMPARE(s.table().ColorA3, (ColorSlot{1, 2, 3}));
-    QCOMPARE(s.table().ColorArea, (ColorSlot{10, 20, 30}));
+    QCOMPARE(s.table().colorA3, (ColorSlot{1, 2, 3}));
+    QCOMPARE(s.table().colorArea, (ColorSlot{10, 20, 30}));
     QCOMPARE(s.caption(ColorTable::A3),
              QStringLiteral("Цвет графика a1(t) + a2(t)  (1, 2, 3)"));
 }
@@ -750,7 +750,7 @@ void TestSettingsWindow::testCancelAndDialogColour()
     QVERIFY(s.form->colorsSaved());
     QCOMPARE(s.caption(ColorTable::A1), caption);
     QCOMPARE(s.panelColor(ColorTable::A1), QColor(Qt::red));
-    QCOMPARE(s.table().ColorA1, (ColorSlot{255, 0, 0}));
+    QCOMPARE(s.table().colorA1, (ColorSlot{255, 0, 0}));
 
     // The dialog opens with the colour last chosen in it, not the slot's; black the first time.
     s.choose(ColorTable::A2, QColor(5, 6, 7));
@@ -758,7 +758,7 @@ void TestSettingsWindow::testCancelAndDialogColour()
     s.choose(ColorTable::A1, QColor(1, 1, 1));
     QCOMPARE(s.colors.opened,
              (QList<QColor>{Qt::black, Qt::black, QColor(5, 6, 7), QColor(5, 6, 7)}));
-    QCOMPARE(s.table().ColorGrid, (ColorSlot{128, 128, 128}));
+    QCOMPARE(s.table().colorGrid, (ColorSlot{128, 128, 128}));
 }
 
 void TestSettingsWindow::testDefaultsButton()
@@ -769,12 +769,12 @@ void TestSettingsWindow::testDefaultsButton()
     s.dialogs.queueAnswer(false);
     findButton(*s.form, 1)->click();
     QCOMPARE(s.dialogs.questions(), QStringList{kDefaultsQuestion});
-    QCOMPARE(s.table().ColorA1, (ColorSlot{1, 2, 3}));
+    QCOMPARE(s.table().colorA1, (ColorSlot{1, 2, 3}));
     QVERIFY(s.form->colorsSaved());
 
     s.dialogs.queueAnswer(true);
     findButton(*s.form, 1)->click();
-    QCOMPARE(s.table().ColorA1, (ColorSlot{255, 0, 0}));
+    QCOMPARE(s.table().colorA1, (ColorSlot{255, 0, 0}));
     QCOMPARE(s.panelColor(ColorTable::A1), QColor(Qt::red));
     QCOMPARE(s.caption(ColorTable::A1), QStringLiteral("Цвет графика \u04301(t)  (255, 0, 0)"));
     QVERIFY(!s.form->colorsSaved());
@@ -834,7 +834,7 @@ void TestSettingsWindow::testRealDialogs()
     QTest::mouseClick(findPanel(*w, 7), Qt::LeftButton);
     QCOMPARE(opened, QColor(Qt::black));
     QVERIFY(ownDialog);
-    QCOMPARE(owner.colors().ColorArea, (ColorSlot{10, 20, 30}));
+    QCOMPARE(owner.colors().colorArea, (ColorSlot{10, 20, 30}));
 
     // The colour question at the close, answered Yes in the box.
     QString asked;
@@ -872,7 +872,7 @@ void TestSettingsWindow::testSwitchDuringDrawing()
                 return;
             for (std::int32_t x = 0; x <= 321 && !ticked; ++x)
                 for (std::int32_t y = 0; y <= 202 && !ticked; ++y)
-                    ticked = a1[depth.cell(x, y)] != DepthBuffers::Empty;
+                    ticked = a1[depth.cell(x, y)] != DepthBuffers::kEmpty;
             if (ticked)
                 QTest::mouseClick(findLabel(*s.form, 16), Qt::LeftButton);
         };

@@ -4,12 +4,14 @@
 // pending events (and an optional hook standing in for a handler that runs nested).
 
 #include "model/modelstate.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/scripteddialogs.h"
-#include "platform/widgets/messageboxdialogs.h"
-#include "platform/widgets/qtmessagepump.h"
+#include "base/inputerror.h"
+#include "hosts/messagepump.h"
+#include "hosts/scripteddialogs.h"
+#include "hosts/widgets/messageboxdialogs.h"
+#include "hosts/widgets/qtmessagepump.h"
 #include "app/appowner.h"
+#include "shell/core/inputfields.h"
+#include "shell/core/inputvalidation.h"
 #include "shell/mainwindow.h"
 
 #include <QCheckBox>
@@ -47,24 +49,41 @@ inline void setTexts(MainWindow *form, const QStringList &entries)
     }
 }
 
-// Runs the nine routines in the build's order; the refusal's message, or empty.
+// Runs the nine routines in the build's order (the window's validation, as the build calls
+// it); the refusal's message, or empty.
 inline QString validateAll(MainWindow *form)
 {
     try {
-        form->ValidateA1();
-        form->ValidateA2();
-        form->ValidateW1();
-        form->ValidateW2();
-        form->ValidateFi1();
-        form->ValidateFi2();
-        form->ValidateTmin();
-        form->ValidateTmax();
-        form->ValidateStep();
+        form->validateInputs();
     } catch (const InputError &e) {
         return e.message();
     }
     return QString();
 }
+
+// The window's fields as the validation reads them, so a test runs its routines one by one.
+class WindowInputs : public InputFields
+{
+public:
+    explicit WindowInputs(MainWindow &form) : m_form(form) {}
+
+    QString text(Field field) const override { return m_form.field(field)->text(); }
+    void setText(Field field, const QString &text) override { m_form.field(field)->setText(text); }
+    void showDerived(Field field, const QString &text) override { setText(field, text); }
+    void focus(Field field) override { m_form.field(field)->setFocus(); }
+    bool circular() const override { return m_form.circularBox()->isChecked(); }
+    bool radians() const override { return m_form.radiansBox()->isChecked(); }
+    bool periods() const override { return m_form.periodsBox()->isChecked(); }
+    void beep() override {}
+    void showCredit(const QString &dimetricText, const QString &orthogonalText) override
+    {
+        m_form.showCredit(dimetricText, orthogonalText);
+    }
+    void restoreBuildButtons() override { m_form.restoreBuildButtons(); }
+
+private:
+    MainWindow &m_form;
+};
 
 // Unit switches away from the start-up state.
 enum Units { Circular = 0, Hertz = 1, Radians = 2, Seconds = 4 };

@@ -3,8 +3,8 @@
 
 #include "formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "shell/core/buildcycle.h"
 #include "forms/radiogroup.h"
 
@@ -97,10 +97,10 @@ void TestBuildCycle::testFirstBuild()
     build();
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->dialogs.questions().isEmpty());
-    QCOMPARE(f->model().Alfa, kPi / 4);
-    QCOMPARE(f->model().Beta, kPi / 4);
+    QCOMPARE(f->model().alfa, kPi / 4);
+    QCOMPARE(f->model().beta, kPi / 4);
     QCOMPARE(f->model().R, 1.0);
-    QCOMPARE(f->model().StepCount, 5000);
+    QCOMPARE(f->model().stepCount, 5000);
     QVERIFY(inkPixels(f->form->dimetricPicture()) > 1000);
     QVERIFY(inkPixels(f->form->orthogonalPicture()) > 1000);
     QCOMPARE(f->form->dimetricPicture()->shownImage()->size(), QSize(321, 202));
@@ -141,7 +141,7 @@ void TestBuildCycle::testVariableScaleKeepsScaleControlsClosed()
 
 void TestBuildCycle::testOscilloscopeQuestions()
 {
-    f->owner.drawingMode().Oscilloscope = true;
+    f->owner.drawingMode().oscilloscope = true;
     stopOrthogonalAtOnce();
     f->dialogs.queueAnswer(true);   // alfa = beta = 0?
     f->dialogs.queueAnswer(false);  // the step is fine (0,01 periods is above 0,004)
@@ -152,11 +152,11 @@ void TestBuildCycle::testOscilloscopeQuestions()
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("0"));
     QCOMPARE(findScrollBar(*f->form, 1)->value(), 0);
     QCOMPARE(findScrollBar(*f->form, 3)->value(), 360);
-    QCOMPARE(f->model().Alfa, 0.0);
-    QCOMPARE(f->model().Beta, 0.0);
+    QCOMPARE(f->model().alfa, 0.0);
+    QCOMPARE(f->model().beta, 0.0);
 
     f->dialogs.clear();
-    f->owner.drawingMode().Oscilloscope = false;
+    f->owner.drawingMode().oscilloscope = false;
     f->dialogs.queueAnswer(true);
     build();
     QCOMPARE(f->dialogs.questions(), QStringList{BuildCycle::kOscilloscopeOffQuestion});
@@ -164,8 +164,8 @@ void TestBuildCycle::testOscilloscopeQuestions()
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     QCOMPARE(findScrollBar(*f->form, 1)->value(), 45);
     QCOMPARE(findScrollBar(*f->form, 3)->value(), 315);
-    QCOMPARE(f->model().Alfa, kPi / 4);
-    QCOMPARE(f->model().Beta, kPi / 4);
+    QCOMPARE(f->model().alfa, kPi / 4);
+    QCOMPARE(f->model().beta, kPi / 4);
 }
 
 void TestBuildCycle::testOscilloscopeStepQuestion_data()
@@ -182,7 +182,7 @@ void TestBuildCycle::testOscilloscopeStepQuestion()
     QFETCH(bool, yes);
     QFETCH(QString, step);
     QFETCH(int, count);
-    f->owner.drawingMode().Oscilloscope = true;
+    f->owner.drawingMode().oscilloscope = true;
     stopOrthogonalAtOnce();
     f->setTexts({QStringLiteral("16=0,001")});
     f->dialogs.queueAnswer(false);  // keep the angles
@@ -190,7 +190,7 @@ void TestBuildCycle::testOscilloscopeStepQuestion()
     build();
     QCOMPARE(f->dialogs.questions().value(1), BuildCycle::kOscilloscopeStepQuestion);
     QCOMPARE(findEdit(*f->form, 16)->text(), step);
-    QCOMPARE(f->model().StepCount, count);
+    QCOMPARE(f->model().stepCount, count);
 }
 
 void TestBuildCycle::testStopDuringDimetricDrawing()
@@ -211,7 +211,7 @@ void TestBuildCycle::testStopDuringDimetricDrawing()
     // The cycle ran on to its end.
     QVERIFY(f->idleButtons());
     QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
-    QVERIFY(f->model().StopRequested);
+    QVERIFY(f->model().stopRequested);
 }
 
 void TestBuildCycle::testScrollBars_data()
@@ -241,14 +241,14 @@ void TestBuildCycle::testScrollBars()
     const auto before = f->form->orthogonalPicture()->shownImage();
     findScrollBar(*f->form, bar)->setValue(position);
     QCOMPARE(findEdit(*f->form, field)->text(), shown);
-    QCOMPARE(f->model().Alfa, alfa);
-    QCOMPARE(f->model().Beta, beta);
+    QCOMPARE(f->model().alfa, alfa);
+    QCOMPARE(f->model().beta, beta);
     QCOMPARE(f->model().R, r);
     QVERIFY(f->form->orthogonalPicture()->shownImage() != before);  // redrawn at once
     // The next build keeps what the user chose.
     build();
-    QCOMPARE(f->model().Alfa, alfa);
-    QCOMPARE(f->model().Beta, beta);
+    QCOMPARE(f->model().alfa, alfa);
+    QCOMPARE(f->model().beta, beta);
     QCOMPARE(f->model().R, r);
 }
 
@@ -291,22 +291,22 @@ void TestBuildCycle::testLettersInAngleField()
     findEdit(*f->form, 17)->setText(QStringLiteral("abc"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QString());
     QCOMPARE(findScrollBar(*f->form, 3)->value(), 315);
-    QCOMPARE(f->model().Beta, kPi / 4);
+    QCOMPARE(f->model().beta, kPi / 4);
     // Typing 400 sets Alfa to a full turn.
     findEdit(*f->form, 18)->setText(QStringLiteral("400"));
-    QCOMPARE(f->model().Alfa, 2 * kPi);
+    QCOMPARE(f->model().alfa, 2 * kPi);
 }
 
 void TestBuildCycle::testOscilloscopeScrollDrawsNothing()
 {
     build();
-    f->owner.drawingMode().Oscilloscope = true;
+    f->owner.drawingMode().oscilloscope = true;
     f->setTexts({QStringLiteral("14=100")});  // would warn without the oscilloscope
-    f->model().tmax = 100 * f->model().Period;
+    f->model().tmax = 100 * f->model().period;
     const auto before = f->form->orthogonalPicture()->shownImage();
     findScrollBar(*f->form, 1)->setValue(10);
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("10"));
-    QCOMPARE(f->model().Alfa, 10 * (kPi / 180));
+    QCOMPARE(f->model().alfa, 10 * (kPi / 180));
     QCOMPARE(f->form->orthogonalPicture()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
 }
@@ -316,7 +316,7 @@ void TestBuildCycle::testStepWarning()
     // 100 periods with a step of 0,01 periods: 10 000 steps.
     f->setTexts({QStringLiteral("14=100")});
     build();
-    QCOMPARE(f->model().StepCount, 10000);
+    QCOMPARE(f->model().stepCount, 10000);
     f->dialogs.queueAnswer(true);
     findScrollBar(*f->form, 1)->setValue(50);
     QCOMPARE(f->dialogs.questions().size(), 1);
@@ -327,8 +327,8 @@ void TestBuildCycle::testStepWarning()
     QVERIFY2(q.endsWith(QStringLiteral("0,013 cек (0,02 периода)\r\rУказать другой шаг?")),
              qPrintable(q));
     QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,02"));
-    QCOMPARE(f->model().StepCount, 5000);
-    QCOMPARE(f->model().Alfa, 50 * (kPi / 180));
+    QCOMPARE(f->model().stepCount, 5000);
+    QCOMPARE(f->model().alfa, 50 * (kPi / 180));
     QVERIFY(f->idleButtons());
 
     // No leaves the step alone and still redraws.
@@ -339,7 +339,7 @@ void TestBuildCycle::testStepWarning()
     const auto before = f->form->orthogonalPicture()->shownImage();
     findScrollBar(*f->form, 1)->setValue(60);
     QCOMPARE(f->dialogs.questions().size(), 1);
-    QCOMPARE(f->model().StepCount, 10000);
+    QCOMPARE(f->model().stepCount, 10000);
     QVERIFY(f->form->orthogonalPicture()->shownImage() != before);
 }
 
@@ -371,11 +371,11 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
             f->form->buildClicked();
         }
     };
-    f->owner.drawingMode().DepthOrdered = true;
+    f->owner.drawingMode().depthOrdered = true;
     build();
     f->pump.hook = nullptr;
     QCOMPARE(nested, 1);
-    QCOMPARE(f->model().StepCount, 300);
+    QCOMPARE(f->model().stepCount, 300);
     QVERIFY(f->model().pointsReady());
     QVERIFY(f->idleButtons());
     QVERIFY(inkPixels(f->form->orthogonalPicture()) > 100);

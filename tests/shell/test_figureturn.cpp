@@ -4,8 +4,8 @@
 
 #include "formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "shell/core/redrawcoalescer.h"
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
@@ -167,7 +167,7 @@ private:
     {
         f->setTexts({QStringLiteral("14=") + endPeriods});
         f->form->buildClicked();
-        QVERIFY(f->model().DataReady);
+        QVERIFY(f->model().dataReady);
         f->dialogs.clear();
     }
     // The main window's picture after moving the scroll bars to these positions from the
@@ -319,9 +319,9 @@ void TestFigureTurn::testDragTurns()
 
     QCOMPARE(findEdit(*f->form, 18)->text(), alfa);
     QCOMPARE(findEdit(*f->form, 17)->text(), beta);
-    QCOMPARE(f->model().Alfa, alfa.toInt() * kDegree);
-    QCOMPARE(f->model().Beta, beta.toInt() * kDegree);
-    QVERIFY(f->model().AlfaSet);
+    QCOMPARE(f->model().alfa, alfa.toInt() * kDegree);
+    QCOMPARE(f->model().beta, beta.toInt() * kDegree);
+    QVERIFY(f->model().alfaSet);
     QCOMPARE(findScrollBar(*f->form, 1)->value(), alfa.toInt());
     QCOMPARE(findScrollBar(*f->form, 3)->value(), 360 - beta.toInt());
     QVERIFY(!f->owner.enlargedView()->isVisible());  // a drag is no click
@@ -385,7 +385,7 @@ void TestFigureTurn::testClickWithoutMove()
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("45"));
     if (built) {
         QVERIFY(f->owner.enlargedView()->isVisible());
-        QVERIFY(f->model().EnlargeOrthogonal);
+        QVERIFY(f->model().enlargeOrthogonal);
     } else {
         QCOMPARE(f->dialogs.messages(),
                  QStringList{QStringLiteral("Массив данных не сформирован!\rНажмите клавишу "
@@ -539,7 +539,7 @@ void TestFigureTurn::testWarningOncePerDrag()
     QFETCH(int, route);
     QFETCH(bool, yes);
     build(QStringLiteral("100"));  // 10 000 steps
-    QCOMPARE(f->model().StepCount, 10000);
+    QCOMPARE(f->model().stepCount, 10000);
     f->dialogs.queueAnswer(yes);
     Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip(), Route(route));
     hand.drag(centre(), QPoint(-30, 0), 15);
@@ -551,7 +551,7 @@ void TestFigureTurn::testWarningOncePerDrag()
     QCOMPARE(findEdit(*f->form, 18)->text(), heldOn ? QStringLiteral("75") : QStringLiteral("45"));
     if (yes) {
         QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,02"));
-        QCOMPARE(f->model().StepCount, 5000);
+        QCOMPARE(f->model().stepCount, 5000);
     }
 
     // The next drag asks nothing: after No for the same step, after Yes not due.
@@ -581,13 +581,13 @@ void TestFigureTurn::testWheelWarning()
 void TestFigureTurn::testOscilloscopeDrawsNothing()
 {
     build(QStringLiteral("100"));  // would ask without the oscilloscope
-    f->owner.drawingMode().Oscilloscope = true;
+    f->owner.drawingMode().oscilloscope = true;
     const auto before = f->form->orthogonalPicture()->shownImage();
     Hand hand(f->form->orthogonalPicture(), f->form->orthogonalGrip());
     hand.drag(centre(), QPoint(10, 10));
     QCOMPARE(findEdit(*f->form, 18)->text(), QStringLiteral("35"));
     QCOMPARE(findEdit(*f->form, 17)->text(), QStringLiteral("55"));
-    QCOMPARE(f->model().Alfa, 35 * kDegree);
+    QCOMPARE(f->model().alfa, 35 * kDegree);
     QCOMPARE(f->form->orthogonalPicture()->shownImage(), before);
     QVERIFY(f->dialogs.questions().isEmpty());
 }

@@ -4,8 +4,8 @@
 #include "formfixture.h"
 
 #include "animation/sweepwindow.h"
-#include "platform/core/language.h"
-#include "platform/widgets/applicationsetup.h"
+#include "base/language.h"
+#include "hosts/widgets/applicationsetup.h"
 #include "settings/settingswindow.h"
 #include "sound/soundwindow.h"
 

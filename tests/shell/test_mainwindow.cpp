@@ -2,7 +2,7 @@
 
 #include "formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "forms/radiogroup.h"
 
 #include <QAction>
@@ -74,8 +74,8 @@ void TestMainWindow::testStartupState()
     QCOMPARE(w->font().pointSize(), 8);
     QCOMPARE(f->owner.helpFile(), QStringLiteral("Vortella.chm"));
     QCOMPARE(f->owner.keyboard().active(), QStringLiteral("00000419"));
-    QCOMPARE(m.RussianLayout, QStringLiteral("00000419"));
-    QCOMPARE(m.EnglishLayout, QStringLiteral("00000409"));
+    QCOMPARE(m.russianLayout, QStringLiteral("00000419"));
+    QCOMPARE(m.englishLayout, QStringLiteral("00000409"));
 
     const QStringList texts = {"1=1",          "2=1",           "3=10,1",        "4=1,607464925",
                                "5=10",         "6=1,591549431", "7=0",           "8=0",
@@ -86,7 +86,7 @@ void TestMainWindow::testStartupState()
         const int n = entry.section(QLatin1Char('='), 0, 0).toInt();
         QCOMPARE(findEdit(*w, n)->text(), entry.section(QLatin1Char('='), 1));
     }
-    QCOMPARE(m.Period, 2 * kPi / 10.1);  // the shorter of the two periods
+    QCOMPARE(m.period, 2 * kPi / 10.1);  // the shorter of the two periods
 
     // Which fields take input, in which colour; the labels of closed fields are closed too.
     for (int n : {1, 2, 3, 5, 7, 9, 12, 14, 16}) {
@@ -117,14 +117,14 @@ void TestMainWindow::testStartupState()
     QCOMPARE(findScrollBar(*w, 1)->pageStep(), 10);
     QCOMPARE(findScrollBar(*w, 3)->orientation(), Qt::Vertical);
     QCOMPARE(findScrollBar(*w, 2)->orientation(), Qt::Vertical);
-    QVERIFY(!m.AlfaSet && !m.BetaSet && !m.RSet);
+    QVERIFY(!m.alfaSet && !m.betaSet && !m.rSet);
 
     QVERIFY(findCheckBox(*w, 1)->isChecked());
     QVERIFY(!findCheckBox(*w, 2)->isChecked());
     QVERIFY(findCheckBox(*w, 3)->isChecked());
     for (int n : {4, 5, 6})
         QVERIFY(findCheckBox(*w, n)->isChecked());
-    QVERIFY(f->owner.curves().ShowA1 && f->owner.curves().ShowA2 && f->owner.curves().ShowA3);
+    QVERIFY(f->owner.curves().showA1 && f->owner.curves().showA2 && f->owner.curves().showA3);
     QCOMPARE(w->scaleGroup()->itemIndex(), 0);
 
     QVERIFY(f->idleButtons());
@@ -322,7 +322,7 @@ void TestMainWindow::testOtherUnitFieldIsInertInput()
     QStringList before;
     for (int n = 1; n <= 19; ++n)
         before << findEdit(*w, n)->text();
-    const double period = f->model().Period;
+    const double period = f->model().period;
 
     findEdit(*w, 4)->setFocus();
     findEdit(*w, 4)->selectAll();
@@ -334,19 +334,19 @@ void TestMainWindow::testOtherUnitFieldIsInertInput()
     for (int n = 1; n <= 19; ++n)
         after << findEdit(*w, n)->text();
     QCOMPARE(after, before);
-    QCOMPARE(f->model().Period, period);
+    QCOMPARE(f->model().period, period);
 }
 
 void TestMainWindow::testCurveSwitches()
 {
     const CurveSwitches &c = f->owner.curves();
     QTest::mouseClick(findCheckBox(*f->form, 4), Qt::LeftButton);
-    QCOMPARE(std::tuple(c.ShowA1, c.ShowA2, c.ShowA3), std::tuple(false, true, true));
+    QCOMPARE(std::tuple(c.showA1, c.showA2, c.showA3), std::tuple(false, true, true));
     QTest::mouseClick(findCheckBox(*f->form, 5), Qt::LeftButton);
     QTest::mouseClick(findCheckBox(*f->form, 6), Qt::LeftButton);
-    QCOMPARE(std::tuple(c.ShowA1, c.ShowA2, c.ShowA3), std::tuple(false, false, false));
+    QCOMPARE(std::tuple(c.showA1, c.showA2, c.showA3), std::tuple(false, false, false));
     QTest::mouseClick(findCheckBox(*f->form, 4), Qt::LeftButton);
-    QCOMPARE(std::tuple(c.ShowA1, c.ShowA2, c.ShowA3), std::tuple(true, false, false));
+    QCOMPARE(std::tuple(c.showA1, c.showA2, c.showA3), std::tuple(true, false, false));
 }
 
 void TestMainWindow::testScaleMode()
@@ -406,7 +406,7 @@ void TestMainWindow::testClickSelectsAll()
 void TestMainWindow::testStopButton()
 {
     f->form->stopClicked();
-    QVERIFY(f->model().StopRequested);
+    QVERIFY(f->model().stopRequested);
 
     // A click on "Стоп" while the build lets messages run reaches its handler.
     f->pump.hook = [this] {
@@ -414,8 +414,8 @@ void TestMainWindow::testStopButton()
         QTest::mouseClick(findButton(*f->form, 2), Qt::LeftButton);
     };
     QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
-    QVERIFY(f->model().StopRequested);
-    QVERIFY(f->model().DataReady);
+    QVERIFY(f->model().stopRequested);
+    QVERIFY(f->model().dataReady);
     QVERIFY(f->idleButtons());
 }
 

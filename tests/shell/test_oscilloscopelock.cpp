@@ -3,7 +3,7 @@
 
 #include "formfixture.h"
 
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "forms/radiogroup.h"
 
 #include <QLabel>
@@ -55,7 +55,7 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
     MainWindow *form = f.form;
     form->scaleGroup()->setItemIndex(scaleMode);
     form->scaleModeClicked();
-    f.owner.drawingMode().Oscilloscope = true;
+    f.owner.drawingMode().oscilloscope = true;
     // One period at a step of 0,008 periods: 125 steps, a trail of 94 segments, 32 frames.
     f.setTexts({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
     f.dialogs.queueAnswer(false);  // keep the angles
@@ -73,8 +73,8 @@ void TestOscilloscopeLock::testViewControlsLockedWhileRunning()
     form->buildClicked();
     f.pump.hook = nullptr;
 
-    QCOMPARE(f.model().StepCount, 125);
-    QCOMPARE(f.model().TrailLength, 93.0);
+    QCOMPARE(f.model().stepCount, 125);
+    QCOMPARE(f.model().trailLength, 93.0);
     // 32 frames, one more pump before the first.
     QCOMPARE(duringPumps.size(), stop ? 3 : 1 + 33);
     QCOMPARE(duringPumps[0], after);

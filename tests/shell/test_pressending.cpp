@@ -114,7 +114,7 @@ void TestPressEnding::testTrackPressWithRealBox()
     QTest::qWait(kHoldMs);
     QCOMPARE(shown, 1);
     QCOMPARE(findScrollBar(*form, 1)->value(), 55);
-    QCOMPARE(real.owner.model().Alfa, 55 * (std::numbers::pi / 180));
+    QCOMPARE(real.owner.model().alfa, 55 * (std::numbers::pi / 180));
 }
 
 QTEST_MAIN(TestPressEnding)

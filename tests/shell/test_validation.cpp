@@ -2,10 +2,10 @@
 
 #include "formfixture.h"
 
-#include "platform/core/inputerror.h"
-#include "platform/core/systemmemory.h"
-#include "platform/widgets/messageboxdialogs.h"
-#include "platform/widgets/qtmessagepump.h"
+#include "base/inputerror.h"
+#include "platform/systemmemory.h"
+#include "hosts/widgets/messageboxdialogs.h"
+#include "hosts/widgets/qtmessagepump.h"
 #include "forms/editfield.h"
 
 #include <QLabel>
@@ -284,7 +284,7 @@ void TestValidation::testRefusal()
     f->setUnits(units);
     f->setTexts(texts);
     const QString typed = findEdit(*f->form, focus)->text();
-    const auto generation = f->model().Generation;
+    const auto generation = f->model().generation;
     (focus == 7 ? findEdit(*f->form, 9) : findEdit(*f->form, 7))->setFocus();  // the refusal moves it
 
     QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
@@ -294,8 +294,8 @@ void TestValidation::testRefusal()
     QCOMPARE(findEdit(*f->form, focus)->text(), emptied ? QString() : typed);
     QVERIFY(f->idleButtons());
     // Nothing was sampled from refused input.
-    QCOMPARE(f->model().Generation, generation);
-    QVERIFY(!f->model().DataReady);
+    QCOMPARE(f->model().generation, generation);
+    QVERIFY(!f->model().dataReady);
 }
 
 void TestValidation::testAccepted_data()
@@ -346,9 +346,9 @@ void TestValidation::testAccepted()
                           : parameter == "fi2"  ? m.fi2
                           : parameter == "tmin" ? m.tmin
                           : parameter == "tmax" ? m.tmax
-                                                : m.Step;
+                                                : m.step;
     QCOMPARE(stored, value);
-    QVERIFY(m.DataReady);
+    QVERIFY(m.dataReady);
     QVERIFY(f->idleButtons());
 }
 
@@ -405,19 +405,21 @@ void TestValidation::testPeriodOfTheBuild()
     QFETCH(double, period);
 
     // The display rule (the shorter period) holds before the build ...
-    QCOMPARE(f->model().Period, 2 * kPi / 10.1);
+    QCOMPARE(f->model().period, 2 * kPi / 10.1);
     f->setUnits(units);
     f->setTexts(texts);
+    WindowInputs inputs(*f->form);
+    InputValidation validation(inputs, f->model(), f->dialogs, f->pump);
     try {
-        f->form->ValidateA1();
-        f->form->ValidateA2();
-        f->form->ValidateW1();
-        f->form->ValidateW2();
+        validation.validateA1();
+        validation.validateA2();
+        validation.validateW1();
+        validation.validateW2();
     } catch (const InputError &e) {
         QFAIL(qPrintable(e.message()));
     }
-    // ... the build's rule after ValidateW2.
-    QCOMPARE(f->model().Period, period);
+    // ... the build's rule after validateW2.
+    QCOMPARE(f->model().period, period);
 }
 
 void TestValidation::testPointCountYes()
@@ -434,8 +436,8 @@ void TestValidation::testPointCountYes()
                  "уменьшить количество расчетных точек до 500 000, нажмите \"Yes\"")});
     QCOMPARE(f->dialogs.messages(), QStringList{});
     QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,4"));
-    QCOMPARE(f->model().Step, 0.4);  // above Period/4, and not tested again
-    QCOMPARE(f->model().StepCount, 500'000);
+    QCOMPARE(f->model().step, 0.4);  // above Period/4, and not tested again
+    QCOMPARE(f->model().stepCount, 500'000);
     QVERIFY(f->idleButtons());
 }
 
@@ -445,7 +447,7 @@ void TestValidation::testPointCountBeyondMemory()
     setAvailableMemoryForTesting(20'000'000);
     f->setUnits(Hertz | Seconds);
     f->setTexts(kOneHertzSeconds + QStringList{"13=50000", "15=0,25"});
-    const auto generation = f->model().Generation;
+    const auto generation = f->model().generation;
     QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
     setAvailableMemoryForTesting(std::nullopt);
 
@@ -454,7 +456,7 @@ void TestValidation::testPointCountBeyondMemory()
                                         "Уменьшите интервал времени или увеличьте шаг.")});
     QCOMPARE(f->form->focusWidget(), findEdit(*f->form, 15));
     QVERIFY(f->idleButtons());
-    QCOMPARE(f->model().Generation, generation);
+    QCOMPARE(f->model().generation, generation);
 
     // The same build fits when the system gives enough.
     f->dialogs.clear();
@@ -462,7 +464,7 @@ void TestValidation::testPointCountBeyondMemory()
     QTest::mouseClick(findButton(*f->form, 1), Qt::LeftButton);
     setAvailableMemoryForTesting(std::nullopt);
     QVERIFY(f->dialogs.messages().isEmpty());
-    QCOMPARE(f->model().StepCount, 200000);
+    QCOMPARE(f->model().stepCount, 200000);
 }
 
 void TestValidation::testPointCountNo()
@@ -475,8 +477,8 @@ void TestValidation::testPointCountNo()
     QCOMPARE(f->dialogs.questions().size(), 1);
     QCOMPARE(f->dialogs.messages(), QStringList{});
     QCOMPARE(findEdit(*f->form, 16)->text(), QStringLiteral("0,01"));
-    QCOMPARE(f->model().Step, 0.25);
-    QCOMPARE(f->model().StepCount, 800'000);
+    QCOMPARE(f->model().step, 0.25);
+    QCOMPARE(f->model().stepCount, 800'000);
 }
 
 void TestValidation::testPointCountBoundaryAsksNothing()
@@ -486,7 +488,7 @@ void TestValidation::testPointCountBoundaryAsksNothing()
     f->setTexts(kOneHertzSeconds + QStringList{"13=150000", "15=0,25"});
     QCOMPARE(f->validateAll(), QString());
     QCOMPARE(f->dialogs.questions(), QStringList{});
-    QCOMPARE(f->model().Step, 0.25);
+    QCOMPARE(f->model().step, 0.25);
 
     // The question shows the count rounded to three decimals.
     f->setTexts({"13=150000,0001"});
@@ -539,7 +541,7 @@ void TestValidation::testRealQuestionBox()
     QCOMPARE(yesText, QStringLiteral("Да"));
     QVERIFY(boxText.startsWith(QStringLiteral("Количество расчетных точек = (t кон.- tнач.)/шаг =800000\n\n")));
     QCOMPARE(findEdit(*form, 16)->text(), QStringLiteral("0,4"));
-    QCOMPARE(real.owner.model().Step, 0.4);
+    QCOMPARE(real.owner.model().step, 0.4);
 }
 
 QTEST_MAIN(TestValidation)

@@ -48,20 +48,20 @@ void TestSoundMarker::testOnTheDrawnFigure()
     Rig rig;
     const double tmax = tmin + 6, step = 0.01;
     rig.sample(1, 0.6, 3, 2, 0.3, 1.2, tmin, tmax, step);
-    rig.model.Alfa = alfa;
-    rig.model.Beta = beta;
+    rig.model.alfa = alfa;
+    rig.model.beta = beta;
     rig.model.R = r;
     const QSize size(321, 202);
     OffscreenTarget dimetric(size), orthogonal(size);
-    DrawDimetric(dimetric, rig.ctx);
-    DrawOrthogonal(orthogonal, rig.ctx, alfa, beta, true);
+    drawDimetric(dimetric, rig.ctx);
+    drawOrthogonal(orthogonal, rig.ctx, alfa, beta, true);
     const soundmarker::Layout layout = soundmarker::Layout::of(rig.model);
     const ModelState &m = rig.model;
 
     // The time axis: near origin at tmin, far origin at tmax, and again from tmin after it.
-    QCOMPARE(*soundmarker::dimetricAxisPoint(layout, tmin), QPointF(m.NearX, m.NearY));
+    QCOMPARE(*soundmarker::dimetricAxisPoint(layout, tmin), QPointF(m.nearX, m.nearY));
     const QPointF end = *soundmarker::dimetricAxisPoint(layout, tmax - 1e-9);
-    QVERIFY(std::abs(end.x() - m.FarX) < 1.01 && std::abs(end.y() - m.FarY) < 1.01);
+    QVERIFY(std::abs(end.x() - m.farX) < 1.01 && std::abs(end.y() - m.farY) < 1.01);
     QCOMPARE(soundmarker::shownTime(layout, tmax + 1.5), tmin + 1.5);
     QCOMPARE(soundmarker::shownTime(layout, tmin - 0.5), tmax - 0.5);
     QCOMPARE(*soundmarker::dimetricAxisPoint(layout, tmax + 7.5),
@@ -69,15 +69,15 @@ void TestSoundMarker::testOnTheDrawnFigure()
 
     // The figure's points where the renderers put them, to the pixel.
     const long double q = std::sqrt(2.0L) / 4;
-    for (int i = 0; i <= m.StepCount; i += 37) {
+    for (int i = 0; i <= m.stepCount; i += 37) {
         const double t = tmin + i * step;
-        const PointF3 &d = m.DimA3[size_t(i)];
-        const QPointF expectedDim(double(m.NearX - (d[1] - d[0] * q)),
-                                  double(m.NearY - (d[0] * q + d[2])));
+        const PointF3 &d = m.dimA3[size_t(i)];
+        const QPointF expectedDim(double(m.nearX - (d[1] - d[0] * q)),
+                                  double(m.nearY - (d[0] * q + d[2])));
         const QPointF gotDim = *soundmarker::dimetricFigurePoint(layout, t);
         QVERIFY2((gotDim - expectedDim).manhattanLength() < 0.05,
                  qPrintable(QStringLiteral("dimetric %1").arg(i)));
-        const PointF3 &v = m.ViewA3[size_t(i)];
+        const PointF3 &v = m.viewA3[size_t(i)];
         const QPointF expectedOrt(size.width() / 2.0 - v[0], size.height() / 2.0 - v[1]);
         const QPointF gotOrt = *soundmarker::orthogonalFigurePoint(layout, t, size);
         QVERIFY2((gotOrt - expectedOrt).manhattanLength() < 0.05,

@@ -5,7 +5,7 @@
 #include "shell/formfixture.h"
 #include "sound/pulsefixture.h"
 
-#include "platform/widgets/imagecontrol.h"
+#include "hosts/widgets/imagecontrol.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundplayer.h"
@@ -129,7 +129,7 @@ void TestSoundPlayback::init()
         QSKIP(qPrintable(QStringLiteral("no audio server for the test: ") + m_unavailable));
     m_fixture = std::make_unique<FormFixture>();
     m_fixture->form->buildClicked();  // the start-up inputs
-    QVERIFY(m_fixture->model().DataReady);
+    QVERIFY(m_fixture->model().dataReady);
     m_window = openSoundWindow();
 }
 
@@ -281,7 +281,7 @@ void TestSoundPlayback::testRefusedBuildKeepsTheSound()
     build();
     QCOMPARE(m_fixture->dialogs.messages().size(), 1);
     QVERIFY(Oscillations::fromModel(m_fixture->model()) != built);
-    QVERIFY(m_fixture->model().Built == built);
+    QVERIFY(m_fixture->model().built == built);
     m_fixture->dialogs.clear();
     verifyOneSecondOf(built);
     QCOMPARE(m_fixture->dialogs.messages(), QStringList());
@@ -374,11 +374,11 @@ void TestSoundPlayback::testVolumeAtOnceOtherFieldsFixed()
 void TestSoundPlayback::testRebuildTakesOverTheSound()
 {
     QVERIFY(startEndless() >= 0);
-    const Oscillations old = *m_fixture->model().Built;
+    const Oscillations old = *m_fixture->model().built;
     m_fixture->setTexts({"5=20"});
     build();
     QCOMPARE(m_fixture->dialogs.messages(), QStringList());
-    const Oscillations rebuilt = *m_fixture->model().Built;
+    const Oscillations rebuilt = *m_fixture->model().built;
     QVERIFY(rebuilt != old);
     SoundMarkerOverlay &marker = *m_fixture->owner.soundMarker();
     // Until the output has played what it held of the old sound, the new pictures get no

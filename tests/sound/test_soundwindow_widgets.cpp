@@ -3,11 +3,11 @@
 
 #include "shell/formfixture.h"
 
+#include "base/sharedmessages.h"
 #include "sound/core/soundchecks.h"
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundplayer.h"
 #include "sound/soundwindow.h"
-#include "views/core/enlargerules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,7 +77,7 @@ void TestSoundWindow::testMenuItemAfterTheFour()
 void TestSoundWindow::testBeforeTheFirstBuild()
 {
     start()->click();
-    QCOMPARE(m_fixture->dialogs.messages(), QStringList{enlarge::kNoDataMessage});
+    QCOMPARE(m_fixture->dialogs.messages(), QStringList{kNoDataMessage});
     QVERIFY(!m_window->player().playing());
 }
 
@@ -103,7 +103,7 @@ void TestSoundWindow::testFieldChecks()
     QFETCH(QString, text);
     QFETCH(QString, message);
     m_fixture->form->buildClicked();
-    QVERIFY(m_fixture->model().DataReady);
+    QVERIFY(m_fixture->model().dataReady);
     m_window->activateWindow();
     edit(field)->setText(text);
     start()->click();

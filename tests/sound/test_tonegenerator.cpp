@@ -2,7 +2,7 @@
 // gain, the fades, the 16-bit range at the extremes of the inputs, the stream an audio output
 // pulls, and the sound window's number checks.
 
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 #include "sound/core/soundchecks.h"
 #include "sound/core/tonedevice.h"
 #include "sound/core/tonegenerator.h"

@@ -1,6 +1,6 @@
 // The About window as the main window's menu shows it, and the help item.
 
-#include "platform/core/scripteddesktop.h"
+#include "hosts/scripteddesktop.h"
 #include "shell/formfixture.h"
 #include "views/core/credits.h"
 #include "views/aboutwindow.h"

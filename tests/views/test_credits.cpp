@@ -58,7 +58,7 @@ private slots:
     void sboxMatchesItsDefinition()
     {
         for (int a = 0; a < 256; ++a)
-            QCOMPARE(int(SBoxTable[size_t(a)]), int(sboxFromDefinition(std::uint8_t(a))));
+            QCOMPARE(int(kSBoxTable[size_t(a)]), int(sboxFromDefinition(std::uint8_t(a))));
     }
 
     void keystream_data()
@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<quint32>("x");
         QTest::addColumn<quint32>("expected");
         QTest::newRow("zero") << 0u << 0u << 0xebebebebu;
-        QTest::newRow("program key") << CreditsKey << 0u << 0x52534c99u;
+        QTest::newRow("program key") << kCreditsKey << 0u << 0x52534c99u;
         QTest::newRow("mixed") << 0xdeadbeefu << 0x01234567u << 0x4d6e9d59u;
         QTest::newRow("all ones, carries wrap") << 0xffffffffu << 0xffffffffu << 0x4a43d87fu;
         QTest::newRow("top bit") << 1u << 0x80000000u << 0x8bccb01du;
@@ -77,7 +77,7 @@ private slots:
         QFETCH(quint32, key);
         QFETCH(quint32, x);
         QFETCH(quint32, expected);
-        QCOMPARE(CreditsKeystream(key, x), expected);
+        QCOMPARE(creditsKeystream(key, x), expected);
     }
 
     // Text bytes of stored lines, each vector computed by the Python reference.
@@ -119,12 +119,12 @@ private slots:
         QFETCH(quint32, key);
         QFETCH(QString, stored);
         QFETCH(QByteArray, expected);
-        QCOMPARE(DecodeCreditsBytes(key, stored), expected);
+        QCOMPARE(decodeCreditsBytes(key, stored), expected);
     }
 
     void decodeGivesUnicode()
     {
-        QCOMPARE(DecodeCredits(0x01020304u, QStringLiteral("BEBAFECA56E90DD37ADAFCC697E3EE95B507EBD6BC82")),
+        QCOMPARE(decodeCredits(0x01020304u, QStringLiteral("BEBAFECA56E90DD37ADAFCC697E3EE95B507EBD6BC82")),
                  QStringLiteral("Фигура Лиссажу"));
         QCOMPARE(fromCodePage1251(hex("c0ffa8b8b9a9ab97bb98")), QStringLiteral("АяЁё№©«—»\u0098"));
     }
@@ -134,12 +134,12 @@ private slots:
     void lengthLimit()
     {
         const QByteArray text(4088, 'x');
-        const QString longest = EncodeCredits(7, 1, 2, text);
+        const QString longest = encodeCredits(7, 1, 2, text);
         QCOMPARE(longest.size(), kMaxStoredDigits);
-        QCOMPARE(DecodeCreditsBytes(7, longest), text);
-        QVERIFY(EncodeCredits(7, 1, 2, text + 'x').isEmpty());
-        QCOMPARE(DecodeCreditsBytes(7, longest + QStringLiteral("00")), QByteArray());
-        QCOMPARE(DecodeCreditsBytes(7, QString(100000, QLatin1Char('A'))), QByteArray());
+        QCOMPARE(decodeCreditsBytes(7, longest), text);
+        QVERIFY(encodeCredits(7, 1, 2, text + 'x').isEmpty());
+        QCOMPARE(decodeCreditsBytes(7, longest + QStringLiteral("00")), QByteArray());
+        QCOMPARE(decodeCreditsBytes(7, QString(100000, QLatin1Char('A'))), QByteArray());
     }
 
     void roundTrip_data()
@@ -155,16 +155,16 @@ private slots:
         QByteArray all;
         for (int b = 0; b < 256; ++b)
             all.append(char(b));
-        QTest::newRow("every byte") << all << CreditsKey;
+        QTest::newRow("every byte") << all << kCreditsKey;
     }
     void roundTrip()
     {
         QFETCH(QByteArray, text);
         QFETCH(quint32, key);
-        const QString stored = EncodeCredits(key, 0xcafebabeu, 0x12345678u, text);
+        const QString stored = encodeCredits(key, 0xcafebabeu, 0x12345678u, text);
         QCOMPARE(stored.size(), 2 * (text.size() + 8));
-        QCOMPARE(DecodeCreditsBytes(key, stored), text);
-        QCOMPARE(DecodeCreditsBytes(key ^ 1u, stored).size(), text.size());
+        QCOMPARE(decodeCreditsBytes(key, stored), text);
+        QCOMPARE(decodeCreditsBytes(key ^ 1u, stored).size(), text.size());
         QCOMPARE(toCodePage1251(fromCodePage1251(text)), std::optional<QByteArray>(text));
     }
 

@@ -4,8 +4,9 @@
 
 #include "shell/formfixture.h"
 
-#include "platform/widgets/imagecontrol.h"
-#include "settings/core/drawingmode.h"
+#include "base/sharedmessages.h"
+#include "hosts/widgets/imagecontrol.h"
+#include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
 #include "views/core/picturesave.h"
 #include "views/enlargedview.h"
@@ -157,7 +158,7 @@ void TestEnlargeView::build(const QString &step)
 {
     f->setTexts({QStringLiteral("16=") + step});
     f->form->buildClicked();
-    QVERIFY(f->model().DataReady);
+    QVERIFY(f->model().dataReady);
     f->dialogs.clear();
 }
 
@@ -190,7 +191,7 @@ void TestEnlargeView::testCreatedHidden()
     QVERIFY(view->isHidden());
     QCOMPARE(view->windowTitle(), QStringLiteral("Form2"));
     QVERIFY(!redrawTimerOf(view)->isActive());
-    QVERIFY(f->model().StopRequested);
+    QVERIFY(f->model().stopRequested);
     QCOMPARE(view->size(), QSize(688, 449));
     QCOMPARE(view->pos(), QPoint(219, 193));
     view->show();
@@ -203,10 +204,10 @@ void TestEnlargeView::testBeforeFirstBuild()
 {
     clickPicture(false);
     clickPicture(true);
-    QCOMPARE(f->dialogs.messages(), QStringList(2, enlarge::kNoDataMessage));
+    QCOMPARE(f->dialogs.messages(), QStringList(2, kNoDataMessage));
     QVERIFY(view->isHidden());
     QVERIFY(!redrawTimerOf(view)->isActive());
-    QVERIFY(!f->model().EnlargeDimetric && !f->model().EnlargeOrthogonal);
+    QVERIFY(!f->model().enlargeDimetric && !f->model().enlargeOrthogonal);
 }
 
 void TestEnlargeView::testOpenDrawsOnceAfterInterval_data()
@@ -224,15 +225,15 @@ void TestEnlargeView::testOpenDrawsOnceAfterInterval()
     build();
     f->form->dimetricPicture()->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
     pictureOf(view)->attach(std::make_shared<QImage>(8, 8, QImage::Format_RGB32));
-    f->model().FitScaleValid = true;
+    f->model().fitScaleValid = true;
     QSignalSpy drawn(view, &EnlargedView::drawingEnded);
 
     clickPicture(orthogonal);
     QVERIFY(view->isVisible());
     QCOMPARE(view->windowTitle(), caption);
-    QCOMPARE(f->model().EnlargeOrthogonal, orthogonal);
-    QCOMPARE(f->model().EnlargeDimetric, !orthogonal);
-    QCOMPARE(f->model().FitScaleValid, !orthogonal);
+    QCOMPARE(f->model().enlargeOrthogonal, orthogonal);
+    QCOMPARE(f->model().enlargeDimetric, !orthogonal);
+    QCOMPARE(f->model().fitScaleValid, !orthogonal);
     QVERIFY(!pictureOf(view)->shownImage());  // the old picture is gone at once
     QVERIFY(redrawTimerOf(view)->isActive());
     QCOMPARE(drawn.count(), 0);
@@ -313,8 +314,8 @@ static int drawnWidth(const QImage &image)
 void TestEnlargeView::testPictureFitsEachSize()
 {
     build();
-    const double mainBaseScale = f->model().OrtBaseScale;
-    QVERIFY(f->model().FitScaleValid);
+    const double mainBaseScale = f->model().ortBaseScale;
+    QVERIFY(f->model().fitScaleValid);
     clickPicture(true);
     view->resize(400, 335);
     QCoreApplication::processEvents();
@@ -327,8 +328,8 @@ void TestEnlargeView::testPictureFitsEachSize()
     // Twice the picture, twice the figure (give or take a pixel of rounding and line ends).
     QVERIFY2(std::abs(large - 2 * small) <= 3, qPrintable(QStringLiteral("%1 %2").arg(small).arg(large)));
     // The main window keeps its own fit: cleared by the click, its base scale untouched.
-    QVERIFY(!f->model().FitScaleValid);
-    QCOMPARE(f->model().OrtBaseScale, mainBaseScale);
+    QVERIFY(!f->model().fitScaleValid);
+    QCOMPARE(f->model().ortBaseScale, mainBaseScale);
 }
 
 void TestEnlargeView::testMinimumSize_data()
@@ -387,7 +388,7 @@ void TestEnlargeView::testButtonLayout()
     QCoreApplication::processEvents();
     QCOMPARE(buttonPanelOf(view)->width(), panel);
     view->redrawTimerFired();  // before a build: lays out the button, then refuses
-    QCOMPARE(f->dialogs.messages(), QStringList{enlarge::kNoDataMessage});
+    QCOMPARE(f->dialogs.messages(), QStringList{kNoDataMessage});
     QCOMPARE(saveButtonOf(view)->width(), width);
     QCOMPARE(saveButtonOf(view)->text(), caption);
     QCOMPARE(saveButtonOf(view)->x(), left);
@@ -434,9 +435,9 @@ void TestEnlargeView::testCaptions()
     QFETCH(QString, caption);
     build();
     clickPicture(orthogonal);
-    f->owner.drawingMode().Oscilloscope = oscilloscope;
-    f->model().Alfa = alfa;
-    f->model().Beta = beta;
+    f->owner.drawingMode().oscilloscope = oscilloscope;
+    f->model().alfa = alfa;
+    f->model().beta = beta;
     view->setWindowTitle(QString());
     view->redrawTimerFired();
     QCOMPARE(view->windowTitle(), caption);
@@ -463,7 +464,7 @@ void TestEnlargeView::testButtonCaptionDuringDrawing()
     view->redrawTimerFired();
     QCOMPARE(during, QStringLiteral("Подождите, пожалуйста!"));
     QCOMPARE(saveButtonOf(view)->text(), caption);
-    QVERIFY(f->model().StopRequested);
+    QVERIFY(f->model().stopRequested);
 }
 
 void TestEnlargeView::testSaveNames_data()
@@ -663,7 +664,7 @@ void TestEnlargeView::testNestedTick()
 {
     build(QStringLiteral("0,005"));
     clickPicture(true);
-    f->owner.drawingMode().DepthOrdered = true;
+    f->owner.drawingMode().depthOrdered = true;
     QSignalSpy drawn(view, &EnlargedView::drawingEnded);
     onceInsideDrawing([&] { view->redrawTimerFired(); });
     view->redrawTimerFired();
@@ -682,7 +683,7 @@ void TestEnlargeView::testResizeDuringDrawing()
     onceInsideDrawing([&] { view->resize(500, 400); });
     view->redrawTimerFired();
     QCOMPARE(drawn.count(), 1);  // ended early, at the old size
-    QVERIFY(f->model().StopRequested);
+    QVERIFY(f->model().stopRequested);
     QVERIFY(redrawTimerOf(view)->isActive());
     view->redrawTimerFired();
     QCOMPARE(drawn.count(), 2);
@@ -723,7 +724,7 @@ void TestEnlargeView::testMainBuildDuringDrawing()
     });
     view->redrawTimerFired();
     QCOMPARE(drawn.count(), 1);
-    QCOMPARE(f->model().StepCount, 20000);
+    QCOMPARE(f->model().stepCount, 20000);
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->idleButtons());
     // The enlarged picture can be drawn again from the new arrays.

@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
             err << "line " << i + 1 << " has a character outside code page 1251\n";
             return 1;
         }
-        const QString stored = EncodeCredits(CreditsKey, creditsChainWord(int(i)),
+        const QString stored = encodeCredits(kCreditsKey, creditsChainWord(int(i)),
                                              std::uint32_t(bytes->size()), *bytes);
         if (stored.isEmpty()) {
             err << "line " << i + 1 << " is too long\n";

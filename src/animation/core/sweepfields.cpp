@@ -2,22 +2,21 @@
 
 #include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/rounding.h"
-#include "shell/core/inputvalidation.h"
+#include "base/inputerror.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "base/rounding.h"
+#include "base/sharedmessages.h"
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <numbers>
 
 namespace vortella::sweepfields {
 
 namespace {
 
-constexpr double kValueLimit = 1'000'000'000;
-constexpr std::int32_t kMaxFrameCount = 1'000'000;
 constexpr int kLabelDecimals = 6;
 constexpr long double kDegreesPerRadian = 180.0L / std::numbers::pi_v<long double>;
 
@@ -45,90 +44,90 @@ namespace {
 const char kEmptyFieldSource[] =
     QT_TRANSLATE_NOOP("SweepFields", "Внимание! Необходимо ввести данные в поле");
 
-QString translated(const char *source)
+class SweepFields
 {
-    return QCoreApplication::translate("SweepFields", source);
+    Q_DECLARE_TR_FUNCTIONS(SweepFields)
+};
+
+// The value a start or end field holds: phases typed in degrees, kept in radians.
+double heldValue(SweepField field, long double typed)
+{
+    double value = static_cast<double>(typed);
+    if (isPhaseField(field))
+        value *= std::numbers::pi / 180;
+    return value;
+}
+
+bool inRange(double value)
+{
+    return value >= -kValueLimit && value <= kValueLimit;
+}
+
+bool countInRange(long double count)
+{
+    return count >= 1 && count <= kMaxFrameCount;
 }
 
 } // namespace
 
 const QString kEmptyFieldMessage = QString::fromUtf8(kEmptyFieldSource);
 
-QString numberMessage(const QString &text, bool wholeNumber)
-{
-    // The advice names the separator the reader expects; the frame count takes no fraction,
-    // so there it says that (the Russian text is the same for all three).
-    const QString advice =
-        wholeNumber ? QCoreApplication::translate("SweepFields",
-                                                  "  Попробуйте использовать\r"
-                                                  "в качестве разделителя целой и дробной части "
-                                                  "запятую",
-                                                  "whole number expected")
-        : decimalSeparator() == QLatin1Char(',')
-            ? QCoreApplication::translate("SweepFields",
-                                          "  Попробуйте использовать\r"
-                                          "в качестве разделителя целой и дробной части запятую",
-                                          "comma expected")
-            : QCoreApplication::translate("SweepFields",
-                                          "  Попробуйте использовать\r"
-                                          "в качестве разделителя целой и дробной части запятую",
-                                          "point expected");
-    return translated(QT_TRANSLATE_NOOP("SweepFields", "Внимание! Ошибка ввода числа:  ")) + text
-           + advice;
-}
-
 QString rangeMessage(SweepField field)
 {
     if (field.kind == SweepField::Kind::FrameCount)
-        return translated(QT_TRANSLATE_NOOP("SweepFields",
-                                            "Внимание! Значение N должно быть целым\r"
-                                            "и находиться в пределах от 1 to 1000000!"));
+        return SweepFields::tr("Внимание! Значение N должно быть целым\r"
+                               "и находиться в пределах от 1 to 1000000!");
     static const char *const names[] = {"A1", "A2", "w1", "w2", "fi1", "fi2"};
-    return translated(QT_TRANSLATE_NOOP("SweepFields",
-                                        "Внимание! Значение %1 %2 \rдолжно находиться в "
-                                        "пределах от -1000 000 000 до 1000 000 000!"))
-        .arg(QLatin1String(names[field.row]),
-             field.kind == SweepField::Kind::Start
-                 ? translated(QT_TRANSLATE_NOOP("SweepFields", "нач."))
-                 : translated(QT_TRANSLATE_NOOP("SweepFields", "кон.")));
+    return SweepFields::tr("Внимание! Значение %1 %2 \rдолжно находиться в "
+                           "пределах от -1000 000 000 до 1000 000 000!")
+        .arg(QLatin1String(names[field.row]), field.kind == SweepField::Kind::Start
+                                                  ? SweepFields::tr("нач.")
+                                                  : SweepFields::tr("кон."));
 }
 
 void validate(SweepHost &host, SweepState &state, SweepField field)
 {
     QString text = host.fieldText(field);
     if (text.isEmpty())
-        refuse(host, field, translated(kEmptyFieldSource));
+        refuse(host, field, SweepFields::tr(kEmptyFieldSource));
     if (field == SweepField::start(static_cast<int>(SweepParam::A1))
         && text == QLatin1String("Vortella")) {
         host.beep();
-        host.showCredit(InputValidation::creditHeading(), InputValidation::creditLine());
+        host.showCredit(creditHeading(), creditLine());
         text = QStringLiteral("1");
         host.setFieldText(field, text);
     }
 
-    bool inRange = false;
+    bool valid = false;
     if (field.kind == SweepField::Kind::FrameCount) {
         // Leading blanks are skipped, a trailing one makes the count unreadable.
         const auto count = readInteger(text, IntegerBlanks::SkipLeadingOnly);
         if (!count)
-            refuse(host, field, numberMessage(text, true));
-        state.FrameCount = *count;
-        inRange = *count >= 1 && *count <= kMaxFrameCount;
+            refuse(host, field, numberMessage(text, NumberLayout::Sweep, NumberKind::Whole));
+        state.frameCount = *count;
+        valid = countInRange(*count);
     } else {
         const auto number = readNumber(text);
         if (!number)
-            refuse(host, field, numberMessage(text));
-        double value = static_cast<double>(*number);
-        if (isPhaseField(field))
-            value *= std::numbers::pi / 180;
+            refuse(host, field, numberMessage(text, NumberLayout::Sweep));
+        const double value = heldValue(field, *number);
         SweepState::Range &range = rangeOf(state, field);
         (field.kind == SweepField::Kind::Start ? range.start : range.end) = value;
-        inRange = value >= -kValueLimit && value <= kValueLimit;
+        valid = inRange(value);
     }
-    if (!inRange) {
+    if (!valid) {
         host.setFieldText(field, QString());
         refuse(host, field, rangeMessage(field));
     }
+}
+
+void checkValue(SweepField field, long double value)
+{
+    const bool valid = field.kind == SweepField::Kind::FrameCount
+                           ? value == std::floor(value) && countInRange(value)
+                           : inRange(heldValue(field, value));
+    if (!valid)
+        throw InputError(rangeMessage(field));
 }
 
 QString valueText(double value)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace vortella {
 
 struct ModelState;
@@ -13,13 +15,19 @@ struct SweepState;
 // count) and the texts its value labels show.
 namespace sweepfields {
 
+// The limits of the fields: a start or end value (phases in radians) and the frame count.
+inline constexpr double kValueLimit = 1'000'000'000;
+inline constexpr std::int32_t kMaxFrameCount = 1'000'000;
+
 // The empty field's message as the Russian interface shows it; the refusal shows it in the
-// program's language, as numberMessage and rangeMessage are.
+// program's language, as rangeMessage is. A number the field cannot read is refused with
+// numberMessage's sweep layout (a whole number for the frame count).
 extern const QString kEmptyFieldMessage;
-// "Внимание! Ошибка ввода числа:  <text>  Попробуйте использовать\r..."; the frame count's
-// (a whole number) says in English that a whole number is expected.
-QString numberMessage(const QString &text, bool wholeNumber = false);
 QString rangeMessage(SweepField field);
+
+// The range check of a number read from the field (phases in degrees, as typed; the frame
+// count a whole number): throws InputError with the field's range message.
+void checkValue(SweepField field, long double value);
 
 // Reads the field into the state: the number (phases typed in degrees, kept in radians) or
 // the frame count. The keyword "Vortella" in the A1 start field shows the credit and reads 1.

@@ -6,16 +6,16 @@
 #include "animation/core/sweepstate.h"
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/rounding.h"
+#include "hosts/dialogs.h"
+#include "base/inputerror.h"
+#include "base/sharedmessages.h"
+#include "hosts/messagepump.h"
+#include "base/numberformat.h"
+#include "base/rounding.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/drawingmode.h"
-#include "shell/core/viewfields.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 
@@ -55,11 +55,6 @@ const char kIntervalExhaustedSource[] = QT_TRANSLATE_NOOP(
     "SweepRun", "Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать\r"
                 "без искажения изображения. Анимация остановлена.");
 
-QString translated(const char *source)
-{
-    return QCoreApplication::translate("SweepRun", source);
-}
-
 } // namespace
 
 const QString SweepRun::kPointCountQuestionStart = QString::fromUtf8(kPointCountSource);
@@ -69,21 +64,18 @@ const QString SweepRun::kIntervalExhaustedMessage = QString::fromUtf8(kIntervalE
 
 QString SweepRun::leftPictureQuestion()
 {
-    return translated(kLeftPictureSource);
+    return tr(kLeftPictureSource);
 }
 
 QString SweepRun::pointCountQuestion(const ModelState &m)
 {
     const double span = m.tmax - m.tmin;
-    if (!(span / (kRecommendedSteps + 1) > m.Step))
+    if (!(span / (kRecommendedSteps + 1) > m.step))
         return QString();
     const long double seconds =
         roundHalfEven(static_cast<long double>(span) * 1000 / kRecommendedSteps) / 1000;
-    const double periods = span / (kRecommendedSteps * m.Period);
-    return translated(kPointCountSource) + formatNumber(seconds)
-           + QCoreApplication::translate("SweepRun", " cек (") + ViewFields::periodsClosing(periods)
-           + QStringLiteral("\r\r")
-           + QCoreApplication::translate("SweepRun", "Указать другой шаг?");
+    const double periods = span / (kRecommendedSteps * m.period);
+    return tr(kPointCountSource) + stepQuestionEnd(seconds, periods);
 }
 
 bool SweepRun::slideTimeInterval(ModelState &m, double length)
@@ -94,7 +86,7 @@ bool SweepRun::slideTimeInterval(ModelState &m, double length)
     const double moved = tmax - tmin;
     if (!std::isfinite(tmin) || !std::isfinite(tmax) || !(tmin < tmax)
         || !(std::abs(moved - length) <= length * kIntervalTolerance)
-        || !stepCountFor(tmin, tmax, m.Step))
+        || !stepCountFor(tmin, tmax, m.step))
         return false;
     m.tmin = tmin;
     m.tmax = tmax;
@@ -104,16 +96,16 @@ bool SweepRun::slideTimeInterval(ModelState &m, double length)
 void SweepRun::stop(SweepHost &host, ModelState &m)
 {
     host.setRunning(false);
-    m.StopRequested = true;
-    m.OscLocksViewControls = true;
+    m.stopRequested = true;
+    m.oscLocksViewControls = true;
     host.setViewControlsEnabled(true);
 }
 
 void SweepRun::restoreSavedModel(SweepState &state, ModelState &m)
 {
-    if (!state.SavedModelHeld)
+    if (!state.savedModelHeld)
         return;
-    const SweepState::Saved &s = state.SavedModel;
+    const SweepState::Saved &s = state.savedModel;
     m.A1 = s.A1;
     m.A2 = s.A2;
     m.w1 = s.w1;
@@ -127,11 +119,11 @@ void SweepRun::restoreSavedModel(SweepState &state, ModelState &m)
 void SweepRun::finish(SweepHost &host, SweepState &state, ModelState &m)
 {
     host.setRunning(false);
-    m.StopRequested = true;
+    m.stopRequested = true;
     restoreSavedModel(state, m);
     // Put back once: a later build of the main window owns the model from then on.
-    state.SavedModelHeld = false;
-    m.OscLocksViewControls = true;
+    state.savedModelHeld = false;
+    m.oscLocksViewControls = true;
     host.setViewControlsEnabled(true);
 }
 
@@ -141,8 +133,8 @@ void SweepRun::run()
 
     const QString question = pointCountQuestion(m);
     if (!question.isEmpty() && m_dialogs.ask(question)) {
-        m_host.setStepInPeriods(formatNumber((m.tmax - m.tmin) / (kRecommendedSteps * m.Period)));
-        m.Step = (m.tmax - m.tmin) / kRecommendedSteps;
+        m_host.setStepInPeriods(formatNumber((m.tmax - m.tmin) / (kRecommendedSteps * m.period)));
+        m.step = (m.tmax - m.tmin) / kRecommendedSteps;
         m_ctx.pump.pump();
         m_host.rebuild();
     }
@@ -156,8 +148,8 @@ void SweepRun::run()
     }
 
     const SweepState::Saved saved{m.A1, m.A2, m.w1, m.w2, m.fi1, m.fi2, m.tmin, m.tmax};
-    m_state.SavedModel = saved;
-    m_state.SavedModelHeld = true;
+    m_state.savedModel = saved;
+    m_state.savedModelHeld = true;
 
     bool complete = false;
     try {
@@ -168,29 +160,29 @@ void SweepRun::run()
     }
     finish(m_host, m_state, m);
     if (!complete)
-        m_dialogs.message(translated(kIntervalExhaustedSource));
+        m_dialogs.message(tr(kIntervalExhaustedSource));
 }
 
 void SweepRun::prepare()
 {
     ModelState &m = m_ctx.model;
     // The run lets messages run between its own steps; the drawings need not.
-    m.PumpMessages = false;
+    m.pumpMessages = false;
     // The switch is read anew at each step: a handler run while a box was open may change it.
-    if (m_ctx.mode.Oscilloscope) {
-        m.OscLocksViewControls = false;
+    if (m_ctx.mode.oscilloscope) {
+        m.oscLocksViewControls = false;
         m_host.setViewControlsEnabled(false);
     }
-    if (m_ctx.mode.Oscilloscope)
+    if (m_ctx.mode.oscilloscope)
         m_host.setDepthOrdered(false);
-    m_drawDimetric = !(m_ctx.mode.Oscilloscope && m_dialogs.ask(leftPictureQuestion()));
+    m_drawDimetric = !(m_ctx.mode.oscilloscope && m_dialogs.ask(leftPictureQuestion()));
     m_host.selectVariableScale();
-    m.FitScaleValid = false;
-    if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0)
-        && m_dialogs.ask(translated(kAnglesSource)))
+    m.fitScaleValid = false;
+    if (m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)
+        && m_dialogs.ask(tr(kAnglesSource)))
         m_host.setAnglesToZero();
     m_host.setRunning(true);
-    m.StopRequested = false;
+    m.stopRequested = false;
 }
 
 void SweepRun::checkFields()
@@ -206,11 +198,11 @@ void SweepRun::checkFields()
         sweepfields::validate(m_host, m_state, SweepField::start(row));
         sweepfields::validate(m_host, m_state, SweepField::end(row));
         parameter(m, row) = range.start;
-        range.increment = (range.end - range.start) / m_state.FrameCount;
+        range.increment = (range.end - range.start) / m_state.frameCount;
     }
 }
 
-bool SweepRun::drawFrames(bool drawDimetric)
+bool SweepRun::drawFrames(bool withDimetric)
 {
     ModelState &m = m_ctx.model;
     MessagePump &pump = m_ctx.pump;
@@ -223,20 +215,20 @@ bool SweepRun::drawFrames(bool drawDimetric)
         pump.pump();
         m_host.showValues(sweepfields::labels(m, n));
         pump.pump();
-        SampleCurves(m);
-        if (!drawDimetric)
+        sampleCurves(m);
+        if (!withDimetric)
             m_host.clearDimetric();
         else if (m_host.needsPicture(SweepHost::Picture::Dimetric))
-            DrawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
+            drawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
         pump.pump();
         if (m_host.needsPicture(SweepHost::Picture::Orthogonal))
-            DrawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
+            drawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
                            m_host.fixedScale());
         m_host.frameDrawn(n);
 
         for (int row = 0; row < kSweepParamCount; ++row)
             parameter(m, row) += m_state.ranges[static_cast<size_t>(row)].increment;
-        if (m_ctx.mode.Oscilloscope) {
+        if (m_ctx.mode.oscilloscope) {
             if (m.tmin != lastTmin || m.tmax != lastTmax)
                 length = m.tmax - m.tmin;
             if (!slideTimeInterval(m, length))
@@ -245,11 +237,11 @@ bool SweepRun::drawFrames(bool drawDimetric)
             lastTmax = m.tmax;
         }
         ++n;
-        if (n == m_state.FrameCount + 1 || m.StopRequested)
+        if (n == m_state.frameCount + 1 || m.stopRequested)
             return true;
         // Stop pressed while the run waited ends it before another frame starts.
         m_pacer.waitForNextFrame();
-        if (m.StopRequested)
+        if (m.stopRequested)
             return true;
     }
 }

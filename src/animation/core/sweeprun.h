@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vortella {
@@ -15,11 +16,13 @@ struct SweepState;
 // sampling and both pictures with the ticked parameters stepped from their start to their
 // end values (and, in oscilloscope mode, the time interval moved on by its own length), and
 // at the end the model values put back. Window messages run between the steps of a frame, so
-// any handler may run nested: StopRequested ends the run, and the run re-reads the model and
+// any handler may run nested: stopRequested ends the run, and the run re-reads the model and
 // the mode after each pump. Throws InputError on a refused field (the run is then idle again)
 // or a failed build or sampling (the run has ended and put the model back).
 class SweepRun
 {
+    Q_DECLARE_TR_FUNCTIONS(SweepRun)
+
 public:
     // The texts as the Russian interface shows them (the sources of their translations).
     static const QString kPointCountQuestionStart;
@@ -49,18 +52,18 @@ public:
     // countable number of steps: far out on the time axis the additions stop being exact.
     static bool slideTimeInterval(ModelState &model, double length);
 
-    // The state Stop leaves: "Старт" back, StopRequested set, the view controls open.
+    // The state Stop leaves: "Старт" back, stopRequested set, the view controls open.
     static void stop(SweepHost &host, ModelState &model);
     // The end of a run: stopped, and the values the run saved put back into the model.
     static void finish(SweepHost &host, SweepState &state, ModelState &model);
-    // Puts SavedModel back when a run has saved one; nothing before the first run.
+    // Puts savedModel back when a run has saved one; nothing before the first run.
     static void restoreSavedModel(SweepState &state, ModelState &model);
 
 private:
     void prepare();
     void checkFields();
     // False when the time interval could no longer move on.
-    bool drawFrames(bool drawDimetric);
+    bool drawFrames(bool withDimetric);
 
     SweepHost &m_host;
     SweepState &m_state;

@@ -30,11 +30,11 @@ struct SweepState
     };
 
     std::array<Range, kSweepParamCount> ranges{};
-    std::int32_t FrameCount = 0;  // steps between start and end, 1..1 000 000
-    Saved SavedModel;
+    std::int32_t frameCount = 0;  // steps between start and end, 1..1 000 000
+    Saved savedModel;
     // True from the moment a run saves the model until the values are put back. Before any
-    // run SavedModel holds nothing worth writing into the model.
-    bool SavedModelHeld = false;
+    // run savedModel holds nothing worth writing into the model.
+    bool savedModelHeld = false;
 };
 
 } // namespace vortella

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/inputerror.h"
+#include "base/inputerror.h"
 
 namespace vortella {
 

@@ -2,26 +2,22 @@
 
 #include "animation/core/sweepfields.h"
 #include "lesson/core/lessonerror.h"
-#include "platform/core/inifile.h"
-#include "platform/core/numberreader.h"
+#include "lesson/core/lessonfields.h"
+#include "files/inifile.h"
+#include "base/numberreader.h"
 #include "settings/core/drawingchecks.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "sound/core/soundchecks.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <cmath>
 #include <vector>
 
 namespace vortella {
 
 namespace {
-
-// The sweep's limit of a start or end value, as its window checks it.
-constexpr double kSweepValueLimit = 1e9;
-constexpr std::int32_t kMaxFrameCount = 1'000'000;
 
 const QString kLessonSection = QStringLiteral("Lesson");
 
@@ -41,57 +37,25 @@ private:
     QString m_text;
 };
 
-// The settings window's field of a drawing value and its check; 0 for other keys.
-int drawingField(LessonKey key)
-{
-    switch (key) {
-    case LessonKey::LineWidth:
-        return DrawingChecks::LineWidthField;
-    case LessonKey::DimTimeCoef:
-        return DrawingChecks::DimTimeCoefField;
-    case LessonKey::OrtTimeCoef:
-        return DrawingChecks::OrtTimeCoefField;
-    case LessonKey::StepDelay:
-        return DrawingChecks::StepDelayField;
-    case LessonKey::Afterglow:
-        return DrawingChecks::AfterglowTimeField;
-    case LessonKey::DotDiameter:
-        return DrawingChecks::DotDiameterField;
-    default:
-        return 0;
-    }
-}
-
-void checkDrawingValue(int field, const QString &text)
+void checkDrawingValue(DrawingChecks::Field field, const QString &text)
 {
     OneDrawingField fields(field, text);
     DrawingMode scratch;
-    DrawingChecks checks(fields, scratch);
-    switch (field) {
-    case DrawingChecks::LineWidthField:
-        return checks.ValidateLineWidth();
-    case DrawingChecks::DimTimeCoefField:
-        return checks.ValidateDimTimeCoef();
-    case DrawingChecks::OrtTimeCoefField:
-        return checks.ValidateOrtTimeCoef();
-    case DrawingChecks::StepDelayField:
-        return checks.ValidateStepDelay();
-    case DrawingChecks::AfterglowTimeField:
-        return checks.ValidateAfterglowTime();
-    case DrawingChecks::DotDiameterField:
-        return checks.ValidateDotDiameter();
-    }
+    DrawingChecks(fields, scratch).validate(field);
 }
 
 // The checks a value's own field makes, with the field's message; the number is read
 // already. Throws InputError.
 void checkFieldRange(LessonKey key, const QString &fieldText, long double number)
 {
-    if (const int field = drawingField(key)) {
-        checkDrawingValue(field, fieldText);
+    if (const auto field = lessonfields::drawingField(key)) {
+        checkDrawingValue(*field, fieldText);
         return;
     }
-    const int k = Lesson::index(key);
+    if (const auto field = lessonfields::sweepField(key)) {
+        sweepfields::checkValue(*field, number);
+        return;
+    }
     switch (key) {
     case LessonKey::SoundPitch:
         soundchecks::readPitch(fieldText);
@@ -102,22 +66,8 @@ void checkFieldRange(LessonKey key, const QString &fieldText, long double number
     case LessonKey::SoundVolume:
         soundchecks::readVolumePercent(fieldText);
         return;
-    case LessonKey::SweepFrames:
-        if (number != std::floor(number) || number < 1 || number > kMaxFrameCount)
-            throw InputError(sweepfields::rangeMessage(SweepField::frameCount()));
-        return;
     default:
-        break;
-    }
-    if (k >= Lesson::index(LessonKey::SweepA1Start) && k <= Lesson::index(LessonKey::SweepFi2End)) {
-        long double value = number;
-        const int offset = k - Lesson::index(LessonKey::SweepA1Start);
-        const SweepField field =
-            offset % 2 ? SweepField::end(offset / 2) : SweepField::start(offset / 2);
-        if (key >= LessonKey::SweepFi1Start)  // typed in degrees, checked in radians
-            value = value * 3.14159265358979323846L / 180;
-        if (!(std::fabs(value) <= kSweepValueLimit))
-            throw InputError(sweepfields::rangeMessage(field));
+        return;
     }
 }
 

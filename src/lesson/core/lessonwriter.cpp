@@ -2,7 +2,7 @@
 
 #include "lesson/core/lessonerror.h"
 #include "lesson/core/lessonreader.h"
-#include "platform/core/inifile.h"
+#include "files/inifile.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "platform/core/systemhooks.h"
+#include "platform/systemhooks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,9 +132,9 @@ long double readLongDouble(const char *text, char **end)
     return strtold_l(text, end, cLocale());
 }
 
-std::optional<Language> userInterfaceLanguage()
+QString userInterfaceLanguageCode()
 {
-    return std::nullopt;
+    return {};
 }
 
 // $XDG_CONFIG_HOME, or ~/.config when the variable is unset, empty or (as the XDG base

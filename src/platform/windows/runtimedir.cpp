@@ -1,4 +1,4 @@
-#include "platform/core/runtimedir.h"
+#include "platform/runtimedir.h"
 
 namespace vortella {
 

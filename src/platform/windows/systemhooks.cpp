@@ -1,4 +1,4 @@
-#include "platform/core/systemhooks.h"
+#include "platform/systemhooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,10 +110,10 @@ long double readLongDouble(const char *text, char **end)
     return value;
 }
 
-std::optional<Language> userInterfaceLanguage()
+QString userInterfaceLanguageCode()
 {
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? Language::Russian
-                                                                    : Language::English;
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? QStringLiteral("ru")
+                                                                    : QStringLiteral("en");
 }
 
 // %APPDATA% (the roaming profile), where each user's settings folder lies.
@@ -174,8 +174,7 @@ void showCommandLineText(const QString &text, bool error)
     MessageBoxW(nullptr, wide.c_str(), L"Vortella", MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
-// Loads the layout for the session; the Russian one is made active only when the interface is
-// Russian, so an English interface keeps the user's own layout.
+// Loads the layout for the session.
 QString loadKeyboardLayout(const QString &identifier)
 {
     LoadKeyboardLayoutW(reinterpret_cast<const wchar_t *>(identifier.utf16()), KLF_NOTELLSHELL);
@@ -184,8 +183,6 @@ QString loadKeyboardLayout(const QString &identifier)
 
 void activateKeyboardLayout(const QString &identifier)
 {
-    if (programLanguage() != Language::Russian)
-        return;
     if (HKL layout = LoadKeyboardLayoutW(reinterpret_cast<const wchar_t *>(identifier.utf16()),
                                          KLF_NOTELLSHELL))
         ActivateKeyboardLayout(layout, 0);

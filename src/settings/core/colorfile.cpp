@@ -1,6 +1,6 @@
 #include "settings/core/colorfile.h"
 
-#include "platform/core/inifile.h"
+#include "files/inifile.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "settings/core/colorsettings.h"
 
-#include "platform/core/dialogs.h"
+#include "hosts/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,12 +57,12 @@ QString ColorSettings::saveFailedMessage(const QString &path, const QString &rea
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-void ColorSettings::LoadColors()
+void ColorSettings::loadColors()
 {
     m_table = m_file.load();
 }
 
-bool ColorSettings::SaveColors()
+bool ColorSettings::saveColors()
 {
     QString reason;
     if (!m_file.save(m_table, &reason)) {
@@ -71,7 +71,7 @@ bool ColorSettings::SaveColors()
         m_dialogs.message(saveFailedMessage(m_file.path(), reason));
         return false;
     }
-    ColorsSaved = true;
+    colorsSaved = true;
     return true;
 }
 
@@ -79,23 +79,23 @@ void ColorSettings::choose(ColorTable::Slot slot, const QColor &color)
 {
     const QColor rgb = color.toRgb();
     m_table.slot(slot) = ColorSlot{rgb.red(), rgb.green(), rgb.blue()};
-    ColorsSaved = false;
+    colorsSaved = false;
 }
 
 void ColorSettings::resetToDefaults()
 {
     m_table.resetToDefaults();
-    ColorsSaved = false;
+    colorsSaved = false;
 }
 
 bool ColorSettings::askAtClose()
 {
-    if (ColorsSaved)
+    if (colorsSaved)
         return true;
     if (!m_dialogs.ask(QCoreApplication::translate(
             "ColorSettings", "Настройки цвета были изменены. Сохранить изменения?")))
         return true;
-    return SaveColors();
+    return saveColors();
 }
 
 } // namespace vortella

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/core/colorfile.h"
-#include "settings/core/colortable.h"
+#include "render/colortable.h"
 
 #include <QColor>
 #include <QString>
@@ -32,13 +32,13 @@ public:
     const QString &path() const { return m_file.path(); }
 
     // True while the table equals what was last loaded from or saved to the file.
-    bool ColorsSaved = true;
+    bool colorsSaved = true;
 
     // Loads every component on its own; missing values keep their defaults.
-    void LoadColors();
+    void loadColors();
     // Writes the table; on failure shows the message naming the file and the reason, and
-    // ColorsSaved stays as it was.
-    bool SaveColors();
+    // colorsSaved stays as it was.
+    bool saveColors();
 
     // A confirmed choice in the colour dialog: the slot takes its red, green and blue.
     void choose(ColorTable::Slot slot, const QColor &color);

@@ -1,8 +1,9 @@
 #include "settings/core/drawingchecks.h"
 
-#include "platform/core/inputerror.h"
-#include "platform/core/numberreader.h"
-#include "settings/core/drawingmode.h"
+#include "base/sharedmessages.h"
+#include "base/inputerror.h"
+#include "base/numberreader.h"
+#include "render/drawingmode.h"
 
 #include <QCoreApplication>
 
@@ -20,33 +21,6 @@ const char *const kCoefficientEmpty =
     QT_TRANSLATE_NOOP("DrawingChecks", "Внимание! Необходимо указать коэффициент масштабирования!");
 const char *const kCoefficientRange = QT_TRANSLATE_NOOP(
     "DrawingChecks", "Внимание! Значение должно находиться в пределах: от 0.1 до 50!");
-
-// Quotes the field's text as typed. A whole-number field says in English that it takes whole
-// numbers rather than which separator; the line width and dot fields add a hint (the delay
-// field, also whole-number, never had it). The Russian texts are the same for all.
-QString numberMessage(const QString &text, bool wholeNumber, bool wholeNumberHint)
-{
-    const QString advice =
-        wholeNumber ? QCoreApplication::translate("DrawingChecks",
-                                                  " Попробуйте использовать\rв качестве "
-                                                  "разделителя целой и дробной части запятую.",
-                                                  "whole number expected")
-        : decimalSeparator() == QLatin1Char(',')
-            ? QCoreApplication::translate("DrawingChecks",
-                                          " Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую.",
-                                          "comma expected")
-            : QCoreApplication::translate("DrawingChecks",
-                                          " Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую.",
-                                          "point expected");
-    QString message = QCoreApplication::translate("DrawingChecks", "Внимание! Ошибка ввода числа: ")
-                      + text + advice;
-    if (wholeNumberHint)
-        message +=
-            QCoreApplication::translate("DrawingChecks", "\rВозможно, вы ввели не целое число");
-    return message;
-}
 
 } // namespace
 
@@ -88,7 +62,9 @@ int DrawingChecks::acceptInteger(int field, const QString &emptyMessage, bool wh
     const QString text = textOf(field, emptyMessage);
     const std::optional<std::int32_t> value = readInteger(text);
     if (!value)
-        refuse(field, numberMessage(text, true, wholeNumberHint));
+        refuse(field, numberMessage(text, NumberLayout::Settings,
+                                    wholeNumberHint ? NumberKind::WholeWithHint
+                                                    : NumberKind::Whole));
     if (*value < low || *value > high)
         refuse(field, rangeMessage);
     return *value;
@@ -102,41 +78,41 @@ float DrawingChecks::acceptCoefficient(int field)
         textOf(field, QCoreApplication::translate("DrawingChecks", kCoefficientEmpty));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(field, numberMessage(text, false, false));
+        refuse(field, numberMessage(text, NumberLayout::Settings));
     const float held = static_cast<float>(*value);
     if (!(held >= 0.1L && held <= 50))
         refuse(field, QCoreApplication::translate("DrawingChecks", kCoefficientRange));
     return held;
 }
 
-void DrawingChecks::ValidateLineWidth()
+void DrawingChecks::validateLineWidth()
 {
-    m_mode.LineWidth =
+    m_mode.lineWidth =
         acceptInteger(LineWidthField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty),
                       true, 1, 50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
 // The dot is drawn with a pen of that width, hence the line-thickness texts.
-void DrawingChecks::ValidateDotDiameter()
+void DrawingChecks::validateDotDiameter()
 {
-    m_mode.DotDiameter = acceptInteger(
+    m_mode.dotDiameter = acceptInteger(
         DotDiameterField, QCoreApplication::translate("DrawingChecks", kThicknessEmpty), true, 1,
         50, QCoreApplication::translate("DrawingChecks", kThicknessRange));
 }
 
-void DrawingChecks::ValidateDimTimeCoef()
+void DrawingChecks::validateDimTimeCoef()
 {
-    m_mode.DimTimeCoef = acceptCoefficient(DimTimeCoefField);
+    m_mode.dimTimeCoef = acceptCoefficient(DimTimeCoefField);
 }
 
-void DrawingChecks::ValidateOrtTimeCoef()
+void DrawingChecks::validateOrtTimeCoef()
 {
-    m_mode.OrtTimeCoef = acceptCoefficient(OrtTimeCoefField);
+    m_mode.ortTimeCoef = acceptCoefficient(OrtTimeCoefField);
 }
 
-void DrawingChecks::ValidateStepDelay()
+void DrawingChecks::validateStepDelay()
 {
-    m_mode.StepDelay = acceptInteger(
+    m_mode.stepDelay = acceptInteger(
         StepDelayField,
         QCoreApplication::translate("DrawingChecks",
                                     "Внимание! Необходимо указать время задержки при рисовании!"),
@@ -146,7 +122,7 @@ void DrawingChecks::ValidateStepDelay()
             "Внимание! Значение должно быть целым числом и находиться в пределах: от 0 до 100!"));
 }
 
-void DrawingChecks::ValidateAfterglowTime()
+void DrawingChecks::validateAfterglowTime()
 {
     const QString text =
         textOf(AfterglowTimeField,
@@ -154,7 +130,7 @@ void DrawingChecks::ValidateAfterglowTime()
                    "DrawingChecks", "Внимание! Необходимо время \"послесвечения люминофора\"!"));
     const std::optional<long double> value = readNumber(text);
     if (!value)
-        refuse(AfterglowTimeField, numberMessage(text, false, false));
+        refuse(AfterglowTimeField, numberMessage(text, NumberLayout::Settings));
     const double time = static_cast<double>(*value);
     if (!(time > 0 && time <= 10))
         refuse(AfterglowTimeField,
@@ -162,18 +138,36 @@ void DrawingChecks::ValidateAfterglowTime()
                    "DrawingChecks",
                    "Внимание! Значение времени \"послесвечения\" должно находиться в "
                    "пределах (0;10]!"));
-    m_mode.AfterglowTime = time;
+    m_mode.afterglowTime = time;
+}
+
+void DrawingChecks::validate(Field field)
+{
+    switch (field) {
+    case LineWidthField:
+        return validateLineWidth();
+    case DimTimeCoefField:
+        return validateDimTimeCoef();
+    case OrtTimeCoefField:
+        return validateOrtTimeCoef();
+    case StepDelayField:
+        return validateStepDelay();
+    case AfterglowTimeField:
+        return validateAfterglowTime();
+    case DotDiameterField:
+        return validateDotDiameter();
+    }
 }
 
 void DrawingChecks::validateAll()
 {
-    if (!m_mode.DepthOrdered)
-        ValidateLineWidth();
-    ValidateDotDiameter();
-    ValidateDimTimeCoef();
-    ValidateOrtTimeCoef();
-    ValidateStepDelay();
-    ValidateAfterglowTime();
+    if (!m_mode.depthOrdered)
+        validateLineWidth();
+    validateDotDiameter();
+    validateDimTimeCoef();
+    validateOrtTimeCoef();
+    validateStepDelay();
+    validateAfterglowTime();
 }
 
 } // namespace vortella

@@ -40,14 +40,17 @@ public:
 
     DrawingChecks(DrawingFields &fields, DrawingMode &mode) : m_fields(fields), m_mode(mode) {}
 
-    void ValidateLineWidth();
-    void ValidateDotDiameter();
-    void ValidateDimTimeCoef();
-    void ValidateOrtTimeCoef();
-    void ValidateStepDelay();
-    void ValidateAfterglowTime();
+    void validateLineWidth();
+    void validateDotDiameter();
+    void validateDimTimeCoef();
+    void validateOrtTimeCoef();
+    void validateStepDelay();
+    void validateAfterglowTime();
 
-    // The six in the order of the close sequence; the line width only while DepthOrdered is
+    // The check of one field, as the close sequence makes it.
+    void validate(Field field);
+
+    // The six in the order of the close sequence; the line width only while depthOrdered is
     // false (its field is hidden then). The first refusal ends it, with the values of the
     // checks before it stored.
     void validateAll();

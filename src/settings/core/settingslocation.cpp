@@ -1,6 +1,6 @@
 #include "settings/core/settingslocation.h"
 
-#include "platform/core/systemhooks.h"
+#include "platform/systemhooks.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/numberformat.h"
+#include "hosts/dialogs.h"
+#include "hosts/messagepump.h"
+#include "base/numberformat.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "shell/core/buildhost.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ constexpr double kOscilloscopeStep = 0.008;
 struct SampledFrom
 {
     std::array<std::uint64_t, 9> inputs;
-    std::uint64_t Generation;
+    std::uint64_t generation;
     bool operator==(const SampledFrom &) const = default;
 };
 
@@ -42,8 +42,8 @@ SampledFrom sampledFrom(const ModelState &m)
 {
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     return {{bits(m.A1), bits(m.A2), bits(m.w1), bits(m.w2), bits(m.fi1), bits(m.fi2),
-             bits(m.tmin), bits(m.tmax), bits(m.Step)},
-            m.Generation};
+             bits(m.tmin), bits(m.tmax), bits(m.step)},
+            m.generation};
 }
 
 } // namespace
@@ -59,12 +59,6 @@ const char kStepSource[] = QT_TRANSLATE_NOOP(
                   "желательно увеличить шаг по оси времени\r\r"
                   "Чтобы увеличить шаг до 0.008 пер., нажмите \"Yes\"");
 
-// The question in the program's language.
-QString asked(const char *source)
-{
-    return QCoreApplication::translate("BuildCycle", source);
-}
-
 } // namespace
 
 const QString BuildCycle::kOscilloscopeOnQuestion = QString::fromUtf8(kOnSource);
@@ -76,33 +70,33 @@ void BuildCycle::run()
     ModelState &m = m_ctx.model;
     MessagePump &pump = m_ctx.pump;
 
-    m.StopRequested = false;
-    m.PumpMessages = true;
+    m.stopRequested = false;
+    m.pumpMessages = true;
     m_host.showStopButton();
     pump.pump();
 
     m_host.validateInputs();
 
-    SampleCurves(m);
+    sampleCurves(m);
     // Every input accepted: what the pictures show from here on, and what the sound plays.
-    m.Built = m.Sampled;
+    m.built = m.sampled;
     const SampledFrom first = sampledFrom(m);
     pump.pump();
 
     m_host.setWaiting(BuildHost::Picture::Dimetric, true);
     pump.pump();
     if (m_host.showsPicture(BuildHost::Picture::Dimetric))
-        DrawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
+        drawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
     m_host.setWaiting(BuildHost::Picture::Dimetric, false);
     pump.pump();
 
     m_host.enableViewControls();
-    m.FitScaleValid = false;
-    if (!m.AlfaSet)
-        m.Alfa = kDefaultAngle;
-    if (!m.BetaSet)
-        m.Beta = kDefaultAngle;
-    if (!m.RSet)
+    m.fitScaleValid = false;
+    if (!m.alfaSet)
+        m.alfa = kDefaultAngle;
+    if (!m.betaSet)
+        m.beta = kDefaultAngle;
+    if (!m.rSet)
         m.R = kDefaultScale;
 
     askOscilloscopeQuestions();
@@ -112,11 +106,11 @@ void BuildCycle::run()
     const bool orthogonal = m_host.showsPicture(BuildHost::Picture::Orthogonal);
     if (orthogonal
         && !(m_host.skipsRepeatedSampling() && m.pointsReady() && sampledFrom(m) == first))
-        SampleCurves(m);
+        sampleCurves(m);
     m_host.setWaiting(BuildHost::Picture::Orthogonal, true);
     pump.pump();
     if (orthogonal)
-        DrawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.Alfa, m.Beta,
+        drawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
                        m_host.fixedScale());
     m_host.setWaiting(BuildHost::Picture::Orthogonal, false);
 
@@ -128,28 +122,28 @@ void BuildCycle::askOscilloscopeQuestions()
     ModelState &m = m_ctx.model;
     // The switch is read anew for each question: a handler run while a box was open may have
     // changed it.
-    if (m_ctx.mode.Oscilloscope && (m.Alfa != 0 || m.Beta != 0)) {
-        if (m_dialogs.ask(asked(kOnSource))) {
-            m.Alfa = 0;
-            m.Beta = 0;
-            m.AlfaSet = true;
-            m.BetaSet = true;
+    if (m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)) {
+        if (m_dialogs.ask(tr(kOnSource))) {
+            m.alfa = 0;
+            m.beta = 0;
+            m.alfaSet = true;
+            m.betaSet = true;
             m_host.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
         }
     }
-    if (!m_ctx.mode.Oscilloscope && m.Alfa == 0 && m.Beta == 0) {
-        if (m_dialogs.ask(asked(kOffSource))) {
-            m.Alfa = kDefaultAngle;
-            m.Beta = kDefaultAngle;
-            m.AlfaSet = true;
-            m.BetaSet = true;
+    if (!m_ctx.mode.oscilloscope && m.alfa == 0 && m.beta == 0) {
+        if (m_dialogs.ask(tr(kOffSource))) {
+            m.alfa = kDefaultAngle;
+            m.beta = kDefaultAngle;
+            m.alfaSet = true;
+            m.betaSet = true;
             m_host.setAngleFields(QStringLiteral("45"), QStringLiteral("45"));
         }
     }
-    if (m_ctx.mode.Oscilloscope && kOscilloscopeStepThreshold * m.Period > m.Step) {
-        if (m_dialogs.ask(asked(kStepSource))) {
+    if (m_ctx.mode.oscilloscope && kOscilloscopeStepThreshold * m.period > m.step) {
+        if (m_dialogs.ask(tr(kStepSource))) {
             m_host.setStepInPeriods(formatNumber(0.008));
-            m.Step = kOscilloscopeStep * m.Period;
+            m.step = kOscilloscopeStep * m.period;
             m_ctx.pump.pump();
         }
     }

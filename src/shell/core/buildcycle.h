@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vortella {
@@ -10,10 +11,12 @@ struct DrawContext;
 
 // The build: validate every input, sample, draw the dimetric picture, open the view controls,
 // settle the angles and the scale, ask the oscilloscope questions, sample again and draw the
-// orthogonal picture. The stop button only sets StopRequested: the drawings end early and the
+// orthogonal picture. The stop button only sets stopRequested: the drawings end early and the
 // cycle runs on to its end. Throws InputError on refused input or a failed sampling.
 class BuildCycle
 {
+    Q_DECLARE_TR_FUNCTIONS(BuildCycle)
+
 public:
     // The questions as the Russian interface asks them (the sources of their translations).
     static const QString kOscilloscopeOnQuestion;

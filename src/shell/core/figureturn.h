@@ -45,7 +45,7 @@ public:
     // One frame at the current values; its plain curves from at least detailPoints of the
     // points, evenly spread (0: from all of them, the picture a scroll bar draws).
     virtual void drawTurnFrame(std::int32_t detailPoints) = 0;
-    // How many points each curve has now (StepCount + 1).
+    // How many points each curve has now (stepCount + 1).
     virtual std::int32_t turnPointCount() const = 0;
     // Whether the main window's orthogonal picture is drawn anew once a gesture on this one
     // comes to rest, as the moved scroll bars would have drawn it (false for that picture).

@@ -2,13 +2,14 @@
 
 #include "model/modelstate.h"
 #include "model/sampling.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/inputerror.h"
-#include "platform/core/language.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/rounding.h"
+#include "hosts/dialogs.h"
+#include "base/inputerror.h"
+#include "base/language.h"
+#include "hosts/messagepump.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "base/rounding.h"
+#include "base/sharedmessages.h"
 #include "shell/core/inputfields.h"
 
 #include <cmath>
@@ -54,25 +55,6 @@ const char *const kPhaseRangeDegreesMisspelt = QT_TRANSLATE_NOOP(
     "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
     "+1000 000 000 град.!");
 
-// The number-format message quotes the field's text as typed; the amplitude fields put two
-// blanks around it, the others one. Its advice names the separator the reader expects.
-QString numberMessage(const QString &text, bool wideBlanks)
-{
-    const QString gap = wideBlanks ? QStringLiteral("  ") : QStringLiteral(" ");
-    const QString advice =
-        decimalSeparator() == QLatin1Char(',')
-            ? QCoreApplication::translate("InputValidation",
-                                          "Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую",
-                                          "comma expected")
-            : QCoreApplication::translate("InputValidation",
-                                          "Попробуйте использовать\rв качестве разделителя "
-                                          "целой и дробной части запятую",
-                                          "point expected");
-    return QCoreApplication::translate("InputValidation", "Внимание! Ошибка ввода числа:") + gap
-           + text + gap + advice;
-}
-
 } // namespace
 
 // One input field, the unit its number is given in and what is accepted.
@@ -103,7 +85,8 @@ void InputValidation::acceptField(const FieldCheck &check, double &target)
         refuse(check.field, check.emptyMessage);
     const std::optional<long double> typed = readNumber(text);
     if (!typed)
-        refuse(check.field, numberMessage(text, check.amplitude));
+        refuse(check.field, numberMessage(text, check.amplitude ? NumberLayout::MainWindowAmplitude
+                                                                 : NumberLayout::MainWindow));
     // Stored at once: a refusal below leaves it in the model until the next build.
     target = static_cast<double>(*typed * check.factor);
 
@@ -116,17 +99,7 @@ void InputValidation::acceptField(const FieldCheck &check, double &target)
     }
 }
 
-QString InputValidation::creditLine()
-{
-    return tr("коллективом Vortella");
-}
-
-QString InputValidation::creditHeading()
-{
-    return tr("Программа написана");
-}
-
-void InputValidation::ValidateA1()
+void InputValidation::validateA1()
 {
     if (m_fields.text(Field::A1) == QLatin1String("Vortella")) {
         m_fields.beep();
@@ -139,7 +112,7 @@ void InputValidation::ValidateA1()
                 m_model.A1);
 }
 
-void InputValidation::ValidateA2()
+void InputValidation::validateA2()
 {
     ModelState &m = m_model;
     acceptField({Field::A2, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
@@ -152,7 +125,7 @@ void InputValidation::ValidateA2()
     }
 }
 
-void InputValidation::ValidateW1()
+void InputValidation::validateW1()
 {
     if (m_fields.circular())
         acceptField({Field::W1, 1, -kFrequencyLimit, kFrequencyLimit, false, false, false,
@@ -166,7 +139,7 @@ void InputValidation::ValidateW1()
                     m_model.w1);
 }
 
-void InputValidation::ValidateW2()
+void InputValidation::validateW2()
 {
     ModelState &m = m_model;
     const bool circular = m_fields.circular();
@@ -190,7 +163,7 @@ void InputValidation::ValidateW2()
                                           : tr("Внимание! Частота f2 не должна быть равна нулю!"));
 
     // The build's time unit: the period of the smaller signed frequency (equal ones take w1).
-    m.Period = m.w1 > m.w2 ? kTwoPi / std::fabs(m.w2) : kTwoPi / std::fabs(m.w1);
+    m.period = m.w1 > m.w2 ? kTwoPi / std::fabs(m.w2) : kTwoPi / std::fabs(m.w1);
 }
 
 // The phases share their rule; only the texts differ (each keeps its own misspelling).
@@ -208,24 +181,24 @@ void InputValidation::acceptPhase(Field degreesField, Field radiansField,
                     target);
 }
 
-void InputValidation::ValidateFi1()
+void InputValidation::validateFi1()
 {
     acceptPhase(Field::Fi1Degrees, Field::Fi1Radians, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi1 = \"!"),
                 tr(kPhaseRangeRadiansMisspelt), tr(kPhaseRangeDegrees), m_model.fi1);
 }
 
-void InputValidation::ValidateFi2()
+void InputValidation::validateFi2()
 {
     acceptPhase(Field::Fi2Degrees, Field::Fi2Radians, tr("Внимание! Необходимо ввести данные в поле \"Начальная фаза fi2 = \"!"),
                 tr(kPhaseRangeRadians), tr(kPhaseRangeDegreesMisspelt), m_model.fi2);
 }
 
-void InputValidation::ValidateTmin()
+void InputValidation::validateTmin()
 {
     ModelState &m = m_model;
     const QString range = tr("Внмание! tmin может изменяется в пределах: от 0 до 1000 000 000 !");
     if (m_fields.periods())
-        acceptField({Field::TminPeriods, m.Period, 0, kTimeLimit, false, false, false,
+        acceptField({Field::TminPeriods, m.period, 0, kTimeLimit, false, false, false,
                      tr("Внимание! Время tmin = ?\""), range},
                     m.tmin);
     else
@@ -234,12 +207,12 @@ void InputValidation::ValidateTmin()
                     m.tmin);
 }
 
-void InputValidation::ValidateTmax()
+void InputValidation::validateTmax()
 {
     ModelState &m = m_model;
     const QString empty = tr("Внимание! Необходимо ввести данные в поле \"Время tmax = \"!");
     if (m_fields.periods())
-        acceptField({Field::TmaxPeriods, m.Period, 0, kTimeLimit, false, false, false, empty,
+        acceptField({Field::TmaxPeriods, m.period, 0, kTimeLimit, false, false, false, empty,
                      tr("Внмание! tmax может изменяется в пределах: от 0 до "
                         "1000 000 000 !")},
                     m.tmax);
@@ -250,16 +223,16 @@ void InputValidation::ValidateTmax()
                     m.tmax);
 }
 
-void InputValidation::ValidateStep()
+void InputValidation::validateStep()
 {
     ModelState &m = m_model;
     const bool periods = m_fields.periods();
     const Field field = periods ? Field::StepPeriods : Field::StepSeconds;
-    acceptField({field, periods ? m.Period : 1.0, 0, m.Period / 4, true, false, false,
+    acceptField({field, periods ? m.period : 1.0, 0, m.period / 4, true, false, false,
                  tr("Внимание! Необходимо ввести данные в поле \"Шаг = \"!"),
                  tr("Внимание! Шаг должен быть больше нуля, но не превышать "
                     "значение четверти периода")},
-                m.Step);
+                m.step);
 
     // The time axis needs a positive length: the step count and the renderers divide by it.
     if (!(m.tmax > m.tmin))
@@ -268,43 +241,43 @@ void InputValidation::ValidateStep()
     askToReducePoints();
 
     // Large counts are built as asked, as far as the memory the system can give reaches.
-    const auto count = stepCountFor(m.tmin, m.tmax, m.Step);
+    const auto count = stepCountFor(m.tmin, m.tmax, m.step);
     const long double points =
-        roundHalfEven((static_cast<long double>(m.tmax) - m.tmin) / m.Step) + 1;
+        roundHalfEven((static_cast<long double>(m.tmax) - m.tmin) / m.step) + 1;
     if (!count || !arraysFitInMemory(m, points))
         refuse(field, notEnoughMemoryMessage(points));
 }
 
 void InputValidation::validateAll()
 {
-    ValidateA1();
-    ValidateA2();
-    ValidateW1();
-    ValidateW2();
-    ValidateFi1();
-    ValidateFi2();
-    ValidateTmin();
-    ValidateTmax();
-    ValidateStep();
+    validateA1();
+    validateA2();
+    validateW1();
+    validateW2();
+    validateFi1();
+    validateFi2();
+    validateTmin();
+    validateTmax();
+    validateStep();
 }
 
 void InputValidation::askToReducePoints()
 {
     ModelState &m = m_model;
     const long double span = static_cast<long double>(m.tmax) - m.tmin;
-    if (!(span / kQuestionStepCount > m.Step))
+    if (!(span / kQuestionStepCount > m.step))
         return;
     const QString question =
         tr("Количество расчетных точек = (t кон.- tнач.)/шаг =")
-        + formatNumber(roundToDecimals(span / m.Step, 3)) + QStringLiteral("\r\r")
+        + formatNumber(roundToDecimals(span / m.step, 3)) + QStringLiteral("\r\r")
         + tr("Для выполнения расчета потребуется более 10 минут и выделение памяти "
              "более 1,5 Гбт.")
         + QStringLiteral("\r\r")
         + tr("Чтобы уменьшить количество расчетных точек до 500 000, нажмите \"Yes\"");
     if (!m_dialogs.ask(question))
         return;
-    m_fields.setText(Field::StepPeriods, formatNumber(span / (kReducedStepCount * m.Period)));
-    m.Step = static_cast<double>(span / kReducedStepCount);
+    m_fields.setText(Field::StepPeriods, formatNumber(span / (kReducedStepCount * m.period)));
+    m.step = static_cast<double>(span / kReducedStepCount);
     m_pump.pump();
 }
 

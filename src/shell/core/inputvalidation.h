@@ -12,7 +12,7 @@ class MessagePump;
 struct ModelState;
 
 // Reads the model inputs into ModelState in internal units (radians per second, radians,
-// seconds), in the order the build calls the routines: ValidateW2 sets the Period that the
+// seconds), in the order the build calls the routines: validateW2 sets the Period that the
 // three time routines use. Each routine stores its parameter or restores the build buttons,
 // focuses the field and throws InputError with the message in the program's language.
 class InputValidation
@@ -25,19 +25,15 @@ public:
     {
     }
 
-    // The author credit that the keyword "Vortella" in the A1 field shows beneath the pictures.
-    static QString creditLine();
-    static QString creditHeading();
-
-    void ValidateA1();
-    void ValidateA2();
-    void ValidateW1();
-    void ValidateW2();
-    void ValidateFi1();
-    void ValidateFi2();
-    void ValidateTmin();
-    void ValidateTmax();
-    void ValidateStep();
+    void validateA1();
+    void validateA2();
+    void validateW1();
+    void validateW2();
+    void validateFi1();
+    void validateFi2();
+    void validateTmin();
+    void validateTmax();
+    void validateStep();
     // All nine in the build's order.
     void validateAll();
 

@@ -1,6 +1,6 @@
 #include "shell/core/turnrules.h"
 
-#include "platform/core/rounding.h"
+#include "base/rounding.h"
 
 #include <algorithm>
 

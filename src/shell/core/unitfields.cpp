@@ -1,9 +1,9 @@
 #include "shell/core/unitfields.h"
 
 #include "model/modelstate.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/rounding.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "base/rounding.h"
 #include "shell/core/inputfields.h"
 
 #include <QCoreApplication>
@@ -129,7 +129,7 @@ void UnitFields::frequencyChanged(Field own, Field ownPartner, Field other, Fiel
         emptySecondsFields();  // the period keeps its last value
         return;
     }
-    m_model.Period = std::min(*ownPeriod, *otherPeriod);
+    m_model.period = std::min(*ownPeriod, *otherPeriod);
     tminPeriodsChanged();
     tmaxPeriodsChanged();
     stepPeriodsChanged();
@@ -137,7 +137,7 @@ void UnitFields::frequencyChanged(Field own, Field ownPartner, Field other, Fiel
 
 void UnitFields::timeChanged(Field source, Field partner)
 {
-    const double period = m_model.Period;
+    const double period = m_model.period;
     if (period == 0)
         return;
     showConverted(source, partner, 0, kSourceLimit,

@@ -1,20 +1,19 @@
 #include "shell/core/viewfields.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/messagepump.h"
-#include "platform/core/numberformat.h"
-#include "platform/core/numberreader.h"
-#include "platform/core/rounding.h"
+#include "hosts/dialogs.h"
+#include "hosts/messagepump.h"
+#include "base/numberformat.h"
+#include "base/numberreader.h"
+#include "base/rounding.h"
+#include "base/sharedmessages.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "shell/core/inputfields.h"
 
 #include <QCoreApplication>
 
-#include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace vortella {
@@ -31,13 +30,6 @@ const char *const kRotationHeading = QT_TRANSLATE_NOOP(
 const char *const kScaleHeading = QT_TRANSLATE_NOOP(
     "ViewFields", "Динамическое изменение масштаба графика затруднено из-за большого количества\r"
                   "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
-// The unit is written with a Latin "c", as the program has always shown it.
-const char *const kSecondsOpen = QT_TRANSLATE_NOOP("ViewFields", " cек (");
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ViewFields", text);
-}
 
 // How a field's number maps onto its scroll bar: the bar runs 0..top*scale, inverted for the
 // vertical ones, whose position grows downwards.
@@ -72,13 +64,13 @@ Target targetOf(ModelState &m, ViewControl control)
 {
     switch (control) {
     case ViewControl::Alfa:
-        return {m.Alfa, m.AlfaSet};
+        return {m.alfa, m.alfaSet};
     case ViewControl::Beta:
-        return {m.Beta, m.BetaSet};
+        return {m.beta, m.betaSet};
     case ViewControl::Scale:
         break;
     }
-    return {m.R, m.RSet};
+    return {m.R, m.rSet};
 }
 
 } // namespace
@@ -182,42 +174,28 @@ bool ViewFields::drawsOnMove() const
 {
     // Nothing to redraw before the first sampling (the scale controls can be opened by the
     // scale switch before any build).
-    return !m_ctx.mode.Oscilloscope && m_ctx.model.DataReady;
-}
-
-QString ViewFields::periodsClosing(double periods)
-{
-    // A whole number of periods takes the plural forms of the language ("1 period" in
-    // English); the Russian text is the same either way.
-    if (periods >= 1 && periods <= std::numeric_limits<int>::max()
-        && periods == std::floor(periods)) {
-        const int whole = static_cast<int>(periods);
-        return QCoreApplication::translate("ViewFields", "%n периода)", "whole periods", whole);
-    }
-    return formatNumber(periods) + QCoreApplication::translate("ViewFields", " периода)");
+    return !m_ctx.mode.oscilloscope && m_ctx.model.dataReady;
 }
 
 bool ViewFields::stepWarningDue() const
 {
     const ModelState &m = m_ctx.model;
-    return (m.tmax - m.tmin) / (kSmoothSteps + 1) > m.Step;
+    return (m.tmax - m.tmin) / (kSmoothSteps + 1) > m.step;
 }
 
 bool ViewFields::offerLargerStep(ViewControl control)
 {
     ModelState &m = m_ctx.model;
     const double span = m.tmax - m.tmin;
-    const double periods = span / (kSmoothSteps * m.Period);
+    const double periods = span / (kSmoothSteps * m.period);
     const QString inPeriods = formatNumber(periods);
     const QString text =
-        translated(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
-        + formatNumber(roundToDecimals(span / kSmoothSteps, 3)) + translated(kSecondsOpen)
-        + periodsClosing(periods) + QStringLiteral("\r\r")
-        + QCoreApplication::translate("ViewFields", "Указать другой шаг?");
+        tr(control == ViewControl::Scale ? kScaleHeading : kRotationHeading)
+        + stepQuestionEnd(roundToDecimals(span / kSmoothSteps, 3), periods);
     if (!m_dialogs.ask(text))
         return false;
     m_fields.setText(Field::StepPeriods, inPeriods);
-    m.Step = span / kSmoothSteps;
+    m.step = span / kSmoothSteps;
     m_ctx.pump.pump();
     m_host.rebuild();
     return true;
@@ -242,7 +220,7 @@ void ViewFields::offerLargerStepOnce(ViewControl control)
     if (!drawsOnMove() || !stepWarningDue())
         return;
     const ModelState &m = m_ctx.model;
-    const StepKey key{m.tmin, m.tmax, m.Step};
+    const StepKey key{m.tmin, m.tmax, m.step};
     if (m_declined == key)
         return;
     if (!offerLargerStep(control))
@@ -252,13 +230,13 @@ void ViewFields::offerLargerStepOnce(ViewControl control)
 void ViewFields::redrawOrthogonal(std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
-    if (!m.DataReady)
+    if (!m.dataReady)
         return;
-    m.StopRequested = false;
+    m.stopRequested = false;
     // The detail is this drawing's alone: one run nested inside it draws whole.
     DrawContext ctx = m_ctx;
     ctx.detailPoints = detailPoints;
-    DrawOrthogonal(m_host.orthogonalPicture(), ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    drawOrthogonal(m_host.orthogonalPicture(), ctx, m.alfa, m.beta, m_host.fixedScale());
 }
 
 } // namespace vortella

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -36,10 +37,12 @@ public:
 };
 
 // The rules of the three fields and their scroll bars: a typed value moves the scroll bar,
-// and a scroll bar that moves marks its value as the user's (AlfaSet, BetaSet, RSet), so the
+// and a scroll bar that moves marks its value as the user's (alfaSet, betaSet, rSet), so the
 // build keeps it instead of the default, and redraws the orthogonal picture.
 class ViewFields
 {
+    Q_DECLARE_TR_FUNCTIONS(ViewFields)
+
 public:
     // The control's field; its scroll bar runs from 0 to barMaximum. The window starts the bar
     // at barStart and the field with startText.
@@ -47,9 +50,6 @@ public:
     static int barMaximum(ViewControl control);
     static int barStart(ViewControl control);
     static QString startText(ViewControl control);
-    // "<periods> периода)", the end of the step questions' suggested step, in the program's
-    // language with its plural forms.
-    static QString periodsClosing(double periods);
 
     ViewFields(InputFields &fields, ViewControlsHost &host, DrawContext &ctx, Dialogs &dialogs)
         : m_fields(fields), m_host(host), m_ctx(ctx), m_dialogs(dialogs)

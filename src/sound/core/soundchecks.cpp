@@ -1,8 +1,8 @@
 #include "sound/core/soundchecks.h"
 
-#include "platform/core/inputerror.h"
-#include "platform/core/language.h"
-#include "platform/core/numberreader.h"
+#include "base/inputerror.h"
+#include "base/language.h"
+#include "base/numberreader.h"
 
 #include <QCoreApplication>
 

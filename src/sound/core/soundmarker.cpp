@@ -37,9 +37,9 @@ bool laidOut(double v)
 Layout Layout::of(const ModelState &m)
 {
     // The time axis of the orthogonal picture runs from axis point 4 (tmin) to 9 (tmax).
-    return {m.Sampled,   double(m.NearX),  double(m.NearY),   m.DimScale,
-            m.DimTimeScale, m.OrtScale,    m.OrtAxes3D[4].x2, m.OrtAxes3D[9].x2,
-            m.Alfa,      m.Beta};
+    return {m.sampled,   double(m.nearX),  double(m.nearY),   m.dimScale,
+            m.dimTimeScale, m.ortScale,    m.ortAxes3D[4].x2, m.ortAxes3D[9].x2,
+            m.alfa,      m.beta};
 }
 
 double shownTime(const Layout &m, double t)
@@ -84,32 +84,32 @@ std::vector<std::vector<double>> trailTimes(const Layout &m, double from, double
 
 std::optional<QPointF> dimetricAxisPoint(const Layout &m, double t)
 {
-    if (!laidOut(m.DimTimeScale))
+    if (!laidOut(m.dimTimeScale))
         return std::nullopt;
-    const double x = (shownTime(m, t) - m.shown.tmin) * m.DimTimeScale;
-    return QPointF(m.NearX + x * kQ, m.NearY - x * kQ);
+    const double x = (shownTime(m, t) - m.shown.tmin) * m.dimTimeScale;
+    return QPointF(m.nearX + x * kQ, m.nearY - x * kQ);
 }
 
 std::optional<QPointF> dimetricFigurePoint(const Layout &m, double t)
 {
-    if (!laidOut(m.DimTimeScale) || !laidOut(m.DimScale))
+    if (!laidOut(m.dimTimeScale) || !laidOut(m.dimScale))
         return std::nullopt;
     const double shown = shownTime(m, t);
-    const double x = (shown - m.shown.tmin) * m.DimTimeScale;
-    const double y = a1At(m, shown) * m.DimScale, z = a2At(m, shown) * m.DimScale;
-    return QPointF(m.NearX - (y - x * kQ), m.NearY - (x * kQ + z));
+    const double x = (shown - m.shown.tmin) * m.dimTimeScale;
+    const double y = a1At(m, shown) * m.dimScale, z = a2At(m, shown) * m.dimScale;
+    return QPointF(m.nearX - (y - x * kQ), m.nearY - (x * kQ + z));
 }
 
 std::optional<QPointF> orthogonalFigurePoint(const Layout &m, double t, QSize picture)
 {
     const double tmin = m.shown.tmin, tmax = m.shown.tmax;
-    if (!laidOut(m.OrtScale) || tmax <= tmin)
+    if (!laidOut(m.ortScale) || tmax <= tmin)
         return std::nullopt;
     const double shown = shownTime(m, t);
-    const double time = m.OrtTimeFrom + (m.OrtTimeTo - m.OrtTimeFrom) * (shown - tmin) / (tmax - tmin);
+    const double time = m.ortTimeFrom + (m.ortTimeTo - m.ortTimeFrom) * (shown - tmin) / (tmax - tmin);
     Point2D projected, scaled;
-    ProjectPoint({a1At(m, shown), a2At(m, shown), time}, m.Alfa, m.Beta, projected);
-    ScalePoint(projected, m.OrtScale, scaled);
+    projectPoint({a1At(m, shown), a2At(m, shown), time}, m.alfa, m.beta, projected);
+    scalePoint(projected, m.ortScale, scaled);
     const QPointF p(picture.width() / 2.0 - scaled.x, picture.height() / 2.0 - scaled.y);
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
         return std::nullopt;

@@ -22,8 +22,8 @@ namespace soundmarker {
 struct Layout
 {
     Oscillations shown;  // what the point arrays were sampled from
-    double NearX = 0, NearY = 0, DimScale = 0, DimTimeScale = 0;
-    double OrtScale = 0, OrtTimeFrom = 0, OrtTimeTo = 0, Alfa = 0, Beta = 0;
+    double nearX = 0, nearY = 0, dimScale = 0, dimTimeScale = 0;
+    double ortScale = 0, ortTimeFrom = 0, ortTimeTo = 0, alfa = 0, beta = 0;
 
     static Layout of(const ModelState &model);
 };

@@ -1,6 +1,6 @@
 #include "sound/core/wavfile.h"
 
-#include "platform/core/picturefile.h"
+#include "files/picturefile.h"
 #include "sound/core/tonegenerator.h"
 
 #include <QFileDevice>

@@ -4,7 +4,7 @@
 
 namespace vortella {
 
-const std::array<const char *, 7> StoredCredits = {
+const std::array<const char *, 7> kStoredCredits = {
     "8691D491CFD00A7E3EA4C6B241D7B7D81533BB8E84DD8E0706565F57",
     "17861AB74BAF670D626EEF40CF05BCBA65271418C37CC8B9EFD6BF394CAB",
     "A87A60DCA547D8D1832E9EAB9FE2C97A0512372C15BE84070D177B6F84A30C53",
@@ -22,8 +22,8 @@ std::uint32_t creditsChainWord(int line)
 QStringList creditLines()
 {
     QStringList lines;
-    for (const char *stored : StoredCredits)
-        lines << DecodeCredits(CreditsKey, QString::fromLatin1(stored));
+    for (const char *stored : kStoredCredits)
+        lines << decodeCredits(kCreditsKey, QString::fromLatin1(stored));
     return lines;
 }
 

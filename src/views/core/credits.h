@@ -8,10 +8,10 @@
 namespace vortella {
 
 // The key of the About window's stored credit lines.
-inline constexpr std::uint32_t CreditsKey = 0x56A7E11Au;
+inline constexpr std::uint32_t kCreditsKey = 0x56A7E11Au;
 
 // The seven stored lines, in the window's order (made by tools/credits from credits.txt).
-extern const std::array<const char *, 7> StoredCredits;
+extern const std::array<const char *, 7> kStoredCredits;
 
 // The chaining word the encoder starts line i from; any value would do, a fixed one keeps
 // the stored lines reproducible.

@@ -45,18 +45,18 @@ void xorWord(std::vector<std::uint8_t> &bytes, size_t k, std::uint32_t stream)
 
 } // namespace
 
-std::uint32_t CreditsKeystream(std::uint32_t key, std::uint32_t x)
+std::uint32_t creditsKeystream(std::uint32_t key, std::uint32_t x)
 {
     for (int round = 0; round < 8; ++round) {
         std::uint32_t substituted = 0;
         for (int i = 0; i < 4; ++i)
-            substituted |= std::uint32_t(SBoxTable[(x >> (8 * i)) & 0xff]) << (8 * i);
+            substituted |= std::uint32_t(kSBoxTable[(x >> (8 * i)) & 0xff]) << (8 * i);
         x = std::rotl(substituted + key, 3);
     }
     return x;
 }
 
-QByteArray DecodeCreditsBytes(std::uint32_t key, const QString &stored)
+QByteArray decodeCreditsBytes(std::uint32_t key, const QString &stored)
 {
     const qsizetype digits = stored.size();
     if (digits < 16 || digits % 2 != 0 || digits > kMaxStoredDigits)
@@ -78,18 +78,18 @@ QByteArray DecodeCreditsBytes(std::uint32_t key, const QString &stored)
     const size_t lastWord = (n + 3) / 4 + 1;
     for (size_t k = 1; k <= lastWord; ++k) {
         const std::uint32_t c = wordAt(bytes, k);
-        xorWord(bytes, k, CreditsKeystream(key, prev));
+        xorWord(bytes, k, creditsKeystream(key, prev));
         prev = c;
     }
     return QByteArray(reinterpret_cast<const char *>(bytes.data()) + 8, qsizetype(n));
 }
 
-QString DecodeCredits(std::uint32_t key, const QString &stored)
+QString decodeCredits(std::uint32_t key, const QString &stored)
 {
-    return fromCodePage1251(DecodeCreditsBytes(key, stored));
+    return fromCodePage1251(decodeCreditsBytes(key, stored));
 }
 
-QString EncodeCredits(std::uint32_t key, std::uint32_t chain, std::uint32_t header,
+QString encodeCredits(std::uint32_t key, std::uint32_t chain, std::uint32_t header,
                       const QByteArray &text)
 {
     const size_t n = size_t(text.size());
@@ -107,7 +107,7 @@ QString EncodeCredits(std::uint32_t key, std::uint32_t chain, std::uint32_t head
     std::uint32_t prev = chain;
     const size_t lastWord = (n + 3) / 4 + 1;
     for (size_t k = 1; k <= lastWord; ++k) {
-        xorWord(bytes, k, CreditsKeystream(key, prev));
+        xorWord(bytes, k, creditsKeystream(key, prev));
         prev = wordAt(bytes, k);
     }
     QString stored;

@@ -16,18 +16,18 @@ namespace vortella {
 inline constexpr qsizetype kMaxStoredDigits = 8192;
 
 // Eight rounds of: each byte through the substitution table, add the key, rotate left by 3.
-std::uint32_t CreditsKeystream(std::uint32_t key, std::uint32_t x);
+std::uint32_t creditsKeystream(std::uint32_t key, std::uint32_t x);
 
 // The text of a stored line. Empty for fewer than 16 digits, an odd number of digits, more
 // than kMaxStoredDigits digits or any character that is not a hexadecimal digit.
-QString DecodeCredits(std::uint32_t key, const QString &stored);
+QString decodeCredits(std::uint32_t key, const QString &stored);
 
-// The deciphered text bytes before they become characters (same rules as DecodeCredits).
-QByteArray DecodeCreditsBytes(std::uint32_t key, const QString &stored);
+// The deciphered text bytes before they become characters (same rules as decodeCredits).
+QByteArray decodeCreditsBytes(std::uint32_t key, const QString &stored);
 
 // The inverse step: the stored line (upper-case digits) of the text bytes, starting from the
 // given chaining and header words. Empty when the line would exceed kMaxStoredDigits.
-QString EncodeCredits(std::uint32_t key, std::uint32_t chain, std::uint32_t header,
+QString encodeCredits(std::uint32_t key, std::uint32_t chain, std::uint32_t header,
                       const QByteArray &text);
 
 } // namespace vortella

@@ -1,12 +1,13 @@
 #include "views/core/enlargeredraw.h"
 
 #include "model/modelstate.h"
-#include "platform/core/dialogs.h"
-#include "platform/core/picturetarget.h"
+#include "base/sharedmessages.h"
+#include "hosts/dialogs.h"
+#include "hosts/picturetarget.h"
 #include "render/dimetricrenderer.h"
 #include "render/drawcontext.h"
 #include "render/orthogonalrenderer.h"
-#include "settings/core/drawingmode.h"
+#include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
 
 namespace vortella {
@@ -24,7 +25,7 @@ void EnlargeRedraw::drawWaiting(Draw &&draw)
         throw;
     }
     m_host.setButtonCaption(caption);
-    m_ctx.model.StopRequested = true;
+    m_ctx.model.stopRequested = true;
     m_host.drawn(size);
 }
 
@@ -34,34 +35,34 @@ void EnlargeRedraw::drawOrthogonalPicture(std::int32_t detailPoints)
     // The picture fits this window's size (times R with the fixed scale) at every redraw; the
     // main window's fit stays as it was, so neither picture inherits a scale made for the
     // other's size.
-    const bool mainFitValid = m.FitScaleValid;
-    const double mainBaseScale = m.OrtBaseScale;
-    const auto generation = m.Generation;
-    m.FitScaleValid = false;
+    const bool mainFitValid = m.fitScaleValid;
+    const double mainBaseScale = m.ortBaseScale;
+    const auto generation = m.generation;
+    m.fitScaleValid = false;
     // The detail is this drawing's alone: one run nested inside it draws whole.
     DrawContext ctx = m_ctx;
     ctx.detailPoints = detailPoints;
-    DrawOrthogonal(m_host.drawingTarget(), ctx, m.Alfa, m.Beta, m_host.fixedScale());
+    drawOrthogonal(m_host.drawingTarget(), ctx, m.alfa, m.beta, m_host.fixedScale());
     // A build run nested inside the drawing has set the main window's fit anew.
-    if (m.Generation == generation) {
-        m.FitScaleValid = mainFitValid;
-        m.OrtBaseScale = mainBaseScale;
+    if (m.generation == generation) {
+        m.fitScaleValid = mainFitValid;
+        m.ortBaseScale = mainBaseScale;
     }
 }
 
 void EnlargeRedraw::drawTurnFrame(std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
-    if (!m.DataReady || !m.EnlargeOrthogonal)
+    if (!m.dataReady || !m.enlargeOrthogonal)
         return;
-    m.StopRequested = false;
+    m.stopRequested = false;
     drawOrthogonalPicture(detailPoints);
 }
 
 void EnlargeRedraw::run()
 {
     ModelState &m = m_ctx.model;
-    m.StopRequested = false;
+    m.stopRequested = false;
 
     if (enlarge::belowMinimumSize(m_host.windowSize())) {
         m_host.setWindowSize(QSize(enlarge::kResetSize, enlarge::kResetSize));
@@ -73,22 +74,22 @@ void EnlargeRedraw::run()
     m_host.placeButton(b.width, b.left);
     m_host.setButtonCaption(b.caption);
 
-    if (!m.DataReady) {
-        m_dialogs.message(enlarge::inLanguage(enlarge::kNoDataMessage));
+    if (!m.dataReady) {
+        m_dialogs.message(noDataMessage());
         return;
     }
 
-    if (m.EnlargeOrthogonal) {
-        m_host.setCaption(enlarge::windowCaption(true, m_ctx.mode.Oscilloscope, m.Alfa, m.Beta));
+    if (m.enlargeOrthogonal) {
+        m_host.setCaption(enlarge::windowCaption(true, m_ctx.mode.oscilloscope, m.alfa, m.beta));
         drawWaiting([&] {
-            m.StopRequested = false;
+            m.stopRequested = false;
             drawOrthogonalPicture();
         });
     }
     // Read again: a handler run during the drawing above may have switched the picture.
-    if (m.EnlargeDimetric) {
+    if (m.enlargeDimetric) {
         m_host.setCaption(enlarge::inLanguage(enlarge::kDimetricCaption));
-        drawWaiting([&] { DrawDimetric(m_host.drawingTarget(), m_ctx); });
+        drawWaiting([&] { drawDimetric(m_host.drawingTarget(), m_ctx); });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "views/core/enlargerules.h"
 
-#include "platform/core/rounding.h"
+#include "base/rounding.h"
 
 #include <QCoreApplication>
 
@@ -8,10 +8,13 @@ namespace vortella::enlarge {
 
 namespace {
 
+class Enlarge
+{
+    Q_DECLARE_TR_FUNCTIONS(Enlarge)
+};
+
 const char kMinimumSizeMessageSource[] =
     QT_TRANSLATE_NOOP("Enlarge", "Достигнут предел уменьшения размеров окна!");
-const char kNoDataMessageSource[] = QT_TRANSLATE_NOOP(
-    "Enlarge", "Массив данных не сформирован!\rНажмите клавишу \"Построение изображения\"!");
 const char kWaitCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Подождите, пожалуйста!");
 const char kSaveCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Сохранить изображение");
 const char kNarrowSaveCaptionSource[] = QT_TRANSLATE_NOOP("Enlarge", "Save");
@@ -28,7 +31,6 @@ const char kSaveFilterSource[] = QT_TRANSLATE_NOOP("Enlarge", "Bitmaps (*.bmp)")
 } // namespace
 
 const QString kMinimumSizeMessage = QString::fromUtf8(kMinimumSizeMessageSource);
-const QString kNoDataMessage = QString::fromUtf8(kNoDataMessageSource);
 const QString kWaitCaption = QString::fromUtf8(kWaitCaptionSource);
 const QString kSaveCaption = QString::fromUtf8(kSaveCaptionSource);
 const QString kNarrowSaveCaption = QString::fromUtf8(kNarrowSaveCaptionSource);
@@ -41,7 +43,7 @@ const QString kSaveFilter = QString::fromUtf8(kSaveFilterSource);
 
 QString inLanguage(const QString &text)
 {
-    return QCoreApplication::translate("Enlarge", text.toUtf8().constData());
+    return Enlarge::tr(text.toUtf8().constData());
 }
 
 bool belowMinimumSize(QSize window)

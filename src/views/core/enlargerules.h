@@ -16,7 +16,6 @@ constexpr int kResetSize = 110;
 constexpr int kButtonWidth = 169;
 
 extern const QString kMinimumSizeMessage;   // "Достигнут предел уменьшения размеров окна!"
-extern const QString kNoDataMessage;        // the main window's message before a first build
 extern const QString kWaitCaption;          // the button while the picture is drawn
 extern const QString kSaveCaption;          // the button at full width
 extern const QString kNarrowSaveCaption;    // the button in a narrow panel

@@ -1,7 +1,7 @@
 #include "views/core/helpfile.h"
 
-#include "platform/core/desktop.h"
-#include "platform/core/systemhooks.h"
+#include "hosts/desktop.h"
+#include "platform/systemhooks.h"
 
 #include <QCoreApplication>
 #include <QDir>

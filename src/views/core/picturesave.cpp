@@ -1,7 +1,7 @@
 #include "views/core/picturesave.h"
 
-#include "platform/core/dialogs.h"
-#include "platform/core/picturefile.h"
+#include "hosts/dialogs.h"
+#include "files/picturefile.h"
 #include "views/core/enlargerules.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "views/core/redrawdelay.h"
 
-#include "platform/core/monotonicclock.h"
+#include "platform/monotonicclock.h"
 
 namespace vortella {
 

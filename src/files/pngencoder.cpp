@@ -1,0 +1,244 @@
+#include "files/pngencoder.h"
+
+#include "platform/secondcore.h"
+
+#include <QColorSpace>
+
+#include <zlib.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace vortella::pngencoder {
+
+namespace {
+
+constexpr int kChannels = 3;         // 8-bit RGB; the picture's padding byte is dropped
+constexpr std::size_t kIdatBytes = 8192;  // libpng's compression buffer, one IDAT chunk each
+// Rows filtered between two wake-ups of the compressing thread.
+constexpr int kRowsPerNotice = 16;
+
+void putBigEndian(QByteArray &out, std::uint32_t value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+void putChunk(QByteArray &out, const char *type, const unsigned char *data, std::size_t size)
+{
+    putBigEndian(out, static_cast<std::uint32_t>(size));
+    const int at = out.size();
+    out.append(type, 4);
+    if (size > 0)
+        out.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const auto *typed = reinterpret_cast<const Bytef *>(out.constData() + at);
+    putBigEndian(out, static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), typed,
+                                                       static_cast<uInt>(size + 4))));
+}
+
+// The cost libpng gives a filtered byte: its distance from zero, bytes from 128 on negative.
+inline unsigned cost(unsigned char v)
+{
+    return v < 128 ? v : 256 - v;
+}
+
+inline unsigned char paeth(int a, int b, int c)
+{
+    const int p = b - c, q = a - c;
+    const int pa = p < 0 ? -p : p, pb = q < 0 ? -q : q, pc = p + q < 0 ? -(p + q) : p + q;
+    return static_cast<unsigned char>(pa <= pb && pa <= pc ? a : (pb <= pc ? b : c));
+}
+
+// One row filtered as libpng filters it: each of none, sub, up, average and Paeth tried, the
+// first with the smallest sum of costs kept; `out` is the filter byte and the row.
+void filterRow(const unsigned char *row, const unsigned char *prev, std::size_t bytes,
+               unsigned char *out, unsigned char *trial)
+{
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        best += cost(row[i]);
+    out[0] = 0;
+    std::memcpy(out + 1, row, bytes);
+    const auto tryFilter = [&](unsigned char type, auto predictor) {
+        std::size_t sum = 0;
+        trial[0] = type;
+        for (std::size_t i = 0; i < bytes; ++i) {
+            const int a = i >= kChannels ? row[i - kChannels] : 0;
+            const int c = i >= kChannels ? prev[i - kChannels] : 0;
+            const auto v = static_cast<unsigned char>(row[i] - predictor(a, prev[i], c));
+            trial[1 + i] = v;
+            sum += cost(v);
+            if (sum >= best)
+                return;  // no better: the earlier one stays
+        }
+        best = sum;
+        std::memcpy(out, trial, bytes + 1);
+    };
+    tryFilter(1, [](int a, int, int) { return a; });
+    tryFilter(2, [](int, int b, int) { return b; });
+    tryFilter(3, [](int a, int b, int) { return (a + b) / 2; });
+    tryFilter(4, [](int a, int b, int c) { return paeth(a, b, c); });
+}
+
+// libpng's window for a small picture: the smallest that holds the data and zlib's 262 bytes
+// of look-ahead, from 2^15 down.
+int windowBitsFor(std::size_t dataSize)
+{
+    int bits = 15;
+    if (dataSize <= 16384) {
+        for (unsigned half = 1U << (bits - 1); dataSize + 262 <= half; half >>= 1)
+            --bits;
+    }
+    return bits;
+}
+
+// libpng's correction of the zlib header's window size to the data's own size.
+void narrowHeader(unsigned char *header, std::size_t dataSize)
+{
+    if (dataSize > 16384)
+        return;
+    unsigned cmf = header[0];
+    if ((cmf & 0x0f) != 8 || (cmf & 0xf0) > 0x70)
+        return;
+    unsigned info = cmf >> 4;
+    unsigned half = 1U << (info + 7);
+    if (dataSize > half)
+        return;
+    do {
+        half >>= 1;
+        --info;
+    } while (info > 0 && dataSize <= half);
+    cmf = (cmf & 0x0f) | (info << 4);
+    header[0] = static_cast<unsigned char>(cmf);
+    unsigned flags = header[1] & 0xe0;
+    flags += 0x1f - ((cmf << 8) + flags) % 0x1f;
+    header[1] = static_cast<unsigned char>(flags);
+}
+
+// Bytes left unset: each is written before it is read, and the part of the compressed
+// stream's room that stays unused is never touched.
+using Bytes = std::unique_ptr<unsigned char[]>;
+
+// The compressed stream of the filtered rows, compressed while they are being filtered; its
+// length in `size`.
+bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
+{
+    const int width = image.width(), height = image.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kChannels;
+    const std::size_t lineBytes = rowBytes + 1;
+    const std::size_t dataSize =
+        rowBytes < 32768 && height < 32768 ? lineBytes * height : 0xffffffffU;
+    const Bytes filtered(new unsigned char[lineBytes * height]);
+
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBitsFor(dataSize), 8,
+                     Z_FILTERED)
+        != Z_OK)
+        return false;
+    const uLong room = deflateBound(&z, static_cast<uLong>(lineBytes * height));
+    stream.reset(new unsigned char[room]);
+    z.next_out = stream.get();
+    z.avail_out = static_cast<uInt>(room);
+
+    std::atomic<int> ready{0};
+    const auto filter = [&] {
+        std::vector<unsigned char> rows(3 * rowBytes + 1, 0);
+        unsigned char *prev = rows.data(), *row = prev + rowBytes, *trial = row + rowBytes;
+        for (int y = 0; y < height; ++y) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                row[3 * x] = static_cast<unsigned char>(qRed(pixels[x]));
+                row[3 * x + 1] = static_cast<unsigned char>(qGreen(pixels[x]));
+                row[3 * x + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
+            }
+            filterRow(row, prev, rowBytes, filtered.get() + lineBytes * y, trial);
+            std::swap(row, prev);
+            ready.store(y + 1, std::memory_order_release);
+            if ((y + 1) % kRowsPerNotice == 0 || y + 1 == height)
+                ready.notify_one();
+        }
+    };
+    bool compressed = true;
+    const auto compress = [&] {
+        // Compressed in runs of rows as they come: without a flush zlib waits for enough
+        // input before deciding, so the stream does not depend on the runs.
+        for (int done = 0; done < height;) {
+            int now = ready.load(std::memory_order_acquire);
+            while (now == done) {
+                ready.wait(done, std::memory_order_acquire);
+                now = ready.load(std::memory_order_acquire);
+            }
+            z.next_in = filtered.get() + lineBytes * done;
+            z.avail_in = static_cast<uInt>(lineBytes * (now - done));
+            compressed = compressed && deflate(&z, Z_NO_FLUSH) == Z_OK;
+            done = now;
+        }
+        compressed = compressed && deflate(&z, Z_FINISH) == Z_STREAM_END;
+    };
+    // The filtering first: with no second core both run here, one after the other.
+    SecondCore::run(filter, compress);
+    size = room - z.avail_out;
+    deflateEnd(&z);
+    if (!compressed || size < 2)
+        return false;
+    narrowHeader(stream.get(), dataSize);
+    return true;
+}
+
+} // namespace
+
+bool covers(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 && !image.isNull()
+        && image.textKeys().isEmpty() && image.offset().isNull()
+        && !image.colorSpace().isValid();
+}
+
+QByteArray encode(const QImage &image)
+{
+    if (!covers(image))
+        return {};
+    try {
+        Bytes stream;
+        std::size_t size = 0;
+        if (!compressRows(image, stream, size))
+            return {};
+        QByteArray out;
+        out.reserve(static_cast<qsizetype>(size + size / kIdatBytes * 12 + 100));
+        out.append("\x89PNG\r\n\x1a\n", 8);
+        unsigned char header[13] = {};
+        const auto put32 = [](unsigned char *at, std::uint32_t v) {
+            at[0] = static_cast<unsigned char>(v >> 24);
+            at[1] = static_cast<unsigned char>(v >> 16);
+            at[2] = static_cast<unsigned char>(v >> 8);
+            at[3] = static_cast<unsigned char>(v);
+        };
+        put32(header, static_cast<std::uint32_t>(image.width()));
+        put32(header + 4, static_cast<std::uint32_t>(image.height()));
+        header[8] = 8;  // bits per channel
+        header[9] = 2;  // RGB
+        putChunk(out, "IHDR", header, sizeof header);
+        if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
+            unsigned char phys[9] = {};
+            put32(phys, static_cast<std::uint32_t>(image.dotsPerMeterX()));
+            put32(phys + 4, static_cast<std::uint32_t>(image.dotsPerMeterY()));
+            phys[8] = 1;  // per metre
+            putChunk(out, "pHYs", phys, sizeof phys);
+        }
+        // Full chunks, then the rest, empty when the stream filled the last one exactly.
+        std::size_t at = 0;
+        for (; size - at >= kIdatBytes; at += kIdatBytes)
+            putChunk(out, "IDAT", stream.get() + at, kIdatBytes);
+        putChunk(out, "IDAT", stream.get() + at, size - at);
+        putChunk(out, "IEND", nullptr, 0);
+        return out;
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+}
+
+} // namespace vortella::pngencoder

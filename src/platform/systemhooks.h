@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace vortella {
+
+// What differs between the systems the program runs on, each answered by the files of one
+// folder: platform/posix (Linux) or platform/windows, chosen when the program is built.
+namespace systemhooks {
+
+// The memory the system can give now without swapping, in bytes; nothing when it does not say.
+std::optional<std::uint64_t> availableMemoryBytes();
+
+// To be called first in main, before anything opens a file: a standard output the caller
+// closed is held by a descriptor that takes no writes, so no file opened later takes its
+// number and receives the output, and opening "-" says it is closed.
+void guardStandardOutput();
+
+// Opens a device, a pipe or (for "-") standard output for plain writing, in binary mode; null
+// with the reason when not. A pipe nobody reads does not block the open for ever.
+std::unique_ptr<QFile> openDirect(const QString &path, QString &failure);
+
+// For a link that cannot be followed, why it cannot be written through (its target is not
+// merely missing); empty otherwise.
+QString unfollowableLinkFailure(const QString &path);
+
+// strtold of a plain ASCII number with a decimal point, whatever the process's locale.
+long double readLongDouble(const char *text, char **end);
+
+// The language of the user's interface, "ru" or "en", when the system keeps one apart from the
+// environment's locale variables (Windows); empty where those variables are the only source.
+QString userInterfaceLanguageCode();
+
+// The folder holding each user's "Vortella" settings folder.
+QString userSettingsBase();
+// Whether the program in programDir was installed (not unpacked or built there), and where an
+// installed program's system-wide starting settings file lies.
+bool installedProgram(const QString &programDir);
+QString systemSettingsFile(const QString &programDir);
+
+// The system's help viewer for a compiled help file at a page: the program and its arguments.
+struct ProgramCall
+{
+    QString program;
+    QStringList arguments;
+};
+ProgramCall helpViewerCall(const QString &chmPath, const QString &page);
+
+// Text of --help, --version and command-line errors from the windowed program: on standard
+// output or error where there is one, else where the user sees it.
+void showCommandLineText(const QString &text, bool error);
+
+// Keyboard layouts by identifier ("00000419"): loaded and made active where the system has
+// per-application layouts; elsewhere only recorded. load returns the identifier it was given.
+QString loadKeyboardLayout(const QString &identifier);
+void activateKeyboardLayout(const QString &identifier);
+
+} // namespace systemhooks
+
+} // namespace vortella
