@@ -72,17 +72,21 @@ makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$stage" -DFILE
 msi="$build/msi"
 rm -rf "$msi"; mkdir -p "$msi"
 cp "$top/packaging/icons/vortella.ico" "$msi/"
+sed "s/VERSION/$version/g" "$top/packaging/windows/installed.txt" > "$msi/installed.txt"
 (cd "$build/stage" && find Vortella -mindepth 1 | sort \
    | wixl-heat -p Vortella/ --component-group ProgramFiles --var var.Stage --directory-ref INSTALLDIR \
        --win64) > "$msi/files.wxs"
 (cd "$msi" && wixl -a x64 -D Version="$(echo "$version.0.0" | cut -d. -f1-3)" -D Stage=../stage/Vortella \
    -D Icon=vortella.ico -D Win64=yes -o "$build/vortella-$version.msi" \
-   "$top/packaging/windows/vortella.wxs" files.wxs)
+   "$top/packaging/windows/vortella.wxs" files.wxs
+ # A later version, for the check that one replaces the other.
+ wixl -a x64 -D Version="$(echo "$version.0.0" | cut -d. -f1-2).65000" -D Stage=../stage/Vortella \
+   -D Icon=vortella.ico -D Win64=yes -o later.msi "$top/packaging/windows/vortella.wxs" files.wxs)
 rm -f "$build/vortella-$version-windows.zip"
 (cd "$build/stage" && zip -qr9 "$build/vortella-$version-windows.zip" Vortella)
 # The installer used as an administrator would: silent install, silent uninstall.
 "$top/packaging/windows/check-installer.sh" "$build/vortella-$version-setup.exe"
-"$top/packaging/windows/check-installer.sh" "$build/vortella-$version.msi"
+"$top/packaging/windows/check-installer.sh" "$build/vortella-$version.msi" "$msi/later.msi"
 # Its pages in the user's language, by the program's rule.
 "$top/packaging/windows/installer-screenshots.sh" "$build/vortella-$version-setup.exe" "$build/screenshots"
 echo "Written: $build/vortella-$version-setup.exe"

@@ -5,6 +5,7 @@
 #include "lesson/core/recentlessons.h"
 #include "hosts/dialogs.h"
 #include "base/handlerguard.h"
+#include "base/userfolders.h"
 #include "shell/mainwindow.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ QString LessonFiles::dialogFolder(bool saving) const
         if (!path.isEmpty() && !(saving && isExample(path)))
             return QFileInfo(path).absolutePath();
     }
-    return saving ? QDir::homePath() : QString();
+    return documentsFolder();
 }
 
 void LessonFiles::openLesson()

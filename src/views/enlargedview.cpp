@@ -195,7 +195,9 @@ void EnlargedView::pictureClicked()
 void EnlargedView::saveClicked()
 {
     runGuarded(m_session.dialogs(),
-               [this] { savePicture(m_picture->shownImage(), *m_saveDialog, m_session.dialogs()); });
+               [this] { savePicture(m_picture->shownImage(), *m_saveDialog, m_session.dialogs(),
+                                  m_session.pictureFolder());
+               });
 }
 
 // ---- Turning by hand ------------------------------------------------------------------------

@@ -6,11 +6,11 @@
 
 namespace vortella {
 
-QString QtSaveNameDialog::saveFileName(const QString &filter)
+QString QtSaveNameDialog::saveFileName(const QString &filter, const QString &folder)
 {
     return QFileDialog::getSaveFileName(
         m_parent, QCoreApplication::translate("QtSaveNameDialog", "Сохранить изображение"),
-        QString(), filter);
+        folder, filter);
 }
 
 } // namespace vortella

@@ -8,6 +8,7 @@
 #include "hosts/widgets/imagecontrol.h"
 #include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
+#include "base/userfolders.h"
 #include "views/core/picturesave.h"
 #include "views/enlargedview.h"
 
@@ -65,13 +66,15 @@ QTimer *redrawTimerOf(const EnlargedView *view)
 class ScriptedSaveName : public SaveNameDialog
 {
 public:
-    QString saveFileName(const QString &filter) override
+    QString saveFileName(const QString &filter, const QString &folder) override
     {
         filters.append(filter);
+        folders.append(folder);
         return answer;
     }
     QString answer;
     QStringList filters;
+    QStringList folders;
 };
 
 // The image as 32-bit pixels, for pixel-equal comparisons across formats.
@@ -109,6 +112,7 @@ private slots:
     void testSaveNames_data();
     void testSaveNames();
     void testSaveCancelled();
+    void testSaveStartsInPicturesThenWhereLastSaved();
     void testSaveFailureIsReported_data();
     void testSaveFailureIsReported();
     void testFailedSaveKeepsOldFile();
@@ -518,6 +522,28 @@ void TestEnlargeView::testSaveCancelled()
     QCOMPARE(names.filters.size(), 1);
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+// Never the program's folder (Program Files, which a standard user cannot write): the user's
+// Pictures folder, then the folder of the last picture written; a failed or cancelled save
+// keeps the start.
+void TestEnlargeView::testSaveStartsInPicturesThenWhereLastSaved()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("lesson 3")));
+    build();
+    openAndDraw(false);
+    f->dialogs.clear();
+    names.answer = dir.filePath(QStringLiteral("lesson 3/beats"));
+    view->saveClicked();
+    names.answer = dir.filePath(QStringLiteral("missing/plot"));
+    view->saveClicked();
+    names.answer = QString();
+    view->saveClicked();
+    const QString saved = dir.filePath(QStringLiteral("lesson 3"));
+    QCOMPARE(names.folders, (QStringList{picturesFolder(), saved, saved}));
+    QVERIFY(picturesFolder() != QCoreApplication::applicationDirPath());
+    QCOMPARE(f->dialogs.messages().size(), 1);  // the failed write
 }
 
 void TestEnlargeView::testSaveFailureIsReported_data()

@@ -1,5 +1,6 @@
 #include "views/core/picturesave.h"
 
+#include "base/userfolders.h"
 #include "hosts/dialogs.h"
 #include "files/picturefile.h"
 #include "views/core/enlargerules.h"
@@ -31,7 +32,7 @@ QString saveFailedMessage(const QString &path, const QString &reason)
 }
 
 void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &names,
-                 Dialogs &dialogs)
+                 Dialogs &dialogs, QString &folder)
 {
     if (!picture || picture->isNull()) {
         dialogs.message(enlarge::inLanguage(enlarge::kNoPictureMessage));
@@ -40,7 +41,8 @@ void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &n
     // The dialog runs its own event loop, in which a redraw may replace the window's picture;
     // the one the user asked to save is held here.
     const std::shared_ptr<const QImage> held = picture;
-    const QString chosen = names.saveFileName(enlarge::inLanguage(enlarge::kSaveFilter));
+    const QString chosen = names.saveFileName(enlarge::inLanguage(enlarge::kSaveFilter),
+                                              folder.isEmpty() ? picturesFolder() : folder);
     if (chosen.isEmpty())
         return;
     const QString path = enlarge::bmpFileName(chosen);
@@ -48,8 +50,11 @@ void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &n
     if (path != chosen && QFileInfo::exists(path) && !dialogs.ask(replaceQuestion(path)))
         return;
     const QString reason = writeBmp(*held, path);
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
         dialogs.message(saveFailedMessage(path, reason));
+        return;
+    }
+    folder = QFileInfo(path).absolutePath();
 }
 
 } // namespace vortella
