@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Draws the same three curves (w1 10,1, w2 10, 50 periods) at 5 000, 6 000, 60 000 and 600 000
-# steps into a 688 x 414 PNG with vortella-render, gnuplot and matplotlib, each as a whole
-# process, and prints the medians, the ratios peer/ours and the PNG sizes. Installs the peers
-# from Debian when missing. RUNS=n runs each n times (7); STEPS="..." other step counts.
+# Draws the same three curves (w1 10,1, w2 10, 50 periods) at 5 000, 60 000 and 600 000 steps
+# into a 688 x 414 PNG with vortella-render, matplotlib and gnuplot, each as a whole process,
+# and prints the medians, the ratios peer/ours and the PNG sizes. The headline peer is
+# matplotlib drawing the same picture in 2-D (bench/peers/curves2d.py: the points projected as
+# ours, three lines and the axes); its 3-D plot (curves.py, mplot3d with axes) is the second
+# line, gnuplot's 2-D plot (curves2d.gp) the third. Our rows: the dimetric picture, the
+# orthogonal one and the orthogonal one in depth order, each against the peers' picture of
+# that view (the 3-D plot against all). Installs the peers from Debian when missing.
+# RUNS=n runs each n times (7); STEPS="..." other step counts; PIN=2,3 runs everything on
+# those processors (taskset), as the figures in docs/performance.md were taken.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" gnuplot-nox python3-matplotlib hyperfine
@@ -15,22 +21,39 @@ python=/usr/bin/python3   # Debian's, which has matplotlib
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 runs=${RUNS:-7}
+pin=()
+if [[ -n "${PIN:-}" ]]; then pin=(taskset -c "$PIN"); fi
 
-printf '%-8s %12s %12s %12s %10s %10s %10s %10s %10s\n' steps vortella_s gnuplot_s matplotlib_s \
-  gnu/ours mpl/ours ours_KB gnu_KB mpl_KB
-for n in ${STEPS:-5000 6000 60000 600000}; do
+echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) processors${PIN:+, pinned to $PIN}," \
+  "load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-10s %7s %9s %9s %9s %9s %9s %9s %9s %7s %7s %7s\n' view steps ours_s mpl2d_s mpl3d_s \
+  gnu2d_s mpl2d/us mpl3d/us gnu2d/us us_KB mpl_KB gnu_KB
+for n in ${STEPS:-5000 60000 600000}; do
   # The step in periods that gives exactly n steps over 50 periods.
   step=$(LC_ALL=C awk -v n="$n" 'BEGIN { printf "%.17g", 50 / n }' | tr . ,)
-  hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$out/$n.json" \
-    "$render --size 688x414 --step $step $out/v.png" \
-    "gnuplot -e \"n=$n; out='$out/g.png'\" $top/bench/peers/curves.gp" \
-    "$python $top/bench/peers/curves.py $n $out/m.png" >/dev/null
-  "$python" - "$out/$n.json" "$n" "$out/v.png" "$out/g.png" "$out/m.png" <<'PY'
+  ours="$render --size 688x414 --step $step"
+  "${pin[@]}" hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$out/$n.json" \
+    "$ours --view dimetric $out/vd.png" \
+    "$ours --view orthogonal $out/vo.png" \
+    "$ours --view orthogonal --depth $out/vz.png" \
+    "$python $top/bench/peers/curves2d.py $n $out/md.png dimetric" \
+    "$python $top/bench/peers/curves2d.py $n $out/mo.png orthogonal" \
+    "$python $top/bench/peers/curves.py $n $out/m3.png" \
+    "gnuplot -e \"n=$n; out='$out/gd.png'; view='dimetric'\" $top/bench/peers/curves2d.gp" \
+    "gnuplot -e \"n=$n; out='$out/go.png'; view='orthogonal'\" $top/bench/peers/curves2d.gp" \
+    >/dev/null
+  "$python" - "$out" "$n" <<'PY'
 import json, os, sys
-res = json.load(open(sys.argv[1]))["results"]
-med = [r["median"] for r in res]
-kb = [os.path.getsize(f) / 1000 for f in sys.argv[3:6]]
-print("%-8s %12.3f %12.3f %12.3f %10.1f %10.1f %10.1f %10.1f %10.1f"
-      % (sys.argv[2], med[0], med[1], med[2], med[1] / med[0], med[2] / med[0], *kb))
+out, n = sys.argv[1], sys.argv[2]
+med = [r["median"] for r in json.load(open(os.path.join(out, n + ".json")))["results"]]
+kb = lambda name: os.path.getsize(os.path.join(out, name)) / 1000
+# ours, its matplotlib 2-D peer, gnuplot 2-D peer, our file, the peers' files
+rows = [("dimetric", 0, 3, 6, "vd.png", "md.png", "gd.png"),
+        ("orthogonal", 1, 4, 7, "vo.png", "mo.png", "go.png"),
+        ("depth", 2, 4, 7, "vz.png", "mo.png", "go.png")]
+for view, us, mpl, gnu, f_us, f_mpl, f_gnu in rows:
+    print("%-10s %7s %9.4f %9.3f %9.3f %9.3f %9.1f %9.1f %9.1f %7.1f %7.1f %7.1f"
+          % (view, n, med[us], med[mpl], med[5], med[gnu], med[mpl] / med[us],
+             med[5] / med[us], med[gnu] / med[us], kb(f_us), kb(f_mpl), kb(f_gnu)))
 PY
 done

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Runs two vortella-render binaries on the same random command lines and compares what they
-write: the file's bytes (picture, GIF, numbered frames, WAV), the exit status and the standard
-error. Usage: compare-render.py OLD NEW [COUNT [SEED]] (300 command lines, seed 1). OLD and NEW
-are commands split at spaces, so an emulator may lead one ("packaging/windows/wine-run.sh
+write: a PNG's decoded pixels, size and resolution (its bytes depend on the encoder's choices),
+the bytes of every other file (BMP, GIF, WAV), the exit status and the standard error.
+Usage: compare-render.py [--bytes] OLD NEW [COUNT [SEED]] (300 command lines, seed 1);
+--bytes compares every file's bytes, PNG too (two builds of one version). OLD and NEW are
+commands split at spaces, so an emulator may lead one ("packaging/windows/wine-run.sh
 build/windows/src/vortella-render.exe"); each runs in a folder of its own and writes there by a
 relative name, so both see the same command line. Prints each difference (files or status, or
 the messages alone) and a summary; exits 1 when any command line differs."""
@@ -14,6 +16,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+from PIL import Image  # Debian's python3-pil
 
 
 def number(rng, lo, hi, digits=3):
@@ -100,7 +104,16 @@ def command(rng, out):
     return o + [os.path.join(out, rng.choice(["picture.png", "picture.bmp"]))]
 
 
-def run(binary, args, out):
+def png_pixels(path, data):
+    """What a PNG shows: its size, resolution and RGB pixels; the bytes when it cannot be read."""
+    try:
+        with Image.open(path) as image:
+            return ("png", image.size, image.info.get("dpi"), image.convert("RGB").tobytes())
+    except Exception:  # noqa: BLE001 - an unreadable file is compared by its bytes
+        return data
+
+
+def run(binary, args, out, pixels=True):
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     p = subprocess.run(binary + args, capture_output=True, timeout=600, cwd=out)
@@ -108,16 +121,21 @@ def run(binary, args, out):
     for name in sorted(os.listdir(out)):
         with open(os.path.join(out, name), "rb") as f:
             files[name] = f.read()
+        if pixels and name.lower().endswith(".png"):
+            files[name] = png_pixels(os.path.join(out, name), files[name])
     # Windows ends its lines with a carriage return too.
     return p.returncode, p.stderr.replace(b"\r\n", b"\n"), files
 
 
 def main():
+    argv = sys.argv[1:]
+    pixels = "--bytes" not in argv
+    argv = [a for a in argv if a != "--bytes"]
     # The commands run elsewhere: the files they name are taken from here.
     old, new = ([os.path.abspath(t) if os.path.exists(t) else t for t in shlex.split(c)]
-                for c in sys.argv[1:3])
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 300
-    rng = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
+                for c in argv[0:2])
+    count = int(argv[2]) if len(argv) > 2 else 300
+    rng = random.Random(int(argv[3]) if len(argv) > 3 else 1)
     work = tempfile.mkdtemp()
     differing = 0
     messages = 0
@@ -127,7 +145,8 @@ def main():
             args = command(rng, ".")
             results = []
             for side in ("old", "new"):
-                results.append(run(old if side == "old" else new, args, os.path.join(work, side)))
+                results.append(run(old if side == "old" else new, args, os.path.join(work, side),
+                                   pixels))
             (rc0, err0, files0), (rc1, err1, files1) = results
             if rc0 == 0:
                 written += 1

@@ -23,9 +23,11 @@ packages=(
   xvfb xauth x11-utils xdotool desktop-file-utils appstream
   # The install check renders the manual pages, English and Russian.
   man-db groff-base
-  # Sound: playback through Qt Multimedia; its tests play into PulseAudio's null sink and read
-  # the WAV files back with Debian's Python.
+  # Sound: playback through Qt Multimedia; its tests play into a PulseAudio sink that writes
+  # into a pipe, and read the WAV files back with Debian's Python.
   qt6-multimedia-dev pulseaudio pulseaudio-utils python3-numpy
+  # scripts/compare-render.py reads the PNG files' pixels.
+  python3-pil
   "$@"
 )
 

@@ -112,8 +112,8 @@ for language in $languages; do
       [far]="Оси \"дальней\" системы" [time]="Ось времени" [area]="рабочая область" [grid]="Сетка")
   else
     suffix="-en"
-    words=([plain]="plain" [depth]="by \"depth\"" [drawing]="drawing..."
-      [short]="coefficient 1.5" [long]="coefficient 6" [a1]="Colour of a1(t)"
+    words=([plain]="plain" [depth]="in depth order" [drawing]="drawing..."
+      [short]="scale factor 1.5" [long]="scale factor 6" [a1]="Colour of a1(t)"
       [a2]="Colour of a2(t)" [sum]="Colour of a1(t) + a2(t)" [near]="Axes of the \"near\" system"
       [far]="Axes of the \"far\" system" [time]="Time axis" [area]="background" [grid]="Grid")
   fi

@@ -18,7 +18,7 @@ build="${WINDOWS_BUILD:-$top/build/windows}"
 mode="${1:-all}"
 
 "$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis wixl qt6-shadertools-dev zip \
-  ninja-build dpkg-dev
+  ninja-build dpkg-dev python3-pil
 # Only the prefix comes on standard output; the Qt build's stages and progress on standard error.
 prefix=$(JOBS="${QT_JOBS:-$jobs}" "$top/scripts/windows-qt.sh")
 [[ -d "$prefix" && "$prefix" != *$'\n'* ]] || { echo "windows.sh: no Qt for Windows in '$prefix'" >&2; exit 1; }
@@ -42,7 +42,7 @@ if [[ "${COMPARE:-200}" != 0 ]]; then
   linux="$top/build/release"
   cmake -S "$top" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$linux" -j"$jobs" --target vortella-render
-  /usr/bin/python3 "$top/scripts/compare-render.py" "$linux/src/vortella-render" \
+  /usr/bin/python3 "$top/scripts/compare-render.py" --bytes "$linux/src/vortella-render" \
     "$top/packaging/windows/wine-run.sh $build/src/vortella-render.exe" "${COMPARE:-200}"
 fi
 

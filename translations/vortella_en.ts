@@ -7,6 +7,10 @@
         <source>Звук</source>
         <translation>Sound</translation>
     </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
 </context>
 <context>
     <name>BuildCycle</name>
@@ -149,13 +153,18 @@
 рисует vortella-render.
 Принимаются и параметры самой Qt (-platform, -display, -style).</source>
         <translation>Vortella: a teaching program on the addition of two harmonic oscillations in space.
-Opens its main window (in Russian or English); the pictures without a window are
-drawn by vortella-render.
-Qt&apos;s own options (-platform, -display, -style) are taken as well.</translation>
+Opens its main window (in Russian or English). To draw pictures without a window,
+use vortella-render.
+Qt&apos;s standard options (-platform, -display, -style) are also accepted.</translation>
     </message>
     <message>
         <source>Файл урока (.vortella), открываемый после запуска.</source>
-        <translation>A lesson file (.vortella) to open after the start.</translation>
+        <translation>A lesson file (.vortella) to open.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <comment>the lesson file&apos;s name in --help</comment>
+        <translation>FILE</translation>
     </message>
 </context>
 <context>
@@ -170,11 +179,11 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Внимание! Необходимо указать коэффициент масштабирования!</source>
-        <translation>Please enter the scale factor.</translation>
+        <translation>Please enter the time-axis scale factor.</translation>
     </message>
     <message>
         <source>Внимание! Значение должно находиться в пределах: от 0.1 до 50!</source>
-        <translation>The scale factor must be from 0.1 to 50.</translation>
+        <translation>The time-axis scale factor must be from 0.1 to 50.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо указать время задержки при рисовании!</source>
@@ -316,10 +325,6 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
 <context>
     <name>InputValidation</name>
     <message>
-        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>The amplitude of an oscillation<byte value="xd"/>must be between -1 000 000 000 and 1 000 000 000.</translation>
-    </message>
-    <message>
         <source>Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!</source>
         <translation>The frequency must be between -1 000 000 and 1 000 000.</translation>
     </message>
@@ -345,11 +350,11 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А1 = !</source>
-        <translation>Please enter<byte value="xd"/>the amplitude A1.</translation>
+        <translation>Please enter the amplitude A1.</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле<byte value="xd"/>Амплитуда А2 = !</source>
-        <translation>Please enter<byte value="xd"/>the amplitude A2.</translation>
+        <translation>Please enter the amplitude A2.</translation>
     </message>
     <message>
         <source>Внимание! Амплитуды А1 и А2 не должны быть одновременно равны нулю!</source>
@@ -433,7 +438,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Количество расчетных точек = (t кон.- tнач.)/шаг =</source>
-        <translation>Number of computed points = (t end - t start)/step =</translation>
+        <translation>Number of computed points = (t end − t start)/step =</translation>
     </message>
     <message>
         <source>Для выполнения расчета потребуется более 10 минут и выделение памяти более 1,5 Гбт.</source>
@@ -442,6 +447,16 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     <message>
         <source>Чтобы уменьшить количество расчетных точек до 500 000, нажмите &quot;Yes&quot;</source>
         <translation>Press Yes to reduce the number of computed points to 500 000.</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <comment>A1</comment>
+        <translation>A1 must be between -1 000 000 000 and 1 000 000 000.</translation>
+    </message>
+    <message>
+        <source>Внимание! Значение амплитуды колебания <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
+        <comment>A2</comment>
+        <translation>A2 must be between -1 000 000 000 and 1 000 000 000.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +473,41 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
         <source>Сохранить урок</source>
         <translation>Save the lesson</translation>
     </message>
+    <message>
+        <source>… и ещё строк: %1.</source>
+        <translation>… and %1 more lines.</translation>
+    </message>
+    <message>
+        <source>В уроке %1 не всё понято, эти строки не прочитаны (при сохранении они остаются в файле):</source>
+        <translation>Not all of the lesson %1 was understood; these lines were not read (a save keeps them in the file):</translation>
+    </message>
+    <message>
+        <source>Урок «%1» изменён. Сохранить изменения?</source>
+        <translation>The lesson “%1” has changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>LessonPropertiesDialog</name>
+    <message>
+        <source>Свойства урока</source>
+        <translation>Lesson properties</translation>
+    </message>
+    <message>
+        <source>По-русски</source>
+        <translation>In Russian</translation>
+    </message>
+    <message>
+        <source>По-английски</source>
+        <translation>In English</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Пояснение:</source>
+        <translation>Note:</translation>
+    </message>
 </context>
 <context>
     <name>LessonReader</name>
@@ -471,7 +521,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>Такого файла нет: он удалён, переименован или перенесён.</source>
-        <translation>There is no such file: it was deleted, renamed or moved.</translation>
+        <translation>The file does not exist (it may have been deleted, renamed or moved).</translation>
     </message>
     <message>
         <source>Это папка, а не файл урока.</source>
@@ -491,7 +541,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>двоичные данные: это не текстовый файл урока.</source>
-        <translation>binary data: this is not a lesson&apos;s text file.</translation>
+        <translation>this is not a Vortella lesson (it is not a text file).</translation>
     </message>
     <message>
         <source>Это не файл урока Vortella: в нём нет раздела [Lesson] с ключом Format.</source>
@@ -499,7 +549,7 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
     <message>
         <source>номер формата «%1» должен быть целым числом от 1.</source>
-        <translation>the format number &quot;%1&quot; must be a whole number from 1.</translation>
+        <translation>the format number &quot;%1&quot; must be a whole number, 1 or more.</translation>
     </message>
     <message>
         <source>файл записан более новой версией программы (формат %1, эта версия читает форматы до %2). Обновите программу.</source>
@@ -525,6 +575,50 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
         <source>ключи DoubleWidth и TripleWidth не могут быть включены вместе.</source>
         <translation>the keys DoubleWidth and TripleWidth cannot both be on.</translation>
     </message>
+    <message>
+        <source>раздел [%1] этой версии неизвестен, его ключи не прочитаны.</source>
+        <translation>this version does not know the section [%1]; its keys were not read.</translation>
+    </message>
+    <message>
+        <source>ключ %1 стоит до первого раздела и не прочитан.</source>
+        <translation>the key %1 stands before the first section and was not read.</translation>
+    </message>
+    <message>
+        <source>ключ %1 в разделе [%2] этой версии неизвестен.</source>
+        <translation>this version does not know the key %1 in the section [%2].</translation>
+    </message>
+    <message>
+        <source>ключ %1 в разделе [%2] задан дважды: в строках %3 и %4. Оставьте одну из них.</source>
+        <translation>the key %1 in the section [%2] is given twice: on lines %3 and %4. Keep one of them.</translation>
+    </message>
+    <message>
+        <source>строка «%1» не понята: в ней нет знака «=» (текст пояснения пишется в одну строку, перенос — %2).</source>
+        <translation>the line “%1” was not understood: it has no “=” (a note is written on one line, with %2 for a line break).</translation>
+    </message>
+    <message>
+        <source>файл начинается как текст UTF-16, но не является им целиком. Сохраните его в кодировке UTF-8.</source>
+        <translation>the file starts as UTF-16 text but is not UTF-16 throughout. Save it in the UTF-8 encoding.</translation>
+    </message>
+    <message>
+        <source>Урок %1: %2</source>
+        <translation>The lesson %1: %2</translation>
+    </message>
+    <message>
+        <source>Это ссылка, и ссылки замкнуты в круг: ни одна не ведёт к файлу.</source>
+        <translation>This is a link, and the links form a loop: none leads to a file.</translation>
+    </message>
+    <message>
+        <source>Это ссылка на файл, которого нет: он удалён, переименован или перенесён.</source>
+        <translation>This is a link to a file that does not exist: it was deleted, renamed or moved.</translation>
+    </message>
+    <message>
+        <source>Текст в кодировке UTF-16 без метки порядка байтов. Сохраните файл в кодировке UTF-8.</source>
+        <translation>The text is UTF-16 without a byte-order mark. Save the file in the UTF-8 encoding.</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8 (возможно, в Windows-1251). Сохраните файл в кодировке UTF-8.</source>
+        <translation>the text is not in the UTF-8 encoding (perhaps in Windows-1251). Save the file in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>LessonWriter</name>
@@ -548,12 +642,16 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
         <translation>Confirmation</translation>
     </message>
     <message>
-        <source>&amp;Да</source>
-        <translation>&amp;Yes</translation>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>&amp;Нет</source>
-        <translation>&amp;No</translation>
+        <source>&amp;Не сохранять</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -582,9 +680,257 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
     </message>
 </context>
 <context>
+    <name>ReadoutTable</name>
+    <message>
+        <source>Перпендикулярное сложение (фигура: a1 по горизонтали, a2 по вертикали)</source>
+        <translation>Perpendicular addition (the figure: a1 across, a2 up)</translation>
+    </message>
+    <message>
+        <source>Параллельное сложение (сумма a1(t) + a2(t))</source>
+        <translation>Parallel addition (the sum a1(t) + a2(t))</translation>
+    </message>
+    <message>
+        <source>точка: оба колебания стоят на месте</source>
+        <translation>a point: both oscillations stand still</translation>
+    </message>
+    <message>
+        <source>отрезок, параллельный оси: одно из колебаний стоит на месте</source>
+        <translation>a segment along an axis: one of the oscillations stands still</translation>
+    </message>
+    <message>
+        <source>отрезок прямой (колебания в фазе или в противофазе)</source>
+        <translation>a straight segment (the oscillations in phase or in antiphase)</translation>
+    </message>
+    <message>
+        <source>окружность</source>
+        <translation>a circle</translation>
+    </message>
+    <message>
+        <source>эллипс</source>
+        <translation>an ellipse</translation>
+    </message>
+    <message>
+        <source>замкнутая кривая %1</source>
+        <translation>a closed curve %1</translation>
+    </message>
+    <message>
+        <source>незамкнутая кривая %1: проходится туда и обратно</source>
+        <translation>an open curve %1, traced there and back</translation>
+    </message>
+    <message>
+        <source>кривая, близкая к %1, медленно меняет форму</source>
+        <translation>a curve near %1 that slowly changes its shape</translation>
+    </message>
+    <message>
+        <source>не замыкается: рядом нет отношения p : q с p, q до %1</source>
+        <translation>does not close: no ratio p : q with p, q up to %1 is near</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>пер.</source>
+        <translation>periods</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>Фигура</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Отношение частот ищется среди p : q с p и q не больше %1; фигура замыкается, если за время tmax − tmin её фаза уходит меньше чем на %2 цикла</source>
+        <translation>The frequency ratio is looked for among p : q with p and q up to %1; the figure closes when its phase drifts by less than %2 of a cycle over tmax − tmin</translation>
+    </message>
+    <message>
+        <source>Отношение частот w1 : w2</source>
+        <translation>Frequency ratio w1 : w2</translation>
+    </message>
+    <message>
+        <source>около %1</source>
+        <translation>near %1</translation>
+    </message>
+    <message>
+        <source>w1 : w2 = p : q. Фигура касается каждой из боковых сторон своего прямоугольника p раз, верхней и нижней — q раз</source>
+        <translation>w1 : w2 = p : q. The figure touches each side of its bounding box p times, the top and the bottom q times each</translation>
+    </message>
+    <message>
+        <source>Период фигуры</source>
+        <translation>Period of the figure</translation>
+    </message>
+    <message>
+        <source>T = 2π·q / w2 = 2π·p / w1</source>
+        <translation>T = 2π·q / w2 = 2π·p / w1</translation>
+    </message>
+    <message>
+        <source>Периодов фигуры на интервале</source>
+        <translation>Figure periods in the interval</translation>
+    </message>
+    <message>
+        <source>(tmax − tmin) / T</source>
+        <translation>(tmax − tmin) / T</translation>
+    </message>
+    <message>
+        <source>Период дрейфа</source>
+        <translation>Drift period</translation>
+    </message>
+    <message>
+        <source>нет: отношение точное</source>
+        <translation>none: the ratio is exact</translation>
+    </message>
+    <message>
+        <source>2π / |q·w1 − p·w2|: за это время фигура проходит все свои формы и возвращается к начальной</source>
+        <translation>2π / |q·w1 − p·w2|: in this time the figure passes through all its shapes and returns to the first</translation>
+    </message>
+    <message>
+        <source>Дрейф фазы на интервале</source>
+        <translation>Phase drift over the interval</translation>
+    </message>
+    <message>
+        <source>%1 цикла</source>
+        <translation>%1 cycles</translation>
+    </message>
+    <message>
+        <source>|q·w1 − p·w2|·(tmax − tmin) / 2π; меньше %1 цикла — фигура замкнута</source>
+        <translation>|q·w1 − p·w2|·(tmax − tmin) / 2π; below %1 of a cycle the figure is closed</translation>
+    </message>
+    <message>
+        <source>Разность фаз Δφ</source>
+        <translation>Phase difference Δφ</translation>
+    </message>
+    <message>
+        <source>Δφ = fi2 − fi1, приведённая к промежутку (−180°, 180°]</source>
+        <translation>Δφ = fi2 − fi1, reduced to (−180°, 180°]</translation>
+    </message>
+    <message>
+        <source>нет (отрезок)</source>
+        <translation>none (a segment)</translation>
+    </message>
+    <message>
+        <source>по часовой стрелке</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>против часовой стрелки</source>
+        <translation>anticlockwise</translation>
+    </message>
+    <message>
+        <source>Обход на рисунке при Alfa = Beta = 0</source>
+        <translation>Sense of travel in the picture at Alfa = Beta = 0</translation>
+    </message>
+    <message>
+        <source>При a1 вправо и a2 вверх обход идёт по часовой стрелке, когда 0 &lt; Δφ &lt; 180°. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево, поэтому на ней направление обратное: так различаются +Δφ и −Δφ</source>
+        <translation>With a1 to the right and a2 up the point travels clockwise when 0 &lt; Δφ &lt; 180°. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left, so there the sense is the other one: this tells +Δφ from −Δφ</translation>
+    </message>
+    <message>
+        <source>Полуоси эллипса</source>
+        <translation>Semi-axes of the ellipse</translation>
+    </message>
+    <message>
+        <source>Квадратные корни собственных значений матрицы [[A1², A1·A2·cos Δφ], [A1·A2·cos Δφ, A2²]]</source>
+        <translation>The square roots of the eigenvalues of the matrix [[A1², A1·A2·cos Δφ], [A1·A2·cos Δφ, A2²]]</translation>
+    </message>
+    <message>
+        <source>Наклон большой оси к оси a1</source>
+        <translation>Tilt of the major axis from the a1 axis</translation>
+    </message>
+    <message>
+        <source>нет (окружность)</source>
+        <translation>none (a circle)</translation>
+    </message>
+    <message>
+        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</source>
+        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</translation>
+    </message>
+    <message>
+        <source>Хорда на оси a1: X0 и Xmax</source>
+        <translation>Chord on the a1 axis: X0 and Xmax</translation>
+    </message>
+    <message>
+        <source>X0 = |A1·sin Δφ|, Xmax = |A1|; sin |Δφ| = X0 / Xmax</source>
+        <translation>X0 = |A1·sin Δφ|, Xmax = |A1|; sin |Δφ| = X0 / Xmax</translation>
+    </message>
+    <message>
+        <source>Амплитуда суммы</source>
+        <translation>Amplitude of the sum</translation>
+    </message>
+    <message>
+        <source>Одно из колебаний стоит на месте: сумма — другое колебание, смещённое на %1</source>
+        <translation>One of the oscillations stands still: the sum is the other one, shifted by %1</translation>
+    </message>
+    <message>
+        <source>A = √(A1² + A2² + 2·A1·A2·cos Δφ)</source>
+        <translation>A = √(A1² + A2² + 2·A1·A2·cos Δφ)</translation>
+    </message>
+    <message>
+        <source>Начальная фаза суммы</source>
+        <translation>Initial phase of the sum</translation>
+    </message>
+    <message>
+        <source>φ = atan2(A1·sin fi1 + A2·sin fi2, A1·cos fi1 + A2·cos fi2)</source>
+        <translation>φ = atan2(A1·sin fi1 + A2·sin fi2, A1·cos fi1 + A2·cos fi2)</translation>
+    </message>
+    <message>
+        <source>Частота биений</source>
+        <translation>Beat frequency</translation>
+    </message>
+    <message>
+        <source>f биений = |f1 − f2|</source>
+        <translation>f beat = |f1 − f2|</translation>
+    </message>
+    <message>
+        <source>Период биений</source>
+        <translation>Beat period</translation>
+    </message>
+    <message>
+        <source>T биений = 1 / |f1 − f2|: время от одного наибольшего размаха суммы до следующего</source>
+        <translation>T beat = 1 / |f1 − f2|: the time from one widest swing of the sum to the next</translation>
+    </message>
+    <message>
+        <source>Несущая частота</source>
+        <translation>Carrier frequency</translation>
+    </message>
+    <message>
+        <source>(f1 + f2) / 2</source>
+        <translation>(f1 + f2) / 2</translation>
+    </message>
+    <message>
+        <source>Огибающая: от и до</source>
+        <translation>Envelope: from and to</translation>
+    </message>
+    <message>
+        <source>Размах суммы меняется от |A1 − A2| до A1 + A2</source>
+        <translation>The swing of the sum varies from |A1 − A2| to A1 + A2</translation>
+    </message>
+    <message>
+        <source>Периодов биений на интервале</source>
+        <translation>Beat periods in the interval</translation>
+    </message>
+    <message>
+        <source>(tmax − tmin)·|f1 − f2|</source>
+        <translation>(tmax − tmin)·|f1 − f2|</translation>
+    </message>
+</context>
+<context>
     <name>RenderOptions</name>
     <message>
         <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
+       vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]
 Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,
 а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
 ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.
@@ -645,10 +991,17 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
   --duration С                секунды, от 0,1 до 600 (5)
   --volume П                  пик более громкого канала в процентах, от 0 до 100
                               (80)
+Измерения:
+  --measure                   напечатать, что показывает фигура: отношение частот,
+                              разность фаз, эллипс, биения (в единицах, которые
+                              задают --hertz, --radians, --seconds, и в других);
+                              без ФАЙЛА ничего не рисуется
+  --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,
+                              рад, с)
 Прочее:
   --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
-  --yes                       отвечать «Да» на каждый вопрос построения
-                              (иначе «Нет»)
+  --yes                       отвечать «Yes» на каждый вопрос построения
+                              (иначе «No»)
   --lang ru|en                язык сообщений и этой справки: русский, числа с
                               запятой (ru), или английский, числа с точкой (en);
                               без него язык системы, как у окон программы, и
@@ -661,11 +1014,12 @@ Qt&apos;s own options (-platform, -display, -style) are taken as well.</translat
 (сообщение в стандартном потоке ошибок, ничего не записано).
 </source>
         <translation>Usage: vortella-render [OPTIONS] OUTPUT
+       vortella-render --measure[=json] [OPTIONS] [OUTPUT]
 Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
-OUTPUT - writes to the standard output, in the format --format names.
-Numbers are typed with a decimal comma (10,1) whatever the system&apos;s language,
-with --lang en with a point (10.1).
+Use - as OUTPUT to write to standard output (in the format given by --format).
+Numbers use the decimal comma (10,1) whatever the system language; with
+--lang en, the decimal point (10.1).
 
 Lesson:
   --lesson FILE               the values of a lesson file (.vortella) as the
@@ -696,7 +1050,7 @@ Drawing settings:
   --triple-width              three times as thick, with --depth
   --oscilloscope              oscilloscope emulation (its last frame)
   --grid                      the oscilloscope&apos;s grid (at Alfa = Beta = 0)
-  --afterglow T               afterglow in periods, above 0 to 10 (0,75)
+  --afterglow T               afterglow in periods, 0 &lt; T &lt;= 10 (0,75)
   --dot N                     trace width of the oscilloscope, 1 to 50 (3)
   --dim-coef C --ort-coef C   time-axis scale factors, 0,1 to 50
                               (3 and 4)
@@ -709,9 +1063,8 @@ Parameter sweep (as the animation window runs it, in the variable scale):
                               loops, or numbered files frame-%04d.png or .bmp
                               (0 to N)
   --fps F                     frames per second (25): 0,1 to 50 for a GIF
-                              (viewers play a shorter frame delay more
-                              slowly), up to 100 for
-                              numbered files
+                              (many viewers slow down very short frame
+                              delays), up to 100 for numbered files
 Sound (instead of a picture; the model options as above):
   --audio FILE.wav            write the sound as 16-bit PCM WAV at 48 kHz
   --channels stereo|sum|a1|a2 a1(t) left and a2(t) right, a1(t) + a2(t), or one
@@ -721,6 +1074,13 @@ Sound (instead of a picture; the model options as above):
   --duration S                seconds, 0,1 to 600 (5)
   --volume P                  peak of the louder channel, percent, 0 to 100
                               (80)
+Measurements:
+  --measure                   print what the figure shows: frequency ratio,
+                              phase difference, ellipse, beats (in the units
+                              --hertz, --radians, --seconds give, and the others);
+                              without OUTPUT nothing is drawn
+  --measure=json              the same as JSON: English keys, SI values (Hz,
+                              rad, s)
 Other:
   --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)
   --yes                       answer Yes to every question of the build
@@ -787,11 +1147,6 @@ standard error, nothing written).
         <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
     </message>
     <message>
-        <source>  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Внимание! Ошибка ввода числа: </source>
         <translation>Not a number: </translation>
     </message>
@@ -806,17 +1161,8 @@ standard error, nothing written).
         <translation><byte value="xd"/>Please use a decimal point, e.g. 10.1.</translation>
     </message>
     <message>
-        <source> Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
-        <comment>whole number expected</comment>
-        <translation><byte value="xd"/>This field takes whole numbers only.</translation>
-    </message>
-    <message>
         <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
         <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>Возможно, вы ввели не целое число</source>
-        <translation><byte value="xd"/>Please enter a whole number.</translation>
     </message>
     <message numerus="yes">
         <source>%n периода)</source>
@@ -846,6 +1192,21 @@ standard error, nothing written).
         <source>коллективом Vortella</source>
         <translation>the Vortella team</translation>
     </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа:  %1  Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую</source>
+        <comment>whole number expected</comment>
+        <translation>%1 is not a whole number. Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа: %1 Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.</source>
+        <comment>whole number expected</comment>
+        <translation>%1 is not a whole number. Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Внимание! Ошибка ввода числа: %1 Попробуйте использовать<byte value="xd"/>в качестве разделителя целой и дробной части запятую.<byte value="xd"/>Возможно, вы ввели не целое число</source>
+        <comment>whole number expected</comment>
+        <translation>%1 is not a whole number. Please enter a whole number.</translation>
+    </message>
 </context>
 <context>
     <name>SoundChecks</name>
@@ -855,27 +1216,27 @@ standard error, nothing written).
     </message>
     <message>
         <source>Внимание! Устройство вывода звука не работает:<byte value="xd"/>воспроизведение прекращено.</source>
-        <translation>The audio output device does not work:<byte value="xd"/>the sound was stopped.</translation>
+        <translation>The audio output device is not working:<byte value="xd"/>the sound was stopped.</translation>
     </message>
     <message>
         <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>comma expected</comment>
-        <translation>The pitch must be from 20 to 4000 Hz<byte value="xd"/>(decimal comma, e.g. 261,63).</translation>
+        <translation>The pitch must be from 20 to 4000 Hz (decimal comma, e.g. 261,63).</translation>
     </message>
     <message>
         <source>Внимание! Высота звука задаётся числом от 20 до 4000 Гц<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>point expected</comment>
-        <translation>The pitch must be from 20 to 4000 Hz<byte value="xd"/>(decimal point, e.g. 261.63).</translation>
+        <translation>The pitch must be from 20 to 4000 Hz (decimal point, e.g. 261.63).</translation>
     </message>
     <message>
         <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>comma expected</comment>
-        <translation>The duration must be from 0,1 to 600 seconds<byte value="xd"/>(decimal comma, e.g. 2,5).</translation>
+        <translation>The duration must be from 0,1 to 600 seconds (decimal comma, e.g. 2,5).</translation>
     </message>
     <message>
         <source>Внимание! Длительность задаётся числом от 0,1 до 600 секунд<byte value="xd"/>(дробная часть через запятую)!</source>
         <comment>point expected</comment>
-        <translation>The duration must be from 0.1 to 600 seconds<byte value="xd"/>(decimal point, e.g. 2.5).</translation>
+        <translation>The duration must be from 0.1 to 600 seconds (decimal point, e.g. 2.5).</translation>
     </message>
     <message>
         <source>Внимание! Необходимо ввести данные в поле &quot;%1&quot;!</source>
@@ -906,11 +1267,11 @@ standard error, nothing written).
     </message>
     <message>
         <source>Внимание! Значение N должно быть целым<byte value="xd"/>и находиться в пределах от 1 to 1000000!</source>
-        <translation>The number of frames must be a whole number<byte value="xd"/>from 1 to 1 000 000.</translation>
+        <translation>The number of frames must be a whole number from 1 to 1 000 000.</translation>
     </message>
     <message>
         <source>Внимание! Значение %1 %2 <byte value="xd"/>должно находиться в пределах от -1000 000 000 до 1000 000 000!</source>
-        <translation>The %2 value of %1<byte value="xd"/>must be between -1 000 000 000 and 1 000 000 000.</translation>
+        <translation>The %2 value of %1 must be between -1 000 000 000 and 1 000 000 000.</translation>
     </message>
     <message>
         <source>нач.</source>
@@ -925,11 +1286,11 @@ standard error, nothing written).
     <name>SweepRun</name>
     <message>
         <source>Из-за большого количества расчетных точек построение каждого<byte value="xd"/>из кадров будет занимать много времени.<byte value="xd"/><byte value="xd"/>Желательно, чтобы шаг по оси времени был не менее </source>
-        <translation>With this many computed points every frame<byte value="xd"/>will take a long time to draw.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+        <translation>With this many computed points every frame will take a long time to draw.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
     </message>
     <message>
         <source>Включен режим осциллографа!<byte value="xd"/><byte value="xd"/>Для уменьшения заметности переходов от массива к массиву<byte value="xd"/>желательно отключить смену изображений в левом окне (диметрическая проекция)<byte value="xd"/><byte value="xd"/>Для отключения построения изображений в левом окне нажмите &quot;Yes&quot;</source>
-        <translation>Oscilloscope emulation is on.<byte value="xd"/><byte value="xd"/>To make the changes from one data set to the next less visible,<byte value="xd"/>it is advisable to stop redrawing the upper picture (dimetric projection).<byte value="xd"/><byte value="xd"/>Press Yes to stop drawing the upper picture.</translation>
+        <translation>Oscilloscope emulation is on.<byte value="xd"/><byte value="xd"/>To make the changes from one data set to the next less visible, it is advisable to stop redrawing the upper picture (dimetric projection).<byte value="xd"/><byte value="xd"/>Press Yes to stop drawing the upper picture.</translation>
     </message>
     <message>
         <source>В настройках включен режим &quot;Эмуляция работы осциллографа&quot;.<byte value="xd"/>Установить Alfa = 0, Beta = 0 ?</source>
@@ -937,7 +1298,7 @@ standard error, nothing written).
     </message>
     <message>
         <source>Внимание! Интервал времени ушёл так далеко, что его больше нельзя сдвигать<byte value="xd"/>без искажения изображения. Анимация остановлена.</source>
-        <translation>The time interval has moved so far that it cannot move on<byte value="xd"/>without distorting the picture. The animation has stopped.</translation>
+        <translation>The time interval has moved so far that it cannot move on without distorting the picture. The animation has stopped.</translation>
     </message>
 </context>
 <context>
@@ -951,11 +1312,11 @@ standard error, nothing written).
     <name>ViewFields</name>
     <message>
         <source>Динамическое отображение вращения графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
-        <translation>Turning the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+        <translation>Turning the figure smoothly is hard with this many computed points.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
     </message>
     <message>
         <source>Динамическое изменение масштаба графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
-        <translation>Scaling the figure smoothly is hard with this many<byte value="xd"/>computed points<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+        <translation>Scaling the figure smoothly is hard with this many computed points.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1473,81 @@ standard error, nothing written).
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Свойства урока…</source>
+        <translation>Lesson properties…</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::MeasureWindow</name>
+    <message>
+        <source>Vortella - Измерения</source>
+        <translation>Vortella - Measurements</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>В других единицах</source>
+        <translation>In the other units</translation>
+    </message>
+    <message>
+        <source>Сумма a1(t) + a2(t) на интервале построения (синим) и её огибающая ±√(A1² + A2² + 2·A1·A2·cos Δφ(t)) (красным)</source>
+        <translation>The sum a1(t) + a2(t) over the drawn interval (blue) and its envelope ±√(A1² + A2² + 2·A1·A2·cos Δφ(t)) (red)</translation>
+    </message>
+    <message>
+        <source>Показать на рисунке</source>
+        <translation>Show in the picture</translation>
+    </message>
+    <message>
+        <source>Точки касания фигуры со сторонами её прямоугольника и хорда эллипса на ортогональной проекции при Alfa = Beta = 0</source>
+        <translation>The points where the figure touches the sides of its bounding box, and the chord of an ellipse, on the orthogonal projection at Alfa = Beta = 0</translation>
+    </message>
+    <message>
+        <source>Сохранить с отметками...</source>
+        <translation>Save with marks...</translation>
+    </message>
+    <message>
+        <source>Сумма a1(t) + a2(t) и её огибающая:</source>
+        <translation>The sum a1(t) + a2(t) and its envelope:</translation>
+    </message>
+    <message>
+        <source>Нажмите «Построить изображение»: здесь появится то, что показывает фигура</source>
+        <translation>Press “Build picture”: what the figure shows will appear here</translation>
+    </message>
+    <message>
+        <source>Сторон прямоугольника фигура касается p раз сбоку и q раз сверху и снизу; у эллипса sin |Δφ| = X0 / Xmax.</source>
+        <translation>The figure touches its bounding box p times at each side and q times at the top and at the bottom; for an ellipse sin |Δφ| = X0 / Xmax.</translation>
+    </message>
+    <message>
+        <source>Отметки появятся после построения изображения.</source>
+        <translation>The marks appear once a picture is built.</translation>
+    </message>
+    <message>
+        <source>Отметки ставятся на плоскую фигуру: задайте Alfa = 0 и Beta = 0.</source>
+        <translation>The marks go on the plane figure: set Alfa = 0 and Beta = 0.</translation>
+    </message>
+    <message>
+        <source>Фигура не замыкается на интервале: её точки касания не повторяются, отметок нет.</source>
+        <translation>The figure does not close within the interval: its touching points do not repeat, so there are no marks.</translation>
+    </message>
+    <message>
+        <source>Сохранить ортогональную проекцию с отметками</source>
+        <translation>Save the orthogonal projection with marks</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png);;Рисунки BMP (*.bmp)</source>
+        <translation>PNG pictures (*.png);;BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохранён в файл %1:<byte value="xd"/>%2</source>
+        <translation>The picture was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
 </context>
 <context>
     <name>vortella::SettingsWindow</name>
@@ -1137,7 +1573,7 @@ standard error, nothing written).
     </message>
     <message>
         <source>учитывать взаимное расположение точек по &quot;глубине&quot;</source>
-        <translation>take the &quot;depth&quot; order of the points into account</translation>
+        <translation>draw the curves in depth order</translation>
     </message>
     <message>
         <source>Укажите толщину линий (целое число от 1 до 50):</source>
@@ -1189,7 +1625,7 @@ standard error, nothing written).
     </message>
     <message>
         <source>Укажите коэффициенты масштабирования:</source>
-        <translation>Scale factors:</translation>
+        <translation>Time-axis scale factors:</translation>
     </message>
     <message>
         <source>для диметрической проекции</source>
@@ -1202,6 +1638,14 @@ standard error, nothing written).
     <message>
         <source>Вы уверены, что хотите загрузить цвета по умолчанию?</source>
         <translation>Restore the default colours?</translation>
+    </message>
+    <message>
+        <source>Цвета, различимые при дальтонизме</source>
+        <translation>Colour-blind safe colours</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите загрузить цвета, различимые при дальтонизме?</source>
+        <translation>Load the colour-blind safe colours?</translation>
     </message>
 </context>
 <context>

@@ -347,16 +347,15 @@ void SweepWindow::capture(Lesson &lesson) const
 {
     for (int row = 0; row < kSweepParamCount; ++row)
         lesson.setFlag(rowKey(row), rowTicked(row));
-    // The rows start with empty fields (only w1's has values): an empty field is left out,
-    // so opening the lesson leaves that field as it is.
-    for (const auto &[key, field] : lessonfields::sweepFields()) {
-        if (const QString text = fieldText(field); !text.isEmpty())
-            lesson.setFieldText(key, text);
-    }
+    // An empty field too: the document leaves out those that start empty.
+    for (const auto &[key, field] : lessonfields::sweepFields())
+        lesson.setFieldText(key, fieldText(field));
 }
 
 void SweepWindow::apply(const Lesson &lesson)
 {
+    // The values of the old lesson's last frame are not this lesson's.
+    clearValueLabels();
     for (int row = 0; row < kSweepParamCount; ++row) {
         if (const auto on = lesson.flag(rowKey(row)))
             m_rows[static_cast<size_t>(row)].box->setChecked(*on);

@@ -12,6 +12,7 @@
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundplayer.h"
 #include "sound/soundwindow.h"
+#include "measure/measurewindow.h"
 #include "views/enlargedview.h"
 #include "views/aboutwindow.h"
 
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenuBar>
 
 namespace vortella {
@@ -48,6 +50,7 @@ AppOwner::~AppOwner()
     // The sound stops and its marker leaves the pictures before the main window goes.
     m_soundMarker.reset();
     m_sound.reset();
+    m_measure.reset();
 }
 
 void AppOwner::createWindows()
@@ -77,9 +80,34 @@ void AppOwner::createWindows()
     SettingsWindow *settings = m_settingsWindow.get();
     m_sweepWindow->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
     createSoundWindow();
+    createMeasureWindow();
     // The main window first: its build follows once every window has its values.
-    m_lessonFiles->attach(*m_mainWindow, {m_mainWindow.get(), m_settingsWindow.get(),
-                                          m_sweepWindow.get(), m_sound.get()});
+    LessonStage &stage = *this;
+    m_lessonFiles->attach(*m_mainWindow,
+                          {m_mainWindow.get(), m_settingsWindow.get(), m_sweepWindow.get(),
+                           m_sound.get()},
+                          stage);
+}
+
+void AppOwner::stopRunning()
+{
+    model().stopRequested = true;
+    if (m_sweepWindow && m_sweepWindow->running())
+        m_sweepWindow->stopClicked();
+    // The sound fades out as at «Стоп», and its window's fields open before they take the
+    // new lesson.
+    if (m_sound && m_sound->player().playing())
+        m_sound->fadeOutForEnd();
+}
+
+bool AppOwner::running() const
+{
+    return model().buildsRunning > 0 || (m_sweepWindow && m_sweepWindow->running());
+}
+
+void AppOwner::buildLesson(bool anglesStated)
+{
+    m_mainWindow->buildLesson(anglesStated);
 }
 
 void AppOwner::createSoundWindow()
@@ -97,6 +125,30 @@ void AppOwner::createSoundWindow()
         sound->show();
         sound->raise();
         sound->activateWindow();
+    });
+}
+
+void AppOwner::createMeasureWindow()
+{
+    MainWindow *main = m_mainWindow.get();
+    auto units = [main] {
+        return measure::DisplayUnits{main->circularBox()->isChecked(),
+                                     main->radiansBox()->isChecked(),
+                                     main->periodsBox()->isChecked(), 0};
+    };
+    m_measure = std::make_unique<MeasureWindow>(*main->orthogonalPicture(), model(), dialogs(), units);
+    MeasureWindow *measure = m_measure.get();
+    for (QCheckBox *box : {main->circularBox(), main->radiansBox(), main->periodsBox()})
+        QObject::connect(box, &QCheckBox::toggled, measure, &MeasureWindow::refresh);
+    // After «Звук».
+    QAction *item =
+        main->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Измерения"));
+    item->setObjectName(QStringLiteral("MeasureItem"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    QObject::connect(item, &QAction::triggered, measure, [measure] {
+        measure->show();
+        measure->raise();
+        measure->activateWindow();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/core/lessonstage.h"
 #include "session/session.h"
 #include "session/windowrequests.h"
 #include "shell/core/figureturn.h"
@@ -16,13 +17,14 @@ class AboutWindow;
 class SettingsWindow;
 class SweepWindow;
 class SoundWindow;
+class MeasureWindow;
 class SoundMarkerOverlay;
 
 // Assembles the program: holds the single instances for the whole run, creates the windows,
 // hands each the record and the interfaces it uses, and answers what one window asks of
 // another. Tests build their own owner with scripted dialogs, so no state leaks from one
 // test into another.
-class AppOwner : public Session, private WindowRequests, private TurnPicture
+class AppOwner : public Session, private WindowRequests, private TurnPicture, private LessonStage
 {
 public:
     AppOwner(Dialogs &dialogs, MessagePump &pump);
@@ -49,6 +51,7 @@ public:
     // The sound window, opened by the menu item «Звук» after the four of the main window, and
     // the marker it moves over the main window's pictures.
     SoundWindow *soundWindow() const { return m_sound.get(); }
+    MeasureWindow *measureWindow() const { return m_measure.get(); }
     SoundMarkerOverlay *soundMarker() const { return m_soundMarker.get(); }
     // The hand's turning of the enlarged view's picture.
     PictureGrip *enlargedGrip() const { return m_enlargedGrip; }
@@ -60,6 +63,12 @@ private:
     void showAbout() override;
     void endProgram() override;
     void createSoundWindow();
+    // "Измерения": the readouts of the orthogonal picture's drawings and their marks.
+    void createMeasureWindow();
+
+    void stopRunning() override;
+    bool running() const override;
+    void buildLesson(bool anglesStated) override;
 
     // The enlarged view's Image1 as the hand turns the main window's view controls from it.
     QSize turnPictureSize() const override;
@@ -78,6 +87,7 @@ private:
     std::unique_ptr<SweepWindow> m_sweepWindow;
     // After the main window, so they go before it: the marker paints over its pictures.
     std::unique_ptr<SoundWindow> m_sound;
+    std::unique_ptr<MeasureWindow> m_measure;
     std::unique_ptr<SoundMarkerOverlay> m_soundMarker;
 };
 

@@ -42,7 +42,49 @@ QCommandLineOption languageOption()
 const char *const kFileHelp =
     QT_TRANSLATE_NOOP("CommandLine", "Файл урока (.vortella), открываемый после запуска.");
 
+// A refusal's text: the reason, and where the options are told.
+QString refused(const QString &reason)
+{
+    return QStringLiteral("vortella: %1\nTry 'vortella --help'.\n").arg(reason);
+}
+
 } // namespace
+
+QString CommandLine::refusal(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(languageOption());
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return refused(parser.errorText());
+        // As typed, with one dash or two.
+        QString typed = QStringLiteral("--") + unknown.first();
+        for (const QString &argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--"))
+                break;
+            const QString option = argument.section(QLatin1Char('='), 0, 0);
+            if (option.size() > 1 && option.startsWith(QLatin1Char('-'))
+                && option.mid(option.startsWith(QLatin1String("--")) ? 2 : 1) == unknown.first()) {
+                typed = option;
+                break;
+            }
+        }
+        // A lesson's name that begins with a dash reads as an option.
+        if (typed.endsWith(QLatin1String(".vortella"), Qt::CaseInsensitive))
+            return refused(QStringLiteral("unknown option %1 (a file whose name begins with - "
+                                          "goes after --: vortella -- %1)").arg(typed));
+        return refused(QStringLiteral("unknown option %1").arg(typed));
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refused(QStringLiteral("one lesson file at most, not \"%1\" and \"%2\"")
+                           .arg(files.at(0), files.at(1)));
+    return QString();
+}
 
 QString CommandLine::lessonFile(const QStringList &arguments)
 {
@@ -82,6 +124,10 @@ std::optional<int> CommandLine::answer(int &argc, char **argv, const Environment
     parser.addOption(lang);
     // Unknown options are Qt's to read, not an error here.
     parser.parse(arguments);
+    if (parser.values(lang).size() > 1) {
+        systemhooks::showCommandLineText(refused(QStringLiteral("--lang is given twice")), true);
+        return 2;
+    }
     if (parser.isSet(lang) && !languageFromCode(parser.value(lang))) {
         systemhooks::showCommandLineText(
             QStringLiteral("vortella: --lang takes ru or en, not \"%1\"\n").arg(parser.value(lang)),
@@ -108,9 +154,10 @@ std::optional<int> CommandLine::answer(int &argc, char **argv, const Environment
     helpText.addHelpOption();
     helpText.addVersionOption();
     helpText.addOption(languageOption());
-    helpText.addPositionalArgument(QStringLiteral("FILE"),
-                                   QCoreApplication::translate("CommandLine", kFileHelp),
-                                   QStringLiteral("[FILE]"));
+    const QString file =
+        QCoreApplication::translate("CommandLine", "ФАЙЛ", "the lesson file's name in --help");
+    helpText.addPositionalArgument(file, QCoreApplication::translate("CommandLine", kFileHelp),
+                                   QLatin1Char('[') + file + QLatin1Char(']'));
     systemhooks::showCommandLineText(helpText.helpText(), false);
     return 0;
 }

@@ -1,18 +1,32 @@
 #include "app/lessonfiles.h"
 
-#include "lesson/core/lesson.h"
-#include "lesson/core/lessondocument.h"
-#include "lesson/core/recentlessons.h"
-#include "hosts/dialogs.h"
 #include "base/handlerguard.h"
 #include "base/userfolders.h"
+#include "hosts/dialogs.h"
+#include "lesson/core/lesson.h"
+#include "lesson/core/lessondocument.h"
+#include "lesson/core/lessonform.h"
+#include "lesson/core/lessonstage.h"
+#include "lesson/core/recentlessons.h"
+#include "lesson/lessonpropertiesdialog.h"
 #include "shell/mainwindow.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace vortella {
+
+namespace {
+
+// At most this many lines of a file's unread parts are listed; the rest are counted.
+constexpr qsizetype kMaxListedLines = 12;
+
+} // namespace
 
 LessonFiles::LessonFiles(Dialogs &dialogs, const QString &recentStore,
                          const QString &examplesFolder)
@@ -25,15 +39,31 @@ LessonFiles::LessonFiles(Dialogs &dialogs, const QString &recentStore,
 
 LessonFiles::~LessonFiles() = default;
 
-void LessonFiles::attach(MainWindow &main, std::vector<LessonForm *> forms)
+void LessonFiles::attach(MainWindow &main, std::vector<LessonForm *> forms, LessonStage &stage)
 {
     m_main = &main;
-    m_document = std::make_unique<LessonDocument>(std::move(forms), *m_recent);
-    // The caption names the lesson before the build's questions stand over the window.
-    m_document->setBuild([this, &main] {
-        showCaption();
-        main.buildClicked();
-    });
+    m_stage = &stage;
+    m_ownEditor = std::make_unique<LessonPropertiesDialog>(&main);
+    m_editor = m_ownEditor.get();
+    m_document = std::make_unique<LessonDocument>(forms, *m_recent);
+    m_document->takeStartupValues();
+    // Whatever a user changes in a window may change the lesson: the caption's mark follows.
+    const auto changed = [this] { showCaption(); };
+    for (LessonForm *form : forms) {
+        form->setChangeListener(changed);
+        auto *window = dynamic_cast<QWidget *>(form);
+        if (!window)
+            continue;
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            connect(edit, &QLineEdit::textChanged, this, changed);
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isCheckable())
+                connect(button, &QAbstractButton::toggled, this, changed);
+        }
+        for (QAbstractSlider *slider : window->findChildren<QAbstractSlider *>())
+            connect(slider, &QAbstractSlider::valueChanged, this, changed);
+    }
+    showCaption();
 }
 
 QString LessonFiles::fileFilter()
@@ -60,54 +90,132 @@ QString LessonFiles::dialogFolder(bool saving) const
 
 void LessonFiles::openLesson()
 {
+    if (!closeLesson())
+        return;
     const QString path = m_dialogs.openFileName(
         {tr("Открыть урок"), dialogFolder(false),
          fileFilter(), Lesson::suffix()});
     if (!path.isEmpty())
-        openLessonFile(path);
+        openUnasked(path);
 }
 
 void LessonFiles::openLessonFile(const QString &path)
 {
+    if (closeLesson())
+        openUnasked(path);
+}
+
+void LessonFiles::openUnasked(const QString &path)
+{
     runGuarded(m_dialogs, [&] {
-        // A file that cannot be read throws before any window changes; the build's own
-        // refusals are shown by the build and leave the windows filled.
-        m_document->open(path);
+        // A file that cannot be read throws before anything changes.
+        Lesson lesson = m_document->read(path);
+        // A later opening replaces one still waiting.
+        const bool waiting = m_pending.has_value();
+        m_pending = Pending{std::move(lesson), path};
+        if (m_stage)
+            m_stage->stopRunning();
+        if (!waiting)
+            showPending();
+    });
+}
+
+void LessonFiles::showPending()
+{
+    if (!m_pending)
+        return;
+    // The old lesson's build or sweep ends at its next check and returns through the event
+    // loop; its fields are not to land on the new lesson.
+    if (m_stage && m_stage->running()) {
+        QTimer::singleShot(0, this, &LessonFiles::showPending);
+        return;
+    }
+    Pending pending = std::move(*m_pending);
+    m_pending.reset();
+    runGuarded(m_dialogs, [&] {
+        const bool anglesStated = LessonDocument::statesAngles(pending.lesson);
+        m_document->show(std::move(pending.lesson), pending.path);
+        // The caption names the lesson before the build's questions stand over the window.
         showCaption();
+        if (m_stage)
+            m_stage->buildLesson(anglesStated);
+        showCaption();
+        const QStringList unread = m_document->notUnderstood();
+        if (!unread.isEmpty()) {
+            QStringList listed = unread.mid(0, kMaxListedLines);
+            if (unread.size() > kMaxListedLines)
+                listed << tr("… и ещё строк: %1.")
+                              .arg(unread.size() - kMaxListedLines);
+            m_dialogs.message(
+                tr("В уроке %1 не всё понято, эти строки не прочитаны "
+                                             "(при сохранении они остаются в файле):")
+                    .arg(QDir::toNativeSeparators(pending.path))
+                + QLatin1Char('\r') + listed.join(QLatin1Char('\r')));
+        }
         const QString note = m_document->note();
         if (!note.isEmpty())
             m_dialogs.inform(m_document->name(), note);
     });
 }
 
-void LessonFiles::saveLesson()
+bool LessonFiles::saveNow()
 {
     // An example opened is a start for the user's own lesson: it keeps its file.
-    if (isExample(m_document->path())) {
-        saveLessonAs();
-        return;
-    }
-    bool saved = false;
-    runGuarded(m_dialogs, [&] {
-        saved = m_document->save();
-        if (saved)
-            showCaption();
-    });
-    if (!saved && m_document->path().isEmpty())
-        saveLessonAs();
+    if (m_document->path().isEmpty() || isExample(m_document->path()))
+        return saveAsNow();
+    const bool saved = runGuarded(m_dialogs, [&] { m_document->save(); });
+    showCaption();
+    return saved;
 }
 
-void LessonFiles::saveLessonAs()
+bool LessonFiles::saveAsNow()
 {
     const QString path = m_dialogs.saveFileName(
         {tr("Сохранить урок"), dialogFolder(true),
          fileFilter(), Lesson::suffix()});
     if (path.isEmpty())
+        return false;
+    const bool saved = runGuarded(m_dialogs, [&] { m_document->saveAs(path); });
+    showCaption();
+    return saved;
+}
+
+void LessonFiles::saveLesson()
+{
+    saveNow();
+}
+
+void LessonFiles::saveLessonAs()
+{
+    saveAsNow();
+}
+
+void LessonFiles::editLessonProperties()
+{
+    if (!m_editor)
         return;
-    runGuarded(m_dialogs, [&] {
-        m_document->saveAs(path);
+    if (const auto texts = m_editor->edit(m_document->texts())) {
+        m_document->setTexts(*texts);
         showCaption();
-    });
+    }
+}
+
+bool LessonFiles::closeLesson()
+{
+    if (!m_document->modified())
+        return true;
+    const QString question =
+        tr("Урок «%1» изменён. Сохранить изменения?")
+            .arg(m_document->name());
+    switch (m_dialogs.askToSave(question)) {
+    case Dialogs::SaveChoice::Save:
+        return saveNow();
+    case Dialogs::SaveChoice::Discard:
+        return true;
+    case Dialogs::SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 QStringList LessonFiles::recentLessons() const
@@ -122,8 +230,9 @@ std::vector<LessonExample> LessonFiles::lessonExamples() const
 
 void LessonFiles::showCaption()
 {
-    if (m_main)
-        m_main->setWindowTitle(m_document->caption(MainWindow::programCaption()));
+    if (!m_main)
+        return;
+    m_main->setWindowTitle(m_document->caption(MainWindow::programCaption()));
 }
 
 } // namespace vortella

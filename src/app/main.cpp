@@ -3,6 +3,7 @@
 #include "platform/fpuprecision.h"
 #include "base/language.h"
 #include "platform/runtimedir.h"
+#include "platform/systemhooks.h"
 #include "base/systemlocale.h"
 #include "hosts/widgets/messageboxdialogs.h"
 #include "hosts/widgets/qtmessagepump.h"
@@ -33,6 +34,12 @@ int main(int argc, char *argv[])
     auto displayGuard = std::make_unique<vortella::DisplayGuard>();
     QApplication app(argc, argv);
     displayGuard.reset();
+    // What Qt left of the arguments must be the program's own.
+    if (const QString refused = vortella::CommandLine::refusal(QCoreApplication::arguments());
+        !refused.isEmpty()) {
+        vortella::systemhooks::showCommandLineText(refused, true);
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Vortella"));
     // The menu entry's name and icon, so the desktop ties the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vortella.Vortella"));

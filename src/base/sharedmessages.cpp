@@ -24,7 +24,9 @@ struct Text
 };
 
 // One layout's texts: the heading before the quoted field text, the blanks the code puts
-// either side of it, and the advice after it for each separator and for a whole number.
+// either side of it, and the advice after it for each separator; for a whole number the whole
+// message, the field's text as %1, so that the English can say it in its own word order (with
+// and without the width fields' hint).
 struct Form
 {
     const char *heading;
@@ -32,6 +34,7 @@ struct Form
     Text comma;
     Text point;
     Text whole;
+    Text wholeWithHint;
 };
 
 const Form kMainWindow = {
@@ -45,6 +48,7 @@ const Form kMainWindow = {
                        "Попробуйте использовать\rв качестве разделителя целой и дробной части "
                        "запятую",
                        "point expected"),
+    {nullptr, nullptr},
     {nullptr, nullptr},
 };
 
@@ -60,9 +64,10 @@ const Form kSweep = {
                        "запятую",
                        "point expected"),
     QT_TRANSLATE_NOOP3("SharedMessages",
-                       "  Попробуйте использовать\rв качестве разделителя целой и дробной части "
-                       "запятую",
+                       "Внимание! Ошибка ввода числа:  %1  Попробуйте использовать\rв качестве "
+                       "разделителя целой и дробной части запятую",
                        "whole number expected"),
+    {nullptr, nullptr},
 };
 
 const Form kSettings = {
@@ -77,8 +82,13 @@ const Form kSettings = {
                        "запятую.",
                        "point expected"),
     QT_TRANSLATE_NOOP3("SharedMessages",
-                       " Попробуйте использовать\rв качестве разделителя целой и дробной части "
-                       "запятую.",
+                       "Внимание! Ошибка ввода числа: %1 Попробуйте использовать\rв качестве "
+                       "разделителя целой и дробной части запятую.",
+                       "whole number expected"),
+    QT_TRANSLATE_NOOP3("SharedMessages",
+                       "Внимание! Ошибка ввода числа: %1 Попробуйте использовать\rв качестве "
+                       "разделителя целой и дробной части запятую.\rВозможно, вы ввели не целое "
+                       "число",
                        "whole number expected"),
 };
 
@@ -103,17 +113,18 @@ const char kNoDataSource[] = QT_TRANSLATE_NOOP(
 QString numberMessage(const QString &text, NumberLayout layout, NumberKind kind)
 {
     const Form &form = formOf(layout);
+    if (kind != NumberKind::Fraction && form.whole.source) {
+        const Text &whole = kind == NumberKind::WholeWithHint && form.wholeWithHint.source
+                                ? form.wholeWithHint
+                                : form.whole;
+        return SharedMessages::tr(whole.source, whole.comment).arg(text);
+    }
     const QString gap = layout == NumberLayout::MainWindowAmplitude
                             ? QStringLiteral("  ")
                             : QString::fromLatin1(form.gap);
-    const Text &advice = kind != NumberKind::Fraction && form.whole.source ? form.whole
-                         : decimalSeparator() == QLatin1Char(',')         ? form.comma
-                                                                           : form.point;
-    QString message = SharedMessages::tr(form.heading) + gap + text + gap
-                      + SharedMessages::tr(advice.source, advice.comment);
-    if (kind == NumberKind::WholeWithHint)
-        message += SharedMessages::tr("\rВозможно, вы ввели не целое число");
-    return message;
+    const Text &advice = decimalSeparator() == QLatin1Char(',') ? form.comma : form.point;
+    return SharedMessages::tr(form.heading) + gap + text + gap
+           + SharedMessages::tr(advice.source, advice.comment);
 }
 
 QString periodsClosing(double periods)

@@ -5,7 +5,7 @@
 
 namespace vortella {
 
-void applyLesson(const Lesson &lesson, RenderOptions &o, QChar separator)
+void applyLesson(const Lesson &lesson, RenderOptions &o, QChar separator, const QString &path)
 {
     using K = LessonKey;
     auto flag = [&](K key, bool &target, bool inverted) {
@@ -21,8 +21,16 @@ void applyLesson(const Lesson &lesson, RenderOptions &o, QChar separator)
         {K::A1, "a1"},     {K::A2, "a2"},     {K::W1, "w1"},   {K::W2, "w2"},    {K::Fi1, "fi1"},
         {K::Fi2, "fi2"},   {K::Tmin, "tmin"}, {K::Tmax, "tmax"}, {K::Step, "step"},
     };
-    for (const auto &[key, name] : inputs)
-        text(key, o.inputs[QString::fromLatin1(name)]);
+    for (const auto &[key, name] : inputs) {
+        const QString option = QString::fromLatin1(name);
+        text(key, o.inputs[option]);
+        if (lesson.value(key)) {
+            const Lesson::KeyInfo &info = Lesson::info(key);
+            o.inputOrigins[option] = {path, lesson.lines[Lesson::index(key)],
+                                      QStringLiteral("[%1] %2").arg(QLatin1String(info.section),
+                                                                    QLatin1String(info.name))};
+        }
+    }
     // A value the lesson does not hold keeps the window's start text.
     std::erase_if(o.inputs, [](const auto &entry) { return entry.second.isNull(); });
     flag(K::Circular, o.hertz, true);

@@ -16,7 +16,9 @@ struct RenderOptions;
 // --lesson among the arguments, so an option after it overrides the file and the file what
 // came before. The sweep window's fields stay out (the command sweeps only with --sweep);
 // the sound's choices count with --audio.
-void applyLesson(const Lesson &lesson, RenderOptions &o, QChar separator);
+// Each input taken keeps the file and line it came from.
+void applyLesson(const Lesson &lesson, RenderOptions &o, QChar separator,
+                 const QString &path = QString());
 
 // The language --lang names (the last one given), looked up before the options are read, so
 // that a lesson is read with its messages and decimal separator whatever the order.

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace vortella {
 
@@ -42,7 +43,9 @@ public:
     QString text(Field field) const override;
     void setText(Field field, const QString &text) override;
     void showDerived(Field field, const QString &text) override { setText(field, text); }
-    void focus(Field) override {}
+    // The field a refusal names, for its message.
+    void focus(Field field) override { m_refusedField = field; }
+    std::optional<Field> refusedField() const { return m_refusedField; }
     bool circular() const override { return m_circular; }
     bool radians() const override { return m_radians; }
     bool periods() const override { return m_periods; }
@@ -84,6 +87,7 @@ private:
     bool m_radians = false;
     bool m_periods = true;
     bool m_fixedScale = true;
+    std::optional<Field> m_refusedField;
 };
 
 } // namespace vortella

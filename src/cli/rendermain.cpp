@@ -18,9 +18,12 @@
 #include "render/drawingmode.h"
 #include "files/picturefile.h"
 #include "cli/lessonoptions.h"
+#include "lesson/core/lessonreader.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
+#include "measure/core/readoutjson.h"
+#include "measure/core/readouttable.h"
 #include "sound/core/soundchecks.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/core/wavfile.h"
@@ -130,6 +133,34 @@ void applyDrawingSettings(const RenderOptions &o, DrawingMode &mode)
     DrawingChecks(fields, mode).validateAll();
 }
 
+// A refusal of a value a lesson gave names the file, the line and the key, as the lesson's
+// own refusals do.
+QString lessonRefusal(const RenderOptions &o, const RenderForm &form, const QString &message)
+{
+    const auto field = form.refusedField();
+    if (!field)
+        return message;
+    const char *option = nullptr;
+    switch (*field) {
+    case Field::A1: option = "a1"; break;
+    case Field::A2: option = "a2"; break;
+    case Field::W1: case Field::F1: option = "w1"; break;
+    case Field::W2: case Field::F2: option = "w2"; break;
+    case Field::Fi1Degrees: case Field::Fi1Radians: option = "fi1"; break;
+    case Field::Fi2Degrees: case Field::Fi2Radians: option = "fi2"; break;
+    case Field::TminSeconds: case Field::TminPeriods: option = "tmin"; break;
+    case Field::TmaxSeconds: case Field::TmaxPeriods: option = "tmax"; break;
+    case Field::StepSeconds: case Field::StepPeriods: option = "step"; break;
+    default: return message;
+    }
+    const QString name = QString::fromLatin1(option);
+    const auto origin = o.inputOrigins.find(name);
+    if (origin == o.inputOrigins.end())
+        return message;
+    return LessonReader::refusedValue(origin->second.path, origin->second.line, origin->second.key,
+                                      o.inputs.at(name), message);
+}
+
 // The main window's fields as a user fills them: unit switches, the inputs in the chosen
 // units, the scale switch, then the view fields. A view field that cannot read its text beeps
 // and empties itself in the window; here that refuses the command line.
@@ -201,6 +232,20 @@ int writeAudio(const RenderOptions &o, const ModelState &model)
     return kWritten;
 }
 
+// The readouts of the validated inputs on the standard output; false when it cannot take them.
+bool printReadouts(const RenderOptions &o, const ModelState &model)
+{
+    const measure::Readouts readouts = measure::readoutsOf(Oscillations::fromModel(model));
+    const QByteArray text =
+        o.measure == RenderOptions::Measure::Json
+            ? measure::readoutsJsonText(readouts)
+            : measure::ReadoutTable::text(readouts, {!o.hertz, o.radians, !o.seconds, model.period})
+                  .toUtf8();
+    const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout)
+                         == size_t(text.size());
+    return std::fflush(stdout) == 0 && written;
+}
+
 // Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
@@ -245,9 +290,21 @@ int run(const RenderOptions &o)
                                          ? BuildHost::Picture::Dimetric
                                          : BuildHost::Picture::Orthogonal;
     RenderForm form(ctx, dialogs, shown, o.pictureSize());
+    for (const QString &notice : o.lessonNotices)
+        printError(notice);
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
+        if (o.measure != RenderOptions::Measure::None) {
+            form.validateInputs();
+            if (!printReadouts(o, model)) {
+                printError(QStringLiteral("vortella-render: cannot write the readouts to the "
+                                          "standard output"));
+                return kNotWritten;
+            }
+            if (o.output.isEmpty())
+                return kWritten;
+        }
         // The sound needs the inputs only, checked as the build checks them.
         if (o.audio) {
             form.validateInputs();
@@ -255,7 +312,7 @@ int run(const RenderOptions &o)
         }
         form.build();
     } catch (const InputError &e) {
-        printError(e.message());
+        printError(lessonRefusal(o, form, e.message()));
         return kRefused;
     }
     if (o.sweeping()) {

@@ -1,6 +1,7 @@
 #include "cli/renderoptions.h"
 
 #include "cli/lessonoptions.h"
+#include "lesson/core/lesson.h"
 #include "lesson/core/lessonreader.h"
 
 #include "base/numberformat.h"
@@ -270,8 +271,18 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             throw UsageError(QStringLiteral("--%1 is given twice").arg(name));
         given.insert(name);
 
-        if (kInputOptions.count(name)) {
+        if (name == QLatin1String("measure")) {
+            // A value only after "=": the next argument is the OUTPUT file.
+            if (!inlineValue || *inlineValue == QLatin1String("text"))
+                o.measure = RenderOptions::Measure::Text;
+            else if (*inlineValue == QLatin1String("json"))
+                o.measure = RenderOptions::Measure::Json;
+            else
+                throw UsageError(
+                    QStringLiteral("--measure takes =text or =json, not \"%1\"").arg(*inlineValue));
+        } else if (kInputOptions.count(name)) {
             o.inputs[name] = value();
+            o.inputOrigins.erase(name);
         } else if (name == QLatin1String("view")) {
             const QString v = value();
             if (v == QLatin1String("dimetric"))
@@ -282,7 +293,11 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                 throw UsageError(
                     QStringLiteral("--view takes dimetric or orthogonal, not \"%1\"").arg(v));
         } else if (name == QLatin1String("lesson")) {
-            applyLesson(LessonReader::read(value()), o, lessonSeparator);
+            const QString path = value();
+            const Lesson lesson = LessonReader::read(path);
+            applyLesson(lesson, o, lessonSeparator, path);
+            for (const QString &line : lesson.notUnderstood)
+                o.lessonNotices << LessonReader::notUnderstood(path, line);
         } else if (name == QLatin1String("sweep")) {
             readSweep(value(), o);
         } else if (name == QLatin1String("frames")) {
@@ -340,6 +355,10 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
         return o;
     if (fpsText)
         o.fps = readFps(*fpsText, o.decimalSeparator());
+    const bool measuring = o.measure != RenderOptions::Measure::None;
+    if (measuring && o.audio == QLatin1String(kStandardOutput))
+        throw UsageError(QStringLiteral("--measure prints to the standard output; --audio - cannot "
+                                        "write there too"));
     if (o.audio) {
         for (const QString &name : kPictureOnly)
             if (given.count(name))
@@ -363,6 +382,9 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     // The settings window never lets both be ticked: ticking one clears the other.
     if (o.doubleWidth && o.tripleWidth)
         throw UsageError(QStringLiteral("--double-width and --triple-width exclude each other"));
+    // The readouts alone: nothing to draw.
+    if (measuring && outputs.isEmpty() && !o.sweeping())
+        return o;
     if (outputs.isEmpty())
         throw UsageError(QStringLiteral("no OUTPUT file given"));
     if (outputs.size() > 1)
@@ -370,6 +392,9 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     o.output = outputs.first();
     if (!o.sweeping() && (framesGiven || fpsGiven))
         throw UsageError(QStringLiteral("--frames and --fps belong to --sweep"));
+    if (measuring && o.output == QLatin1String(kStandardOutput))
+        throw UsageError(QStringLiteral("--measure prints to the standard output; OUTPUT - cannot "
+                                        "write there too"));
     if (o.output == QLatin1String("-")) {
         readStandardOutputFormat(formatGiven, o);
     } else {
@@ -393,6 +418,7 @@ namespace {
 const char *const kUsage = QT_TRANSLATE_NOOP(
     "RenderOptions",
     "Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ\n"
+    "       vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]\n"
     "Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,\n"
     "а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).\n"
     "ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.\n"
@@ -453,10 +479,17 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "  --duration С                секунды, от 0,1 до 600 (5)\n"
     "  --volume П                  пик более громкого канала в процентах, от 0 до 100\n"
     "                              (80)\n"
+    "Измерения:\n"
+    "  --measure                   напечатать, что показывает фигура: отношение частот,\n"
+    "                              разность фаз, эллипс, биения (в единицах, которые\n"
+    "                              задают --hertz, --radians, --seconds, и в других);\n"
+    "                              без ФАЙЛА ничего не рисуется\n"
+    "  --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,\n"
+    "                              рад, с)\n"
     "Прочее:\n"
     "  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)\n"
-    "  --yes                       отвечать «Да» на каждый вопрос построения\n"
-    "                              (иначе «Нет»)\n"
+    "  --yes                       отвечать «Yes» на каждый вопрос построения\n"
+    "                              (иначе «No»)\n"
     "  --lang ru|en                язык сообщений и этой справки: русский, числа с\n"
     "                              запятой (ru), или английский, числа с точкой (en);\n"
     "                              без него язык системы, как у окон программы, и\n"

@@ -45,6 +45,16 @@ struct RenderOptions
 
     // Model inputs by option name without dashes ("a1", "w1", "tmin" ...), as typed.
     std::map<QString, QString> inputs;
+    // Where an input came from a lesson file, its line there: a refusal names both.
+    struct LessonOrigin
+    {
+        QString path;
+        int line = 0;
+        QString key;  // "[Oscillations] A1"
+    };
+    std::map<QString, LessonOrigin> inputOrigins;
+    // What the lesson files read hold that was not understood, a line each.
+    QStringList lessonNotices;
     bool hertz = false;
     bool radians = false;
     bool seconds = false;
@@ -80,6 +90,11 @@ struct RenderOptions
     QString duration = QStringLiteral("5");
     QString volume = QStringLiteral("80");
     QString channels = QStringLiteral("stereo");
+
+    // --measure: the readouts of the values (ratio, phase, beats) on the standard output, as
+    // text in the messages' language or as JSON; without OUTPUT nothing is drawn.
+    enum class Measure { None, Text, Json };
+    Measure measure = Measure::None;
 
     // The picture size of the chosen view.
     QSize pictureSize() const;

@@ -393,6 +393,50 @@ std::optional<QByteArray> IniFile::value(const QString &section, const QString &
     return values({{section, key}}).front();
 }
 
+std::vector<IniFile::Entry> IniFile::entries() const
+{
+    std::vector<Entry> result;
+    int lineNumber = 0;
+    for (qsizetype pos = 0; pos < m_text.size();) {
+        const Line line = lineAt(m_text, pos);
+        pos = line.next;
+        ++lineNumber;
+        const Parsed p = parse(m_text, line);
+        if (p.kind == Kind::Header || p.kind == Kind::Key) {
+            result.push_back({p.kind == Kind::Header ? Entry::Kind::Header : Entry::Kind::Key,
+                              lineNumber, p.name.toByteArray()});
+            continue;
+        }
+        const auto [b, e] = trimmed(m_text, line.begin, line.end);
+        if (b == e || m_text[b] == ';' || m_text[b] == '#' || isByteOrderMark(m_text, b, e))
+            continue;
+        result.push_back({Entry::Kind::Other, lineNumber, m_text.mid(b, e - b)});
+    }
+    return result;
+}
+
+void IniFile::removeKeys(const std::vector<Key> &keys)
+{
+    const std::vector<Name> names = namesOf(keys);
+    QByteArray out;
+    out.reserve(m_text.size());
+    QByteArrayView section;
+    for (qsizetype pos = 0; pos < m_text.size();) {
+        const Line line = lineAt(m_text, pos);
+        pos = line.next;
+        const Parsed p = parse(m_text, line);
+        if (p.kind == Kind::Header)
+            section = p.name;
+        const bool removed = p.kind == Kind::Key
+                             && std::any_of(names.begin(), names.end(), [&](const Name &n) {
+                                    return sameName(section, n.section) && sameName(p.name, n.key);
+                                });
+        if (!removed)
+            out.append(m_text.constData() + line.begin, line.next - line.begin);
+    }
+    m_text = std::move(out);
+}
+
 std::int32_t IniFile::readInteger(const QString &section, const QString &key,
                                   std::int32_t defaultValue) const
 {
@@ -428,8 +472,15 @@ bool IniFile::save(const QString &path, QString *reason) const
         why = QCoreApplication::translate("IniFile", "%1 — не папка").arg(folder);
         return false;
     }
-    // The file's own rights, not the folder's, are then the cause.
+    // The file's own rights, not the folder's, are then the cause, unless the whole file
+    // system is read-only.
     if (target.exists() && !target.isWritable()) {
+        QFile probe(path);
+        errno = 0;
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append) && errno == EROFS) {
+            why = cannotCreate(EROFS, folder);
+            return false;
+        }
         why = QCoreApplication::translate(
             "IniFile", "файл доступен только для чтения (нет прав на запись в него)");
         return false;

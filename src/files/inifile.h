@@ -61,6 +61,20 @@ public:
 
     std::optional<QByteArray> value(const QString &section, const QString &key) const;
 
+    // Every line that is neither blank nor a comment, in the order of the text: a section
+    // header, a key, or a line of neither kind, which the reading rules ignore.
+    struct Entry
+    {
+        enum class Kind { Header, Key, Other };
+        Kind kind;
+        int line;         // counted from 1
+        QByteArray name;  // the section's or key's, trimmed; the whole line for Other
+    };
+    std::vector<Entry> entries() const;
+
+    // Removes every line of these keys from their sections, in all occurrences of them.
+    void removeKeys(const std::vector<Key> &keys);
+
     // The key's value when it is a decimal 32-bit integer, otherwise the default.
     std::int32_t readInteger(const QString &section, const QString &key,
                              std::int32_t defaultValue) const;

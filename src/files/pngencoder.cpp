@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,11 @@ constexpr int kChannels = 3;         // 8-bit RGB; the picture's padding byte is
 constexpr std::size_t kIdatBytes = 8192;  // libpng's compression buffer, one IDAT chunk each
 // Rows filtered between two wake-ups of the compressing thread.
 constexpr int kRowsPerNotice = 16;
+// The palette pictures' deflate settings: runs of the previous byte only, 7 times faster than
+// the default level at a tenth more bytes on the renderers' pictures; the files' bytes depend
+// on them (and on zlib's version), so every build uses these.
+constexpr int kPaletteLevel = Z_DEFAULT_COMPRESSION;
+constexpr int kPaletteStrategy = Z_RLE;
 
 void putBigEndian(QByteArray &out, std::uint32_t value)
 {
@@ -189,6 +195,138 @@ bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
     return true;
 }
 
+
+// A picture of at most 256 colours as a palette PNG's image data: each row a filter byte of
+// none and the row's palette indices, packed to the fewest bits that hold them (1, 2, 4 or
+// 8); the palette in the order the colours first appear, row by row. The renderers' pictures
+// have a handful of colours, where indices need no row filter to compress well and a quarter
+// of the bytes of RGB (or less) go through deflate. False when there are more colours.
+class PaletteImage
+{
+public:
+    bool index(const QImage &image)
+    {
+        m_width = image.width();
+        m_height = image.height();
+        const std::size_t stride = static_cast<std::size_t>(m_width) + 1;
+        m_data.reset(new unsigned char[stride * m_height]);
+        std::fill(std::begin(m_slots), std::end(m_slots), kEmpty);
+        QRgb last = 0;
+        unsigned char lastIndex = 0;
+        bool haveLast = false;
+        for (int y = 0; y < m_height; ++y) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            unsigned char *out = m_data.get() + stride * y;
+            *out++ = 0;  // no filter
+            for (int x = 0; x < m_width; ++x) {
+                // Runs of one colour are the rule: the last colour is asked first.
+                const QRgb colour = pixels[x] & 0xffffffu;
+                if (!haveLast || colour != last) {
+                    const int found = lookUp(colour);
+                    if (found < 0)
+                        return false;
+                    last = colour;
+                    lastIndex = static_cast<unsigned char>(found);
+                    haveLast = true;
+                }
+                out[x] = lastIndex;
+            }
+        }
+        m_bits = m_colours.size() <= 2 ? 1 : m_colours.size() <= 4 ? 2 : m_colours.size() <= 16 ? 4 : 8;
+        if (m_bits < 8)
+            pack(stride);
+        return true;
+    }
+
+    int bits() const { return m_bits; }
+    const std::vector<QRgb> &colours() const { return m_colours; }
+    const unsigned char *data() const { return m_data.get(); }
+    std::size_t lineBytes() const
+    {
+        return (static_cast<std::size_t>(m_width) * m_bits + 7) / 8 + 1;
+    }
+    std::size_t size() const { return lineBytes() * m_height; }
+
+private:
+    static constexpr std::uint32_t kEmpty = 0xffffffffu;  // no colour has its top byte set
+    static constexpr int kSlots = 1024;                   // four times the colours, at most
+
+    // The colour's palette index, a new one when it is new; -1 past 256 colours.
+    int lookUp(QRgb colour)
+    {
+        std::uint32_t slot = (colour * 0x9e3779b1u) >> 22;
+        for (;; slot = (slot + 1) & (kSlots - 1)) {
+            if (m_slots[slot] == kEmpty) {
+                if (m_colours.size() == 256)
+                    return -1;
+                m_slots[slot] = colour;
+                m_indices[slot] = static_cast<unsigned char>(m_colours.size());
+                m_colours.push_back(colour);
+                return m_indices[slot];
+            }
+            if (m_slots[slot] == colour)
+                return m_indices[slot];
+        }
+    }
+
+    // The rows' byte indices packed in place, the leftmost pixel in the highest bits; what a
+    // row's last byte has beyond its pixels is zero. Each row moves left over itself.
+    void pack(std::size_t stride)
+    {
+        const std::size_t packedLine = lineBytes();
+        const int perByte = 8 / m_bits;
+        for (int y = 0; y < m_height; ++y) {
+            const unsigned char *in = m_data.get() + stride * y + 1;
+            unsigned char *out = m_data.get() + packedLine * y;
+            out[0] = 0;
+            ++out;
+            for (int x = 0; x < m_width; x += perByte) {
+                unsigned byte = 0;
+                const int count = std::min(perByte, m_width - x);
+                for (int i = 0; i < count; ++i)
+                    byte |= unsigned(in[x + i]) << (8 - m_bits * (i + 1));
+                out[x / perByte] = static_cast<unsigned char>(byte);
+            }
+        }
+    }
+
+    int m_width = 0, m_height = 0, m_bits = 8;
+    std::unique_ptr<unsigned char[]> m_data;
+    std::vector<QRgb> m_colours;
+    std::uint32_t m_slots[kSlots];
+    unsigned char m_indices[kSlots];
+};
+
+// The compressed stream of a palette picture's data, in `stream` and `size`.
+bool compressPalette(const PaletteImage &palette, Bytes &stream, std::size_t &size)
+{
+    z_stream z{};
+    if (deflateInit2(&z, kPaletteLevel, Z_DEFLATED, windowBitsFor(palette.size()), 8,
+                     kPaletteStrategy)
+        != Z_OK)
+        return false;
+    const uLong room = deflateBound(&z, static_cast<uLong>(palette.size()));
+    stream.reset(new unsigned char[room]);
+    z.next_out = stream.get();
+    z.avail_out = static_cast<uInt>(room);
+    // One call per 1 GiB at most: zlib counts its input in 32 bits.
+    const unsigned char *in = palette.data();
+    std::size_t left = palette.size();
+    bool compressed = true;
+    while (compressed && left > 0) {
+        const std::size_t now = std::min<std::size_t>(left, std::size_t(1) << 30);
+        z.next_in = const_cast<unsigned char *>(in);
+        z.avail_in = static_cast<uInt>(now);
+        compressed = deflate(&z, Z_NO_FLUSH) == Z_OK;
+        in += now;
+        left -= now;
+    }
+    compressed = compressed && deflate(&z, Z_FINISH) == Z_STREAM_END;
+    size = room - z.avail_out;
+    deflateEnd(&z);
+    return compressed && size >= 2;
+}
+
 } // namespace
 
 bool covers(const QImage &image)
@@ -205,7 +343,9 @@ QByteArray encode(const QImage &image)
     try {
         Bytes stream;
         std::size_t size = 0;
-        if (!compressRows(image, stream, size))
+        const auto palette = std::make_unique<PaletteImage>();
+        const bool indexed = palette->index(image);
+        if (!(indexed ? compressPalette(*palette, stream, size) : compressRows(image, stream, size)))
             return {};
         QByteArray out;
         out.reserve(static_cast<qsizetype>(size + size / kIdatBytes * 12 + 100));
@@ -219,9 +359,18 @@ QByteArray encode(const QImage &image)
         };
         put32(header, static_cast<std::uint32_t>(image.width()));
         put32(header + 4, static_cast<std::uint32_t>(image.height()));
-        header[8] = 8;  // bits per channel
-        header[9] = 2;  // RGB
+        header[8] = static_cast<unsigned char>(indexed ? palette->bits() : 8);  // bits a sample
+        header[9] = indexed ? 3 : 2;  // palette or RGB
         putChunk(out, "IHDR", header, sizeof header);
+        if (indexed) {
+            std::vector<unsigned char> entries;
+            for (const QRgb colour : palette->colours()) {
+                entries.push_back(static_cast<unsigned char>(qRed(colour)));
+                entries.push_back(static_cast<unsigned char>(qGreen(colour)));
+                entries.push_back(static_cast<unsigned char>(qBlue(colour)));
+            }
+            putChunk(out, "PLTE", entries.data(), entries.size());
+        }
         if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
             unsigned char phys[9] = {};
             put32(phys, static_cast<std::uint32_t>(image.dotsPerMeterX()));

@@ -16,6 +16,9 @@ public:
     virtual bool ask(const QString &text) = 0;
     // A notice under a heading of its own, such as a lesson's note under its title.
     virtual void inform(const QString &heading, const QString &text) = 0;
+    // Before changed work is closed: save it, discard the changes, or keep it open.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice askToSave(const QString &text) = 0;
 
     // The name of an existing file to open, or a name to save under (the dialog asks before
     // replacing a file and adds the suffix when the name has none); empty when cancelled.

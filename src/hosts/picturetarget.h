@@ -15,10 +15,29 @@ public:
     virtual ~PictureTarget() = default;
     // Client width and height in pixels.
     virtual QSize clientSize() const = 0;
+    // Device pixels per client pixel (a scaled or HiDPI screen); 1 unless the target says so.
+    virtual qreal pixelRatio() const { return 1.0; }
+    // The size a drawing lays out on: the client size in device pixels, each side rounded to
+    // the nearest pixel. At ratio 1 the client size itself.
+    QSize pixelSize() const
+    {
+        const QSize client = clientSize();
+        const qreal ratio = pixelRatio();
+        if (ratio == 1.0)
+            return client;
+        return {qRound(client.width() * ratio), qRound(client.height() * ratio)};
+    }
     // A drawing has started on this image; show it from now on.
     virtual void attach(std::shared_ptr<const QImage> image) = 0;
     // The attached image has new pixels; repaint when messages are next handled.
     virtual void refresh() = 0;
+    // The drawing of this image has ended: whole, or cut short (stopped, or its arrays replaced
+    // by a nested handler). A target that shows another image by now ignores it.
+    virtual void drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)
+    {
+        (void)image;
+        (void)whole;
+    }
 };
 
 } // namespace vortella

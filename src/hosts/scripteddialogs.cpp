@@ -22,6 +22,16 @@ void ScriptedDialogs::inform(const QString &heading, const QString &text)
     m_notices.append(heading + QLatin1Char('\r') + text);
 }
 
+Dialogs::SaveChoice ScriptedDialogs::askToSave(const QString &text)
+{
+    m_questions.append(text);
+    if (m_saveChoices.empty())
+        return SaveChoice::Discard;
+    const SaveChoice choice = m_saveChoices.front();
+    m_saveChoices.pop_front();
+    return choice;
+}
+
 QString ScriptedDialogs::nextFileName(const FileQuestion &question)
 {
     m_fileQuestions.append(question.title);
@@ -50,6 +60,7 @@ void ScriptedDialogs::clear()
     m_fileQuestions.clear();
     m_answers.clear();
     m_fileNames.clear();
+    m_saveChoices.clear();
 }
 
 } // namespace vortella

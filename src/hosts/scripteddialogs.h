@@ -19,6 +19,8 @@ public:
     bool ask(const QString &text) override;
     // Recorded as "heading\rtext" among the notices.
     void inform(const QString &heading, const QString &text) override;
+    // Recorded among the questions; answered from its own script, then Discard.
+    SaveChoice askToSave(const QString &text) override;
     // The file names queued, in their order; then a cancelled dialog.
     QString openFileName(const FileQuestion &question) override;
     QString saveFileName(const FileQuestion &question) override;
@@ -26,6 +28,7 @@ public:
     void queueAnswer(bool yes) { m_answers.push_back(yes); }
     void setDefaultAnswer(bool yes) { m_defaultAnswer = yes; }
     void queueFileName(const QString &path) { m_fileNames.push_back(path); }
+    void queueSaveChoice(SaveChoice choice) { m_saveChoices.push_back(choice); }
 
     const QStringList &messages() const { return m_messages; }
     const QStringList &questions() const { return m_questions; }
@@ -43,6 +46,7 @@ private:
     QStringList m_fileQuestions;
     std::deque<bool> m_answers;
     std::deque<QString> m_fileNames;
+    std::deque<SaveChoice> m_saveChoices;
     bool m_defaultAnswer;
 };
 

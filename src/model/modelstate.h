@@ -47,6 +47,8 @@ struct ModelState
     bool enlargeOrthogonal = false;
     bool enlargeDimetric = false;
     bool oscLocksViewControls = true;
+    // Build cycles under way, nested ones counted: a lesson opened meanwhile waits for them.
+    std::int32_t buildsRunning = 0;
 
     // Keyboard layouts requested at start-up (recorded only).
     QString russianLayout;
@@ -84,8 +86,8 @@ struct ModelState
     double trailLength = 0;
 
     // The oscillations the point arrays were sampled from (set by every completed sampling),
-    // and those of the last build that accepted every input: what the main window's pictures
-    // show, whatever refused values the parameters above have been given since.
+    // and those of the last build that accepted every input and was not stopped: what the
+    // sound plays, whatever refused values the parameters above have been given since.
     Oscillations sampled;
     std::optional<Oscillations> built;
 

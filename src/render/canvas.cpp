@@ -1,6 +1,7 @@
 #include "render/canvas.h"
 
 #include "hosts/picturetarget.h"
+#include "render/pixelround.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,12 +9,13 @@
 
 namespace vortella {
 
-Canvas::Canvas(QSize size, PictureTarget *target)
+Canvas::Canvas(QSize size, PictureTarget *target, qreal pixelRatio)
     : m_image(std::make_shared<QImage>(std::max(size.width(), 1), std::max(size.height(), 1),
                                        QImage::Format_RGB32))
     , m_target(target)
     , m_width(std::max(size.width(), 0))
     , m_height(std::max(size.height(), 0))
+    , m_ratio(pixelRatio > 0 ? pixelRatio : 1.0)
 {
     // A client area of zero pixels still gets a valid one-pixel image, drawn into nowhere.
     if (m_image->isNull())
@@ -35,7 +37,14 @@ Canvas::~Canvas()
 
 std::unique_ptr<Canvas> Canvas::discardPicture(PictureTarget &target)
 {
-    return std::make_unique<Canvas>(target.clientSize(), &target);
+    return std::make_unique<Canvas>(target.pixelSize(), &target, target.pixelRatio());
+}
+
+int Canvas::devicePixels(int n) const
+{
+    if (m_ratio == 1.0)
+        return n;
+    return static_cast<int>(std::max<std::int64_t>(1, nearestWhole(static_cast<long double>(n) * m_ratio)));
 }
 
 void Canvas::setPenColor(QRgb color)
@@ -45,7 +54,7 @@ void Canvas::setPenColor(QRgb color)
 
 void Canvas::setPenWidth(int width)
 {
-    m_penWidth = std::clamp(width, 1, 50);
+    m_penWidth = devicePixels(std::clamp(width, 1, 50));
 }
 
 void Canvas::setBrushColor(QRgb color)
@@ -140,6 +149,12 @@ QRgb Canvas::pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return 0;
     return reinterpret_cast<const QRgb *>(m_bits + y * m_stride)[x];
+}
+
+void Canvas::end(bool whole)
+{
+    if (m_target)
+        m_target->drawingEnded(m_image, whole);
 }
 
 void Canvas::present()

@@ -23,13 +23,15 @@ class PictureTarget;
 class Canvas
 {
 public:
-    // A blank (white) image of the given size; with a target, the target shows it at once.
-    explicit Canvas(QSize size, PictureTarget *target = nullptr);
+    // A blank (white) image of the given size in device pixels; with a target, the target shows
+    // it at once. At a pixel ratio above 1 (a scaled screen) pen widths grow with it.
+    explicit Canvas(QSize size, PictureTarget *target = nullptr, qreal pixelRatio = 1.0);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
 
-    // "Discard the picture": a new canvas of the target's current client size, shown on it.
+    // "Discard the picture": a new canvas of the target's current client size (in its device
+    // pixels), shown on it.
     static std::unique_ptr<Canvas> discardPicture(PictureTarget &target);
 
     int width() const { return m_width; }
@@ -40,6 +42,10 @@ public:
     void setBrushColor(QRgb color);
     QRgb penColor() const { return m_penColor; }
     int penWidth() const { return m_penWidth; }
+    qreal pixelRatio() const { return m_ratio; }
+    // A width of n client pixels in device pixels: n itself at ratio 1, otherwise n times the
+    // ratio to the nearest whole (halves to even), at least 1.
+    int devicePixels(int n) const;
 
     void rectangle(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y);
@@ -76,6 +82,8 @@ public:
 
     // Tells the target that pixels changed (it repaints at the next message pump).
     void present();
+    // Tells the target the picture is finished: whole, or cut short.
+    void end(bool whole);
 
 private:
     bool inside(int x, int y) const
@@ -93,6 +101,7 @@ private:
     qsizetype m_stride;
     int m_width;
     int m_height;
+    qreal m_ratio;
     QRgb m_penColor = qRgb(0, 0, 0);
     int m_penWidth = 1;
     QRgb m_brushColor = qRgb(255, 255, 255);

@@ -37,6 +37,15 @@ ColorSlot ColorTable::defaultOf(Slot s)
     return defaults.slot(s);
 }
 
+ColorTable ColorTable::distinguishable()
+{
+    ColorTable t;
+    t.colorA1 = {205, 94, 30};  // orange
+    t.colorA2 = {100, 132, 245}; // light blue
+    t.colorA3 = {48, 0, 64};     // deep purple
+    return t;
+}
+
 QRgb drawingColor(const ColorSlot &c)
 {
     return qRgb(static_cast<std::uint32_t>(c.R) & 0xff, static_cast<std::uint32_t>(c.G) & 0xff,

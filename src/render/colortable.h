@@ -35,6 +35,11 @@ struct ColorTable
     static QString slotName(Slot s);
     static ColorSlot defaultOf(Slot s);
     void resetToDefaults() { *this = ColorTable{}; }
+    // The second scheme: the defaults with curve colours that students with a colour vision
+    // deficiency tell apart too (chosen by scripts/choose-distinguishable-colours.py): the
+    // three stay clearly apart from each other, from the background and in every mix the
+    // depth-ordered drawing makes of them.
+    static ColorTable distinguishable();
     bool operator==(const ColorTable &) const = default;
 };
 

@@ -99,6 +99,11 @@ bool DepthPass::reset()
     return true;
 }
 
+int DepthPass::dotCells() const
+{
+    return m_canvas.devicePixels(m_ctx.mode.tripleWidth ? 3 : m_ctx.mode.doubleWidth ? 2 : 1);
+}
+
 void DepthPass::deposit(int curve, std::int64_t x, std::int64_t y, float d)
 {
     if (x < 0 || y < 0 || x > m_width || y > m_height)
@@ -116,6 +121,14 @@ void DepthPass::deposit(int curve, std::int64_t x, std::int64_t y, float d)
         if (cell > d)
             cell = d;
     };
+    if (m_canvas.pixelRatio() != 1.0) {
+        // On a scaled screen the dot is a block of its size in device pixels.
+        const int cells = dotCells();
+        for (int cy = 0; cy < cells; ++cy)
+            for (int cx = cy == 0 ? 1 : 0; cx < cells; ++cx)
+                lower(x + cx, y + cy);
+        return;
+    }
     if (m_ctx.mode.doubleWidth) {
         lower(x + 1, y);
         lower(x, y + 1);
@@ -138,7 +151,7 @@ void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t
 {
     if (!curveShown(m_ctx.curves, curve))
         return;
-    if (m_ctx.mode.doubleWidth || m_ctx.mode.tripleWidth) {
+    if (dotCells() > 1) {
         for (std::int32_t i = 0; i < count; ++i)
             deposit(curve, xs[i], ys[i], points[i][depthAxis]);
         return;

@@ -51,6 +51,8 @@ public:
 private:
     struct Palette;
     Palette palette() const;
+    // The side of a dot's block of cells: 1, 2 or 3 (single, double, triple) in device pixels.
+    int dotCells() const;
     // Columns x0..x1, rows y0..y1.
     void composeColumns(const Palette &colors, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                         std::int32_t y1);

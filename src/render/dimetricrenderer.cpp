@@ -11,6 +11,7 @@
 #include "render/drawingmode.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace vortella {
 
@@ -109,6 +110,8 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
 
     canvas->setPenWidth(1);
     sampleAgainIfTransformed(m);
+    // A nested handler that samples anew leaves this picture with only a part of its curves.
+    const std::uint64_t generation = m.generation;
     if (!m.pointsReady() || !layOut(m, ctx.mode.dimTimeCoef, W, H)) {
         paintBackground(*canvas, colors, W, H);
         canvas->present();
@@ -154,6 +157,7 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
     canvas->setPenColor(drawingColor(colors.colorAxes1));
     drawCross(*canvas, m, m.nearX, m.nearY);
     canvas->present();
+    canvas->end(!m.stopRequested && m.generation == generation);
 }
 
 } // namespace vortella

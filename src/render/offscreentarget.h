@@ -12,10 +12,12 @@ public:
     explicit OffscreenTarget(QSize size) : m_size(size) {}
 
     QSize clientSize() const override { return m_size; }
+    qreal pixelRatio() const override { return m_ratio; }
     void attach(std::shared_ptr<const QImage> image) override;
     void refresh() override { ++m_refreshCount; }
 
     void setClientSize(QSize size) { m_size = size; }
+    void setPixelRatio(qreal ratio) { m_ratio = ratio; }
     // The image shown now (null before the first drawing).
     const std::shared_ptr<const QImage> &image() const { return m_image; }
     int attachCount() const { return m_attachCount; }
@@ -23,6 +25,7 @@ public:
 
 private:
     QSize m_size;
+    qreal m_ratio = 1.0;
     std::shared_ptr<const QImage> m_image;
     int m_attachCount = 0;
     int m_refreshCount = 0;

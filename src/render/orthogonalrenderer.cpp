@@ -117,6 +117,8 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const ColorTable &colors = ctx.colors;
 
     sampleAgainIfTransformed(m);
+    // A nested handler that samples anew leaves this picture with only a part of its curves.
+    const std::uint64_t generation = m.generation;
     if (!m.pointsReady()) {
         paintBackground(*canvas, colors, W, H);
         canvas->present();
@@ -236,6 +238,7 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
         nearSystem(*canvas, m, colors, W, H);
     }
     canvas->present();
+    canvas->end(!m.stopRequested && m.generation == generation);
 }
 
 } // namespace vortella

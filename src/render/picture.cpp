@@ -7,7 +7,7 @@ namespace vortella {
 
 void getImageSize(const PictureTarget &image, std::int32_t &width, std::int32_t &height)
 {
-    const QSize size = image.clientSize();
+    const QSize size = image.pixelSize();
     width = size.width();
     height = size.height();
 }

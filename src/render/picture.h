@@ -13,7 +13,7 @@ struct ColorTable;
 // Start and background of a picture, shared by the dimetric, orthogonal and oscilloscope
 // renderers.
 
-// The picture's client width and height in pixels.
+// The picture's client width and height in device pixels (the client size at ratio 1).
 void getImageSize(const PictureTarget &image, std::int32_t &width, std::int32_t &height);
 
 // Discards the picture: a fresh canvas of the client size W x H, shown on the target. A drawing

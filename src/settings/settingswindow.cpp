@@ -218,9 +218,13 @@ void SettingsWindow::createColorPage()
     slotRow(ColorTable::Grid, 276, 124);
 
     m_defaultColorsButton = new QPushButton(tr("Цвета по умолчанию"), page);
-    m_defaultColorsButton->setGeometry(10, 108, 150, 25);
+    m_defaultColorsButton->setGeometry(10, 96, 150, 25);
     m_saveColorsButton = new QPushButton(tr("Сохранить цвета"), page);
-    m_saveColorsButton->setGeometry(166, 108, 100, 25);
+    m_saveColorsButton->setGeometry(166, 96, 100, 25);
+    // The second scheme, under the two: its curves told apart with any colour vision.
+    m_distinguishableColorsButton =
+        new QPushButton(tr("Цвета, различимые при дальтонизме"), page);
+    m_distinguishableColorsButton->setGeometry(10, 123, 256, 25);
 
     m_colorPicture = addIllustration(page, QStringLiteral("image5"), 8, 150, 547, 219);
 }
@@ -305,6 +309,7 @@ void SettingsWindow::setObjectNames()
         {m_colorCaptions.at(ColorTable::Grid), "Label19"},
         {m_defaultColorsButton, "Button1"},
         {m_saveColorsButton, "Button2"},
+        {m_distinguishableColorsButton, "distinguishableColorsButton"},
         {m_colorPicture.frame, "Panel11"},
         {m_colorPicture.picture, "Image5"},
 
@@ -334,6 +339,8 @@ void SettingsWindow::connectHandlers()
     connect(m_defaultColorsButton, &QPushButton::clicked, this,
             &SettingsWindow::defaultColorsClicked);
     connect(m_saveColorsButton, &QPushButton::clicked, this, &SettingsWindow::saveColorsClicked);
+    connect(m_distinguishableColorsButton, &QPushButton::clicked, this,
+            &SettingsWindow::distinguishableColorsClicked);
 
     for (EditField *f : {m_lineWidthField, m_dimetricField, m_orthogonalField, m_delayField,
                          m_afterglowField, m_dotDiameterField})
@@ -353,6 +360,7 @@ void SettingsWindow::setStartValues()
           DrawingChecks::OrtTimeCoefField, DrawingChecks::StepDelayField,
           DrawingChecks::AfterglowTimeField, DrawingChecks::DotDiameterField})
         field(f)->setText(DrawingChecks::startText(f));
+    acceptTexts();
     mirrorSwitches();
     applyDepthArrangement();
 
@@ -475,7 +483,14 @@ void SettingsWindow::capture(Lesson &lesson) const
     for (const auto &[key, box] : switchKeys())
         lesson.setFlag(key, box->isChecked());
     for (const auto &[key, which] : lessonfields::drawingFields())
-        lesson.setFieldText(key, field(which)->text());
+        lesson.setFieldText(key, m_acceptedTexts.at(which));
+}
+
+void SettingsWindow::acceptTexts()
+{
+    for (const auto &[key, which] : lessonfields::drawingFields())
+        m_acceptedTexts[which] = field(which)->text();
+    lessonValuesChanged();
 }
 
 void SettingsWindow::apply(const Lesson &lesson)
@@ -493,7 +508,8 @@ void SettingsWindow::apply(const Lesson &lesson)
     }
     // As the close sequence shows a refusal (a value the lesson left as the user typed it):
     // its message, and the other windows still take the lesson.
-    runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); });
+    if (runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); }))
+        acceptTexts();
 }
 
 std::vector<std::pair<LessonKey, QCheckBox *>> SettingsWindow::switchKeys() const
@@ -563,6 +579,18 @@ void SettingsWindow::defaultColorsClicked()
                  ColorSettings::Prefix::Defaults);
 }
 
+// Like the defaults button, with the second scheme; the colours are kept in the settings file
+// by the next save.
+void SettingsWindow::distinguishableColorsClicked()
+{
+    if (!m_session.dialogs().ask(
+            tr("Вы уверены, что хотите загрузить цвета, различимые при дальтонизме?")))
+        return;
+    m_colors->useDistinguishable();
+    for (int s = 0; s < ColorTable::SlotCount; ++s)
+        showSlot(static_cast<ColorTable::Slot>(s), ColorSettings::Prefix::Defaults);
+}
+
 void SettingsWindow::saveColorsClicked()
 {
     m_saveColorsButton->setEnabled(false);
@@ -574,6 +602,7 @@ bool SettingsWindow::runCloseSequence()
 {
     if (!runGuarded(m_session.dialogs(), [this] { m_checks->validateAll(); }))
         return false;
+    acceptTexts();
     return m_colors->askAtClose();
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -92,6 +93,7 @@ private:
     // Ok on the mode page and on the scale page.
     void okClicked();
     void colorPanelClicked(ColorTable::Slot slot);
+    void distinguishableColorsClicked();
     void saveColorsClicked();
     // A click into a number field selects its whole text, so typing replaces it.
     void fieldClicked(EditField *field);
@@ -119,6 +121,9 @@ private:
     QWidget *depthControl(DepthControl control) const;
     void applyDepthArrangement();
     void mirrorSwitches();
+    // The fields' texts become the values in force, those a lesson takes: after every check
+    // of them all has passed.
+    void acceptTexts();
     void showSlot(ColorTable::Slot slot, ColorSettings::Prefix prefix);
 
     Session &m_session;
@@ -130,6 +135,9 @@ private:
     // The colour dialog opens with the colour last chosen in it.
     QColor m_lastChosen = Qt::black;
     bool m_placed = false;
+    // The texts of the values in force by field: a text typed is not one until the window
+    // has accepted it.
+    std::map<int, QString> m_acceptedTexts;
 
     QTabWidget *m_pages = nullptr;
     QWidget *m_modePage = nullptr;
@@ -173,6 +181,7 @@ private:
     std::array<QLabel *, ColorTable::SlotCount> m_colorCaptions{};
     QPushButton *m_defaultColorsButton = nullptr;
     QPushButton *m_saveColorsButton = nullptr;
+    QPushButton *m_distinguishableColorsButton = nullptr;
     Illustration m_colorPicture;
 
     // The scale page: the time-axis coefficients.

@@ -2,6 +2,7 @@
 
 #include "forms/editfield.h"
 #include "forms/radiogroup.h"
+#include "lesson/core/lessonmenu.h"
 #include "model/modelstate.h"
 #include "base/systemlocale.h"
 #include "hosts/widgets/beep.h"
@@ -128,6 +129,11 @@ QString MainWindow::programCaption()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A changed lesson is saved, its changes discarded, or the window stays.
+    if (!m_lessons.closeLesson()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     event->accept();
     m_windows.endProgram();

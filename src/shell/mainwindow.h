@@ -82,6 +82,9 @@ public:
 
     // Build and stop.
     void buildClicked();
+    // The build after a lesson is opened; angles it states stay without the oscilloscope's
+    // angle question.
+    void buildLesson(bool anglesStated);
     void stopClicked();
 
     // Scale mode: "Фиксированный" (0) opens the scale controls, "Переменный" (1) greys them.
@@ -174,7 +177,7 @@ private:
     void connectHandlers();
     void setStartValues();
 
-    void buildCycle();
+    void buildCycle(bool keepAngles);
     void openEnlarged(bool orthogonal);
 
     // Opens the fields of the chosen unit with their name and unit labels and greys the others.

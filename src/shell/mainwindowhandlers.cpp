@@ -23,9 +23,14 @@ namespace vortella {
 
 void MainWindow::buildClicked()
 {
-    runGuarded(m_session.dialogs(), [this] {
+    buildLesson(false);
+}
+
+void MainWindow::buildLesson(bool anglesStated)
+{
+    runGuarded(m_session.dialogs(), [this, anglesStated] {
         try {
-            buildCycle();
+            buildCycle(anglesStated);
         } catch (...) {
             // Refused input has restored the buttons already; a failed sampling has not.
             restoreBuildButtons();
@@ -34,9 +39,12 @@ void MainWindow::buildClicked()
     });
 }
 
-void MainWindow::buildCycle()
+void MainWindow::buildCycle(bool keepAngles)
 {
-    BuildCycle(*this, m_session.drawContext(), m_session.dialogs()).run();
+    BuildCycle cycle(*this, m_session.drawContext(), m_session.dialogs());
+    if (keepAngles)
+        cycle.keepAngles();
+    cycle.run();
 }
 
 void MainWindow::showStopButton()

@@ -44,6 +44,7 @@ void MainWindow::createFileMenu()
     item(tr("Открыть…"), "OpenItem", &LessonMenu::openLesson)->setShortcut(QKeySequence::Open);
     item(tr("Сохранить"), "SaveItem", &LessonMenu::saveLesson)->setShortcut(QKeySequence::Save);
     item(tr("Сохранить как…"), "SaveAsItem", &LessonMenu::saveLessonAs);
+    item(tr("Свойства урока…"), "PropertiesItem", &LessonMenu::editLessonProperties);
     m_fileMenu->addSeparator();
     for (size_t i = 0; i < m_recentItems.size(); ++i) {
         QAction *recent = m_fileMenu->addAction(QString());
@@ -170,8 +171,11 @@ void MainWindow::apply(const Lesson &lesson)
     tick(K::ShowSum, m_showSumBox);
     if (const auto fixed = lesson.flag(K::FixedScale))
         m_scaleGroup->setItemIndex(*fixed ? 0 : 1);
+    // The old figure is not drawn again for the new values: the opening builds once.
+    m_viewFields->holdDrawing(true);
     for (const auto &[key, control] : kViews)
         type(key, ViewFields::fieldOf(control));
+    m_viewFields->holdDrawing(false);
 }
 
 } // namespace vortella

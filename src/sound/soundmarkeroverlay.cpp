@@ -92,26 +92,30 @@ void SoundMarkerOverlay::setStretch(std::optional<soundmarker::Stretch> stretch)
         m_orthogonal->update();
 }
 
-const soundmarker::Stretch *SoundMarkerOverlay::heardIn(const soundmarker::Layout &layout) const
+const soundmarker::Stretch *SoundMarkerOverlay::heardIn(const soundmarker::Layout &layout,
+                                                        const ImageControl *picture) const
 {
+    // Only a picture drawn to its end: a stopped or unfinished one lacks stretches of its curves.
+    if (!picture || !picture->drawnWhole())
+        return nullptr;
     return m_stretch && m_stretch->oscillations == layout.shown ? &*m_stretch : nullptr;
 }
 
 std::optional<QPointF> SoundMarkerOverlay::dimetricAxisMark() const
 {
-    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout, m_dimetric);
     return s ? soundmarker::dimetricAxisPoint(m_dimetricLayout, s->to) : std::nullopt;
 }
 
 std::optional<QPointF> SoundMarkerOverlay::dimetricFigureMark() const
 {
-    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout, m_dimetric);
     return s ? soundmarker::dimetricFigurePoint(m_dimetricLayout, s->to) : std::nullopt;
 }
 
 std::optional<QPointF> SoundMarkerOverlay::orthogonalMark() const
 {
-    const soundmarker::Stretch *s = heardIn(m_orthogonalLayout);
+    const soundmarker::Stretch *s = heardIn(m_orthogonalLayout, m_orthogonal);
     if (!s || !m_orthogonal)
         return std::nullopt;
     const auto image = m_orthogonal->shownImage();
@@ -121,7 +125,7 @@ std::optional<QPointF> SoundMarkerOverlay::orthogonalMark() const
 
 std::vector<QPolygonF> SoundMarkerOverlay::dimetricAxisTrail() const
 {
-    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout, m_dimetric);
     if (!s)
         return {};
     // The axis is straight: each run from its first point to its last.
@@ -137,7 +141,7 @@ std::vector<QPolygonF> SoundMarkerOverlay::dimetricAxisTrail() const
 
 std::vector<QPolygonF> SoundMarkerOverlay::dimetricFigureTrail() const
 {
-    const soundmarker::Stretch *s = heardIn(m_dimetricLayout);
+    const soundmarker::Stretch *s = heardIn(m_dimetricLayout, m_dimetric);
     if (!s)
         return {};
     return trail(m_dimetricLayout, *s, [this](double t) {
@@ -147,7 +151,7 @@ std::vector<QPolygonF> SoundMarkerOverlay::dimetricFigureTrail() const
 
 std::vector<QPolygonF> SoundMarkerOverlay::orthogonalTrail() const
 {
-    const soundmarker::Stretch *s = heardIn(m_orthogonalLayout);
+    const soundmarker::Stretch *s = heardIn(m_orthogonalLayout, m_orthogonal);
     if (!s || !m_orthogonal)
         return {};
     const auto image = m_orthogonal->shownImage();

@@ -21,7 +21,8 @@ struct ModelState;
 // picture the same stretch of the time axis with a small cross at its end. A picture that shows
 // other oscillations than those sounding gets no marks. Painted over the shown images only, so
 // the pictures, their saved files and copies never hold it; a drawing is never waited for. Each
-// picture keeps the layout its own last drawing left.
+// picture keeps the layout its own last drawing left, and gets marks only once that drawing
+// ended whole.
 class SoundMarkerOverlay : public QObject
 {
     Q_OBJECT
@@ -45,8 +46,9 @@ public:
     std::vector<QPolygonF> orthogonalTrail() const;
 
 private:
-    // The stretch when the picture drawn with this layout shows its oscillations.
-    const soundmarker::Stretch *heardIn(const soundmarker::Layout &layout) const;
+    // The stretch when the picture drawn with this layout shows its oscillations, drawn whole.
+    const soundmarker::Stretch *heardIn(const soundmarker::Layout &layout,
+                                        const ImageControl *picture) const;
     void paintDimetric(QPainter &painter) const;
     void paintOrthogonal(QPainter &painter) const;
 

@@ -46,7 +46,8 @@ public:
     // The marker's tick: what sounded since the last one, and a build made since taken over.
     // The timer calls it; tests call it directly.
     void tick();
-    // The program's end: the sound fades out, and this returns once it has.
+    // The program's end, or a lesson opened: the sound fades out, and this returns once it
+    // has.
     void fadeOutForEnd();
 
     // The window's choices in a lesson: what is heard, the pitch and duration as typed, the

@@ -2,6 +2,7 @@
 
 #include "forms/formsetup.h"
 #include "hosts/widgets/applicationsetup.h"
+#include "base/language.h"
 #include "views/core/credits.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ void AboutWindow::createCredits()
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
     setPalette(pal);
 
-    const QStringList lines = creditLines();
+    const QStringList lines = creditLines(programLanguage());
     for (int line = 1; line <= 7; ++line) {
         auto *label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@
 #include "base/handlerguard.h"
 #include "hosts/messagepump.h"
 #include "hosts/widgets/imagecontrol.h"
+#include "render/offscreentarget.h"
 #include "session/scaleswitch.h"
 #include "session/session.h"
 #include "views/core/enlargerules.h"
@@ -182,7 +183,7 @@ void EnlargedView::redrawTimerFired()
 void EnlargedView::pictureClicked()
 {
     runGuarded(m_session.dialogs(), [this] {
-        const std::shared_ptr<const QImage> picture = m_picture->shownImage();
+        const std::shared_ptr<const QImage> picture = pictureToKeep();
         if (!picture || picture->isNull()) {
             m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoPictureMessage));
             return;
@@ -192,11 +193,30 @@ void EnlargedView::pictureClicked()
     });
 }
 
+// A saved or copied picture has its size in client pixels, whatever the screen's scaling: on a
+// scaled screen it is drawn once more at that size (the oscilloscope's moving trace, which has
+// no one picture to draw again, is scaled down instead).
+std::shared_ptr<const QImage> EnlargedView::pictureToKeep()
+{
+    std::shared_ptr<const QImage> shown = m_picture->shownImage();
+    if (!shown || shown->isNull() || m_picture->pixelRatio() == 1.0)
+        return shown;
+    const QSize client = m_picture->clientSize();
+    const ModelState &m = m_session.drawContext().model;
+    if (m_session.drawContext().mode.oscilloscope && m.enlargeOrthogonal)
+        return std::make_shared<const QImage>(
+            shown->scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    OffscreenTarget target(client);
+    if (!EnlargeRedraw(*this, m_session.drawContext(), m_session.dialogs()).drawOn(target))
+        return nullptr;
+    return target.image();
+}
+
 void EnlargedView::saveClicked()
 {
     runGuarded(m_session.dialogs(),
-               [this] { savePicture(m_picture->shownImage(), *m_saveDialog, m_session.dialogs(),
-                                  m_session.pictureFolder());
+               [this] { savePicture(pictureToKeep(), *m_saveDialog, m_session.dialogs(),
+                                    m_session.pictureFolder());
                });
 }
 

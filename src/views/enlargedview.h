@@ -56,6 +56,7 @@ public:
     // A click on the picture copies it to the clipboard.
     void pictureClicked();
     void saveClicked();
+    std::shared_ptr<const QImage> pictureToKeep();
 
     // One frame of turning the orthogonal picture by hand: drawn at the picture's size, its
     // curves from at least detailPoints of the points (0: all), and shown when whole.

@@ -10,6 +10,8 @@
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
 #include "sound/soundwindow.h"
+#include "views/aboutwindow.h"
+#include "views/core/credits.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -43,6 +45,8 @@ private slots:
     void testValidation_data();
     void testValidation();
     void testStepQuestion();
+    void testPointCountQuestion_data();
+    void testPointCountQuestion();
     void testPeriodPlurals_data();
     void testPeriodPlurals();
     void testSettingsCloseChecks_data();
@@ -51,6 +55,7 @@ private slots:
     void testAnimationRefusals();
     void testAnimationValues();
     void testSound();
+    void testAbout();
     void testHelp_data();
     void testHelp();
     void testRealBoxes();
@@ -76,7 +81,7 @@ void TestEnglish::testMainWindow()
     QStringList menu;
     for (const QAction *a : w->menuBar()->actions())
         menu << a->text();
-    QCOMPARE(menu, (QStringList{"File", "Settings", "Animation", "Help", "About", "Sound"}));
+    QCOMPARE(menu, (QStringList{"File", "Settings", "Animation", "Help", "About", "Sound", "Measurements"}));
     // Start-up numbers and the derived fields with the point.
     QCOMPARE(findEdit(*w, 3)->text(), QStringLiteral("10.1"));
     QCOMPARE(findEdit(*w, 16)->text(), QStringLiteral("0.01"));
@@ -99,7 +104,12 @@ void TestEnglish::testValidation_data()
     QTest::newRow("w1 comma refused")
         << 0 << QStringList{"3=10,1"}
         << "Not a number: 10,1 \rPlease use a decimal point, e.g. 10.1.";
-    QTest::newRow("empty A2") << 0 << QStringList{"2="} << "Please enter\rthe amplitude A2.";
+    QTest::newRow("empty A2") << 0 << QStringList{"2="} << "Please enter the amplitude A2.";
+    // One Russian text for both amplitudes; the English names the field.
+    QTest::newRow("A1 out of range") << 0 << QStringList{"1=2E9"}
+                                     << "A1 must be between -1 000 000 000 and 1 000 000 000.";
+    QTest::newRow("A2 out of range") << 0 << QStringList{"2=-2E9"}
+                                     << "A2 must be between -1 000 000 000 and 1 000 000 000.";
     QTest::newRow("f1 out of range (misspelt in Russian)")
         << int(Hertz) << QStringList{"4=2000000"}
         << "The frequency must be between -1 000 000 and 1 000 000.";
@@ -136,9 +146,31 @@ void TestEnglish::testStepQuestion()
     findScrollBar(*f.form, 1)  // Alfa
         ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(f.dialogs.questions(),
-             QStringList{"Turning the figure smoothly is hard with this many\rcomputed points\r\r"
+             QStringList{"Turning the figure smoothly is hard with this many computed points.\r\r"
                          "The time step should be at least 0.013 s (0.02 periods)\r\r"
                          "Use that step instead?"});
+}
+
+// The point count after a blank, its whole part in groups of three as the English texts write
+// large numbers (the Russian question keeps "=800000").
+void TestEnglish::testPointCountQuestion_data()
+{
+    QTest::addColumn<QString>("tmax");  // periods, with the step 0.01
+    QTest::addColumn<QString>("count");
+    QTest::newRow("800 000") << "8000" << "800 000";
+    QTest::newRow("5 000 000") << "50000" << "5 000 000";
+    QTest::newRow("a fraction") << "10000.005" << "1 000 000.5";
+}
+
+void TestEnglish::testPointCountQuestion()
+{
+    QFETCH(QString, tmax);
+    QFETCH(QString, count);
+    FormFixture f;
+    f.setTexts({"14=" + tmax});
+    f.form->buildClicked();
+    QCOMPARE(f.dialogs.questions().value(0).section(QLatin1Char('\r'), 0, 0),
+             QStringLiteral("Number of computed points = (t end \u2212 t start)/step = ") + count);
 }
 
 // The suggested step in periods: "1 period", "2 periods", "0.02 periods" in English; the
@@ -189,17 +221,17 @@ void TestEnglish::testSettingsCloseChecks_data()
     // A whole-number field says it takes whole numbers, whichever separator the text holds.
     QTest::newRow("line width with a comma")
         << QStringList{"6=1,5"}
-        << "Not a number: 1,5\rThis field takes whole numbers only.\rPlease enter a whole number.";
+        << "1,5 is not a whole number. Please enter a whole number.";
     QTest::newRow("line width with a point")
         << QStringList{"6=1.5"}
-        << "Not a number: 1.5\rThis field takes whole numbers only.\rPlease enter a whole number.";
+        << "1.5 is not a whole number. Please enter a whole number.";
     QTest::newRow("delay with a point")
-        << QStringList{"4=2.5"} << "Not a number: 2.5\rThis field takes whole numbers only.";
+        << QStringList{"4=2.5"} << "2.5 is not a whole number. Please enter a whole number.";
     QTest::newRow("coefficient with a comma")
         << QStringList{"2=0,5"} << "Not a number: 0,5\rPlease use a decimal point, e.g. 10.1.";
     QTest::newRow("empty line width") << QStringList{"6="} << "Please enter the line width.";
     QTest::newRow("coefficient below 0.1")
-        << QStringList{"2=0.09"} << "The scale factor must be from 0.1 to 50.";
+        << QStringList{"2=0.09"} << "The time-axis scale factor must be from 0.1 to 50.";
     QTest::newRow("afterglow 0") << QStringList{"5=0"}
                                  << "The afterglow time must be greater than 0 and at most 10.";
     QTest::newRow("empty delay") << QStringList{"4="} << "Please enter the drawing delay.";
@@ -252,12 +284,11 @@ void TestEnglish::testAnimationRefusals_data()
                            << "Not a number: 0,5\rPlease use a decimal point, e.g. 10.1.";
     QTest::newRow("fi1 start out of range")
         << QStringList{"9=6E10", "10=0"}
-        << "The start value of fi1\rmust be between -1 000 000 000 and 1 000 000 000.";
+        << "The start value of fi1 must be between -1 000 000 000 and 1 000 000 000.";
     QTest::newRow("no frames") << QStringList{"13=0"}
-                               << "The number of frames must be a whole number\r"
-                                  "from 1 to 1 000 000.";
+                               << "The number of frames must be a whole number from 1 to 1 000 000.";
     QTest::newRow("fraction of frames")
-        << QStringList{"13=2.5"} << "Not a number: 2.5\rThis field takes whole numbers only.";
+        << QStringList{"13=2.5"} << "2.5 is not a whole number. Please enter a whole number.";
     QTest::newRow("empty end") << QStringList{"2="} << "Please enter a value in this field.";
 }
 
@@ -300,8 +331,20 @@ void TestEnglish::testSound()
     sound->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("5,5"));
     start->click();
     QCOMPARE(f.dialogs.messages().value(1),
-             QStringLiteral("The duration must be from 0.1 to 600 seconds\r"
-                            "(decimal point, e.g. 2.5)."));
+             QStringLiteral("The duration must be from 0.1 to 600 seconds (decimal point, e.g. 2.5)."));
+}
+
+// The About window's seven lines in English; the Russian lines belong to the Russian interface.
+void TestEnglish::testAbout()
+{
+    FormFixture f;
+    f.form->showAboutWindow();
+    QStringList shown;
+    for (int line = 1; line <= 7; ++line)
+        shown << findLabel(*f.owner.aboutWindow(), line)->text();
+    QCOMPARE(shown, creditLines(Language::English));
+    QCOMPARE(shown.front(), QStringLiteral("Vortella, version 1.0"));
+    QCOMPARE(f.owner.aboutWindow()->windowTitle(), QStringLiteral("About Vortella"));
 }
 
 // "Help" opens the English help beside the program, never the Russian one; without it the

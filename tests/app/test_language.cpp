@@ -22,6 +22,8 @@ private slots:
     void testChoice();
     void testLessonFile_data();
     void testLessonFile();
+    void testRefusal_data();
+    void testRefusal();
 };
 
 // Each row: the environment ("NAME=value", unset when missing), the program's arguments and
@@ -144,6 +146,39 @@ void TestLanguage::testLessonFile()
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QCOMPARE(CommandLine::lessonFile(QStringList{"vortella"} + arguments), file);
+}
+
+// What Qt left of the arguments: the program's own pass, anything else is refused with its
+// reason (the program then ends with exit status 2).
+void TestLanguage::testRefusal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");  // empty: accepted
+    QTest::newRow("nothing") << QStringList{} << QString();
+    QTest::newRow("a file and --lang") << QStringList{"x.vortella", "--lang", "en"} << QString();
+    QTest::newRow("-lang=ru, one dash") << QStringList{"-lang=ru"} << QString();
+    QTest::newRow("a dash file after --") << QStringList{"--", "-x.vortella"} << QString();
+    QTest::newRow("--bogus") << QStringList{"--bogus"} << "unknown option --bogus";
+    QTest::newRow("-x") << QStringList{"x.vortella", "-x"} << "unknown option -x";
+    QTest::newRow("--bogus=1") << QStringList{"--bogus=1"} << "unknown option --bogus";
+    QTest::newRow("a dash file")
+        << QStringList{"-x.vortella"}
+        << "unknown option -x.vortella (a file whose name begins with - goes after --: "
+           "vortella -- -x.vortella)";
+    QTest::newRow("a second file") << QStringList{"a.vortella", "b.vortella"}
+                                   << "one lesson file at most, not \"a.vortella\" and \"b.vortella\"";
+    QTest::newRow("--lang without a value") << QStringList{"--lang"}
+                                            << "Missing value after '--lang'.";
+}
+
+void TestLanguage::testRefusal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const QString expected =
+        reason.isEmpty() ? QString()
+                         : QStringLiteral("vortella: %1\nTry 'vortella --help'.\n").arg(reason);
+    QCOMPARE(CommandLine::refusal(QStringList{"vortella"} + arguments), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

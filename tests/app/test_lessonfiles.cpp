@@ -8,6 +8,7 @@
 #include "app/lessonfiles.h"
 #include "lesson/core/lessondocument.h"
 #include "lesson/core/lessonexamples.h"
+#include "lesson/core/lessonpropertieseditor.h"
 #include "lesson/core/lessonreader.h"
 #include "lesson/core/recentlessons.h"
 #include "base/language.h"
@@ -104,6 +105,27 @@ struct Windows
     }
 };
 
+// The properties dialog answered from the test: the texts it was shown, the answer given.
+class ScriptedProperties : public LessonPropertiesEditor
+{
+public:
+    std::optional<LessonDocument::Texts> answer;
+    LessonDocument::Texts shown;
+    std::optional<LessonDocument::Texts> edit(const LessonDocument::Texts &texts) override
+    {
+        shown = texts;
+        return answer;
+    }
+};
+
+// Turns of the event loop until an opening that waits has been shown, a bounded number.
+bool settle(const LessonFiles &files)
+{
+    for (int i = 0; i < 100 && files.openingPending(); ++i)
+        QCoreApplication::processEvents();
+    return !files.openingPending();
+}
+
 // A number written with a point, in the interface's form.
 QString typed(const char *text)
 {
@@ -132,7 +154,10 @@ private slots:
     void testBadFiles();
     void testVanishedRecentFile();
     void testSaveFailure();
-    void testRefusedSettingsField();
+    void testSettingsFieldsInForce();
+    void testWholeExperiment();
+    void testOpeningDuringBuild();
+    void testUnsavedChanges();
     void testMenu();
     void testRecentList();
 
@@ -304,6 +329,8 @@ void TestLessonFiles::testExamples()
     QCOMPARE(w.dialogs.notices(),
              QStringList{lesson.title(language) + '\r' + lesson.note(language)});
     QCOMPARE(w.form->windowTitle(), MainWindow::programCaption() + " — " + lesson.title(language));
+    // Each states its angles: no oscilloscope question.
+    QCOMPARE(w.dialogs.questions(), QStringList());
     QVERIFY(w.picture(false) == rendered(path, false));
     QVERIFY(w.picture(true) == rendered(path, true));
 }
@@ -409,19 +436,131 @@ void TestLessonFiles::testSaveFailure()
     QCOMPARE(w.files().document().path(), path);
 }
 
-// A settings field the lesson leaves as the user typed it, and refused: its message as the
-// settings window's closing gives it, and the lesson still fills the windows and builds.
-void TestLessonFiles::testRefusedSettingsField()
+// A settings field typed but not yet accepted is not in force: a save takes the value in
+// force, and an opening gives the field the lesson's value (here the start-up one).
+void TestLessonFiles::testSettingsFieldsInForce()
 {
     Windows w(Language::Russian, m_dir.path());
-    w.control<QLineEdit>(w.owner.settingsWindow(), "Edit6")->setText(QStringLiteral("0"));
-    const QString path =
+    QLineEdit *dot = w.control<QLineEdit>(w.owner.settingsWindow(), "Edit6");
+    dot->setText(QStringLiteral("9"));
+    const QString path = m_dir.filePath(QStringLiteral("in force.vortella"));
+    w.dialogs.queueFileName(path);
+    w.files().saveLessonAs();
+    QVERIFY2(readAll(path).contains("DotDiameter=3\n"), readAll(path).constData());
+
+    dot->setText(QStringLiteral("0"));  // refused at the closing: never in force
+    const QString plain =
         write("plain.vortella", "[Lesson]\nFormat=1\nTitle=Простой\n[Oscillations]\nA1=3\n");
-    w.files().openLessonFile(path);
-    QCOMPARE(w.dialogs.messages().size(), 1);
+    w.files().openLessonFile(plain);
+    QCOMPARE(w.dialogs.messages(), QStringList());
+    QCOMPARE(dot->text(), QStringLiteral("3"));
     QCOMPARE(w.form->field(Field::A1)->text(), QStringLiteral("3"));
     QCOMPARE(w.form->windowTitle(), MainWindow::programCaption() + " — Простой");
     QVERIFY(!w.picture(true).isNull());
+}
+
+// What a lesson leaves out is the start-up state, not the previous lesson's: the example of
+// unequal amplitudes after a depth-ordered, triple-wide lesson draws as it draws alone.
+void TestLessonFiles::testWholeExperiment()
+{
+    Windows w(Language::Russian, m_dir.path());
+    const QString deep = write("deep.vortella", "[Lesson]\nFormat=1\n[Drawing]\n"
+                                                "DepthOrdered=true\nTripleWidth=true\n");
+    w.files().openLessonFile(deep);
+    QVERIFY(w.control<QCheckBox>(w.owner.settingsWindow(), "CheckBox5")->isChecked());
+    const QString example =
+        QDir(QStringLiteral(VORTELLA_EXAMPLES)).filePath(QStringLiteral("08-unequal-amplitudes.vortella"));
+    w.files().openLessonFile(example);
+    QVERIFY(!w.control<QCheckBox>(w.owner.settingsWindow(), "CheckBox1")->isChecked());
+    QVERIFY(!w.control<QCheckBox>(w.owner.settingsWindow(), "CheckBox5")->isChecked());
+    QVERIFY(w.picture(false) == rendered(example, false));
+    QVERIFY(w.picture(true) == rendered(example, true));
+}
+
+// A lesson opened while the old one builds waits for that build to end, then fills the
+// windows without drawing the old points anew and builds once: no step question about the
+// old points, its own step kept, its note once.
+void TestLessonFiles::testOpeningDuringBuild()
+{
+    Windows w(Language::Russian, m_dir.path());
+    const QString many = write("many.vortella", "[Lesson]\nFormat=1\nTitle=Много точек\n"
+                                                "[Oscillations]\ntmax=6\nStep=0.001\n");
+    w.files().openLessonFile(many);
+    QVERIFY2(w.dialogs.messages().isEmpty(), qPrintable(w.dialogs.messages().join('|')));
+    w.dialogs.clear();
+
+    const QString circle =
+        QDir(QStringLiteral(VORTELLA_EXAMPLES)).filePath(QStringLiteral("02-circle.vortella"));
+    bool asked = false;
+    w.pump.hook = [&] {
+        if (std::exchange(asked, true))
+            return;
+        w.files().openLessonFile(circle);
+        // Read, but not shown while the build runs.
+        QVERIFY(w.files().openingPending());
+        QCOMPARE(w.form->field(Field::TmaxPeriods)->text(), QStringLiteral("6"));
+    };
+    w.form->buildClicked();
+    w.pump.hook = nullptr;
+    QVERIFY(asked);
+    QVERIFY(settle(w.files()));
+    QCOMPARE(w.dialogs.questions(), QStringList());
+    QCOMPARE(w.dialogs.notices().size(), 1);
+    QCOMPARE(w.form->field(Field::StepPeriods)->text(), QStringLiteral("0,005"));
+    QCOMPARE(w.form->field(Field::Alfa)->text(), QStringLiteral("0"));
+    QVERIFY(w.picture(true) == rendered(circle, true));
+}
+
+// The caption marks a changed lesson; closing or opening another asks to save it (Cancel
+// keeps it, Save writes it, Discard drops the changes); «Свойства урока…» edits the title
+// and note of both languages. Without a lesson, closing asks nothing.
+void TestLessonFiles::testUnsavedChanges()
+{
+    Windows w(Language::Russian, m_dir.path());
+    ScriptedProperties properties;
+    w.files().setPropertiesEditor(&properties);
+    w.form->field(Field::A1)->setText(QStringLiteral("5"));
+    QVERIFY(w.files().closeLesson());
+    QCOMPARE(w.dialogs.questions(), QStringList());
+
+    const QString path = write("changes.vortella", "[Lesson]\nFormat=1\nTitle=Изменения\n"
+                                                   "[Oscillations]\nA1=2\n");
+    w.files().openLessonFile(path);
+    const QString caption = MainWindow::programCaption() + " — Изменения";
+    QCOMPARE(w.form->windowTitle(), caption);
+    w.form->field(Field::A1)->setText(QStringLiteral("3"));
+    QCOMPARE(w.form->windowTitle(), caption + "*");
+    w.form->field(Field::A1)->setText(QStringLiteral("2"));
+    QCOMPARE(w.form->windowTitle(), caption);
+    w.form->field(Field::A1)->setText(QStringLiteral("3"));
+
+    w.dialogs.queueSaveChoice(Dialogs::SaveChoice::Cancel);
+    QVERIFY(!w.form->close());
+    QVERIFY(w.form->isVisible());
+    QCOMPARE(w.dialogs.questions(), QStringList{"Урок «Изменения» изменён. Сохранить изменения?"});
+    w.dialogs.queueSaveChoice(Dialogs::SaveChoice::Save);
+    QVERIFY(w.files().closeLesson());
+    QVERIFY2(readAll(path).contains("A1=3\n"), readAll(path).constData());
+    QCOMPARE(w.form->windowTitle(), caption);
+
+    properties.answer = LessonDocument::Texts{{"Новое", "New"}, {"Строка\nи ещё", " note"}};
+    w.files().editLessonProperties();
+    QCOMPARE(properties.shown.titles, (std::array<QString, 2>{"Изменения", ""}));
+    QCOMPARE(w.form->windowTitle(), MainWindow::programCaption() + " — Новое*");
+    const QString other = write("other.vortella", "[Lesson]\nFormat=1\nTitle=Другой\n");
+    w.dialogs.queueSaveChoice(Dialogs::SaveChoice::Save);
+    w.files().openLessonFile(other);
+    QCOMPARE(w.form->windowTitle(), MainWindow::programCaption() + " — Другой");
+    const Lesson saved = LessonReader::read(path);
+    QCOMPARE(saved.titles, properties.answer->titles);
+    QCOMPARE(saved.notes, properties.answer->notes);
+
+    // Discarded: the changes go, the next lesson opens.
+    w.form->field(Field::A2)->setText(QStringLiteral("4"));
+    w.dialogs.queueSaveChoice(Dialogs::SaveChoice::Discard);
+    w.files().openLessonFile(path);
+    QCOMPARE(w.form->windowTitle(), MainWindow::programCaption() + " — Новое");
+    QVERIFY(!LessonReader::read(other).value(LessonKey::A2));
 }
 
 // «Файл» first, before the four items and «Звук»; its items; Ctrl+O and the examples through
@@ -432,7 +571,7 @@ void TestLessonFiles::testMenu()
     QStringList bar;
     for (const QAction *a : w.form->menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, (QStringList{"Файл", "Настройки", "Анимация", "Справка", "About", "Звук"}));
+    QCOMPARE(bar, (QStringList{"Файл", "Настройки", "Анимация", "Справка", "About", "Звук", "Измерения"}));
     auto item = [&](const char *name) {
         return w.form->findChild<QAction *>(QString::fromLatin1(name));
     };

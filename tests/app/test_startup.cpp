@@ -52,6 +52,8 @@ private slots:
     void testNoDisplay_data();
     void testNoDisplay();
     void testUnknownLanguage();
+    void testRefusedArguments_data();
+    void testRefusedArguments();
 };
 
 // Answered without a display, and without opening a window; --help in the program's language,
@@ -142,6 +144,37 @@ void TestStartup::testUnknownLanguage()
     const Run run = start({QStringLiteral("--lang"), QStringLiteral("de")}, withoutDisplay());
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, QStringLiteral("vortella: --lang takes ru or en, not \"de\"\n"));
+    QCOMPARE(run.out, QString());
+}
+
+// Arguments that are not the program's end it with exit status 2 and the reason, before any
+// window: a second --lang before the display is opened, an unknown option or a second file once
+// Qt has taken its own options (here on the offscreen platform, which needs no display).
+void TestStartup::testRefusedArguments_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("--lang twice, no display") << "xcb" << QStringList{"--lang", "en", "--lang", "ru"}
+                                              << "--lang is given twice";
+    QTest::newRow("--bogus") << "offscreen" << QStringList{"--bogus"} << "unknown option --bogus";
+    QTest::newRow("-x beside a Qt option")
+        << "offscreen" << QStringList{"-reverse", "-x"} << "unknown option -x";
+    QTest::newRow("a second file")
+        << "offscreen" << QStringList{"a.vortella", "--lang=en", "b.vortella"}
+        << "one lesson file at most, not \"a.vortella\" and \"b.vortella\"";
+}
+
+void TestStartup::testRefusedArguments()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    QProcessEnvironment env = withoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    const Run run = start(arguments, env);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("vortella: %1\nTry 'vortella --help'.\n").arg(reason));
     QCOMPARE(run.out, QString());
 }
 

@@ -92,6 +92,28 @@ void TestLessonCommand::testBadLessonRefused()
                                 .arg(QDir::toNativeSeparators(lesson))),
              qPrintable(err));
     QVERIFY(!QFile::exists(out));
+
+    // A main-window value, refused by the build's checks: the file, the line and the key too;
+    // the same value from an option after the lesson is the option's.
+    QFile huge(lesson);
+    QVERIFY(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    huge.write("[Lesson]\nFormat=1\n[Oscillations]\nA2=1\nA1=1e12\nDamping=1\n");
+    huge.close();
+    QString alone;
+    QCOMPARE(render({"--lang", "ru", "--a1", "1e12", out}, &alone), 2);
+    const QString notice = QStringLiteral("Урок %1: Строка 6: ключ Damping в разделе "
+                                          "[Oscillations] этой версии неизвестен.\n")
+                               .arg(QDir::toNativeSeparators(lesson));
+    QCOMPARE(render({"--lang", "ru", "--lesson", lesson, out}, &err), 2);
+    QCOMPARE(err, notice
+                      + QStringLiteral("Урок %1 не открыт.\nСтрока 5: значение 1e12 ключа "
+                                       "[Oscillations] A1:\n")
+                            .arg(QDir::toNativeSeparators(lesson))
+                      + alone);
+    QCOMPARE(render({"--lang", "ru", "--lesson", lesson, "--a1", "1e12", out}, &err), 2);
+    QCOMPARE(err, notice + alone);
+    QVERIFY(!QFile::exists(out));
+
     QCOMPARE(render({"--lesson", m_dir.filePath(QStringLiteral("none.vortella")), out}, &err), 2);
     QVERIFY2(err.contains(QStringLiteral("none.vortella")), qPrintable(err));
     QVERIFY(!QFile::exists(out));

@@ -949,8 +949,7 @@ void TestRenderCommand::testLanguage_data()
         << QStringLiteral("Not a number:  1.5  \nPlease use a decimal comma, e.g. 10,1.\n");
     QTest::newRow("en_US, duration")
         << en << QStringList{"--duration", "600,5", "--audio"} << 2
-        << QStringLiteral("The duration must be from 0,1 to 600 seconds\n"
-                          "(decimal comma, e.g. 2,5).\n");
+        << QStringLiteral("The duration must be from 0,1 to 600 seconds (decimal comma, e.g. 2,5).\n");
     QTest::newRow("en, point taken")
         << ru << QStringList{"--lang", "en", "--a2", "1.5", "--step", "0.01", "--fps", "2.5",
                              "--sweep", "w1=10:10.5", "--frames", "1"}
@@ -961,15 +960,13 @@ void TestRenderCommand::testLanguage_data()
     // A whole-number field says so, not which separator it takes.
     QTest::newRow("en, line width")
         << c << QStringList{"--lang", "en", "--line-width", "1.5"} << 2
-        << QStringLiteral("Not a number: 1.5\nThis field takes whole numbers only.\n"
-                          "Please enter a whole number.\n");
+        << QStringLiteral("1.5 is not a whole number. Please enter a whole number.\n");
     QTest::newRow("en, frames")
         << c << QStringList{"--lang", "en", "--sweep", "w1=1:2", "--frames", "1.5"} << 2
-        << QStringLiteral("Not a number: 1.5\nThis field takes whole numbers only.\n");
+        << QStringLiteral("1.5 is not a whole number. Please enter a whole number.\n");
     QTest::newRow("en, duration")
         << c << QStringList{"--lang", "en", "--duration", "600.5", "--audio"} << 2
-        << QStringLiteral("The duration must be from 0.1 to 600 seconds\n"
-                          "(decimal point, e.g. 2.5).\n");
+        << QStringLiteral("The duration must be from 0.1 to 600 seconds (decimal point, e.g. 2.5).\n");
     QTest::newRow("en, fps") << c << QStringList{"--lang", "en", "--sweep", "w1=1:2", "--fps", "0,5"}
                              << 2
                              << QStringLiteral("vortella-render: --fps takes frames per second "

@@ -1,6 +1,8 @@
-// The PNG encoder against Qt's own writer: the same bytes for pictures small enough to narrow
-// the compression window, noise that makes every filter win somewhere, and a picture of lines
-// long enough for several IDAT chunks; what it does not cover is left to Qt's writer.
+// The PNG encoder: pictures of more than 256 colours against Qt's own writer, the same bytes
+// for pictures small enough to narrow the compression window, noise that makes every filter
+// win somewhere, and lines long enough for several IDAT chunks; pictures of fewer colours as
+// palette files of the fewest bits, read back by Qt pixel for pixel; what it does not cover is
+// left to Qt's writer.
 
 #include "files/pngencoder.h"
 
@@ -19,6 +21,8 @@ class TestPngEncoder : public QObject
 private slots:
     void testSameBytesAsQt_data();
     void testSameBytesAsQt();
+    void testPalette_data();
+    void testPalette();
     void testLeftToQt();
 };
 
@@ -57,6 +61,24 @@ QImage picture(int width, int height, Content content, int dotsPerMeter)
     return image;
 }
 
+// `colours` colours (distinct greys and hues) scattered at random, each of them used: the first
+// pixels take them in turn.
+QImage coloured(int width, int height, int colours)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(width * 31 + height * 7 + colours);
+    for (int y = 0, at = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, ++at) {
+            const int index = at < colours ? at : random.bounded(colours);
+            row[x] = qRgb(index & 0xff, (index * 37) & 0xff, index >> 8 ? 0x80 : 0);
+        }
+    }
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
 QByteArray qtBytes(const QImage &image)
 {
     QBuffer buffer;
@@ -72,13 +94,13 @@ QByteArray qtBytes(const QImage &image)
 void TestPngEncoder::testSameBytesAsQt_data()
 {
     QTest::addColumn<QImage>("image");
-    QTest::newRow("one pixel") << picture(1, 1, Content::White, 3780);
-    QTest::newRow("16 x 16 lines, narrowed window") << picture(16, 16, Content::Lines, 3780);
-    QTest::newRow("90 x 45 lines, window at the edge") << picture(90, 45, Content::Lines, 3780);
+    QTest::newRow("17 x 16 noise, narrowed window") << picture(17, 16, Content::Noise, 3780);
+    QTest::newRow("90 x 45 noise, window at the edge") << picture(90, 45, Content::Noise, 3780);
     QTest::newRow("noise") << picture(97, 61, Content::Noise, 3780);
     QTest::newRow("ramps") << picture(211, 67, Content::Stripes, 3780);
     QTest::newRow("lines, several chunks") << picture(688, 414, Content::Lines, 3780);
-    QTest::newRow("no resolution") << picture(40, 30, Content::Lines, 0);
+    QTest::newRow("257 colours") << coloured(40, 30, 257);
+    QTest::newRow("no resolution") << picture(40, 30, Content::Noise, 0);
 }
 
 void TestPngEncoder::testSameBytesAsQt()
@@ -91,6 +113,47 @@ void TestPngEncoder::testSameBytesAsQt()
     const QByteArray got = pngencoder::encode(image);
     QCOMPARE(got.size(), want.size());
     QVERIFY(got == want);
+}
+
+void TestPngEncoder::testPalette_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("one pixel") << coloured(1, 1, 1) << 1;
+    QTest::newRow("two colours, 9 wide") << coloured(9, 5, 2) << 1;
+    QTest::newRow("three colours, 7 wide") << coloured(7, 3, 3) << 2;
+    QTest::newRow("four colours, 5 wide") << coloured(5, 4, 4) << 2;
+    QTest::newRow("five colours, 3 wide") << coloured(3, 9, 5) << 4;
+    QTest::newRow("sixteen colours, 33 wide") << coloured(33, 8, 16) << 4;
+    QTest::newRow("seventeen colours") << coloured(20, 20, 17) << 8;
+    QTest::newRow("256 colours") << coloured(64, 16, 256) << 8;
+    QTest::newRow("white, several chunks") << picture(688, 414, Content::White, 3780) << 1;
+    QImage plain = coloured(40, 30, 6);
+    plain.setDotsPerMeterX(0);
+    plain.setDotsPerMeterY(0);
+    QTest::newRow("no resolution") << plain << 4;
+}
+
+void TestPngEncoder::testPalette()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, bits);
+    if (!pngencoder::covers(image))
+        QSKIP("a build without the encoder");
+    const QByteArray got = pngencoder::encode(image);
+    QVERIFY(got.size() > 33);
+    // IHDR: bits a sample and colour type 3, a palette.
+    QCOMPARE(int(got[24]), bits);
+    QCOMPARE(int(got[25]), 3);
+    QCOMPARE(got.mid(37, 4), QByteArray("PLTE"));
+    QImage read = QImage::fromData(got, "PNG");
+    QVERIFY(!read.isNull());
+    QCOMPARE(read.dotsPerMeterX(), image.dotsPerMeterX());
+    read = read.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(read.size(), image.size());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(read.pixel(x, y), image.pixel(x, y));
 }
 
 void TestPngEncoder::testLeftToQt()

@@ -1,4 +1,4 @@
-// The real message and question boxes: their Russian buttons, and a width that keeps each of
+// The real message and question boxes: their buttons in Russian, and a width that keeps each of
 // the text's own lines on one line.
 
 #include "hosts/widgets/applicationsetup.h"
@@ -83,7 +83,8 @@ void TestMessageBoxes::testBox_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<bool>("wraps");
 
-    const QStringList yesNo = {QStringLiteral("Да"), QStringLiteral("Нет")};
+    // The buttons the questions' texts name («нажмите "Yes"»), whatever Qt's translation says.
+    const QStringList yesNo = {QStringLiteral("No"), QStringLiteral("Yes")};
     // «ОК» in Cyrillic letters.
     const QStringList ok = {QStringLiteral("\u041e\u041a")};
     QTest::newRow("step warning")
@@ -108,7 +109,7 @@ void TestMessageBoxes::testButtonsWithoutQtsTranslation()
 {
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") == QLatin1String("&Yes"));
     QCOMPARE(show(QStringLiteral("Указать другой шаг?"), true).buttons,
-             (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+             (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
     QCOMPARE(show(QStringLiteral("Внимание!"), false).buttons,
              QStringList{QStringLiteral("\u041e\u041a")});
 }

@@ -11,32 +11,47 @@ using namespace vortella;
 
 namespace {
 
-// A window with two fields.
+// A window with three fields, the sweep's starting empty.
 class TwoFields : public LessonForm
 {
 public:
-    QString a1 = QStringLiteral("1"), step = QStringLiteral("0,01");
+    QString a1 = QStringLiteral("1"), step = QStringLiteral("0,01"), sweepStart;
     void capture(Lesson &lesson) const override
     {
         lesson.setFieldText(LessonKey::A1, a1, QLatin1Char(','));
         lesson.setFieldText(LessonKey::Step, step, QLatin1Char(','));
+        lesson.setFieldText(LessonKey::SweepA2Start, sweepStart, QLatin1Char(','));
     }
     void apply(const Lesson &lesson) override
     {
         a1 = lesson.fieldText(LessonKey::A1, QLatin1Char(',')).value_or(a1);
         step = lesson.fieldText(LessonKey::Step, QLatin1Char(',')).value_or(step);
+        sweepStart = lesson.fieldText(LessonKey::SweepA2Start, QLatin1Char(',')).value_or(sweepStart);
     }
 };
 
+void open(LessonDocument &doc, const QString &path)
+{
+    doc.show(doc.read(path), path);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
-// Opening fills the windows and builds; a bad file changes nothing; saving takes every window.
+// Opening fills the windows, what the file leaves out at the start-up values; a bad file
+// changes nothing; saving takes every window, an emptied field's key removed.
 class TestLessonDocument : public QObject
 {
     Q_OBJECT
 
 private slots:
     void testOpenSaveOpen();
+    void testStartupValues();
     void testBadFileChangesNothing();
     void testRecentList();
 
@@ -59,21 +74,23 @@ void TestLessonDocument::testOpenSaveOpen()
     TwoFields form;
     RecentLessons recent;
     LessonDocument doc({&form}, recent);
-    int builds = 0;
-    doc.setBuild([&] { ++builds; });
+    doc.takeStartupValues();
     QCOMPARE(doc.caption(QStringLiteral("Vortella")), QStringLiteral("Vortella"));
 
     const QString path = write(QStringLiteral("a.vortella"),
                                "[Lesson]\nFormat=1\nTitle[en]=Beats\nAuthor=Petrova\n"
                                "[Oscillations]\nA1=2.5\n");
-    doc.open(path);
+    open(doc, path);
     QCOMPARE(form.a1, QStringLiteral("2,5"));
-    QCOMPARE(form.step, QStringLiteral("0,01"));  // not in the file: kept
-    QCOMPARE(builds, 1);
+    QCOMPARE(form.step, QStringLiteral("0,01"));  // not in the file: the start-up value
     QCOMPARE(doc.caption(QStringLiteral("Vortella")), QStringLiteral("Vortella — Beats"));
+    QVERIFY(!doc.modified());
 
     form.step = QStringLiteral("0,5");
+    QVERIFY(doc.modified());
+    QCOMPARE(doc.caption(QStringLiteral("Vortella")), QStringLiteral("Vortella — Beats*"));
     QVERIFY(doc.save());
+    QVERIFY(!doc.modified());
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
@@ -83,9 +100,49 @@ void TestLessonDocument::testOpenSaveOpen()
 
     TwoFields other;
     LessonDocument second({&other}, recent);
-    second.open(path);
+    open(second, path);
     QCOMPARE(other.step, QStringLiteral("0,5"));
     QCOMPARE(recent.paths(), QStringList{path});
+
+    // A title edited is a change; its leading blank and backslash survive the file.
+    LessonDocument::Texts texts = second.texts();
+    texts.titles[0] = QStringLiteral(" \\ bu\n ");
+    second.setTexts(texts);
+    QVERIFY(second.modified());
+    QVERIFY(second.save());
+    TwoFields third;
+    LessonDocument reopened({&third}, recent);
+    open(reopened, path);
+    QCOMPARE(reopened.texts().titles[0], texts.titles[0]);
+}
+
+// A lesson is the whole experiment: what a file leaves out is the start-up value, not the
+// previous lesson's; a sweep field emptied loses its key and stays empty.
+void TestLessonDocument::testStartupValues()
+{
+    TwoFields form;
+    RecentLessons recent;
+    LessonDocument doc({&form}, recent);
+    doc.takeStartupValues();
+    const QString full = write(QStringLiteral("full.vortella"),
+                               "[Lesson]\nFormat=1\n[Oscillations]\nA1=2\nStep=0.5\n"
+                               "[Sweep]\nA2Start=0.2\n");
+    open(doc, full);
+    QCOMPARE(form.sweepStart, QStringLiteral("0,2"));
+    const QString bare = write(QStringLiteral("bare.vortella"), "[Lesson]\nFormat=1\n");
+    open(doc, bare);
+    QCOMPARE(form.a1, QStringLiteral("1"));
+    QCOMPARE(form.step, QStringLiteral("0,01"));
+    QCOMPARE(form.sweepStart, QString());
+
+    open(doc, full);
+    form.sweepStart.clear();
+    QVERIFY(doc.modified());
+    QVERIFY(doc.save());
+    QVERIFY2(!readAll(full).contains("A2Start"), readAll(full).constData());
+    form.sweepStart = QStringLiteral("9");
+    open(doc, full);
+    QCOMPARE(form.sweepStart, QString());
 }
 
 void TestLessonDocument::testBadFileChangesNothing()
@@ -93,13 +150,10 @@ void TestLessonDocument::testBadFileChangesNothing()
     TwoFields form;
     RecentLessons recent;
     LessonDocument doc({&form}, recent);
-    bool built = false;
-    doc.setBuild([&] { built = true; });
     const QString path = write(QStringLiteral("bad.vortella"),
                                "[Lesson]\nFormat=1\n[Oscillations]\nA1=3\nStep=0,1\n");
-    QVERIFY_THROWS_EXCEPTION(LessonError, doc.open(path));
+    QVERIFY_THROWS_EXCEPTION(LessonError, doc.read(path));
     QCOMPARE(form.a1, QStringLiteral("1"));
-    QVERIFY(!built);
     QVERIFY(doc.path().isEmpty());
     QVERIFY(!doc.save());  // no file yet: the caller asks for a name
 }
@@ -117,14 +171,21 @@ void TestLessonDocument::testRecentList()
         }
         recent.add(files[5]);
     }
+    // A relative or damaged line (hand-edited) could be neither opened nor removed: it goes.
+    {
+        QFile edited(store);
+        QVERIFY(edited.open(QIODevice::Append));
+        edited.write("relative.vortella\n\xff\xfe\n");
+    }
     RecentLessons recent(store);
     QCOMPARE(recent.paths(), (QStringList{files[5], files[9], files[8], files[7], files[6],
                                           files[4], files[3], files[2]}));
+    QVERIFY(!readAll(store).contains("relative"));
 
     TwoFields form;
     LessonDocument doc({&form}, recent);
     QVERIFY(QFile::remove(files[9]));
-    QVERIFY_THROWS_EXCEPTION(LessonError, doc.open(files[9]));
+    QVERIFY_THROWS_EXCEPTION(LessonError, doc.read(files[9]));
     QVERIFY(!recent.paths().contains(files[9]));
     QCOMPARE(RecentLessons(store).paths().size(), 7);
 }

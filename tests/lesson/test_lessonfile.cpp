@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private slots:
     void testSweepLimits_data();
     void testSweepLimits();
     void testRoundTrip();
+    void testHandEdits();
     void testSavingKeepsUnknownKeysAndComments();
     void testFailedSaveKeepsOldFile();
     void testSeparators();
@@ -61,7 +63,20 @@ void TestLessonFile::testBadFile_data()
         << "text" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
         << "Строка 2: двоичные данные: это не текстовый файл урока.";
     QTest::newRow("not UTF-8") << "text" << QByteArray(kHead + "Title=\xff\xfe\n")
-                               << "Строка 3: двоичные данные: это не текстовый файл урока.";
+                               << "Строка 3: текст не в кодировке UTF-8 (возможно, в "
+                                  "Windows-1251). Сохраните файл в кодировке UTF-8.";
+    QTest::newRow("Windows-1251")
+        << "text" << QByteArray(kHead + "Title=\xc1\xe8\xe5\xed\xe8\xff\n")
+        << "Строка 3: текст не в кодировке UTF-8 (возможно, в Windows-1251). Сохраните файл в "
+           "кодировке UTF-8.";
+    QTest::newRow("UTF-16 without its mark")
+        << "text" << QByteArray("[\0L\0e\0s\0s\0o\0n\0]\0\n\0", 18)
+        << "Текст в кодировке UTF-16 без метки порядка байтов. Сохраните файл в кодировке UTF-8.";
+    // The first would win unseen.
+    QTest::newRow("key twice")
+        << "text" << QByteArray(kHead + "[Oscillations]\nA1=1\n[View]\nAlfa=0\n[oscillations]\na1=3\n")
+        << "Строка 8: ключ a1 в разделе [oscillations] задан дважды: в строках 4 и 8. Оставьте "
+           "одну из них.";
     QTest::newRow("colours file")
         << "text" << QByteArray("[Background]\nR=255\nG=255\nB=255\n")
         << "Это не файл урока Vortella: в нём нет раздела [Lesson] с ключом Format.";
@@ -104,6 +119,15 @@ void TestLessonFile::testBadFile_data()
     QTest::newRow("vanished") << "none" << QByteArray()
                               << "Такого файла нет: он удалён, переименован или перенесён.";
     QTest::newRow("over 1 MiB") << "large" << QByteArray() << "Файл больше 1 МБ: это не файл урока.";
+    // Windows makes symbolic links for administrators only.
+#if !defined(_WIN32)
+    QTest::newRow("links in a loop") << "loop" << QByteArray()
+                                     << "Это ссылка, и ссылки замкнуты в круг: ни одна не ведёт к "
+                                        "файлу.";
+    QTest::newRow("link to nothing") << "dangling" << QByteArray()
+                                     << "Это ссылка на файл, которого нет: он удалён, "
+                                        "переименован или перенесён.";
+#endif
     QTest::newRow("unreadable") << "unreadable" << QByteArray(kHead)
                                 << "Файл не удалось прочитать: нет прав на чтение или ошибка "
                                    "диска.";
@@ -120,6 +144,11 @@ void TestLessonFile::testBadFile()
         QVERIFY(QDir().mkpath(path));
     else if (setup == QLatin1String("large"))
         writeAll(path, kHead + QByteArray(Lesson::kMaxFileBytes, ';'));
+    else if (setup == QLatin1String("loop"))
+        QVERIFY(QFile::link(path + QStringLiteral(".2"), path)
+                && QFile::link(path, path + QStringLiteral(".2")));
+    else if (setup == QLatin1String("dangling"))
+        QVERIFY(QFile::link(path + QStringLiteral(".gone"), path));
     else if (setup != QLatin1String("none"))
         writeAll(path, text);
 
@@ -207,8 +236,8 @@ void TestLessonFile::testRoundTrip()
     lesson.set(LessonKey::DimTimeCoef, QStringLiteral("0.1"));
     lesson.set(LessonKey::OrtTimeCoef, QStringLiteral("50"));
     lesson.set(LessonKey::Afterglow, QStringLiteral("1.5E-1"));
-    lesson.titles = {QStringLiteral("Биения = «beats»"), QStringLiteral("Beats [1]; #2")};
-    lesson.notes = {QStringLiteral("Две строки\nи обратная черта \\n"), QString()};
+    lesson.titles = {QStringLiteral("  Биения = «beats» "), QStringLiteral("\\ Beats [1]; #2")};
+    lesson.notes = {QStringLiteral("Две строки\nи обратная черта \\n,\tтабуляция"), QString()};
 
     const QString path = m_dir.filePath(QStringLiteral("round trip.vortella"));
     Lesson read;
@@ -228,6 +257,41 @@ void TestLessonFile::testRoundTrip()
     const Lesson fewRead = LessonReader::parse(LessonWriter::text(few), path);
     QCOMPARE(fewRead.value(LessonKey::A2), std::optional<QString>(QStringLiteral("2")));
     QVERIFY(!fewRead.value(LessonKey::A1));
+}
+
+// What the reading passes over is told once, line by line; a UTF-16 text with its mark reads
+// as the same text in UTF-8.
+void TestLessonFile::testHandEdits()
+{
+    const QByteArray text = "; a comment\n[Lesson]\nFormat=1\nNote=Первая строка\n"
+                            "вторая строка\n[Oscilations]\nA1=3\n[Oscillations]\nAl=3\n"
+                            "w1=5\n[Future\n";
+    const Lesson lesson = LessonReader::parse(text, QStringLiteral("edited.vortella"));
+    QCOMPARE(lesson.notUnderstood,
+             (QStringList{"Строка 5: строка «вторая строка» не понята: в ней нет знака «=» (текст "
+                          "пояснения пишется в одну строку, перенос — \\n).",
+                          "Строка 6: раздел [Oscilations] этой версии неизвестен, его ключи не "
+                          "прочитаны.",
+                          "Строка 9: ключ Al в разделе [Oscillations] этой версии неизвестен.",
+                          "Строка 11: строка «[Future» не понята: в ней нет знака «=» (текст "
+                          "пояснения пишется в одну строку, перенос — \\n)."}));
+    QCOMPARE(lesson.value(LessonKey::W1), std::optional<QString>(QStringLiteral("5")));
+    QCOMPARE(lesson.lines[Lesson::index(LessonKey::W1)], 10);
+    QVERIFY(!lesson.value(LessonKey::A1));
+
+    for (const bool little : {true, false}) {
+        const QString plain = QString::fromUtf8(text);
+        QByteArray utf16 = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : plain) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xff);
+            utf16 += little ? QByteArray{&low, 1} + QByteArray{&high, 1}
+                            : QByteArray{&high, 1} + QByteArray{&low, 1};
+        }
+        const Lesson read = LessonReader::parse(utf16, QStringLiteral("utf16.vortella"));
+        QCOMPARE(read.notes[0], QStringLiteral("Первая строка"));
+        QCOMPARE(read.notUnderstood, lesson.notUnderstood);
+        QCOMPARE(read.source, text);
+    }
 }
 
 void TestLessonFile::testSavingKeepsUnknownKeysAndComments()
@@ -261,6 +325,35 @@ void TestLessonFile::testFailedSaveKeepsOldFile()
                  qPrintable(e.message()));
     }
     QCOMPARE(readAll(path), old);
+
+    // On a read-only file system the folder is the cause, not the file's rights.
+#if !defined(_WIN32)
+    const QString mountPoint = m_dir.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    auto run = [](const QStringList &arguments) {
+        QProcess p;
+        p.start(QStringLiteral("mount"), arguments);
+        return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    if (run({"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint})) {
+        const QString onMount = QDir(mountPoint).filePath(QStringLiteral("kept.vortella"));
+        writeAll(onMount, old);
+        const bool readOnly = run({"-o", "remount,ro", mountPoint});
+        QString message;
+        try {
+            LessonWriter::save(Lesson(), onMount);
+        } catch (const LessonError &e) {
+            message = e.message();
+        }
+        const QByteArray kept = readAll(onMount);
+        QProcess::execute(QStringLiteral("umount"), {mountPoint});
+        QVERIFY(readOnly);
+        QCOMPARE(message, QStringLiteral("Урок не сохранён в файл %1:\rпапка %2 доступна только "
+                                         "для чтения.")
+                              .arg(onMount, mountPoint));
+        QCOMPARE(kept, old);
+    }
+#endif
 
     const QString folder = m_dir.filePath(QStringLiteral("a folder.vortella"));
     QVERIFY(QDir().mkpath(folder));

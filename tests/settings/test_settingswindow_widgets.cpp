@@ -190,6 +190,7 @@ private slots:
     void testChoiceAndQuestion();
     void testCancelAndDialogColour();
     void testDefaultsButton();
+    void testDistinguishableColors();
     void testUnwritableFile();
     void testRealDialogs();
 
@@ -779,6 +780,42 @@ void TestSettingsWindow::testDefaultsButton()
     QCOMPARE(s.caption(ColorTable::A1), QStringLiteral("Цвет графика \u04301(t)  (255, 0, 0)"));
     QVERIFY(!s.form->colorsSaved());
     QCOMPARE(readFile(s.path), file);
+}
+
+// The second scheme: asked like the defaults, kept in the settings file by a save, loaded by the
+// next run; the defaults button brings the specified colours back.
+void TestSettingsWindow::testDistinguishableColors()
+{
+    const QString question =
+        QStringLiteral("Вы уверены, что хотите загрузить цвета, различимые при дальтонизме?");
+    Settings s;
+    s.open();
+    auto *button = findControl<QPushButton>(*s.form, QStringLiteral("distinguishableColorsButton"));
+    s.dialogs.queueAnswer(false);
+    button->click();
+    QCOMPARE(s.dialogs.questions(), QStringList{question});
+    QCOMPARE(s.table(), ColorTable{});
+    QVERIFY(s.form->colorsSaved());
+
+    s.dialogs.queueAnswer(true);
+    button->click();
+    const ColorTable scheme = ColorTable::distinguishable();
+    QCOMPARE(s.table(), scheme);
+    QVERIFY(!s.form->colorsSaved());
+    QCOMPARE(s.panelColor(ColorTable::A2), QColor::fromRgb(drawingColor(scheme.colorA2)));
+    QCOMPARE(s.caption(ColorTable::A1), QStringLiteral("Цвет графика \u04301(t)  (%1, %2, %3)")
+                                            .arg(scheme.colorA1.R)
+                                            .arg(scheme.colorA1.G)
+                                            .arg(scheme.colorA1.B));
+    findButton(*s.form, 2)->click();
+    QVERIFY(s.close());
+
+    s.start();
+    QCOMPARE(s.table(), scheme);
+    s.open();
+    s.dialogs.queueAnswer(true);
+    findButton(*s.form, 1)->click();
+    QCOMPARE(s.table(), ColorTable{});
 }
 
 void TestSettingsWindow::testUnwritableFile()

@@ -34,17 +34,6 @@ const QString kScaleWarningStart = QStringLiteral(
     "Динамическое изменение масштаба графика затруднено из-за большого количества\r"
     "расчетных точек\r\rНеобходимо, чтобы шаг по оси времени был не менее ");
 
-// Frames by hand: a tick comes only when the test gives it, and time stands still, so every
-// frame keeps within the display's and is drawn whole.
-class ManualTicker : public FrameTicker
-{
-public:
-    void schedule() override { scheduled = true; }
-    void cancel() override { scheduled = false; }
-    std::chrono::nanoseconds now() const override { return {}; }
-    bool scheduled = false;
-};
-
 // Events as the desktop delivers them: through the picture's window, so the press is the
 // window's as well (a box ends it), or straight to the widget, where nothing ends it.
 enum class Route { Window, Widget };
@@ -122,7 +111,7 @@ private:
     QWidget *m_picture;
     QPointer<PictureGrip> m_grip;
     Route m_route;
-    ManualTicker m_ticker;
+    ManualFrameTicker m_ticker;
     QPoint m_at;
 };
 
@@ -237,7 +226,7 @@ void TestFigureTurn::testRules()
 // a drawing that throws leaves the coalescer serving the next request.
 void TestFigureTurn::testCoalescer()
 {
-    ManualTicker ticker;
+    ManualFrameTicker ticker;
     int drawings = 0;
     std::function<void()> inside;
     RedrawCoalescer c(ticker, [&] {

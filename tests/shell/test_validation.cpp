@@ -538,7 +538,9 @@ void TestValidation::testRealQuestionBox()
     };
     QTimer::singleShot(0, answer);
     QCOMPARE(validateAll(form), QString());
-    QCOMPARE(yesText, QStringLiteral("Да"));
+    // The button the text tells the student to press.
+    QCOMPARE(yesText, QStringLiteral("Yes"));
+    QVERIFY(boxText.contains(QStringLiteral("нажмите \"Yes\"")));
     QVERIFY(boxText.startsWith(QStringLiteral("Количество расчетных точек = (t кон.- tнач.)/шаг =800000\n\n")));
     QCOMPARE(findEdit(*form, 16)->text(), QStringLiteral("0,4"));
     QCOMPARE(real.owner.model().step, 0.4);

@@ -1,11 +1,15 @@
 #pragma once
 
-// A PulseAudio server of the test's own, without hardware: one null sink at 48 kHz whose
-// monitor a recorder reads, so a test hears what really reached the sink. Started in a
-// temporary folder before the application connects to it (Qt's audio connects once a process).
+// A PulseAudio server of the test's own, without hardware: one sink at 48 kHz that writes all it
+// plays into a pipe, paced by the system clock as a sound card would be, so a test hears what
+// really reached the sink, from a stream's very first frame (a null sink's monitor loses the
+// start of a stream). A reader empties the pipe into a file from before the server starts.
+// Started in a temporary folder before the application connects to it (Qt's audio connects
+// once a process).
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,8 +25,8 @@ public:
     QString start()
     {
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
-            return QStringLiteral("pulseaudio or parec is not installed (scripts/deps.sh)");
+        if (daemon.isEmpty())
+            return QStringLiteral("pulseaudio is not installed (scripts/deps.sh)");
         if (!m_dir.isValid())
             return QStringLiteral("no temporary folder");
         const QString dir = m_dir.path();
@@ -32,6 +36,16 @@ public:
             return QStringLiteral("cannot write the client configuration");
         config.close();
         m_server = QStringLiteral("unix:") + dir + QStringLiteral("/native");
+
+        // The reader waits for the sink to open the pipe, and takes every byte from the first.
+        const QString pipe = dir + QStringLiteral("/sink.pipe");
+        m_sound.setFileName(dir + QStringLiteral("/sink.raw"));
+        if (QProcess::execute(QStringLiteral("mkfifo"), {pipe}) != 0)
+            return QStringLiteral("mkfifo failed");
+        m_reader.setStandardOutputFile(m_sound.fileName());
+        m_reader.start(QStringLiteral("cat"), {pipe});
+        if (!m_reader.waitForStarted(10'000) || !m_sound.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return QStringLiteral("the pipe's reader did not start");
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), dir);
@@ -47,7 +61,9 @@ public:
                         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
                         QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
                         QStringLiteral("-L"),
-                        QStringLiteral("module-null-sink sink_name=vortella rate=48000 channels=2"),
+                        QStringLiteral("module-pipe-sink sink_name=vortella file=") + pipe
+                            + QStringLiteral(" format=s16le rate=48000 channels=2"
+                                             " use_system_clock_for_timing=yes"),
                         QStringLiteral("-L"),
                         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=")
                             + dir + QStringLiteral("/native")});
@@ -73,13 +89,13 @@ public:
 
     ~PulseServer()
     {
-        m_recorder.kill();
-        m_recorder.waitForFinished(10'000);
         m_daemon.terminate();
         if (!m_daemon.waitForFinished(10'000)) {
             m_daemon.kill();
             m_daemon.waitForFinished(10'000);
         }
+        m_reader.kill();
+        m_reader.waitForFinished(10'000);
     }
 
     QProcessEnvironment clientEnvironment() const
@@ -91,24 +107,20 @@ public:
         return env;
     }
 
-    // Records the sink's monitor, 16-bit stereo at 48 kHz, until stopRecording().
+    // Records what the sink plays, 16-bit stereo at 48 kHz, from now on.
     bool startRecording()
     {
-        m_recorder.kill();
-        m_recorder.waitForFinished(10'000);
+        if (!m_sound.isOpen())
+            return false;
+        // Whole frames: the file is the sink's output from its first byte.
+        m_sound.seek(m_sound.size() - m_sound.size() % 4);
         m_recorded.clear();
-        m_recorder.setProcessEnvironment(clientEnvironment());
-        m_recorder.start(QStringLiteral("parec"),
-                         {QStringLiteral("-d"), QStringLiteral("vortella.monitor"),
-                          QStringLiteral("--rate=48000"), QStringLiteral("--format=s16le"),
-                          QStringLiteral("--channels=2"), QStringLiteral("--raw"),
-                          QStringLiteral("--latency-msec=5")});
-        return m_recorder.waitForStarted(10'000);
+        return true;
     }
-    // What the monitor gave so far, read on.
+    // What the sink played since, read on.
     const QByteArray &recorded()
     {
-        m_recorded += m_recorder.readAllStandardOutput();
+        m_recorded += m_sound.readAll();
         return m_recorded;
     }
 
@@ -116,7 +128,8 @@ private:
     QTemporaryDir m_dir;
     QString m_server;
     QProcess m_daemon;
-    QProcess m_recorder;
+    QProcess m_reader;  // the pipe into m_sound
+    QFile m_sound;
     QByteArray m_recorded;
 };
 

@@ -1,6 +1,6 @@
 // The sound window through the real program's windows into a real audio server without
-// hardware: what reaches the server's null sink is recorded from its monitor and counted, so
-// no result hangs on how fast the machine is (the waits only have generous upper limits).
+// hardware: all that its sink plays is recorded and counted, so no result hangs on how fast
+// the machine is (the waits only have generous upper limits).
 
 #include "shell/formfixture.h"
 #include "sound/pulsefixture.h"
@@ -105,9 +105,9 @@ private slots:
 private:
     SoundWindow *openSoundWindow();
     QPushButton *button(const char *name) { return m_window->findChild<QPushButton *>(name); }
-    // Starts recording and waits until the monitor delivers.
+    // Starts recording and waits until the sink delivers.
     void record();
-    // Waits until the monitor has recorded `seconds` more.
+    // Waits until the sink has played `seconds` more.
     bool recordOn(double seconds);
     // The main window's build button, as the user presses it.
     void build();
@@ -206,9 +206,8 @@ void TestSoundPlayback::verifyOneSecondOf(const Oscillations &expected)
     const Recording heard(m_server.recorded(), before);
     const qsizetype first = heard.firstSounding(), last = heard.lastSounding();
     QVERIFY(first >= 0);
-    // The very samples of the sound, to the bit: the sink passes them on unchanged. A sink
-    // that starts a new stream at once re-renders what its monitor has already handed out, so
-    // the monitor may miss the first few milliseconds; the rest must all be there.
+    // The very samples of the sound, to the bit: the sink passes them on unchanged, from the
+    // first frame of the stream on.
     ToneSettings settings;
     settings.seconds = 1;
     ToneGenerator generator(expected, settings);
@@ -247,10 +246,14 @@ void TestSoundPlayback::verifyOneSecondOf(const Oscillations &expected)
         });
     }
     const qsizetype wholeBlocks = qsizetype(wholeSound.size()) / kBlock;
+    // The first 10 ms, the fade-in, just as the sound begins.
+    QVERIFY(qsizetype(heardSound.size()) >= kBlock);
+    QVERIFY2(std::memcmp(heardSound.data(), wholeSound.data(), kBlock * sizeof(std::int16_t)) == 0,
+             "the sound's first 10 ms differ");
     QVERIFY2(blocks >= wholeBlocks * 95 / 100 && found >= blocks * 9 / 10,
              qPrintable(QStringLiteral("%1 of %2 blocks heard, %3 of them the sound's own")
                             .arg(blocks).arg(wholeBlocks).arg(found)));
-    qInfo("the sink's monitor holds %lld of the sound's %lld blocks of 10 ms, %lld of them unchanged",
+    qInfo("the sink played %lld of the sound's %lld blocks of 10 ms, %lld of them unchanged",
           qlonglong(blocks), qlonglong(wholeBlocks), qlonglong(found));
 }
 

@@ -33,6 +33,7 @@ private slots:
     void testFieldChecks_data();
     void testFieldChecks();
     void testNoAudioServer();
+    void testStoppedBuildKeepsTheSound();
 
 private:
     QPushButton *start() { return m_window->findChild<QPushButton *>(QStringLiteral("Button1")); }
@@ -59,7 +60,7 @@ void TestSoundWindow::testMenuItemAfterTheFour()
     for (const QAction *a : m_fixture->form->menuBar()->actions())
         items << a->objectName() + '=' + a->text();
     QCOMPARE(items, QStringList({"FileItem=Файл", "N1=Настройки", "About1=Анимация", "N2=Справка", "About2=About",
-                                 "SoundItem=Звук"}));
+                                 "SoundItem=Звук", "MeasureItem=Измерения"}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Vortella - Звук"));
     QVERIFY(!m_window->isModal());
     // The program ends with the main window even while this one is open (checked by hand: the
@@ -124,6 +125,52 @@ void TestSoundWindow::testNoAudioServer()
     QVERIFY(!m_fixture->owner.soundMarker()->stretch().has_value());
     m_window->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
     QVERIFY(m_window->close());
+}
+
+// A build stopped with «Стоп» leaves its pictures part drawn: the last whole build keeps the
+// sound, and a picture gets marks only once a drawing of it ended whole, also when the stopped
+// build had the same values as the one sounding.
+void TestSoundWindow::testStoppedBuildKeepsTheSound()
+{
+    MainWindow *form = m_fixture->form;
+    SoundMarkerOverlay &marker = *m_fixture->owner.soundMarker();
+    const auto stopWhileDimetricDraws = [&] {
+        m_fixture->pump.hook = [&] {
+            if (findLabel(*form, 34)->text() == QStringLiteral("Подождите, пожалуйста!")
+                && findButton(*form, 2)->isEnabled())
+                form->stopClicked();
+        };
+        form->buildClicked();
+        m_fixture->pump.hook = nullptr;
+    };
+    const auto hear = [&](const Oscillations &o) {
+        marker.setStretch(soundmarker::Stretch{o, o.tmin + 1, o.tmin + 2});
+    };
+    form->buildClicked();
+    const Oscillations whole = *m_fixture->model().built;
+    hear(whole);
+    QVERIFY(marker.dimetricAxisMark() && marker.orthogonalMark());
+
+    m_fixture->setTexts({"5=20"});
+    stopWhileDimetricDraws();
+    QVERIFY(m_fixture->model().stopRequested);
+    QVERIFY(m_fixture->model().sampled != whole);
+    QVERIFY(m_fixture->model().built == whole);
+    for (const Oscillations &o : {whole, m_fixture->model().sampled}) {
+        hear(o);
+        QVERIFY(!marker.dimetricAxisMark() && !marker.orthogonalMark());
+        QVERIFY(marker.dimetricFigureTrail().empty() && marker.orthogonalTrail().empty());
+    }
+
+    // The values of the sound again, stopped: its pictures are still part drawn.
+    m_fixture->setTexts({"5=10"});
+    stopWhileDimetricDraws();
+    QVERIFY(m_fixture->model().sampled == whole);
+    hear(whole);
+    QVERIFY(!marker.dimetricAxisMark() && !marker.orthogonalMark());
+    form->buildClicked();
+    QVERIFY(m_fixture->model().built == whole);
+    QVERIFY(marker.dimetricAxisMark() && marker.orthogonalMark());
 }
 
 int main(int argc, char *argv[])

@@ -4,8 +4,9 @@
 Checks the kept translation file, and a copy of it brought up to date from the sources with
 lupdate (so a text added to the code without its translation shows as unfinished):
 - no entry is unfinished, vanished or obsolete, and every translation is non-empty;
-- a translation keeps the placeholders (%1, %2 ..., %n) and the line breaks ("\\r", "\\n") of
-  its source, and holds no Cyrillic letter; a text with plural forms, in each form;
+- a translation keeps the placeholders (%1, %2 ..., %n) of its source, has no more line breaks
+  ("\\r", "\\n") than it (it may join lines the source breaks in mid-sentence), and holds no
+  Cyrillic letter; a text with plural forms, in each form;
 - every string literal in the sources with a Cyrillic letter is part of a source text of the
   translation file, so no Russian text reaches the user untranslated.
 Usage: check_translations.py LUPDATE SRC_DIR TS_FILE
@@ -65,8 +66,10 @@ def problems_of(ts_path):
                 found.append('placeholders differ: ' + where)
             if source.count('%n') != text.count('%n'):
                 found.append('plural placeholder differs: ' + where)
+            # A translation may join lines that the source breaks in mid-sentence, never add
+            # a break.
             for mark in ('\r', '\n'):
-                if source.count(mark) != text.count(mark):
+                if text.count(mark) > source.count(mark):
                     found.append('line breaks %r differ: %s' % (mark, where))
             if CYRILLIC.search(text):
                 found.append('Cyrillic in translation: ' + where)

@@ -12,6 +12,8 @@
 
 using namespace vortella;
 
+Q_DECLARE_METATYPE(vortella::Language)
+
 namespace {
 
 // Multiplication in GF(2^8) modulo x^8 + x^4 + x^3 + x + 1.
@@ -168,15 +170,25 @@ private slots:
         QCOMPARE(toCodePage1251(fromCodePage1251(text)), std::optional<QByteArray>(text));
     }
 
-    // The program's stored lines say what the plain file beside the encoder says.
+    // The program's stored lines say what the plain files beside the encoder say, in each
+    // language.
+    void storedLinesMatchPlainLines_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Russian") << QStringLiteral(VORTELLA_CREDITS) << Language::Russian;
+        QTest::newRow("English") << QStringLiteral(VORTELLA_CREDITS_EN) << Language::English;
+    }
     void storedLinesMatchPlainLines()
     {
-        QFile plain(QStringLiteral(VORTELLA_CREDITS));
+        QFETCH(QString, file);
+        QFETCH(Language, language);
+        QFile plain(file);
         QVERIFY(plain.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList expected = QString::fromUtf8(plain.readAll()).split(QLatin1Char('\n'));
         if (expected.back().isEmpty())
             expected.removeLast();
-        QCOMPARE(creditLines(), expected);
+        QCOMPARE(creditLines(language), expected);
         for (const QString &line : expected)
             QVERIFY2(!line.isEmpty(), "an empty credit line");
     }

@@ -15,10 +15,27 @@ QSize ImageControl::clientSize() const
     return size();
 }
 
+qreal ImageControl::pixelRatio() const
+{
+    return devicePixelRatioF();
+}
+
 void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
+    m_drawnWhole = false;
     refresh();
+}
+
+void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)
+{
+    if (image != m_image)
+        return;
+    m_drawnWhole = whole;
+    // What is painted over the picture may depend on it; a whole frame held back is repainted
+    // when it is let go.
+    if (m_heldRepaints == 0)
+        update();
 }
 
 void ImageControl::refresh()
@@ -45,10 +62,22 @@ void ImageControl::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect r = event->rect();
     p.fillRect(r, Qt::white);
-    if (m_image)
+    const qreal ratio = pixelRatio();
+    if (m_image && ratio == 1.0)
         p.drawImage(r.topLeft(), *m_image, r);
-    if (m_overlay && m_image)
-        m_overlay(p);
+    else if (m_image) {
+        // An image drawn in device pixels, shown at its client size: pixel for pixel.
+        p.drawImage(QRectF(0, 0, m_image->width() / ratio, m_image->height() / ratio), *m_image);
+    }
+    if (m_image && !m_overlays.empty()) {
+        // Overlays place themselves in the image's pixels.
+        p.save();
+        if (ratio != 1.0)
+            p.scale(1 / ratio, 1 / ratio);
+        for (const auto &[layer, overlay] : m_overlays)
+            overlay(p);
+        p.restore();
+    }
     if (hasFocus()) {
         // The focus frame inverts what lies beneath, so it shows on any background and
         // leaves the picture itself as it was drawn.
@@ -65,9 +94,12 @@ void ImageControl::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void ImageControl::setOverlay(std::function<void(QPainter &)> overlay)
+void ImageControl::setOverlay(int layer, std::function<void(QPainter &)> overlay)
 {
-    m_overlay = std::move(overlay);
+    if (overlay)
+        m_overlays[layer] = std::move(overlay);
+    else
+        m_overlays.erase(layer);
     update();
 }
 

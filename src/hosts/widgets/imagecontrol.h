@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QPainter;
@@ -23,15 +24,25 @@ public:
     explicit ImageControl(QWidget *parent = nullptr);
 
     QSize clientSize() const override;
+    // The screen's device pixels per client pixel: drawings lay out on the device pixels, and
+    // their image is shown one image pixel per device pixel.
+    qreal pixelRatio() const override;
     void attach(std::shared_ptr<const QImage> image) override;
     void refresh() override;
+    void drawingEnded(const std::shared_ptr<const QImage> &image, bool whole) override;
+
+    // Whether the image shown is a drawing that ended whole: not one still under way, stopped
+    // or cut short.
+    bool drawnWhole() const { return m_drawnWhole; }
 
     // The image shown now (null before the first drawing).
     std::shared_ptr<const QImage> shownImage() const { return m_image; }
 
     // Drawn over the image on the screen only: never part of the image itself, so neither a
-    // saved picture nor a copy holds it. Empty for none.
-    void setOverlay(std::function<void(QPainter &)> overlay);
+    // saved picture nor a copy holds it. Empty for none. Overlays of several layers are
+    // painted in the layers' order; the one-argument form is layer 0.
+    void setOverlay(std::function<void(QPainter &)> overlay) { setOverlay(0, std::move(overlay)); }
+    void setOverlay(int layer, std::function<void(QPainter &)> overlay);
 
     // The left-button press under way is no longer a click (it has become a drag).
     void cancelClick() { m_pressed = false; }
@@ -62,10 +73,11 @@ protected:
 
 private:
     std::shared_ptr<const QImage> m_image;
-    std::function<void(QPainter &)> m_overlay;
+    std::map<int, std::function<void(QPainter &)>> m_overlays;
     // A click is a press and a release of the left button, both on the picture.
     bool m_pressed = false;
     int m_heldRepaints = 0;
+    bool m_drawnWhole = false;
 };
 
 } // namespace vortella

@@ -74,8 +74,7 @@ void MessageBoxDialogs::message(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), displayText(text),
                     QMessageBox::Ok, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
-    // In Russian in Cyrillic letters, as «Да» and «Нет» of the questions; Qt's translation
-    // keeps "OK", and it may not be installed.
+    // In Russian in Cyrillic letters; Qt's translation keeps "OK", and it may not be installed.
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MessageBoxDialogs", "ОК"));
     fitWidthToLines(box);
     box.exec();
@@ -87,10 +86,10 @@ bool MessageBoxDialogs::ask(const QString &text)
                     QCoreApplication::translate("MessageBoxDialogs", "Подтверждение"),
                     displayText(text), QMessageBox::Yes | QMessageBox::No, boxParent(m_parent));
     box.setTextFormat(Qt::PlainText);
-    // As Qt's Russian translation has them, also where it is not installed (in English, Qt's
-    // own).
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxDialogs", "&Да"));
-    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxDialogs", "&Нет"));
+    // "Yes" and "No" in both languages, whatever Qt's translation says: the questions' texts
+    // name the button to press as "Yes".
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.setDefaultButton(QMessageBox::Yes);
     fitWidthToLines(box);
     return box.exec() == QMessageBox::Yes;
@@ -110,6 +109,31 @@ void MessageBoxDialogs::inform(const QString &heading, const QString &text)
         paragraph->setMinimumWidth(std::min(60 * metrics.averageCharWidth(), widestBox(box) / 2));
     }
     box.exec();
+}
+
+Dialogs::SaveChoice MessageBoxDialogs::askToSave(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), displayText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    boxParent(m_parent));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)
+        ->setText(QCoreApplication::translate("MessageBoxDialogs", "&Сохранить"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("MessageBoxDialogs", "&Не сохранять"));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("MessageBoxDialogs", "Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    fitWidthToLines(box);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 namespace {

@@ -36,6 +36,12 @@ void PressEndingDialogs::inform(const QString &heading, const QString &text)
     m_boxes.inform(heading, text);
 }
 
+Dialogs::SaveChoice PressEndingDialogs::askToSave(const QString &text)
+{
+    endPress();
+    return m_boxes.askToSave(text);
+}
+
 QString PressEndingDialogs::openFileName(const FileQuestion &question)
 {
     endPress();

@@ -24,6 +24,7 @@ public:
     void message(const QString &text) override;
     bool ask(const QString &text) override;
     void inform(const QString &heading, const QString &text) override;
+    SaveChoice askToSave(const QString &text) override;
     QString openFileName(const FileQuestion &question) override;
     QString saveFileName(const FileQuestion &question) override;
 

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QStringList>
+
 #include <array>
 #include <optional>
 
@@ -35,9 +37,9 @@ enum class LessonKey {
 };
 inline constexpr int kLessonKeyCount = static_cast<int>(LessonKey::Count);
 
-// A lesson: the values a file gave (a missing key keeps the program's value), an optional
-// title and note, and the text it was read from, so that keys this version does not know
-// survive a save.
+// A lesson: the values a file gave (an opening gives a missing key the program's start-up
+// value), an optional title and note, and the text it was read from, so that keys this
+// version does not know survive a save.
 //
 // Numbers are kept in the file's locale-free form (a decimal point, no thousands separator);
 // switches as true or false; the channels by their names. Title and note have a text for
@@ -69,9 +71,20 @@ struct Lesson
     std::array<QString, 2> titles;  // by Language
     std::array<QString, 2> notes;
     QByteArray source;              // the text read, empty for a new lesson
+    // The line of each key in the text read, counted from 1; 0 for a key it does not hold.
+    std::array<int, kLessonKeyCount> lines{};
+    // What the text holds that this version does not understand, a line each ("Строка 3:
+    // ..."), in the order of the text.
+    QStringList notUnderstood;
 
     std::optional<QString> value(LessonKey key) const { return values[index(key)]; }
     void set(LessonKey key, const QString &text) { values[index(key)] = text; }
+    void clear(LessonKey key) { values[index(key)].reset(); }
+    // The same experiment: the values, titles and notes equal.
+    bool sameContent(const Lesson &other) const
+    {
+        return values == other.values && titles == other.titles && notes == other.notes;
+    }
 
     // A number as a field of the interface shows it: with the separator given.
     std::optional<QString> fieldText(LessonKey key, QChar separator = decimalSeparator()) const;

@@ -23,6 +23,11 @@ public:
     // как…».
     virtual void saveLesson() = 0;
     virtual void saveLessonAs() = 0;
+    // «Свойства урока…»: the title and note in both languages.
+    virtual void editLessonProperties() = 0;
+    // Before the window closes: a changed lesson asks to be saved; false when the user keeps
+    // it open (or its save failed).
+    virtual bool closeLesson() = 0;
 
     // The last lessons, newest first.
     virtual QStringList recentLessons() const = 0;

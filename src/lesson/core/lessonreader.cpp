@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <map>
 #include <vector>
 
 namespace vortella {
@@ -71,6 +72,21 @@ void checkFieldRange(LessonKey key, const QString &fieldText, long double number
     }
 }
 
+// Whether following the links from path comes back to one of them.
+bool symlinkLoops(const QString &path)
+{
+    QStringList seen;
+    QFileInfo link(path);
+    while (link.isSymLink()) {
+        const QString at = link.absoluteFilePath();
+        if (seen.contains(at))
+            return true;
+        seen << at;
+        link = QFileInfo(link.symLinkTarget());
+    }
+    return false;
+}
+
 QString displayName(const QString &name)
 {
     return QDir::toNativeSeparators(name);
@@ -88,8 +104,8 @@ QString displayName(const QString &name)
 }
 
 // The line of the first byte that has no place in a text: a NUL or another control
-// character besides tab and line ends, or a byte that is not UTF-8; 0 when there is none.
-int firstBinaryLine(const QByteArray &text)
+// character besides tab and line ends; 0 when there is none.
+int firstControlLine(const QByteArray &text)
 {
     int line = 1;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -101,8 +117,14 @@ int firstBinaryLine(const QByteArray &text)
         else if (c == 0x7f)
             return line;
     }
+    return 0;
+}
+
+// The line of the first byte that is not UTF-8; 0 when there is none.
+int firstNonUtf8Line(const QByteArray &text)
+{
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    line = 1;
+    int line = 1;
     qsizetype from = 0;
     while (from <= text.size()) {
         qsizetype end = text.indexOf('\n', from);
@@ -117,7 +139,17 @@ int firstBinaryLine(const QByteArray &text)
     return 0;
 }
 
-// "\n" in a stored text is a line break, "\\" a backslash.
+// A text of two-byte units without a byte-order mark: Latin letters and digits with a NUL
+// beside every other one.
+bool looksLikeUtf16(const QByteArray &text)
+{
+    const qsizetype nuls = text.count('\0');
+    return text.size() >= 4 && nuls * 3 >= text.size();
+}
+
+// "\n" in a stored text is a line break, "\t" a tab, "\s" a blank (kept where the reading
+// would trim it: at either end), "\\" a backslash; before any other character the backslash
+// only keeps that character.
 QString unescaped(const QString &stored)
 {
     QString text;
@@ -125,7 +157,14 @@ QString unescaped(const QString &stored)
     for (qsizetype i = 0; i < stored.size(); ++i) {
         if (stored[i] == QLatin1Char('\\') && i + 1 < stored.size()) {
             const QChar next = stored[++i];
-            text += next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next;
+            if (next == QLatin1Char('n'))
+                text += QLatin1Char('\n');
+            else if (next == QLatin1Char('t'))
+                text += QLatin1Char('\t');
+            else if (next == QLatin1Char('s'))
+                text += QLatin1Char(' ');
+            else
+                text += next;
         } else {
             text += stored[i];
         }
@@ -133,11 +172,135 @@ QString unescaped(const QString &stored)
     return text;
 }
 
+const char *const kTextKeys[] = {"Format", "Title", "Title[en]", "Note", "Note[en]"};
+
+bool sameName(const QByteArray &a, const char *b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Whether this version reads a key of that name in the section.
+bool knownKey(const QByteArray &section, const QByteArray &key)
+{
+    if (sameName(section, "Lesson")) {
+        for (const char *name : kTextKeys) {
+            if (sameName(key, name))
+                return true;
+        }
+        return false;
+    }
+    for (int k = 0; k < kLessonKeyCount; ++k) {
+        const Lesson::KeyInfo &info = Lesson::info(static_cast<LessonKey>(k));
+        if (sameName(section, info.section) && sameName(key, info.name))
+            return true;
+    }
+    return false;
+}
+
+bool knownSection(const QByteArray &section)
+{
+    for (const char *name : {"Lesson", "Oscillations", "View", "Drawing", "Sweep", "Sound"}) {
+        if (sameName(section, name))
+            return true;
+    }
+    return false;
+}
+
+// A line quoted in a notice: its start where it is long.
+QString quoted(const QByteArray &line)
+{
+    constexpr qsizetype kMaxChars = 40;
+    const QString text = QString::fromUtf8(line);
+    return text.size() > kMaxChars ? text.left(kMaxChars) + QStringLiteral("…") : text;
+}
+
+// Every line the reading passes over, as a notice, and a key given twice refused: the first
+// would win unseen.
+QStringList checkStructure(const IniFile &ini, const QString &name)
+{
+    QStringList notices;
+    auto notice = [&](int line, const QString &text) {
+        notices << LessonReader::tr("Строка %1: %2").arg(line).arg(text);
+    };
+    QByteArray section;
+    bool inSection = false;
+    std::map<QByteArray, int> seen;  // "section\nkey" in lower case: its first line
+    for (const IniFile::Entry &e : ini.entries()) {
+        switch (e.kind) {
+        case IniFile::Entry::Kind::Header:
+            section = e.name;
+            inSection = true;
+            if (!knownSection(section))
+                notice(e.line, LessonReader::tr("раздел [%1] этой версии неизвестен, его ключи не "
+                                                "прочитаны.")
+                                   .arg(QString::fromUtf8(section)));
+            break;
+        case IniFile::Entry::Kind::Key: {
+            if (!inSection) {
+                notice(e.line, LessonReader::tr("ключ %1 стоит до первого раздела и не прочитан.")
+                                   .arg(QString::fromUtf8(e.name)));
+                break;
+            }
+            if (!knownSection(section))
+                break;
+            if (!knownKey(section, e.name)) {
+                notice(e.line, LessonReader::tr("ключ %1 в разделе [%2] этой версии неизвестен.")
+                                   .arg(QString::fromUtf8(e.name), QString::fromUtf8(section)));
+                break;
+            }
+            const QByteArray id = section.toLower() + '\n' + e.name.toLower();
+            const auto [first, fresh] = seen.emplace(id, e.line);
+            if (!fresh)
+                refuseLine(name, e.line,
+                           LessonReader::tr("ключ %1 в разделе [%2] задан дважды: в строках %3 "
+                                            "и %4. Оставьте одну из них.")
+                               .arg(QString::fromUtf8(e.name), QString::fromUtf8(section))
+                               .arg(first->second)
+                               .arg(e.line));
+            break;
+        }
+        case IniFile::Entry::Kind::Other:
+            notice(e.line, LessonReader::tr("строка «%1» не понята: в ней нет знака «=» (текст "
+                                            "пояснения пишется в одну строку, перенос — %2).")
+                               .arg(quoted(e.name), QStringLiteral("\\n")));
+            break;
+        }
+    }
+    return notices;
+}
+
+// The text as UTF-8: a UTF-16 text with its byte-order mark converted, any other kept.
+QByteArray asUtf8(const QByteArray &text, const QString &name)
+{
+    const bool little = text.startsWith("\xFF\xFE");
+    if (!little && !text.startsWith("\xFE\xFF"))
+        return text;
+    QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(text).sliced(2));
+    if (decoder.hasError())
+        refuseFile(name, LessonReader::tr("файл начинается как текст UTF-16, но не является им "
+                                          "целиком. Сохраните его в кодировке UTF-8."));
+    return decoded.toUtf8();
+}
+
 } // namespace
 
 QString LessonReader::notOpened(const QString &name)
 {
     return tr("Урок %1 не открыт.").arg(displayName(name));
+}
+
+QString LessonReader::refusedValue(const QString &name, int line, const QString &key,
+                                  const QString &value, const QString &message)
+{
+    return notOpened(name) + QLatin1Char('\r')
+           + tr("Строка %1: %2").arg(line).arg(tr("значение %1 ключа %2:\r%3").arg(value, key, message));
+}
+
+QString LessonReader::notUnderstood(const QString &name, const QString &line)
+{
+    return tr("Урок %1: %2").arg(displayName(name), line);
 }
 
 Lesson LessonReader::read(const QString &path)
@@ -148,6 +311,12 @@ Lesson LessonReader::read(const QString &path)
     case IniFile::ReadStatus::Read:
         break;
     case IniFile::ReadStatus::Missing:
+        if (QFileInfo(path).isSymLink())
+            refuseFile(path, symlinkLoops(path)
+                                 ? tr("Это ссылка, и ссылки замкнуты в круг: ни одна не ведёт "
+                                      "к файлу.")
+                                 : tr("Это ссылка на файл, которого нет: он удалён, "
+                                      "переименован или перенесён."));
         refuseFile(path, tr("Такого файла нет: он удалён, переименован или перенесён."));
     case IniFile::ReadStatus::NotAFile:
         refuseFile(path, QFileInfo(path).isDir() ? tr("Это папка, а не файл урока.")
@@ -164,10 +333,18 @@ Lesson LessonReader::parse(const QByteArray &text, const QString &name)
 {
     if (text.size() > Lesson::kMaxFileBytes)
         refuseFile(name, tr("Файл больше 1 МБ: это не файл урока."));
-    if (const int line = firstBinaryLine(text))
+    const QByteArray utf8 = asUtf8(text, name);
+    if (const int line = firstControlLine(utf8)) {
+        if (looksLikeUtf16(utf8))
+            refuseFile(name, tr("Текст в кодировке UTF-16 без метки порядка байтов. Сохраните "
+                                "файл в кодировке UTF-8."));
         refuseLine(name, line, tr("двоичные данные: это не текстовый файл урока."));
+    }
+    if (const int line = firstNonUtf8Line(utf8))
+        refuseLine(name, line, tr("текст не в кодировке UTF-8 (возможно, в Windows-1251). "
+                                  "Сохраните файл в кодировке UTF-8."));
 
-    const IniFile ini(text);
+    const IniFile ini(utf8);
     const auto format = ini.value(kLessonSection, QStringLiteral("Format"));
     const int formatLine =
         ini.lineNumbers({{kLessonSection, QStringLiteral("Format")}}).front();
@@ -187,7 +364,8 @@ Lesson LessonReader::parse(const QByteArray &text, const QString &name)
                        .arg(Lesson::kFormatVersion));
 
     Lesson lesson;
-    lesson.source = text;
+    lesson.source = utf8;
+    lesson.notUnderstood = checkStructure(ini, name);
 
     std::vector<IniFile::Key> keys;
     for (int k = 0; k < kLessonKeyCount; ++k) {
@@ -204,6 +382,7 @@ Lesson LessonReader::parse(const QByteArray &text, const QString &name)
         if (!values[k])
             continue;
         const auto key = static_cast<LessonKey>(k);
+        lesson.lines[k] = lines[k];
         const Lesson::KeyInfo &info = Lesson::info(key);
         const QString value = QString::fromUtf8(*values[k]);
         const QString keyName = QStringLiteral("[%1] %2").arg(QLatin1String(info.section),
@@ -225,6 +404,10 @@ Lesson LessonReader::parse(const QByteArray &text, const QString &name)
             break;
         }
         case Lesson::Kind::Number: {
+            // A sweep field may be empty, as in its window.
+            if (value.isEmpty() && k >= Lesson::index(LessonKey::SweepA1Start)
+                && k <= Lesson::index(LessonKey::SweepFi2End))
+                break;
             const auto number = readNumberAsTyped(value, QLatin1Char('.'));
             if (!number)
                 refuseLine(name, lines[k],

@@ -24,6 +24,12 @@ public:
 
     // The heading of every refusal: "The lesson <file> was not opened".
     static QString notOpened(const QString &name);
+    // A value the file gave, refused where it is used (the main window's values, whose checks
+    // depend on each other): the file, the line, the key and the field's own message.
+    static QString refusedValue(const QString &name, int line, const QString &key,
+                                const QString &value, const QString &message);
+    // One of Lesson::notUnderstood as a notice of its own, naming the file.
+    static QString notUnderstood(const QString &name, const QString &line);
 };
 
 } // namespace vortella

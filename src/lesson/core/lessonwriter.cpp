@@ -12,16 +12,27 @@ namespace vortella {
 
 namespace {
 
-// A title or note on one line: a line break as "\n", a backslash doubled.
+// A title or note on one line: a line break as "\n", a tab as "\t", a backslash doubled, a
+// blank at either end, which the reading would trim, as "\s".
 QByteArray escaped(const QString &text)
 {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
     QString stored;
     stored.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == QLatin1Char('\\'))
             stored += QLatin1String("\\\\");
         else if (c == QLatin1Char('\n'))
             stored += QLatin1String("\\n");
+        else if (c == QLatin1Char('\t'))
+            stored += QLatin1String("\\t");
+        else if (c == QLatin1Char(' ') && (i < first || i >= last))
+            stored += QLatin1String("\\s");
         else if (c != QLatin1Char('\r'))
             stored += c;
     }
@@ -48,13 +59,18 @@ QByteArray LessonWriter::text(const Lesson &lesson)
         keys.push_back({section, QLatin1String(notes[i])});
         values.push_back(escaped(lesson.notes[i]));
     }
+    std::vector<IniFile::Key> absent;
     for (int k = 0; k < kLessonKeyCount; ++k) {
-        if (!lesson.values[k])
-            continue;
         const Lesson::KeyInfo &info = Lesson::info(static_cast<LessonKey>(k));
-        keys.push_back({QLatin1String(info.section), QLatin1String(info.name)});
+        const IniFile::Key key{QLatin1String(info.section), QLatin1String(info.name)};
+        if (!lesson.values[k]) {
+            absent.push_back(key);  // an emptied field no longer says anything
+            continue;
+        }
+        keys.push_back(key);
         values.push_back(lesson.values[k]->toUtf8());
     }
+    ini.removeKeys(absent);
     ini.writeValues(keys, values);
     return ini.text();
 }

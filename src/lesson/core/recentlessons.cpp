@@ -27,11 +27,22 @@ void RecentLessons::load()
     if (!QFileInfo(m_storePath).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = file.read(kMaxStoreBytes);
+    bool dropped = false;
     for (const QByteArray &line : text.split('\n')) {
         const QString path = QString::fromUtf8(line.trimmed());
-        if (!path.isEmpty() && !m_paths.contains(path) && m_paths.size() < kMaxCount)
+        if (path.isEmpty())
+            continue;
+        // Only an absolute path names a lesson: a relative or damaged line could never be
+        // opened nor removed by its menu item, and leaves the list at once.
+        if (!QDir::isAbsolutePath(path) || path.contains(QChar::ReplacementCharacter)) {
+            dropped = true;
+            continue;
+        }
+        if (!m_paths.contains(path) && m_paths.size() < kMaxCount)
             m_paths.append(path);
     }
+    if (dropped)
+        store();
 }
 
 void RecentLessons::store() const
@@ -59,7 +70,7 @@ void RecentLessons::add(const QString &path)
 
 void RecentLessons::remove(const QString &path)
 {
-    if (m_paths.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+    if (m_paths.removeAll(QFileInfo(path).absoluteFilePath()) + m_paths.removeAll(path) > 0)
         store();
 }
 

@@ -100,6 +100,12 @@ void ColorSettings::resetToDefaults()
     colorsSaved = false;
 }
 
+void ColorSettings::useDistinguishable()
+{
+    m_table = ColorTable::distinguishable();
+    colorsSaved = false;
+}
+
 bool ColorSettings::askAtClose()
 {
     if (colorsSaved)

@@ -48,6 +48,8 @@ public:
     void choose(ColorTable::Slot slot, const QColor &color);
     // "Цвета по умолчанию" after its question was answered Yes; the file is not touched.
     void resetToDefaults();
+    // The same with the scheme whose curves are told apart with any colour vision.
+    void useDistinguishable();
 
     // The last step of the window's close: asks about unsaved colours and saves on Yes. False
     // when the save failed, so the window stays open.

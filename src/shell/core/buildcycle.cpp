@@ -69,6 +69,13 @@ void BuildCycle::run()
 {
     ModelState &m = m_ctx.model;
     MessagePump &pump = m_ctx.pump;
+    // Counted while it runs, also when it ends by an exception.
+    struct Running
+    {
+        std::int32_t &count;
+        explicit Running(std::int32_t &c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running(m.buildsRunning);
 
     m.stopRequested = false;
     m.pumpMessages = true;
@@ -78,8 +85,6 @@ void BuildCycle::run()
     m_host.validateInputs();
 
     sampleCurves(m);
-    // Every input accepted: what the pictures show from here on, and what the sound plays.
-    m.built = m.sampled;
     const SampledFrom first = sampledFrom(m);
     pump.pump();
 
@@ -114,6 +119,10 @@ void BuildCycle::run()
                        m_host.fixedScale());
     m_host.setWaiting(BuildHost::Picture::Orthogonal, false);
 
+    // Every input accepted and both pictures drawn to their end: what the sound plays from here
+    // on. A build stopped halfway leaves the last whole one sounding.
+    if (!m.stopRequested)
+        m.built = m.sampled;
     m_host.restoreBuildButtons();
 }
 
@@ -122,7 +131,7 @@ void BuildCycle::askOscilloscopeQuestions()
     ModelState &m = m_ctx.model;
     // The switch is read anew for each question: a handler run while a box was open may have
     // changed it.
-    if (m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)) {
+    if (!m_keepAngles && m_ctx.mode.oscilloscope && (m.alfa != 0 || m.beta != 0)) {
         if (m_dialogs.ask(tr(kOnSource))) {
             m.alfa = 0;
             m.beta = 0;
@@ -131,7 +140,7 @@ void BuildCycle::askOscilloscopeQuestions()
             m_host.setAngleFields(QStringLiteral("0"), QStringLiteral("0"));
         }
     }
-    if (!m_ctx.mode.oscilloscope && m.alfa == 0 && m.beta == 0) {
+    if (!m_keepAngles && !m_ctx.mode.oscilloscope && m.alfa == 0 && m.beta == 0) {
         if (m_dialogs.ask(tr(kOffSource))) {
             m.alfa = kDefaultAngle;
             m.beta = kDefaultAngle;

@@ -28,6 +28,14 @@ public:
     {
     }
 
+    // The angle questions of the oscilloscope emulation left out: the angles stay as they
+    // are (a lesson that states them has answered them). The step question still comes.
+    BuildCycle &keepAngles()
+    {
+        m_keepAngles = true;
+        return *this;
+    }
+
     void run();
 
 private:
@@ -36,6 +44,7 @@ private:
     BuildHost &m_host;
     DrawContext &m_ctx;
     Dialogs &m_dialogs;
+    bool m_keepAngles = false;
 };
 
 } // namespace vortella

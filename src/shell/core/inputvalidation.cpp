@@ -30,10 +30,22 @@ constexpr double kTimeLimit = 1'000'000'000;
 constexpr long double kQuestionStepCount = 600'000;
 constexpr long double kReducedStepCount = 500'000;
 
-const char *const kAmplitudeRange = QT_TRANSLATE_NOOP(
-    "InputValidation",
-    "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от -1000 000 000 до "
-    "1000 000 000!");
+// One Russian text for both amplitudes; the English names the field.
+struct RangeText
+{
+    const char *source;
+    const char *comment;
+};
+const RangeText kAmplitudeRange[2] = {
+    QT_TRANSLATE_NOOP3("InputValidation",
+                       "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от "
+                       "-1000 000 000 до 1000 000 000!",
+                       "A1"),
+    QT_TRANSLATE_NOOP3("InputValidation",
+                       "Внимание! Значение амплитуды колебания \rдолжно находиться в пределах от "
+                       "-1000 000 000 до 1000 000 000!",
+                       "A2"),
+};
 const char *const kFrequencyRange = QT_TRANSLATE_NOOP(
     "InputValidation", "Внимание! Частота изменяется в пределах: от -1000 000 до 1000 000!");
 const char *const kFrequencyRangeMisspelt = QT_TRANSLATE_NOOP(
@@ -54,6 +66,22 @@ const char *const kPhaseRangeDegreesMisspelt = QT_TRANSLATE_NOOP(
     "InputValidation",
     "Внмание! Начальная фаза может изменяется в пределах: от -1000 000 000 град. до "
     "+1000 000 000 град.!");
+
+// The point count as the question shows it: as the program shows numbers in Russian; in
+// English after a blank, its whole part in groups of three digits (5 000 000), as the other
+// English texts write large numbers.
+QString pointCountText(double count)
+{
+    const QString shown = formatNumber(count);
+    if (programLanguage() != Language::English || shown.contains(QLatin1Char('E')))
+        return shown;
+    const qsizetype point = shown.indexOf(decimalSeparator());
+    const qsizetype whole = point < 0 ? shown.size() : point;
+    QString grouped = shown;
+    for (qsizetype at = whole - 3; at > 0 && grouped.at(at - 1).isDigit(); at -= 3)
+        grouped.insert(at, QLatin1Char(' '));
+    return QLatin1Char(' ') + grouped;
+}
 
 } // namespace
 
@@ -108,7 +136,7 @@ void InputValidation::validateA1()
     }
     acceptField({Field::A1, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
                  tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А1 = !"),
-                 tr(kAmplitudeRange)},
+                 tr(kAmplitudeRange[0].source, kAmplitudeRange[0].comment)},
                 m_model.A1);
 }
 
@@ -117,7 +145,7 @@ void InputValidation::validateA2()
     ModelState &m = m_model;
     acceptField({Field::A2, 1, -kAmplitudeLimit, kAmplitudeLimit, false, false, true,
                  tr("Внимание! Необходимо ввести данные в поле\rАмплитуда А2 = !"),
-                 tr(kAmplitudeRange)},
+                 tr(kAmplitudeRange[1].source, kAmplitudeRange[1].comment)},
                 m.A2);
     if (m.A1 == 0 && m.A2 == 0) {
         m_fields.restoreBuildButtons();
@@ -269,7 +297,7 @@ void InputValidation::askToReducePoints()
         return;
     const QString question =
         tr("Количество расчетных точек = (t кон.- tнач.)/шаг =")
-        + formatNumber(roundToDecimals(span / m.step, 3)) + QStringLiteral("\r\r")
+        + pointCountText(roundToDecimals(span / m.step, 3)) + QStringLiteral("\r\r")
         + tr("Для выполнения расчета потребуется более 10 минут и выделение памяти "
              "более 1,5 Гбт.")
         + QStringLiteral("\r\r")

@@ -24,6 +24,18 @@ public:
     }
 };
 
+// Frames by hand: a tick comes only when the caller gives it, and time stands still, so every
+// frame keeps within the display's and is drawn whole, whatever the machine's speed (tests, and
+// the help's pictures of a turn).
+class ManualFrameTicker : public FrameTicker
+{
+public:
+    void schedule() override { scheduled = true; }
+    void cancel() override { scheduled = false; }
+    std::chrono::nanoseconds now() const override { return {}; }
+    bool scheduled = false;
+};
+
 // At most one drawing per display frame for a picture whose values change faster than it can
 // be drawn: requests between two frames give one drawing of the values at that frame, so
 // angles the renderer cannot keep up with are skipped, never queued. The drawing lets

@@ -72,6 +72,9 @@ public:
     // For gestures on the picture, which move the scroll bars many times and draw once a
     // frame. Moves the scroll bar, whose handler stores and shows the value but draws nothing.
     void moveBarWithoutDrawing(ViewControl control, int position);
+    // While held, the scroll bars' handlers store and show their values but draw nothing (a
+    // lesson's values typed in before its one build).
+    void holdDrawing(bool held) { m_drawingHeld = held; }
     // Whether a moved scroll bar would draw: curves sampled and the oscilloscope switch clear.
     bool drawsOnMove() const;
     // The scroll bars' step question, asked only when a move would draw and ask, and not

@@ -29,7 +29,7 @@ void EnlargeRedraw::drawWaiting(Draw &&draw)
     m_host.drawn(size);
 }
 
-void EnlargeRedraw::drawOrthogonalPicture(std::int32_t detailPoints)
+void EnlargeRedraw::drawOrthogonalPicture(PictureTarget &target, std::int32_t detailPoints)
 {
     ModelState &m = m_ctx.model;
     // The picture fits this window's size (times R with the fixed scale) at every redraw; the
@@ -42,7 +42,7 @@ void EnlargeRedraw::drawOrthogonalPicture(std::int32_t detailPoints)
     // The detail is this drawing's alone: one run nested inside it draws whole.
     DrawContext ctx = m_ctx;
     ctx.detailPoints = detailPoints;
-    drawOrthogonal(m_host.drawingTarget(), ctx, m.alfa, m.beta, m_host.fixedScale());
+    drawOrthogonal(target, ctx, m.alfa, m.beta, m_host.fixedScale());
     // A build run nested inside the drawing has set the main window's fit anew.
     if (m.generation == generation) {
         m.fitScaleValid = mainFitValid;
@@ -56,7 +56,25 @@ void EnlargeRedraw::drawTurnFrame(std::int32_t detailPoints)
     if (!m.dataReady || !m.enlargeOrthogonal)
         return;
     m.stopRequested = false;
-    drawOrthogonalPicture(detailPoints);
+    drawOrthogonalPicture(m_host.drawingTarget(), detailPoints);
+}
+
+bool EnlargeRedraw::drawOn(PictureTarget &target)
+{
+    ModelState &m = m_ctx.model;
+    if (!m.dataReady)
+        return false;
+    const auto generation = m.generation;
+    m.stopRequested = false;
+    if (m.enlargeOrthogonal)
+        drawOrthogonalPicture(target);
+    else if (m.enlargeDimetric)
+        drawDimetric(target, m_ctx);
+    else
+        return false;
+    const bool whole = !m.stopRequested && m.generation == generation;
+    m.stopRequested = true;
+    return whole;
 }
 
 void EnlargeRedraw::run()
@@ -83,7 +101,7 @@ void EnlargeRedraw::run()
         m_host.setCaption(enlarge::windowCaption(true, m_ctx.mode.oscilloscope, m.alfa, m.beta));
         drawWaiting([&] {
             m.stopRequested = false;
-            drawOrthogonalPicture();
+            drawOrthogonalPicture(m_host.drawingTarget());
         });
     }
     // Read again: a handler run during the drawing above may have switched the picture.

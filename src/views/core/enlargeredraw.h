@@ -49,9 +49,13 @@ public:
     // bar draws the main window's picture.
     // Its curves from at least detailPoints of the points (0: all).
     void drawTurnFrame(std::int32_t detailPoints = 0);
+    // The chosen picture drawn once more on another target (the picture at its client size for
+    // saving, when the screen shows it in device pixels), with nothing else of the tick. False
+    // without data or when the drawing was stopped or overtaken by a new sampling.
+    bool drawOn(PictureTarget &target);
 
 private:
-    void drawOrthogonalPicture(std::int32_t detailPoints = 0);
+    void drawOrthogonalPicture(PictureTarget &target, std::int32_t detailPoints = 0);
     // Draws with the wait caption on the button, then restores its caption and stops loops.
     template<class Draw>
     void drawWaiting(Draw &&draw);

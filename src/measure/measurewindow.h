@@ -1,0 +1,83 @@
+#pragma once
+
+#include "measure/core/readouttable.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace vortella {
+
+class Dialogs;
+class ImageControl;
+class MeasureMarksOverlay;
+class SumPlotView;
+struct ModelState;
+
+// "Vortella - Измерения": what the figure of the main window's last drawing shows, in a table
+// of two parts (perpendicular and parallel addition), each value in the main window's units
+// and in the other ones, its formula on hover; the plot of the sum with its envelope; the
+// switch of the marks on the orthogonal picture and saving that picture with them. Not modal;
+// it follows every drawing of the picture (a build, a lesson's, a sweep's frame). Controls
+// carry their names as objectName: Table, SumPlot, MarksBox, SaveButton, MarksNote.
+class MeasureWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The units of the main window's switches; the period comes with the drawing.
+    using UnitsSource = std::function<measure::DisplayUnits()>;
+
+    MeasureWindow(ImageControl &orthogonal, const ModelState &model, Dialogs &dialogs,
+                  UnitsSource units, QWidget *parent = nullptr);
+    ~MeasureWindow() override;
+
+    // Reads the readouts and units again into the table and the plot.
+    void refresh();
+    void marksToggled();
+    void saveWithMarksClicked();
+
+    QTreeWidget *table() const { return m_table; }
+    QCheckBox *marksBox() const { return m_marksBox; }
+    QPushButton *saveButton() const { return m_save; }
+    QLabel *marksNote() const { return m_marksNote; }
+    SumPlotView *plot() const { return m_plot; }
+    MeasureMarksOverlay &overlay() { return *m_overlay; }
+
+private:
+    void showMarksNote();
+
+    Dialogs &m_dialogs;
+    UnitsSource m_units;
+    std::unique_ptr<MeasureMarksOverlay> m_overlay;
+    QTreeWidget *m_table = nullptr;
+    SumPlotView *m_plot = nullptr;
+    QCheckBox *m_marksBox = nullptr;
+    QPushButton *m_save = nullptr;
+    QLabel *m_marksNote = nullptr;
+};
+
+// The small plot of the sum a1(t) + a2(t) over the drawn interval with its envelope.
+class SumPlotView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SumPlotView(QWidget *parent = nullptr);
+    void setReadouts(std::optional<measure::Readouts> readouts);
+    const std::optional<measure::Readouts> &readouts() const { return m_readouts; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<measure::Readouts> m_readouts;
+};
+
+} // namespace vortella
