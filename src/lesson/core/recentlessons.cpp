@@ -27,6 +27,8 @@ void RecentLessons::load()
     if (!QFileInfo(m_storePath).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = file.read(kMaxStoreBytes);
+    // Closed before the list is stored again: Windows replaces no file that is still open.
+    file.close();
     bool dropped = false;
     for (const QByteArray &line : text.split('\n')) {
         const QString path = QString::fromUtf8(line.trimmed());
