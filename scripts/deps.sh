@@ -17,6 +17,9 @@ packages=(
   fonts-wine
   # vortella-render writes the sweep's animated GIF through giflib.
   libgif-dev
+  # Vector pictures and the worksheet: Qt SVG and PrintSupport (in qt6-base-dev); the tests
+  # draw the SVG files with librsvg and read the PDF files with poppler's tools.
+  qt6-svg-dev librsvg2-bin poppler-utils
   # Qt's CMake files look for it (else configuring says "Could NOT find XKB").
   libxkbcommon-dev
   # The install check: the installed program under Xvfb, its menu entry and metadata.
@@ -26,6 +29,11 @@ packages=(
   # Sound: playback through Qt Multimedia; its tests play into a PulseAudio sink that writes
   # into a pipe, and read the WAV files back with Debian's Python.
   qt6-multimedia-dev pulseaudio pulseaudio-utils python3-numpy
+  # The measured signals' spectrum: KissFFT (BSD, so it ships with the MIT-licensed program;
+  # FFTW would be faster but is GPL).
+  libkissfft-dev
+  # The fuzz targets under libFuzzer (scripts/fuzz.sh, run by the tests).
+  clang libclang-rt-14-dev
   # scripts/compare-render.py reads the PNG files' pixels.
   python3-pil
   "$@"

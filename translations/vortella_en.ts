@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>Внимание! Недостаточно памяти для изображения %1 × %2 пикселей.</source>
+        <translation>Not enough memory for a picture of %1 × %2 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>ColorFile</name>
     <message>
         <source>папку %1 не удалось создать</source>
@@ -320,6 +327,18 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>новый файл не удалось поставить на место старого</source>
         <translation>the new file could not replace the old one</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>на его месте стоит символическая ссылка другого пользователя</source>
+        <translation>a symbolic link of another user stands in its place</translation>
+    </message>
+    <message>
+        <source>символическая ссылка на его месте ведёт к файлу другого пользователя</source>
+        <translation>the symbolic link in its place leads to a file of another user</translation>
     </message>
 </context>
 <context>
@@ -671,6 +690,22 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>Не удалось сохранить изображение в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture could not be saved to the file %1:<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG для чёрно-белой печати (*.svg)</source>
+        <translation>SVG picture for a black-and-white print (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF для чёрно-белой печати (*.pdf)</source>
+        <translation>PDF document for a black-and-white print (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QtSaveNameDialog</name>
@@ -854,10 +889,6 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <translation>none (a circle)</translation>
     </message>
     <message>
-        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</source>
-        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</translation>
-    </message>
-    <message>
         <source>Хорда на оси a1: X0 и Xmax</source>
         <translation>Chord on the a1 axis: X0 and Xmax</translation>
     </message>
@@ -925,13 +956,30 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>(tmax − tmin)·|f1 − f2|</source>
         <translation>(tmax − tmin)·|f1 − f2|</translation>
     </message>
+    <message>
+        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево</source>
+        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), from the a1 axis towards the a2 axis. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left: there a positive tilt rises to the left</translation>
+    </message>
+    <message>
+        <source>пер.</source>
+        <comment>one period</comment>
+        <translation>period</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLessons</name>
+    <message>
+        <source>Список последних уроков не удалось записать в файл %1: %2.</source>
+        <translation>The list of recent lessons could not be written to the file %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RenderOptions</name>
     <message>
         <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
        vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]
-Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,
+Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png, векторное -
+.svg или .pdf) без окна,
 а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
 ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.
 Числа вводятся с десятичной запятой (10,1) при любом языке системы,
@@ -946,6 +994,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
   --view dimetric|orthogonal  какое изображение (orthogonal)
   --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у
                               диметрической, 297x139 ортогональной, как в окне)
+  --size ШxВmm                для .svg и .pdf: размер на бумаге в миллиметрах,
+                              от 5 до 2000 (160x100mm)
+  --monochrome                для .svg и .pdf: у каждой линии свой штрих, для
+                              чёрно-белой печати
 Колебания a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               амплитуды (1 и 1)
   --w1 W --w2 W               круговые частоты (10,1 и 10)
@@ -999,7 +1051,7 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
   --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,
                               рад, с)
 Прочее:
-  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)
+  --format png|bmp|svg|pdf|gif формат ФАЙЛА - (gif с --sweep)
   --yes                       отвечать «Yes» на каждый вопрос построения
                               (иначе «No»)
   --lang ru|en                язык сообщений и этой справки: русский, числа с
@@ -1015,7 +1067,8 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
 </source>
         <translation>Usage: vortella-render [OPTIONS] OUTPUT
        vortella-render --measure[=json] [OPTIONS] [OUTPUT]
-Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png) without a window,
+Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png, as vectors
+.svg or .pdf) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
 Use - as OUTPUT to write to standard output (in the format given by --format).
 Numbers use the decimal comma (10,1) whatever the system language; with
@@ -1030,6 +1083,10 @@ Picture:
   --view dimetric|orthogonal  which picture (orthogonal)
   --size WxH                  pixels, 16 to 8000 each (321x202 dimetric,
                               297x139 orthogonal, as in the main window)
+  --size WxHmm                .svg and .pdf: the size on paper in millimetres,
+                              5 to 2000 each (160x100mm)
+  --monochrome                .svg and .pdf: each line with its own dashes, for
+                              a black-and-white print
 Oscillations a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):
   --a1 A --a2 A               amplitudes (1 and 1)
   --w1 W --w2 W               angular frequencies (10,1 and 10)
@@ -1082,7 +1139,7 @@ Measurements:
   --measure=json              the same as JSON: English keys, SI values (Hz,
                               rad, s)
 Other:
-  --format png|bmp|gif        the format of OUTPUT - (gif with --sweep)
+  --format png|bmp|svg|pdf|gif the format of OUTPUT - (gif with --sweep)
   --yes                       answer Yes to every question of the build
                               (else No)
   --lang ru|en                the language of the messages and of this text:
@@ -1547,6 +1604,14 @@ standard error, nothing written).
     <message>
         <source>Рисунок не сохранён в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Значения таблицы текстом в буфер обмена</source>
+        <translation>The table&apos;s values as text to the clipboard</translation>
     </message>
 </context>
 <context>

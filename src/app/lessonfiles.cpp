@@ -25,6 +25,9 @@ namespace {
 
 // At most this many lines of a file's unread parts are listed; the rest are counted.
 constexpr qsizetype kMaxListedLines = 12;
+// How often an opening looks again whether the old build or sweep has ended: often enough
+// to follow at once, rarely enough to leave the processor idle under a question box.
+constexpr int kPendingLookMs = 20;
 
 } // namespace
 
@@ -127,7 +130,7 @@ void LessonFiles::showPending()
     // The old lesson's build or sweep ends at its next check and returns through the event
     // loop; its fields are not to land on the new lesson.
     if (m_stage && m_stage->running()) {
-        QTimer::singleShot(0, this, &LessonFiles::showPending);
+        QTimer::singleShot(kPendingLookMs, this, &LessonFiles::showPending);
         return;
     }
     Pending pending = std::move(*m_pending);
@@ -156,6 +159,7 @@ void LessonFiles::showPending()
         if (!note.isEmpty())
             m_dialogs.inform(m_document->name(), note);
     });
+    tellRecentFailure();
 }
 
 bool LessonFiles::saveNow()
@@ -165,6 +169,7 @@ bool LessonFiles::saveNow()
         return saveAsNow();
     const bool saved = runGuarded(m_dialogs, [&] { m_document->save(); });
     showCaption();
+    tellRecentFailure();
     return saved;
 }
 
@@ -177,6 +182,7 @@ bool LessonFiles::saveAsNow()
         return false;
     const bool saved = runGuarded(m_dialogs, [&] { m_document->saveAs(path); });
     showCaption();
+    tellRecentFailure();
     return saved;
 }
 
@@ -216,6 +222,12 @@ bool LessonFiles::closeLesson()
         break;
     }
     return false;
+}
+
+void LessonFiles::tellRecentFailure()
+{
+    if (const QString failure = m_recent->takeFailure(); !failure.isEmpty())
+        m_dialogs.message(failure);
 }
 
 QStringList LessonFiles::recentLessons() const

@@ -10,6 +10,7 @@
 #include "hosts/messagepump.h"
 #include "hosts/scripteddialogs.h"
 #include "platform/systemhooks.h"
+#include "render/canvas.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "settings/core/colorfile.h"
@@ -22,6 +23,8 @@
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
+#include "print/core/vectorfile.h"
+#include "render/vectorscene.h"
 #include "measure/core/readoutjson.h"
 #include "measure/core/readouttable.h"
 #include "sound/core/soundchecks.h"
@@ -259,7 +262,20 @@ int endProcess(int status)
 #endif
 }
 
+int draw(const RenderOptions &o);
+
+// A picture (or a frame) whose memory cannot be had writes nothing: the file is not written.
 int run(const RenderOptions &o)
+{
+    try {
+        return draw(o);
+    } catch (const PictureMemoryError &e) {
+        printError(e.message());
+        return kNotWritten;
+    }
+}
+
+int draw(const RenderOptions &o)
 {
     ModelState model;
     // One picture a sampling (a sweep draws each frame from its own): no work arrays, and
@@ -292,6 +308,10 @@ int run(const RenderOptions &o)
     RenderForm form(ctx, dialogs, shown, o.pictureSize());
     for (const QString &notice : o.lessonNotices)
         printError(notice);
+    // A vector picture: the drawing of the picture asked for also leaves its lines.
+    VectorScene scene;
+    if (o.vectorFormat())
+        form.target(shown).setVectorScene(&scene);
     try {
         applyDrawingSettings(o, mode);
         fillForm(o, form);
@@ -311,6 +331,8 @@ int run(const RenderOptions &o)
             return writeAudio(o, model);
         }
         form.build();
+    } catch (const PictureMemoryError &) {
+        throw;
     } catch (const InputError &e) {
         printError(lessonRefusal(o, form, e.message()));
         return kRefused;
@@ -335,8 +357,21 @@ int run(const RenderOptions &o)
 
     const auto &image = form.target(shown).image();
     const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
-    const QString failure = image ? writePictureFile(*image, o.output, format)
-                                  : QStringLiteral("no picture was drawn");
+    QString failure;
+    if (!image) {
+        failure = QStringLiteral("no picture was drawn");
+    } else if (o.vectorFormat()) {
+        const VectorSize size = o.paperSize ? VectorSize::paper(*o.paperSize)
+                                            : VectorSize::pixels(o.pictureSize());
+        const VectorStyle style{o.monochrome};
+        const QString title = QStringLiteral("Vortella");
+        failure = writeWholeFile(o.format == RenderOptions::Format::Svg
+                                     ? svgDocument(scene, size, style, title)
+                                     : pdfDocument(scene, size, style, title),
+                                 o.output);
+    } else {
+        failure = writePictureFile(*image, o.output, format);
+    }
     if (!failure.isEmpty()) {
         printError(QStringLiteral("vortella-render: cannot write %1: %2").arg(o.output, failure));
         return kNotWritten;
@@ -350,6 +385,9 @@ int run(const RenderOptions &o)
 void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    // A picture without memory is refused with the program's own message.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QImage: out of memory")))
         return;
     std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);

@@ -7,10 +7,12 @@
 #include "base/numberformat.h"
 #include "base/numberreader.h"
 #include "files/picturefile.h"
+#include "print/core/vectorfile.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -54,6 +56,7 @@ const std::map<QString, bool RenderOptions::*> kFlags = {
     {QStringLiteral("oscilloscope"), &RenderOptions::oscilloscope},
     {QStringLiteral("grid"), &RenderOptions::grid},
     {QStringLiteral("yes"), &RenderOptions::yes},
+    {QStringLiteral("monochrome"), &RenderOptions::monochrome},
     {QStringLiteral("help"), &RenderOptions::help},
     {QStringLiteral("version"), &RenderOptions::version},
 };
@@ -62,6 +65,8 @@ const std::map<QString, RenderOptions::Format> kFormats = {
     {QStringLiteral("bmp"), RenderOptions::Format::Bmp},
     {QStringLiteral("png"), RenderOptions::Format::Png},
     {QStringLiteral("gif"), RenderOptions::Format::Gif},
+    {QStringLiteral("svg"), RenderOptions::Format::Svg},
+    {QStringLiteral("pdf"), RenderOptions::Format::Pdf},
 };
 
 // The sound's numbers, kept as typed for the sound window's checks.
@@ -84,7 +89,32 @@ const std::set<QString> kPictureOnly = {
     QStringLiteral("line-width"),   QStringLiteral("double-width"), QStringLiteral("triple-width"),
     QStringLiteral("oscilloscope"), QStringLiteral("grid"),         QStringLiteral("afterglow"),
     QStringLiteral("dot"),          QStringLiteral("dim-coef"),     QStringLiteral("ort-coef"),
-    QStringLiteral("colors"),       QStringLiteral("frames"),       QStringLiteral("fps")};
+    QStringLiteral("colors"),       QStringLiteral("frames"),       QStringLiteral("fps"),
+    QStringLiteral("monochrome")};
+
+constexpr double kMinMillimetres = 5;
+constexpr double kMaxMillimetres = 2000;
+
+// WxHmm: millimetres on paper, a decimal point or comma allowed.
+std::optional<QSizeF> readPaperSize(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{1,4}(?:[.,]\\d{1,2})?)[xX](\\d{1,4}(?:[.,]\\d{1,2})?)mm$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto side = [&](int n) {
+        return match.captured(n).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    const double w = side(1), h = side(2);
+    if (w >= kMinMillimetres && w <= kMaxMillimetres && h >= kMinMillimetres
+        && h <= kMaxMillimetres)
+        return QSizeF(w, h);
+    throw UsageError(QStringLiteral("--size takes WxHmm on paper, each from %1 to %2 mm, not \"%3\"")
+                         .arg(kMinMillimetres)
+                         .arg(kMaxMillimetres)
+                         .arg(text));
+}
 
 QSize readSize(const QString &text)
 {
@@ -95,7 +125,8 @@ QSize readSize(const QString &text)
         if (w >= kMinSide && w <= kMaxSide && h >= kMinSide && h <= kMaxSide)
             return QSize(w, h);
     }
-    throw UsageError(QStringLiteral("--size takes WxH in pixels, each from %1 to %2, not \"%3\"")
+    throw UsageError(QStringLiteral("--size takes WxH in pixels, each from %1 to %2, or WxHmm "
+                                    "(.svg and .pdf), not \"%3\"")
                          .arg(kMinSide)
                          .arg(kMaxSide)
                          .arg(text));
@@ -168,7 +199,8 @@ FramePattern findFramePattern(const QString &output)
 void readStandardOutputFormat(std::optional<RenderOptions::Format> given, RenderOptions &o)
 {
     if (!given)
-        throw UsageError(QStringLiteral("OUTPUT - (the standard output) needs --format png, bmp or gif"));
+        throw UsageError(QStringLiteral(
+            "OUTPUT - (the standard output) needs --format png, bmp, svg, pdf or gif"));
     if (*given == RenderOptions::Format::Gif && !o.sweeping())
         throw UsageError(QStringLiteral("--format gif belongs to --sweep"));
     if (o.sweeping() && *given != RenderOptions::Format::Gif)
@@ -188,13 +220,17 @@ void readFileFormat(RenderOptions &o)
         o.format = RenderOptions::Format::Bmp;
     else if (o.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         o.format = RenderOptions::Format::Png;
+    else if (!o.sweeping() && o.output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        o.format = RenderOptions::Format::Svg;
+    else if (!o.sweeping() && o.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        o.format = RenderOptions::Format::Pdf;
     else if (o.sweeping())
         throw UsageError(QStringLiteral("with --sweep OUTPUT must end in .gif, or in .png or .bmp "
                                         "with a frame number pattern (frame-%04d.png): %1")
                              .arg(o.output));
     else
         throw UsageError(
-            QStringLiteral("OUTPUT must end in .bmp or .png: %1").arg(o.output));
+            QStringLiteral("OUTPUT must end in .bmp, .png, .svg or .pdf: %1").arg(o.output));
     if (o.sweeping()) {
         o.numberedFrames = findFramePattern(o.output).at >= 0;
         if (!o.numberedFrames)
@@ -218,6 +254,8 @@ QString RenderOptions::framePath(int frame) const
 
 QSize RenderOptions::pictureSize() const
 {
+    if (paperSize)
+        return VectorSize::paper(*paperSize).grid;
     if (size)
         return *size;
     return view == View::Dimetric ? kDimetricSize : kOrthogonalSize;
@@ -310,7 +348,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             const QString v = value();
             const auto format = kFormats.find(v);
             if (format == kFormats.end())
-                throw UsageError(QStringLiteral("--format takes png, bmp or gif, not \"%1\"").arg(v));
+                throw UsageError(
+                    QStringLiteral("--format takes png, bmp, svg, pdf or gif, not \"%1\"").arg(v));
             formatGiven = format->second;
         } else if (name == QLatin1String("lang")) {
             const QString v = value();
@@ -329,7 +368,9 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             o.*(sound->second) = value();
             soundGiven = true;
         } else if (name == QLatin1String("size")) {
-            o.size = readSize(value());
+            const QString v = value();
+            o.paperSize = readPaperSize(v);
+            o.size = o.paperSize ? std::nullopt : std::optional<QSize>(readSize(v));
         } else if (name == QLatin1String("hide")) {
             const QString v = value();
             if (v == QLatin1String("a1"))
@@ -403,6 +444,11 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                                             "a file's ending gives its format"));
         readFileFormat(o);
     }
+    if (o.paperSize && !o.vectorFormat())
+        throw UsageError(QStringLiteral("--size in mm belongs to a .svg or .pdf OUTPUT; a raster "
+                                        "takes pixels (WxH)"));
+    if (o.monochrome && !o.vectorFormat())
+        throw UsageError(QStringLiteral("--monochrome belongs to a .svg or .pdf OUTPUT"));
     if (o.format == RenderOptions::Format::Gif && o.fps > kMaxGifFps)
         throw UsageError(QStringLiteral("--fps above 50 is too fast for a GIF: viewers show a frame "
                                         "delay below 2 hundredths of a second as about 10, so the "
@@ -419,7 +465,8 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "RenderOptions",
     "Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ\n"
     "       vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]\n"
-    "Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png) без окна,\n"
+    "Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png, векторное -\n"
+    ".svg или .pdf) без окна,\n"
     "а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).\n"
     "ФАЙЛ - пишет в стандартный вывод, в формате, который указывает --format.\n"
     "Числа вводятся с десятичной запятой (10,1) при любом языке системы,\n"
@@ -433,7 +480,10 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "Изображение:\n"
     "  --view dimetric|orthogonal  какое изображение (orthogonal)\n"
     "  --size ШxВ                  пиксели, каждый от 16 до 8000 (321x202 у\n"
-    "                              диметрической, 297x139 ортогональной, как в окне)\n"
+    "                              диметрической, 297x139 ортогональной, как в окне)\n"    "  --size ШxВmm                для .svg и .pdf: размер на бумаге в миллиметрах,\n"
+    "                              от 5 до 2000 (160x100mm)\n"
+    "  --monochrome                для .svg и .pdf: у каждой линии свой штрих, для\n"
+    "                              чёрно-белой печати\n"
     "Колебания a1(t) = A1*sin(w1*t+fi1), a2(t) = A2*sin(w2*t+fi2):\n"
     "  --a1 A --a2 A               амплитуды (1 и 1)\n"
     "  --w1 W --w2 W               круговые частоты (10,1 и 10)\n"
@@ -487,7 +537,7 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "  --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,\n"
     "                              рад, с)\n"
     "Прочее:\n"
-    "  --format png|bmp|gif        формат ФАЙЛА - (gif с --sweep)\n"
+    "  --format png|bmp|svg|pdf|gif формат ФАЙЛА - (gif с --sweep)\n"
     "  --yes                       отвечать «Yes» на каждый вопрос построения\n"
     "                              (иначе «No»)\n"
     "  --lang ru|en                язык сообщений и этой справки: русский, числа с\n"

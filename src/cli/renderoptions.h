@@ -24,7 +24,8 @@ public:
 struct RenderOptions
 {
     enum class View { Dimetric, Orthogonal };
-    enum class Format { Bmp, Png, Gif };
+    enum class Format { Bmp, Png, Gif, Svg, Pdf };
+    bool vectorFormat() const { return format == Format::Svg || format == Format::Pdf; }
 
     bool help = false;
     bool version = false;
@@ -32,6 +33,10 @@ struct RenderOptions
     Format format = Format::Png;
     View view = View::Orthogonal;
     std::optional<QSize> size;  // the main window's picture when not given
+    // --size WxHmm: an SVG or PDF picture of that size on paper (its grid 96 pixels an inch).
+    std::optional<QSizeF> paperSize;
+    // --monochrome: each curve of a vector picture with its own dash pattern.
+    bool monochrome = false;
     // --lang: the language of the window's messages the command repeats and of --help, and
     // the decimal separator of its numbers (English with a point, Russian with a comma).
     // Without it the messages follow the system's language as the windows' texts do, and the

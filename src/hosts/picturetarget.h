@@ -7,6 +7,8 @@
 
 namespace vortella {
 
+struct VectorScene;
+
 // What a renderer draws for: an image control in a window, or nothing at all (command line,
 // tests). The target shows whichever drawing touched it last.
 class PictureTarget
@@ -31,6 +33,9 @@ public:
     virtual void attach(std::shared_ptr<const QImage> image) = 0;
     // The attached image has new pixels; repaint when messages are next handled.
     virtual void refresh() = 0;
+    // Where a drawing also leaves its lines in vector form (for SVG, PDF and print); none for
+    // a picture only shown.
+    virtual VectorScene *vectorScene() const { return nullptr; }
     // The drawing of this image has ended: whole, or cut short (stopped, or its arrays replaced
     // by a nested handler). A target that shows another image by now ignores it.
     virtual void drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)

@@ -9,6 +9,7 @@
 #include "render/pixelround.h"
 #include "render/colortable.h"
 #include "render/drawingmode.h"
+#include "render/vectorscene.h"
 
 #include <cmath>
 #include <cstdint>
@@ -97,6 +98,54 @@ void scaleCurve(const PointArray &from, PointArray &to, LD timeScale, LD scale, 
                       });
 }
 
+// The cross of drawCross as two vector lines through the pixel centres.
+void recordCross(VectorScene &scene, const ModelState &m, QRgb color, std::int32_t x,
+                 std::int32_t y)
+{
+    const double cx = x + 0.5, cy = y + 0.5;
+    scene.line(color, 1, {cx - m.dimHalfA1, cy}, {cx + m.dimHalfA1, cy});
+    scene.line(color, 1, {cx, cy - m.dimHalfA2}, {cx, cy + m.dimHalfA2});
+}
+
+// The picture just drawn, in vector form: the same layout values and scaled points, the
+// curves through their unrounded places. A depth-ordered picture is kept as its pixels.
+void recordDimetric(VectorScene &scene, const DrawContext &ctx, const Canvas &canvas,
+                    const PointArray *curves[3], bool drawn, std::int32_t W, std::int32_t H)
+{
+    const ModelState &m = ctx.model;
+    const ColorTable &colors = ctx.colors;
+    scene.start(QSize(W, H), drawingColor(colors.colorArea));
+    if (!curves)
+        return;
+    if (drawn && ctx.mode.depthOrdered) {
+        scene.raster = canvas.image().copy(0, 0, W, H);
+        return;
+    }
+    recordCross(scene, m, drawingColor(colors.colorAxes2), m.farX, m.farY);
+    recordCross(scene, m, drawingColor(colors.colorAxes1), m.nearX, m.nearY);
+    scene.line(drawingColor(colors.colorAxesTime), 1, {m.nearX + 0.5, m.nearY + 0.5},
+               {m.farX + 0.5, m.farY + 0.5});
+    const std::int32_t n =
+        drawn ? drawablePointCount(m, *curves[0], *curves[1], *curves[2]) : -1;
+    constexpr LD q = 1.414214L / 4;
+    for (int c = 0; c < 3 && n >= 0; ++c) {
+        if (!curveShown(ctx.curves, c))
+            continue;
+        const PointArray &p = *curves[c];
+        VectorStroke stroke{QPolygonF(), drawingColor(curveColor(colors, c)),
+                            ctx.mode.lineWidth, static_cast<VectorStroke::Kind>(c)};
+        stroke.points.reserve(n + 1);
+        for (std::int32_t i = 0; i <= n; ++i) {
+            const PointF3 &pt = p[static_cast<std::size_t>(i)];
+            const LD x = pt[0], y = pt[1], z = pt[2];
+            stroke.points.append(QPointF(static_cast<double>(m.nearX - (y - x * q) + 0.5L),
+                                         static_cast<double>(m.nearY - (x * q + z) + 0.5L)));
+        }
+        scene.strokes.push_back(std::move(stroke));
+    }
+    recordCross(scene, m, drawingColor(colors.colorAxes1), m.nearX, m.nearY);
+}
+
 } // namespace
 
 void drawDimetric(PictureTarget &image, DrawContext &ctx)
@@ -114,6 +163,8 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
     const std::uint64_t generation = m.generation;
     if (!m.pointsReady() || !layOut(m, ctx.mode.dimTimeCoef, W, H)) {
         paintBackground(*canvas, colors, W, H);
+        if (VectorScene *scene = image.vectorScene())
+            recordDimetric(*scene, ctx, *canvas, nullptr, false, W, H);
         canvas->present();
         return;
     }
@@ -156,6 +207,10 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
     canvas->setPenWidth(1);
     canvas->setPenColor(drawingColor(colors.colorAxes1));
     drawCross(*canvas, m, m.nearX, m.nearY);
+    if (VectorScene *scene = image.vectorScene()) {
+        const PointArray *arrays[3] = {&p1, &p2, &p3};
+        recordDimetric(*scene, ctx, *canvas, arrays, curves, W, H);
+    }
     canvas->present();
     canvas->end(!m.stopRequested && m.generation == generation);
 }

@@ -17,6 +17,9 @@ public:
     void refresh() override { ++m_refreshCount; }
 
     void setClientSize(QSize size) { m_size = size; }
+    // The next drawings also record their lines here (null: none).
+    void setVectorScene(VectorScene *scene) { m_scene = scene; }
+    VectorScene *vectorScene() const override { return m_scene; }
     void setPixelRatio(qreal ratio) { m_ratio = ratio; }
     // The image shown now (null before the first drawing).
     const std::shared_ptr<const QImage> &image() const { return m_image; }
@@ -29,6 +32,7 @@ private:
     std::shared_ptr<const QImage> m_image;
     int m_attachCount = 0;
     int m_refreshCount = 0;
+    VectorScene *m_scene = nullptr;
 };
 
 } // namespace vortella

@@ -4,12 +4,14 @@
 #include "model/projection.h"
 #include "model/sampling.h"
 #include "render/canvas.h"
+#include "render/curvedrawing.h"
 #include "render/picture.h"
 #include "render/ortcurvedrawing.h"
 #include "render/oscilloscope.h"
 #include "render/pixelround.h"
 #include "render/colortable.h"
 #include "render/drawingmode.h"
+#include "render/vectorscene.h"
 
 #include <algorithm>
 #include <bit>
@@ -92,7 +94,53 @@ void nearSystem(Canvas &canvas, const ModelState &m, const ColorTable &colors, s
     line(canvas, m, W, H, 2, 3);
 }
 
+// Line `from`-`to` of the axis table as a vector line through the unrounded pixel centres.
+void recordLine(VectorScene &scene, const ModelState &m, QRgb color, int width, std::int32_t W,
+                std::int32_t H, int from, int to)
+{
+    const LD cx = W / 2.0L + 0.5L, cy = H / 2.0L + 0.5L;
+    const Point2D &a = m.ortAxesPx[from], &b = m.ortAxesPx[to];
+    scene.line(color, width, QPointF(double(cx - a.x), double(cy - a.y)),
+               QPointF(double(cx - b.x), double(cy - b.y)));
+}
+
+void recordNearSystem(VectorScene &scene, const ModelState &m, const ColorTable &colors,
+                      int width, std::int32_t W, std::int32_t H)
+{
+    recordLine(scene, m, drawingColor(colors.colorAxes1), width, W, H, 0, 1);
+    recordLine(scene, m, drawingColor(colors.colorAxes1), width, W, H, 2, 3);
+}
+
+// The curves of the plain drawing, points 0..n of p1..p3, through their unrounded places.
+void recordOrtCurves(VectorScene &scene, const DrawContext &ctx, const PointArray *curves[3],
+                     std::int32_t n, std::int32_t W, std::int32_t H)
+{
+    const LD cx = W / 2.0L + 0.5L, cy = H / 2.0L + 0.5L;
+    for (int c = 0; c < 3; ++c) {
+        const PointArray &p = *curves[c];
+        if (!curveShown(ctx.curves, c) || n < 0 || p.size() <= static_cast<std::size_t>(n))
+            continue;
+        VectorStroke stroke{QPolygonF(), drawingColor(curveColor(ctx.colors, c)),
+                            ctx.mode.lineWidth, static_cast<VectorStroke::Kind>(c)};
+        stroke.points.reserve(n + 1);
+        for (std::int32_t i = 0; i <= n; ++i) {
+            const PointF3 &pt = p[static_cast<std::size_t>(i)];
+            stroke.points.append(QPointF(double(cx - pt[0]), double(cy - pt[1])));
+        }
+        scene.strokes.push_back(std::move(stroke));
+    }
+}
+
 } // namespace
+
+void recordOrtAxes(VectorScene &scene, const ModelState &m, const ColorTable &colors, int width,
+                   std::int32_t W, std::int32_t H)
+{
+    recordLine(scene, m, drawingColor(colors.colorAxesTime), width, W, H, 4, 9);
+    recordLine(scene, m, drawingColor(colors.colorAxes2), width, W, H, 5, 6);
+    recordLine(scene, m, drawingColor(colors.colorAxes2), width, W, H, 7, 8);
+    recordNearSystem(scene, m, colors, width, W, H);
+}
 
 void drawOrtAxes(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
                  std::int32_t H)
@@ -117,10 +165,13 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const ColorTable &colors = ctx.colors;
 
     sampleAgainIfTransformed(m);
+    VectorScene *const scene = image.vectorScene();
     // A nested handler that samples anew leaves this picture with only a part of its curves.
     const std::uint64_t generation = m.generation;
     if (!m.pointsReady()) {
         paintBackground(*canvas, colors, W, H);
+        if (scene)
+            scene->start(QSize(W, H), drawingColor(colors.colorArea));
         canvas->present();
         return;
     }
@@ -236,6 +287,19 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     if (!mode.oscilloscope) {
         canvas->setPenWidth(1);
         nearSystem(*canvas, m, colors, W, H);
+    }
+    // The vector form of what was drawn; the oscilloscope's frame records its own.
+    if (scene && !(curves && mode.oscilloscope)) {
+        scene->start(QSize(W, H), drawingColor(colors.colorArea));
+        if (curves && mode.depthOrdered) {
+            scene->raster = canvas->image().copy(0, 0, W, H);
+        } else {
+            recordOrtAxes(*scene, m, colors, 1, W, H);
+            const PointArray *arrays[3] = {&view1, &view2, &view3};
+            if (curves)
+                recordOrtCurves(*scene, ctx, arrays, stride > 1 ? drawn : n, W, H);
+            recordNearSystem(*scene, m, colors, 1, W, H);
+        }
     }
     canvas->present();
     canvas->end(!m.stopRequested && m.generation == generation);

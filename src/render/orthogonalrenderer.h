@@ -6,6 +6,8 @@
 
 namespace vortella {
 
+struct VectorScene;
+
 // The rotatable orthogonal picture for the view angles alfa (about the a2 axis) and beta
 // (tilt), in radians: both coordinate systems, the time axis and the curves, projected and
 // centred in the picture. fixedScale is the scale switch "Фиксированный": the first drawing
@@ -27,5 +29,9 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
 // and the near system (0-1, 2-3) in colorAxes1, with the pen width already set.
 void drawOrtAxes(Canvas &canvas, const ModelState &m, const ColorTable &colors, std::int32_t W,
                  std::int32_t H);
+
+// drawOrtAxes in vector form, with the given pen width.
+void recordOrtAxes(VectorScene &scene, const ModelState &m, const ColorTable &colors, int width,
+                   std::int32_t W, std::int32_t H);
 
 } // namespace vortella

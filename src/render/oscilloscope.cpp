@@ -11,6 +11,8 @@
 #include "render/viewcontrolslock.h"
 #include "render/colortable.h"
 #include "render/drawingmode.h"
+#include "render/vectorscene.h"
+#include "hosts/picturetarget.h"
 
 #include <QCoreApplication>
 
@@ -113,6 +115,45 @@ void drawTrail(Canvas &canvas, const ColorTable &colors, const PointArray &p, st
     }
 }
 
+// The frame's screen, grid, axes and trail as vector lines through the unrounded pixel centres
+// of the raster's lines: the same cells, frame, segments and colours.
+void recordFrame(VectorScene &scene, const DrawContext &ctx, const PointArray &p, std::int64_t f,
+                 double trailLength, bool trail, std::int32_t last, std::int32_t W,
+                 std::int32_t H)
+{
+    const ModelState &m = ctx.model;
+    const ColorTable &colors = ctx.colors;
+    scene.start(QSize(W, H), drawingColor(colors.colorArea));
+    if (m.alfa == 0 && m.beta == 0 && ctx.mode.showGrid) {
+        const QRgb grid = drawingColor(colors.colorGrid);
+        const LD c = static_cast<LD>(std::min(W, H)) / 6;
+        const LD cx = W / 2.0L, cy = H / 2.0L;
+        if (c > 0) {
+            for (std::int64_t k = 0; k * c <= H; ++k)
+                for (const LD y : {cy - k * c, cy + k * c})
+                    scene.line(grid, 1, {0.5, nearestPixel(y) + 0.5}, {W + 0.5, nearestPixel(y) + 0.5});
+            for (std::int64_t k = 0; k * c <= W; ++k)
+                for (const LD x : {cx - k * c, cx + k * c})
+                    scene.line(grid, 1, {nearestPixel(x) + 0.5, 0.5}, {nearestPixel(x) + 0.5, H + 0.5});
+        }
+        scene.strokes.push_back({QPolygonF{QPointF(0.5, 0.5), QPointF(W + 0.5, 0.5),
+                                           QPointF(W + 0.5, H + 0.5), QPointF(0.5, H + 0.5),
+                                           QPointF(0.5, 0.5)},
+                                 grid, kFramePenWidth, VectorStroke::Other});
+    }
+    recordOrtAxes(scene, m, colors, kAxesPenWidth, W, H);
+    if (!trail)
+        return;
+    const LD cx = W / 2.0L + 0.5L, cy = H / 2.0L + 0.5L;
+    for (std::int64_t j = 0; j <= trailLength && f + j < last; ++j) {
+        const PointF3 &from = p[static_cast<std::size_t>(f + j)];
+        const PointF3 &to = p[static_cast<std::size_t>(f + j + 1)];
+        scene.line(trailColor(colors.colorArea, colors.colorA3, j, trailLength),
+                   ctx.mode.dotDiameter, QPointF(double(cx - from[0]), double(cy - from[1])),
+                   QPointF(double(cx - to[0]), double(cy - to[1])));
+    }
+}
+
 // trailLength for the settings and model values of now.
 double trailLengthNow(const ModelState &m, const DrawingMode &mode)
 {
@@ -146,6 +187,8 @@ void drawFrame(Canvas &canvas, DrawContext &ctx, const PointArray &viewA3, std::
     } else {
         drawTrail(canvas, colors, viewA3, f, trailLength, last, W, H);
     }
+    if (VectorScene *scene = canvas.target() ? canvas.target()->vectorScene() : nullptr)
+        recordFrame(*scene, ctx, viewA3, f, trailLength, trailLength < last, last, W, H);
 }
 
 // The arrays hold samples 0..stepCount: the last sample, or -1 when there is nothing to draw.

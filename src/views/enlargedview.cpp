@@ -12,6 +12,8 @@
 #include "views/core/enlargerules.h"
 #include "views/core/picturesave.h"
 #include "views/qtsavenamedialog.h"
+#include "print/core/picturescene.h"
+#include "print/core/vectorfile.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -214,10 +216,24 @@ std::shared_ptr<const QImage> EnlargedView::pictureToKeep()
 
 void EnlargedView::saveClicked()
 {
-    runGuarded(m_session.dialogs(),
-               [this] { savePicture(pictureToKeep(), *m_saveDialog, m_session.dialogs(),
-                                    m_session.pictureFolder());
-               });
+    // SVG and PDF: the picture drawn again as lines, at the size shown, from the same values,
+    // view and scale as the next redraw would use.
+    const auto vector = [this](const QString &path, bool pdf, bool monochrome) {
+        const QSize size = m_picture->clientSize();
+        const ModelState &m = m_session.model();
+        const PictureDrawing drawing =
+            drawPicture(m, m_session.drawingMode(), m_session.colors(), m_session.curves(),
+                        {!m.enlargeOrthogonal, size, fixedScale(), false});
+        const VectorStyle style{monochrome};
+        const VectorSize paper = VectorSize::pixels(size);
+        return writeWholeFile(pdf ? pdfDocument(drawing.scene, paper, style, windowTitle())
+                                  : svgDocument(drawing.scene, paper, style, windowTitle()),
+                              path);
+    };
+    runGuarded(m_session.dialogs(), [&] {
+        savePicture(pictureToKeep(), *m_saveDialog, m_session.dialogs(),
+                    m_session.pictureFolder(), vector);
+    });
 }
 
 // ---- Turning by hand ------------------------------------------------------------------------

@@ -13,4 +13,13 @@ QString QtSaveNameDialog::saveFileName(const QString &filter, const QString &fol
         folder, filter);
 }
 
+QString QtSaveNameDialog::saveFileName(const QString &filters, QString &selectedFilter,
+                                       const QString &folder)
+{
+    selectedFilter = filters.section(QStringLiteral(";;"), 0, 0);
+    return QFileDialog::getSaveFileName(
+        m_parent, QCoreApplication::translate("QtSaveNameDialog", "Сохранить изображение"),
+        folder, filters, &selectedFilter);
+}
+
 } // namespace vortella

@@ -413,7 +413,14 @@ void TestRenderCommand::testCommandLineErrors_data()
     QTest::newRow("unknown option") << QStringList{"--colour", "x", "e.png"} << "unknown option --colour";
     QTest::newRow("missing value") << QStringList{"e.png", "--a1"} << "--a1 needs a value";
     QTest::newRow("no output") << QStringList{"--yes"} << "no OUTPUT file given";
-    QTest::newRow("other format") << QStringList{"e.jpg"} << "OUTPUT must end in .bmp or .png";
+    QTest::newRow("other format") << QStringList{"e.jpg"}
+                                  << "OUTPUT must end in .bmp, .png, .svg or .pdf";
+    QTest::newRow("millimetres of a raster") << QStringList{"--size", "160x100mm", "e.png"}
+                                             << "--size in mm belongs to a .svg or .pdf OUTPUT";
+    QTest::newRow("millimetres too small") << QStringList{"--size", "4x100mm", "e.svg"}
+                                           << "--size takes WxHmm on paper, each from 5 to 2000";
+    QTest::newRow("black and white raster") << QStringList{"--monochrome", "e.bmp"}
+                                            << "--monochrome belongs to a .svg or .pdf OUTPUT";
     QTest::newRow("size too small") << QStringList{"--size", "15x100", "e.png"} << "--size takes WxH";
     QTest::newRow("view") << QStringList{"--view", "top", "e.png"} << "--view takes dimetric or orthogonal";
     QTest::newRow("both widths") << QStringList{"--double-width", "--triple-width", "e.png"}

@@ -72,9 +72,17 @@ public:
         folders.append(folder);
         return answer;
     }
+    // The type left chosen: the one at `type` of the list (0, the first, as the dialog starts).
+    QString saveFileName(const QString &list, QString &selectedFilter,
+                         const QString &folder) override
+    {
+        selectedFilter = list.split(QStringLiteral(";;")).value(type);
+        return saveFileName(list, folder);
+    }
     QString answer;
     QStringList filters;
     QStringList folders;
+    int type = 0;
 };
 
 // The image as 32-bit pixels, for pixel-equal comparisons across formats.
@@ -111,6 +119,8 @@ private slots:
     void testButtonCaptionDuringDrawing();
     void testSaveNames_data();
     void testSaveNames();
+    void testSaveVector_data();
+    void testSaveVector();
     void testSaveCancelled();
     void testSaveStartsInPicturesThenWhereLastSaved();
     void testSaveFailureIsReported_data();
@@ -495,7 +505,13 @@ void TestEnlargeView::testSaveNames()
     names.answer = dir.filePath(chosen);
 
     QTest::mouseClick(saveButtonOf(view), Qt::LeftButton);
-    QCOMPARE(names.filters, QStringList{QStringLiteral("Bitmaps (*.bmp)")});
+    // The bitmap first, chosen as the dialog opens; the vector forms after it.
+    QCOMPARE(names.filters.size(), 1);
+    QCOMPARE(names.filters[0].split(QStringLiteral(";;")),
+             QStringList({QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Рисунок SVG (*.svg)"),
+                          QStringLiteral("Документ PDF (*.pdf)"),
+                          QStringLiteral("Рисунок SVG для чёрно-белой печати (*.svg)"),
+                          QStringLiteral("Документ PDF для чёрно-белой печати (*.pdf)")}));
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->dialogs.questions().isEmpty());
     const QString path = dir.filePath(written);
@@ -509,6 +525,49 @@ void TestEnlargeView::testSaveNames()
     QCOMPARE(back.size(), pictureOf(view)->size());
     QCOMPARE(rgb32(back), rgb32(*pictureOf(view)->shownImage()));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestEnlargeView::testSaveVector_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::addColumn<bool>("dashed");
+    QTest::newRow("svg") << 1 << "plot.svg" << QByteArray("<?xml") << false;
+    QTest::newRow("pdf") << 2 << "plot.pdf" << QByteArray("%PDF-") << false;
+    QTest::newRow("svg, black and white") << 3 << "plot.svg" << QByteArray("<?xml") << true;
+    QTest::newRow("pdf, black and white") << 4 << "plot.pdf" << QByteArray("%PDF-") << false;
+}
+
+// A vector type gets its own extension; the SVG is the shown picture's size and, for black
+// and white, has dashed curves.
+void TestEnlargeView::testSaveVector()
+{
+    QFETCH(int, type);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, begins);
+    QFETCH(bool, dashed);
+    QTemporaryDir dir;
+    build();
+    openAndDraw(true);
+    f->dialogs.clear();
+    names.answer = dir.filePath(QStringLiteral("plot.png"));
+    names.type = type;
+    view->saveClicked();
+    QVERIFY2(f->dialogs.messages().isEmpty(), qPrintable(f->dialogs.messages().join(' ')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    QFile file(dir.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith(begins));
+    if (begins == "<?xml") {
+        const QSize size = pictureOf(view)->shownImage()->size();
+        QVERIFY(bytes.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .toUtf8()));
+        QCOMPARE(bytes.contains("stroke-dasharray"), dashed);
+    }
 }
 
 void TestEnlargeView::testSaveCancelled()

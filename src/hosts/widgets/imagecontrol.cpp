@@ -2,12 +2,19 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+
+#include <cmath>
 
 namespace vortella {
 
-ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
+ImageControl::ImageControl(QWidget *parent)
+    : QWidget(parent)
+    , m_clock([] { return std::chrono::steady_clock::now().time_since_epoch(); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_heldRefresh.setSingleShot(true);
+    connect(&m_heldRefresh, &QTimer::timeout, this, &ImageControl::repaintNow);
 }
 
 QSize ImageControl::clientSize() const
@@ -24,7 +31,9 @@ void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
     m_drawnWhole = false;
-    refresh();
+    // A new drawing shows at once.
+    if (m_heldRepaints == 0)
+        repaintNow();
 }
 
 void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)
@@ -34,16 +43,38 @@ void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool
     m_drawnWhole = whole;
     // What is painted over the picture may depend on it; a whole frame held back is repainted
     // when it is let go.
-    if (m_heldRepaints == 0)
+    if (m_heldRepaints == 0 && m_heldRefresh.isActive())
+        repaintNow();  // the end shows at once
+    else if (m_heldRepaints == 0)
         update();
+}
+
+std::chrono::nanoseconds ImageControl::frameInterval() const
+{
+    const QScreen *on = screen();
+    const qreal hertz = on && on->refreshRate() >= 1 ? on->refreshRate() : 60;
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(std::floor(1e9 / hertz)));
+}
+
+void ImageControl::repaintNow()
+{
+    m_heldRefresh.stop();
+    m_lastRepaint = m_clock();
+    update();
+    emit shown();
 }
 
 void ImageControl::refresh()
 {
-    if (m_heldRepaints == 0) {
-        update();
-        emit shown();
+    if (m_heldRepaints != 0 || m_heldRefresh.isActive())
+        return;
+    const std::chrono::nanoseconds interval = frameInterval(), now = m_clock();
+    if (m_lastRepaint == std::chrono::nanoseconds::min() || now - m_lastRepaint >= interval) {
+        repaintNow();
+        return;
     }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(interval - (now - m_lastRepaint));
+    m_heldRefresh.start(static_cast<int>(left.count()));
 }
 
 ImageControl::WholeFrame::WholeFrame(ImageControl &control) : m_control(&control)
@@ -53,8 +84,9 @@ ImageControl::WholeFrame::WholeFrame(ImageControl &control) : m_control(&control
 
 ImageControl::WholeFrame::~WholeFrame()
 {
+    // The whole frame shows at once: the turn paces its frames itself.
     if (m_control && --m_control->m_heldRepaints == 0)
-        m_control->refresh();
+        m_control->repaintNow();
 }
 
 void ImageControl::paintEvent(QPaintEvent *event)

@@ -103,7 +103,10 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
         const QString sec = withUnit(s, seconds);
         if (!(u.period > 0))
             return {sec, QString()};
-        const QString per = withUnit(s / u.period, periods);
+        // "1 period" in English; Russian abbreviates alike.
+        const double count = s / u.period;
+        const QString per =
+            withUnit(count, number(count) == QLatin1String("1") ? tr("пер.", "one period") : periods);
         return u.periods ? Shown{per, sec} : Shown{sec, per};
     };
     auto angle = [&](double rad) -> Shown {
@@ -160,7 +163,8 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
                "[A1·A2·cos Δφ, A2²]]"));
         add(P, "tilt", tr("Наклон большой оси к оси a1"),
             e->tilt ? angle(*e->tilt) : plain(tr("нет (окружность)")),
-            tr("½·atan2(2·A1·A2·cos Δφ, A1² − A2²)"));
+            tr("½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при "
+               "Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево"));
         add(P, "chord", tr("Хорда на оси a1: X0 и Xmax"),
             plain(QStringLiteral("X0 = %1; Xmax = %2").arg(number(e->chord), number(e->chordMax))),
             tr("X0 = |A1·sin Δφ|, Xmax = |A1|; sin |Δφ| = X0 / Xmax"));
