@@ -232,7 +232,7 @@ void EnlargedView::saveClicked()
     };
     runGuarded(m_session.dialogs(), [&] {
         savePicture(pictureToKeep(), *m_saveDialog, m_session.dialogs(),
-                    m_session.pictureFolder(), vector);
+                    m_session.pictureFolder(), vector, svgAvailable());
     });
 }
 

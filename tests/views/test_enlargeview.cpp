@@ -6,6 +6,7 @@
 
 #include "base/sharedmessages.h"
 #include "hosts/widgets/imagecontrol.h"
+#include "print/core/vectorfile.h"
 #include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
 #include "base/userfolders.h"
@@ -507,11 +508,13 @@ void TestEnlargeView::testSaveNames()
     QTest::mouseClick(saveButtonOf(view), Qt::LeftButton);
     // The bitmap first, chosen as the dialog opens; the vector forms after it.
     QCOMPARE(names.filters.size(), 1);
-    QCOMPARE(names.filters[0].split(QStringLiteral(";;")),
-             QStringList({QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Рисунок SVG (*.svg)"),
-                          QStringLiteral("Документ PDF (*.pdf)"),
-                          QStringLiteral("Рисунок SVG для чёрно-белой печати (*.svg)"),
-                          QStringLiteral("Документ PDF для чёрно-белой печати (*.pdf)")}));
+    QStringList types{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Рисунок SVG (*.svg)"),
+                      QStringLiteral("Документ PDF (*.pdf)"),
+                      QStringLiteral("Рисунок SVG для чёрно-белой печати (*.svg)"),
+                      QStringLiteral("Документ PDF для чёрно-белой печати (*.pdf)")};
+    if (!svgAvailable())  // a build without Qt SVG offers PDF only
+        types = QStringList{types[0], types[2], types[4]};
+    QCOMPARE(names.filters[0].split(QStringLiteral(";;")), types);
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->dialogs.questions().isEmpty());
     const QString path = dir.filePath(written);
@@ -547,6 +550,12 @@ void TestEnlargeView::testSaveVector()
     QFETCH(QString, written);
     QFETCH(QByteArray, begins);
     QFETCH(bool, dashed);
+    if (!svgAvailable()) {
+        // A build without Qt SVG lists only the two PDF types after the bitmap.
+        if (written.endsWith(QStringLiteral(".svg")))
+            QSKIP("this build writes no SVG");
+        type = type == 2 ? 1 : 2;
+    }
     QTemporaryDir dir;
     build();
     openAndDraw(true);

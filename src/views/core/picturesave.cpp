@@ -65,7 +65,8 @@ QString withSuffix(const QString &chosen, const char *suffix)
 } // namespace
 
 void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &names,
-                 Dialogs &dialogs, QString &folder, const VectorPictureWriter &vector)
+                 Dialogs &dialogs, QString &folder, const VectorPictureWriter &vector,
+                 bool withSvg)
 {
     if (!picture || picture->isNull()) {
         dialogs.message(enlarge::inLanguage(enlarge::kNoPictureMessage));
@@ -77,7 +78,7 @@ void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &n
     const QString bitmaps = enlarge::inLanguage(enlarge::kSaveFilter);
     QString filters = bitmaps, selected;
     for (const VectorType &type : kVectorTypes)
-        if (vector)
+        if (vector && (type.pdf || withSvg))
             filters += QStringLiteral(";;") + vectorFilter(type);
     const QString start = folder.isEmpty() ? picturesFolder() : folder;
     const QString chosen = vector ? names.saveFileName(filters, selected, start)

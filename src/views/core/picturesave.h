@@ -46,9 +46,11 @@ QString writeBmp(const QImage &image, const QString &path);
 // start.
 // With a vector writer the dialog also offers SVG and PDF, for colour and for black and white;
 // the BMP stays the type chosen at the start, and a name chosen for another type gets that
-// type's extension as a BMP name gets ".bmp".
+// type's extension as a BMP name gets ".bmp". Without withSvg (a build without an SVG writer)
+// only the PDF types are offered.
 void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &names,
-                 Dialogs &dialogs, QString &folder, const VectorPictureWriter &vector = {});
+                 Dialogs &dialogs, QString &folder, const VectorPictureWriter &vector = {},
+                 bool withSvg = true);
 
 // The question before replacing a file whose name the dialog did not show.
 QString replaceQuestion(const QString &path);
