@@ -101,6 +101,11 @@ struct RenderOptions
     enum class Measure { None, Text, Json };
     Measure measure = Measure::None;
 
+    // --fit: the fitted readouts of a stereo WAV recording (text or JSON) on the standard
+    // output; nothing is drawn.
+    Measure fit = Measure::None;
+    QString fitFile;
+
     // The picture size of the chosen view.
     QSize pictureSize() const;
 };

@@ -86,6 +86,7 @@ private:
     PictureTarget &drawingTarget() override;
     bool fixedScale() const override;
     void drawn(QSize pictureSize) override;
+    EnlargeTurnFit *turnFit() override { return &m_turnFit; }
 
     Session &m_session;
     const ScaleSwitch &m_scale;
@@ -95,6 +96,7 @@ private:
     QTimer *m_redrawTimer = nullptr;
     SteadyClock m_steadyClock;
     RedrawDelay m_redrawDelay;
+    EnlargeTurnFit m_turnFit;
     std::unique_ptr<SaveNameDialog> m_realSaveDialog;
     SaveNameDialog *m_saveDialog = nullptr;
 };

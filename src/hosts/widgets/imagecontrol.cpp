@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include <cmath>
@@ -93,8 +94,14 @@ void ImageControl::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    p.fillRect(r, Qt::white);
     const qreal ratio = pixelRatio();
+    // White where no opaque picture covers the control: the picture is painted over the rest.
+    if (m_image && ratio == 1.0 && !m_image->hasAlphaChannel()) {
+        for (const QRect &bare : QRegion(r).subtracted(QRect(QPoint(0, 0), m_image->size())))
+            p.fillRect(bare, Qt::white);
+    } else {
+        p.fillRect(r, Qt::white);
+    }
     if (m_image && ratio == 1.0)
         p.drawImage(r.topLeft(), *m_image, r);
     else if (m_image) {
