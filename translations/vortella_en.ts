@@ -353,6 +353,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>Частота биений: %1</source>
         <translation>Beat frequency: %1</translation>
     </message>
+    <message>
+        <source>Окно анализа: последние %1 с, %2 Гц</source>
+        <translation>Analysis window: the last %1 s, %2 Hz</translation>
+    </message>
 </context>
 <context>
     <name>HandlerGuard</name>
