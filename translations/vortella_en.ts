@@ -166,6 +166,10 @@
         <source>Настройки цвета были изменены. Сохранить изменения?</source>
         <translation>The colour settings have been changed. Save the changes?</translation>
     </message>
+    <message>
+        <source>В папку программы %1 нельзя записывать.<byte value="xd"/>Цвета сохранены в файл<byte value="xd"/>%2.</source>
+        <translation>The program&apos;s folder %1 cannot be written to.<byte value="xd"/>The colours were saved to the file<byte value="xd"/>%2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
