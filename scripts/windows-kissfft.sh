@@ -15,7 +15,13 @@ prefix="$cache/kissfft-${version//\~/_}"
 src="$cache/src"
 mkdir -p "$src"
 if [[ ! -d "$src/kissfft-131.1.0" ]]; then
-  # windows-qt.sh adds the deb-src entry apt-get source needs.
+  # apt-get source needs a deb-src entry; windows-qt.sh adds the same one when it builds Qt.
+  if [[ -z "$(apt-cache showsrc kissfft 2>/dev/null)" ]]; then
+    sudo=; [[ $(id -u) -eq 0 ]] || sudo=sudo
+    sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+      | $sudo tee /etc/apt/sources.list.d/vortella-deb-src.sources >/dev/null
+    $sudo apt-get update -qq >&2
+  fi
   (cd "$src" && apt-get source -qq "kissfft=$version") >&2
 fi
 work=$(mktemp -d)
