@@ -48,7 +48,7 @@ public:
     const QString &settingsPath() const { return m_settingsFiles.own; }
     const QString &settingsSeed() const { return m_settingsFiles.seed; }
     const QString &settingsLockedFolder() const { return m_settingsFiles.lockedFolder; }
-    void setSettingsPath(const QString &path) { m_settingsFiles = {path, QString()}; }
+    void setSettingsPath(const QString &path) { m_settingsFiles = {path, QString(), QString()}; }
 
     // Where the picture save dialog opens: the folder of the last picture saved, empty before.
     QString &pictureFolder() { return m_pictureFolder; }

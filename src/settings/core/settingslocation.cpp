@@ -39,10 +39,10 @@ SettingsLocation::Files SettingsLocation::resolve(const QString &programDir,
     const QString fileName = QString::fromUtf16(kFileName);
     const QString own = QDir(userFolder).filePath(fileName);
     if (installed(programDir))
-        return {own, systemFile(programDir)};
+        return {own, systemFile(programDir), QString()};
     const QString beside = QDir(programDir).filePath(fileName);
     if (writable(programDir))
-        return {beside, QString()};
+        return {beside, QString(), QString()};
     return {own, beside, programDir};
 }
 
