@@ -11,6 +11,33 @@
         <source>Измерения</source>
         <translation>Measurements</translation>
     </message>
+    <message>
+        <source>Сигналы с входа</source>
+        <translation>Input signals</translation>
+    </message>
+    <message>
+        <source>Режим проектора</source>
+        <translation>Projector mode</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSignalInput</name>
+    <message>
+        <source>Устройство записи не найдено</source>
+        <translation>The recording device is not there</translation>
+    </message>
+    <message>
+        <source>Устройство записи не открывается: нет доступа к нему, или его заняла другая программа</source>
+        <translation>The recording device does not open: no permission to use it, or another program holds it</translation>
+    </message>
+    <message>
+        <source>Устройство записи перестало отвечать</source>
+        <translation>The recording device stopped responding</translation>
+    </message>
+    <message>
+        <source>Устройство записи отключено</source>
+        <translation>The recording device was disconnected</translation>
+    </message>
 </context>
 <context>
     <name>BuildCycle</name>
@@ -143,6 +170,10 @@
         <source>Настройки цвета были изменены. Сохранить изменения?</source>
         <translation>The colour settings have been changed. Save the changes?</translation>
     </message>
+    <message>
+        <source>В папку программы %1 нельзя записывать.<byte value="xd"/>Цвета сохранены в файл<byte value="xd"/>%2.</source>
+        <translation>The program&apos;s folder %1 cannot be written to.<byte value="xd"/>The colours were saved to the file<byte value="xd"/>%2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -168,6 +199,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>ФАЙЛ</source>
         <comment>the lesson file&apos;s name in --help</comment>
         <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Открыть сразу в режиме проектора (во весь экран, крупно; Esc выходит из него).</source>
+        <translation>Open in projector mode (full screen, large; Esc leaves it).</translation>
     </message>
 </context>
 <context>
@@ -325,6 +360,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Частота биений: %1</source>
         <translation>Beat frequency: %1</translation>
+    </message>
+    <message>
+        <source>Окно анализа: последние %1 с, %2 Гц</source>
+        <translation>Analysis window: the last %1 s, %2 Hz</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1543,73 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>vortella::InputSignalsWindow</name>
+    <message>
+        <source>Vortella - Сигналы с входа</source>
+        <translation>Vortella - Input signals</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Перенести в модель</source>
+        <translation>Use as the model</translation>
+    </message>
+    <message>
+        <source>Вход:</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <source>Левый канал (a1, по горизонтали)</source>
+        <translation>Left channel (a1, across)</translation>
+    </message>
+    <message>
+        <source>Правый канал (a2, по вертикали)</source>
+        <translation>Right channel (a2, up)</translation>
+    </message>
+    <message>
+        <source>Нет устройства записи звука: подключите микрофон или линейный вход</source>
+        <translation>No sound input: connect a microphone or a line input</translation>
+    </message>
+    <message>
+        <source>Выберите вход и нажмите «Начать»</source>
+        <translation>Choose the input and press Start</translation>
+    </message>
+    <message>
+        <source>Остановлено</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Запись… Значения подбираются по последним %1 с</source>
+        <translation>Recording… The values are fitted to the last %1 s</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>От устройства не приходит звук: проверьте, не выключен ли вход и не занят ли он другой программой</source>
+        <translation>No sound comes from the device: check that the input is not muted and that no other program holds it</translation>
+    </message>
+    <message>
+        <source>Запись… Для подбора нужно не меньше %1 с</source>
+        <translation>Recording… The fit needs at least %1 s</translation>
+    </message>
+    <message>
+        <source>левый канал</source>
+        <translation>left channel</translation>
+    </message>
+    <message>
+        <source>правый канал</source>
+        <translation>right channel</translation>
+    </message>
+    <message>
+        <source>Запись… Значения подобраны по последним %1 с</source>
+        <translation>Recording… The values are fitted to the last %1 s</translation>
+    </message>
+</context>
+<context>
     <name>vortella::MainWindow</name>
     <message>
         <source>Vortella - Сложение гармонических колебаний в пространстве</source>
@@ -1661,6 +1767,14 @@ standard error, nothing written).
         <source>Свойства урока…</source>
         <translation>Lesson properties…</translation>
     </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>t = %1…%2 %3, шаг %4</source>
+        <translation>t = %1…%2 %3, step %4</translation>
+    </message>
 </context>
 <context>
     <name>vortella::MeasureWindow</name>
@@ -1739,6 +1853,13 @@ standard error, nothing written).
     <message>
         <source>Значения таблицы текстом в буфер обмена</source>
         <translation>The table&apos;s values as text to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::ProjectorView</name>
+    <message>
+        <source>Vortella - Режим проектора</source>
+        <translation>Vortella - Projector mode</translation>
     </message>
 </context>
 <context>

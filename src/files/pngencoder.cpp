@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -150,7 +153,12 @@ bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
     z.next_out = stream.get();
     z.avail_out = static_cast<uInt>(room);
 
+    // Rows filtered so far, stored for every row; the compressing thread sleeps on a condition
+    // variable between notices (std::atomic::wait can miss a notice in MinGW's libstdc++, which
+    // has no futex beneath it, and then never wakes).
     std::atomic<int> ready{0};
+    std::mutex noticeMutex;
+    std::condition_variable notice;
     const auto filter = [&] {
         std::vector<unsigned char> rows(3 * rowBytes + 1, 0);
         unsigned char *prev = rows.data(), *row = prev + rowBytes, *trial = row + rowBytes;
@@ -164,8 +172,11 @@ bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
             filterRow(row, prev, rowBytes, filtered.get() + lineBytes * y, trial);
             std::swap(row, prev);
             ready.store(y + 1, std::memory_order_release);
-            if ((y + 1) % kRowsPerNotice == 0 || y + 1 == height)
-                ready.notify_one();
+            if ((y + 1) % kRowsPerNotice == 0 || y + 1 == height) {
+                // Taken once after the store, so a waiter either sees the row or is asleep.
+                { const std::lock_guard lock(noticeMutex); }
+                notice.notify_one();
+            }
         }
     };
     bool compressed = true;
@@ -174,9 +185,12 @@ bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
         // input before deciding, so the stream does not depend on the runs.
         for (int done = 0; done < height;) {
             int now = ready.load(std::memory_order_acquire);
-            while (now == done) {
-                ready.wait(done, std::memory_order_acquire);
-                now = ready.load(std::memory_order_acquire);
+            if (now == done) {
+                std::unique_lock lock(noticeMutex);
+                notice.wait(lock, [&] {
+                    now = ready.load(std::memory_order_acquire);
+                    return now != done;
+                });
             }
             z.next_in = filtered.get() + lineBytes * done;
             z.avail_in = static_cast<uInt>(lineBytes * (now - done));
@@ -215,16 +229,24 @@ public:
             const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             unsigned char *out = m_data.get() + stride * y;
             *out++ = 0;  // no filter
-            // Runs of one colour are the rule: each run is measured eight pixels at a time
-            // and its colour looked up once.
+            // Runs of one colour are the rule: eight pixels of the last colour are taken at
+            // once, any other pixel on its own.
+            QRgb last = 0;
+            int index = -1;
             for (int x = 0; x < m_width;) {
+                if (index >= 0 && x + 8 <= m_width && sameEight(pixels + x, last)) {
+                    std::memset(out + x, index, 8);
+                    x += 8;
+                    continue;
+                }
                 const QRgb colour = pixels[x];
-                const int found = lookUp(colour & 0xffffffu);
-                if (found < 0)
-                    return false;
-                const int end = runEnd(pixels, x + 1, m_width, colour);
-                std::memset(out + x, found, static_cast<std::size_t>(end - x));
-                x = end;
+                if (index < 0 || colour != last) {
+                    index = lookUp(colour & 0xffffffu);
+                    if (index < 0)
+                        return false;
+                    last = colour;
+                }
+                out[x++] = static_cast<unsigned char>(index);
             }
         }
         const std::size_t colours = m_colours.size();
@@ -247,20 +269,13 @@ private:
     static constexpr std::uint32_t kEmpty = 0xffffffffu;  // no colour has its top byte set
     static constexpr int kSlots = 1024;                   // four times the colours, at most
 
-    // The first of pixels[from..width) that is not `colour`, else width.
-    static int runEnd(const QRgb *pixels, int from, int width, QRgb colour)
+    // Whether the eight pixels are all `colour`.
+    static bool sameEight(const QRgb *pixels, QRgb colour)
     {
         const std::uint64_t two = std::uint64_t(colour) << 32 | colour;
-        int x = from;
-        for (; x + 8 <= width; x += 8) {
-            std::uint64_t words[4];
-            std::memcpy(words, pixels + x, sizeof words);
-            if (((words[0] ^ two) | (words[1] ^ two) | (words[2] ^ two) | (words[3] ^ two)) != 0)
-                break;
-        }
-        while (x < width && pixels[x] == colour)
-            ++x;
-        return x;
+        std::uint64_t words[4];
+        std::memcpy(words, pixels, sizeof words);
+        return ((words[0] ^ two) | (words[1] ^ two) | (words[2] ^ two) | (words[3] ^ two)) == 0;
     }
 
     // The colour's palette index, a new one when it is new; -1 past 256 colours.
@@ -309,7 +324,21 @@ private:
             unsigned char *out = m_data.get() + packedLine * y;
             out[0] = 0;
             ++out;
-            for (int b = 0; b < whole; ++b) {
+            int b = 0;
+            if constexpr (Bits == 4 && std::endian::native == std::endian::little) {
+                // Eight indices a word: each even one beside its odd one, then the four pairs
+                // together.
+                for (; b + 4 <= whole; b += 4) {
+                    std::uint64_t x;
+                    std::memcpy(&x, in + 2 * b, sizeof x);
+                    constexpr std::uint64_t lanes = 0x00ff00ff00ff00ffULL;
+                    const std::uint64_t pairs = (x & lanes) << 4 | (x >> 8 & lanes);
+                    const std::uint64_t halves = (pairs | pairs >> 8) & 0x0000ffff0000ffffULL;
+                    const auto four = static_cast<std::uint32_t>(halves | halves >> 16);
+                    std::memcpy(out + b, &four, sizeof four);
+                }
+            }
+            for (; b < whole; ++b) {
                 unsigned byte = 0;
                 for (int i = 0; i < perByte; ++i)
                     byte |= unsigned(in[b * perByte + i]) << (8 - Bits * (i + 1));

@@ -3,14 +3,17 @@
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"
 
+#include "render/linewidths.h"
 #include "render/testrig.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <numbers>
 
 using namespace vortella;
 using vortella::test::Rig;
+using vortella::test::commonLineWidth;
 
 namespace {
 
@@ -23,37 +26,6 @@ QRect boundsOf(const QImage &image, QRgb color)
             if (image.pixel(x, y) == color)
                 r |= QRect(x, y, 1, 1);
     return r;
-}
-
-// How wide lines of the colour are drawn: across each painted pixel the shorter of its
-// horizontal and vertical runs, and of those the width most pixels have (a line's ends and
-// joints have other widths).
-int lineWidth(const QImage &image, QRgb color)
-{
-    QMap<int, int> widths;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != color)
-                continue;
-            const auto run = [&](int dx, int dy) {
-                int n = 1;
-                for (int i = 1; image.valid(x + i * dx, y + i * dy)
-                                && image.pixel(x + i * dx, y + i * dy) == color;
-                     ++i)
-                    ++n;
-                for (int i = 1; image.valid(x - i * dx, y - i * dy)
-                                && image.pixel(x - i * dx, y - i * dy) == color;
-                     ++i)
-                    ++n;
-                return n;
-            };
-            ++widths[std::min(run(1, 0), run(0, 1))];
-        }
-    int most = 0;
-    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
-        if (it.value() > widths.value(most))
-            most = it.key();
-    return most;
 }
 
 } // namespace
@@ -123,8 +95,8 @@ private slots:
             const QImage &image = *target.image();
             QCOMPARE(image.size(), client * ratio);
             const int wide = static_cast<int>(ratio);
-            QCOMPARE(lineWidth(image, qRgb(0, 0, 0)), wide);
-            QCOMPARE(lineWidth(image, qRgb(0, 0, 255)), wide);
+            QCOMPARE(commonLineWidth(image, qRgb(0, 0, 0)), wide);
+            QCOMPARE(commonLineWidth(image, qRgb(0, 0, 255)), wide);
             // The layout runs on the device size: the axes span twice the pixels, give or
             // take the rounding of a few positions.
             const QRect axes = boundsOf(image, qRgb(0, 0, 0));
@@ -138,6 +110,28 @@ private slots:
                                            {axesAtOne.bottom() + 1, axes.bottom() + 1}})
                 QVERIFY2(std::abs(two - 2 * one) <= 3, qPrintable(QStringLiteral("%1 at ratio 1, %2 at 2").arg(one).arg(two)));
         }
+    }
+
+    // The oscilloscope emulation too: its axes and its frame twice as wide at ratio 2.
+    void oscilloscopeAtRatioTwo()
+    {
+        int widths[2] = {0, 0};
+        for (const int ratio : {1, 2}) {
+            Rig rig;
+            const double period = 2 * std::numbers::pi;
+            rig.sample(1, 1, 1, 1, 0.3, 0, 0, period, 0.008 * period);
+            rig.model.period = period;
+            rig.model.R = 1;
+            rig.mode.oscilloscope = true;
+            rig.colors.colorAxes1 = {10, 20, 30};
+            OffscreenTarget target({300, 200});
+            target.setPixelRatio(ratio);
+            drawOrthogonal(target, rig.ctx, 0, 0, true);
+            QCOMPARE(target.image()->size(), QSize(300, 200) * ratio);
+            widths[ratio - 1] = commonLineWidth(*target.image(), qRgb(10, 20, 30));
+        }
+        QVERIFY(widths[0] >= 1);
+        QCOMPARE(widths[1], 2 * widths[0]);
     }
 };
 
