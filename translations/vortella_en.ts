@@ -1008,6 +1008,13 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
   --duration С                секунды, от 0,1 до 600 (5)
   --volume П                  пик более громкого канала в процентах, от 0 до 100
                               (80)
+Рабочий лист (вместо изображения):
+  --worksheet ФАЙЛ.pdf        рабочий лист урока: название и пояснение, таблица
+                              значений, оба изображения в масштабе, измерения;
+                              A4 или Letter, как бумага системы
+  --no-answers                без ответов: пустые клетки измерений для ученика
+  --paper a4|letter           формат бумаги рабочего листа
+  --monochrome                у каждой линии свой штрих, для чёрно-белой печати
 Измерения:
   --measure                   напечатать, что показывает фигура: отношение частот,
                               разность фаз, эллипс, биения (в единицах, которые
@@ -1096,6 +1103,14 @@ Sound (instead of a picture; the model options as above):
   --duration S                seconds, 0,1 to 600 (5)
   --volume P                  peak of the louder channel, percent, 0 to 100
                               (80)
+Worksheet (instead of a picture):
+  --worksheet FILE.pdf        the lesson&apos;s worksheet: title and note, the table
+                              of values, both pictures to scale, the readouts;
+                              A4 or Letter, as the system&apos;s paper
+  --no-answers                no answers: empty readout cells for the student
+  --paper a4|letter           the worksheet&apos;s paper
+  --monochrome                each line with its own dashes, for a
+                              black-and-white print
 Measurements:
   --measure                   print what the figure shows: frequency ratio,
                               phase difference, ellipse, beats (in the units
@@ -1339,6 +1354,85 @@ standard error, nothing written).
     <message>
         <source>Динамическое изменение масштаба графика затруднено из-за большого количества<byte value="xd"/>расчетных точек<byte value="xd"/><byte value="xd"/>Необходимо, чтобы шаг по оси времени был не менее </source>
         <translation>Scaling the figure smoothly is hard with this many computed points.<byte value="xd"/><byte value="xd"/>The time step should be at least </translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetText</name>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>пер.</source>
+        <translation>periods</translation>
+    </message>
+    <message>
+        <source>t нач.</source>
+        <translation>t start</translation>
+    </message>
+    <message>
+        <source>t кон.</source>
+        <translation>t end</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>Масштаб: 1 единица амплитуды = %1 мм</source>
+        <translation>Scale: 1 unit of amplitude = %1 mm</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input values</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>В других единицах</source>
+        <translation>In the other units</translation>
+    </message>
+    <message>
+        <source>Диметрическая проекция</source>
+        <translation>Dimetric projection</translation>
+    </message>
+    <message>
+        <source>Ортогональная проекция</source>
+        <translation>Orthogonal projection</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Измерения (заполните таблицу)</source>
+        <translation>Measurements (fill in the table)</translation>
+    </message>
+    <message>
+        <source>Vortella - Сложение гармонических колебаний в пространстве</source>
+        <translation>Vortella - Addition of harmonic oscillations in space</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -100,6 +101,17 @@ struct RenderOptions
     // text in the messages' language or as JSON; without OUTPUT nothing is drawn.
     enum class Measure { None, Text, Json };
     Measure measure = Measure::None;
+
+    // --worksheet FILE.pdf: the worksheet of the values (both pictures, the values, the
+    // readouts) instead of a picture; --no-answers leaves the readouts' cells empty; --paper
+    // a4 or letter, else the system's. The lesson's title and note head it.
+    std::optional<QString> worksheet;
+    bool noAnswers = false;
+    std::optional<bool> letterPaper;
+    // The lesson's title and note in both languages (Lesson::title's choice), and the language
+    // the worksheet is written in: the messages' one.
+    std::array<QString, 2> lessonTitles, lessonNotes;
+    Language textLanguage = Language::Russian;
 
     // The picture size of the chosen view.
     QSize pictureSize() const;
