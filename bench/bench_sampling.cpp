@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 
 using namespace vortella;
 
@@ -29,8 +32,33 @@ void BM_SampleCurves(benchmark::State &state)
     state.counters["points"] = s.stepCount + 1;
 }
 
+// The build's sampling, letting messages run between blocks: what the pumps cost against
+// BM_SampleCurves of the same count, and the longest stretch without one (the window's
+// longest freeze while sampling).
+void BM_SampleCurvesPumped(benchmark::State &state)
+{
+    ModelState s;
+    setStartupInputs(s, static_cast<int>(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    long pumps = 0;
+    for (auto _ : state) {
+        Clock::time_point last = Clock::now();
+        sampleCurves(s, [&] {
+            const Clock::time_point now = Clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            ++pumps;
+        });
+        benchmark::DoNotOptimize(s.curveA3.data());
+    }
+    state.counters["longest_ms_without_pump"] = longest;
+    state.counters["pumps"] = double(pumps) / double(state.iterations());
+}
+
 } // namespace
 
-BENCHMARK(BM_SampleCurves)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SampleCurves)->Arg(5000)->Arg(600000)->Arg(5000000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SampleCurvesPumped)->Arg(600000)->Arg(5000000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

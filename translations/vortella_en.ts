@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>Внимание! Недостаточно памяти для изображения %1 × %2 пикселей.</source>
+        <translation>Not enough memory for a picture of %1 × %2 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>ColorFile</name>
     <message>
         <source>папку %1 не удалось создать</source>
@@ -316,6 +323,18 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>новый файл не удалось поставить на место старого</source>
         <translation>the new file could not replace the old one</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>на его месте стоит символическая ссылка другого пользователя</source>
+        <translation>a symbolic link of another user stands in its place</translation>
+    </message>
+    <message>
+        <source>символическая ссылка на его месте ведёт к файлу другого пользователя</source>
+        <translation>the symbolic link in its place leads to a file of another user</translation>
     </message>
 </context>
 <context>
@@ -866,10 +885,6 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <translation>none (a circle)</translation>
     </message>
     <message>
-        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</source>
-        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²)</translation>
-    </message>
-    <message>
         <source>Хорда на оси a1: X0 и Xmax</source>
         <translation>Chord on the a1 axis: X0 and Xmax</translation>
     </message>
@@ -936,6 +951,17 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>(tmax − tmin)·|f1 − f2|</source>
         <translation>(tmax − tmin)·|f1 − f2|</translation>
+    </message>
+    <message>
+        <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево</source>
+        <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), from the a1 axis towards the a2 axis. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left: there a positive tilt rises to the left</translation>
+    </message>
+</context>
+<context>
+    <name>RecentLessons</name>
+    <message>
+        <source>Список последних уроков не удалось записать в файл %1: %2.</source>
+        <translation>The list of recent lessons could not be written to the file %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,7 @@ void LessonFiles::showPending()
         if (!note.isEmpty())
             m_dialogs.inform(m_document->name(), note);
     });
+    tellRecentFailure();
 }
 
 bool LessonFiles::saveNow()
@@ -164,6 +165,7 @@ bool LessonFiles::saveNow()
         return saveAsNow();
     const bool saved = runGuarded(m_dialogs, [&] { m_document->save(); });
     showCaption();
+    tellRecentFailure();
     return saved;
 }
 
@@ -176,6 +178,7 @@ bool LessonFiles::saveAsNow()
         return false;
     const bool saved = runGuarded(m_dialogs, [&] { m_document->saveAs(path); });
     showCaption();
+    tellRecentFailure();
     return saved;
 }
 
@@ -215,6 +218,12 @@ bool LessonFiles::closeLesson()
         break;
     }
     return false;
+}
+
+void LessonFiles::tellRecentFailure()
+{
+    if (const QString failure = m_recent->takeFailure(); !failure.isEmpty())
+        m_dialogs.message(failure);
 }
 
 QStringList LessonFiles::recentLessons() const

@@ -80,6 +80,8 @@ private:
     // the event loop.
     void showPending();
     void showCaption();
+    // Once a run, after the lesson's own boxes.
+    void tellRecentFailure();
 
     Dialogs &m_dialogs;
     QString m_examplesFolder;

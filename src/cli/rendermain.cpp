@@ -10,6 +10,7 @@
 #include "hosts/messagepump.h"
 #include "hosts/scripteddialogs.h"
 #include "platform/systemhooks.h"
+#include "render/canvas.h"
 #include "render/depthbuffers.h"
 #include "render/drawcontext.h"
 #include "settings/core/colorfile.h"
@@ -301,7 +302,20 @@ int writeWorksheet(const RenderOptions &o, const ModelState &model, const Drawin
     return kWritten;
 }
 
+int draw(const RenderOptions &o);
+
+// A picture (or a frame) whose memory cannot be had writes nothing: the file is not written.
 int run(const RenderOptions &o)
+{
+    try {
+        return draw(o);
+    } catch (const PictureMemoryError &e) {
+        printError(e.message());
+        return kNotWritten;
+    }
+}
+
+int draw(const RenderOptions &o)
 {
     ModelState model;
     // One picture a sampling (a sweep draws each frame from its own): no work arrays, and
@@ -357,6 +371,8 @@ int run(const RenderOptions &o)
             return writeAudio(o, model);
         }
         form.build();
+    } catch (const PictureMemoryError &) {
+        throw;
     } catch (const InputError &e) {
         printError(lessonRefusal(o, form, e.message()));
         return kRefused;
@@ -412,6 +428,9 @@ int run(const RenderOptions &o)
 void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    // A picture without memory is refused with the program's own message.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QImage: out of memory")))
         return;
     std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);

@@ -10,12 +10,15 @@
 #include "cli/renderoptions.h"
 #include "model/modelstate.h"
 #include "base/inputerror.h"
+#include "render/canvas.h"
 #include "render/drawcontext.h"
 #include "render/drawingmode.h"
 
 #include <QCoreApplication>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -116,14 +119,21 @@ SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &m
     const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
     Progress progress;
     QString failure;
+    // A run that fails leaves no part of itself behind: a GIF is put in place only when whole,
+    // numbered frames are removed again.
+    QStringList written;
+    const auto removeWritten = [&written] {
+        for (const QString &frame : written)
+            QFile::remove(frame);
+    };
     host.onFrame = [&](int n, const OffscreenTarget &dimetric, const OffscreenTarget &orthogonal) {
         const auto &image = (shown == SweepHost::Picture::Dimetric ? dimetric : orthogonal).image();
         if (!image)
             failure = QStringLiteral("no picture was drawn");
         else if (gif)
             failure = gif->addFrame(*image, frameDelay(n, o.fps));
-        else
-            failure = writePictureFile(*image, o.framePath(n), format);
+        else if (failure = writePictureFile(*image, o.framePath(n), format); failure.isEmpty())
+            written << o.framePath(n);
         if (failure.isEmpty()) {
             progress.frame(n, state.frameCount);
         } else {
@@ -136,15 +146,21 @@ SweepOutcome writeSweep(const RenderOptions &o, DrawContext &ctx, DrawingMode &m
     FramePacer unpaced;
     try {
         SweepRun(host, state, ctx, dialogs, unpaced).run();
+    } catch (const PictureMemoryError &) {
+        removeWritten();
+        throw;
     } catch (const InputError &e) {
+        removeWritten();
         return {SweepOutcome::Status::Refused, e.message()};
     }
     if (failure.isEmpty() && gif) {
         if (const QString f = gif->finish(); !f.isEmpty())
             failure = QStringLiteral("cannot write %1: %2").arg(o.output, f);
     }
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
+        removeWritten();
         return {SweepOutcome::Status::NotWritten, failure};
+    }
     return {};
 }
 

@@ -1,12 +1,15 @@
 #include "files/inifile.h"
 
 #include "base/numberreader.h"
+#include "platform/systemhooks.h"
 
 #include <QCoreApplication>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -225,6 +228,28 @@ QString cannotCreate(int error, const QString &folder)
         return QCoreApplication::translate("IniFile",
                                            "в папке %1 не удалось создать временный файл")
             .arg(folder);
+    }
+}
+
+// The temporaries of the file's earlier saves that were killed before their rename: the
+// file's name, a point and six letters or digits, the user's own plain files, not written to
+// for longer than any save takes.
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(target.fileName())));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(
+        -IniFile::kStaleTemporarySeconds);
+    const QDir folder = target.absoluteDir();
+    const QFileInfoList entries =
+        folder.entryInfoList({target.fileName() + QStringLiteral(".*")},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (pattern.match(entry.fileName()).hasMatch() && !entry.isSymLink()
+            && systemhooks::ownerOf(entry.filePath()) == systemhooks::FileOwner::Own
+            && entry.lastModified().toUTC() < before)
+            QFile::remove(entry.filePath());
     }
 }
 
@@ -451,7 +476,41 @@ void IniFile::writeInteger(const QString &section, const QString &key, std::int3
 bool IniFile::save(const QString &path, QString *reason) const
 {
     QString dummy;
+    return saveChecked(path, reason ? *reason : dummy);
+}
+
+bool IniFile::saveUserFile(const QString &path, QString *reason) const
+{
+    QString dummy;
     QString &why = reason ? *reason : dummy;
+    switch (systemhooks::ownerOf(path)) {
+    case systemhooks::FileOwner::Missing:
+    case systemhooks::FileOwner::Own:
+        break;
+    case systemhooks::FileOwner::OthersFile:
+        why = QCoreApplication::translate("IniFile", "файл принадлежит другому пользователю");
+        return false;
+    case systemhooks::FileOwner::OthersLink:
+        why = QCoreApplication::translate(
+            "IniFile", "на его месте стоит символическая ссылка другого пользователя");
+        return false;
+    case systemhooks::FileOwner::LinkToOthersFile:
+        why = QCoreApplication::translate(
+            "IniFile", "символическая ссылка на его месте ведёт к файлу другого пользователя");
+        return false;
+    }
+    removeStaleTemporaries(path);
+    return saveChecked(path, why);
+}
+
+bool IniFile::placedByOtherUser(const QString &path)
+{
+    const systemhooks::FileOwner owner = systemhooks::ownerOf(path);
+    return owner != systemhooks::FileOwner::Own && owner != systemhooks::FileOwner::Missing;
+}
+
+bool IniFile::saveChecked(const QString &path, QString &why) const
+{
     const QFileInfo target(path);
     const QString folder = QDir::toNativeSeparators(target.absolutePath());
     const QFileInfo folderInfo(target.absolutePath());
@@ -486,14 +545,18 @@ bool IniFile::save(const QString &path, QString *reason) const
         return false;
     }
 
+    // Unbuffered: every byte's write is checked here. A text left in a buffer would be
+    // written by the commit, which does not tell when that last write fails (a full disk then
+    // put an empty file in place of the old one).
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         why = cannotCreate(errno, folder);
         return false;
     }
     errno = 0;
-    if (file.write(m_text) != m_text.size()) {
+    if (file.write(m_text) != m_text.size() || !file.flush()
+        || !systemhooks::syncToDisk(file)) {
         const int error = errno;
         file.cancelWriting();
         why = cannotWrite(error);

@@ -85,8 +85,20 @@ public:
     // the old one, which stays untouched on any failure. On failure the cause in Russian, a
     // clause without the file's name, goes to *reason.
     bool save(const QString &path, QString *reason = nullptr) const;
+    // The same for a file the program keeps for the user beside the settings: a file or link
+    // that another user placed there is refused (see systemhooks::ownerOf), and temporaries
+    // that an earlier save left behind when it was killed are cleared first.
+    bool saveUserFile(const QString &path, QString *reason = nullptr) const;
+
+    // Whether a file or link at path is one that saveUserFile refuses: another user's.
+    static bool placedByOtherUser(const QString &path);
+
+    // How old a temporary of a save must be to count as left behind: no save takes so long.
+    static constexpr int kStaleTemporarySeconds = 60;
 
 private:
+    bool saveChecked(const QString &path, QString &why) const;
+
     QByteArray m_text;
 };
 

@@ -211,28 +211,24 @@ public:
         const std::size_t stride = static_cast<std::size_t>(m_width) + 1;
         m_data.reset(new unsigned char[stride * m_height]);
         std::fill(std::begin(m_slots), std::end(m_slots), kEmpty);
-        QRgb last = 0;
-        unsigned char lastIndex = 0;
-        bool haveLast = false;
         for (int y = 0; y < m_height; ++y) {
             const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             unsigned char *out = m_data.get() + stride * y;
             *out++ = 0;  // no filter
-            for (int x = 0; x < m_width; ++x) {
-                // Runs of one colour are the rule: the last colour is asked first.
-                const QRgb colour = pixels[x] & 0xffffffu;
-                if (!haveLast || colour != last) {
-                    const int found = lookUp(colour);
-                    if (found < 0)
-                        return false;
-                    last = colour;
-                    lastIndex = static_cast<unsigned char>(found);
-                    haveLast = true;
-                }
-                out[x] = lastIndex;
+            // Runs of one colour are the rule: each run is measured eight pixels at a time
+            // and its colour looked up once.
+            for (int x = 0; x < m_width;) {
+                const QRgb colour = pixels[x];
+                const int found = lookUp(colour & 0xffffffu);
+                if (found < 0)
+                    return false;
+                const int end = runEnd(pixels, x + 1, m_width, colour);
+                std::memset(out + x, found, static_cast<std::size_t>(end - x));
+                x = end;
             }
         }
-        m_bits = m_colours.size() <= 2 ? 1 : m_colours.size() <= 4 ? 2 : m_colours.size() <= 16 ? 4 : 8;
+        const std::size_t colours = m_colours.size();
+        m_bits = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
         if (m_bits < 8)
             pack(stride);
         return true;
@@ -251,9 +247,27 @@ private:
     static constexpr std::uint32_t kEmpty = 0xffffffffu;  // no colour has its top byte set
     static constexpr int kSlots = 1024;                   // four times the colours, at most
 
+    // The first of pixels[from..width) that is not `colour`, else width.
+    static int runEnd(const QRgb *pixels, int from, int width, QRgb colour)
+    {
+        const std::uint64_t two = std::uint64_t(colour) << 32 | colour;
+        int x = from;
+        for (; x + 8 <= width; x += 8) {
+            std::uint64_t words[4];
+            std::memcpy(words, pixels + x, sizeof words);
+            if (((words[0] ^ two) | (words[1] ^ two) | (words[2] ^ two) | (words[3] ^ two)) != 0)
+                break;
+        }
+        while (x < width && pixels[x] == colour)
+            ++x;
+        return x;
+    }
+
     // The colour's palette index, a new one when it is new; -1 past 256 colours.
     int lookUp(QRgb colour)
     {
+        if (colour == m_lastColour)
+            return m_lastIndex;
         std::uint32_t slot = (colour * 0x9e3779b1u) >> 22;
         for (;; slot = (slot + 1) & (kSlots - 1)) {
             if (m_slots[slot] == kEmpty) {
@@ -264,8 +278,11 @@ private:
                 m_colours.push_back(colour);
                 return m_indices[slot];
             }
-            if (m_slots[slot] == colour)
-                return m_indices[slot];
+            if (m_slots[slot] == colour) {
+                m_lastColour = colour;
+                m_lastIndex = m_indices[slot];
+                return m_lastIndex;
+            }
         }
     }
 
@@ -273,19 +290,36 @@ private:
     // row's last byte has beyond its pixels is zero. Each row moves left over itself.
     void pack(std::size_t stride)
     {
+        if (m_bits == 1)
+            packAs<1>(stride);
+        else if (m_bits == 2)
+            packAs<2>(stride);
+        else
+            packAs<4>(stride);
+    }
+
+    template <int Bits>
+    void packAs(std::size_t stride)
+    {
+        constexpr int perByte = 8 / Bits;
         const std::size_t packedLine = lineBytes();
-        const int perByte = 8 / m_bits;
+        const int whole = m_width / perByte;
         for (int y = 0; y < m_height; ++y) {
             const unsigned char *in = m_data.get() + stride * y + 1;
             unsigned char *out = m_data.get() + packedLine * y;
             out[0] = 0;
             ++out;
-            for (int x = 0; x < m_width; x += perByte) {
+            for (int b = 0; b < whole; ++b) {
                 unsigned byte = 0;
-                const int count = std::min(perByte, m_width - x);
-                for (int i = 0; i < count; ++i)
-                    byte |= unsigned(in[x + i]) << (8 - m_bits * (i + 1));
-                out[x / perByte] = static_cast<unsigned char>(byte);
+                for (int i = 0; i < perByte; ++i)
+                    byte |= unsigned(in[b * perByte + i]) << (8 - Bits * (i + 1));
+                out[b] = static_cast<unsigned char>(byte);
+            }
+            if (const int rest = m_width - whole * perByte; rest > 0) {
+                unsigned byte = 0;
+                for (int i = 0; i < rest; ++i)
+                    byte |= unsigned(in[whole * perByte + i]) << (8 - Bits * (i + 1));
+                out[whole] = static_cast<unsigned char>(byte);
             }
         }
     }
@@ -295,6 +329,8 @@ private:
     std::vector<QRgb> m_colours;
     std::uint32_t m_slots[kSlots];
     unsigned char m_indices[kSlots];
+    std::uint32_t m_lastColour = kEmpty;
+    int m_lastIndex = 0;
 };
 
 // The compressed stream of a palette picture's data, in `stream` and `size`.

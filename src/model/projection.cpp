@@ -1,7 +1,9 @@
 #include "model/projection.h"
 
 #include "base/rounding.h"
+#include "model/fourpoints.h"
 #include "platform/secondcore.h"
+#include "platform/vectorlevel.h"
 
 #include <cmath>
 
@@ -117,25 +119,82 @@ void measureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa
     height = widenedSpan(ymax, ymin);
 }
 
+namespace {
+
+struct Rotation
+{
+    double ca, sa, cb, sb, s;
+    TimeCentring centring;
+};
+
+// One point, as the four-wide body computes each of its lanes.
+[[gnu::always_inline]] inline PointF3 rotatePoint(const PointF3 &p, const Rotation &r)
+{
+    const double t = r.centring(p[0]), a = p[1], b = p[2];
+    const double u = a * r.ca - t * r.sa;
+    const double v = a * r.sa + t * r.ca;
+    const double w = b * r.cb + v * r.sb;
+    const double d = -b * r.sb + v * r.cb;
+    return {static_cast<float>(u * r.s), static_cast<float>(w * r.s),
+            static_cast<float>(d * r.s)};
+}
+
+// Four points at a time in double vectors, the same operations in the same order as
+// rotatePoint, so every lane has its bits; the last few points one by one.
+[[gnu::always_inline]] inline void rotateBody(const PointF3 *from, PointF3 *to, std::size_t count,
+                                              const Rotation &r)
+{
+    using fourpoints::D4;
+    using fourpoints::F4;
+    const D4 ca = {r.ca, r.ca, r.ca, r.ca}, sa = {r.sa, r.sa, r.sa, r.sa};
+    const D4 cb = {r.cb, r.cb, r.cb, r.cb}, sb = {r.sb, r.sb, r.sb, r.sb};
+    const D4 s = {r.s, r.s, r.s, r.s};
+    const double m = r.centring.middle, k = r.centring.k;
+    const D4 middle = {m, m, m, m}, scale = {k, k, k, k};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const fourpoints::Four p = fourpoints::load(from + i);
+        D4 t = p.c0;
+        if (r.centring.on)
+            t = __builtin_convertvector(__builtin_convertvector((t - middle) * scale, F4), D4);
+        const D4 a = p.c1, b = p.c2;
+        const D4 u = a * ca - t * sa;
+        const D4 v = a * sa + t * ca;
+        const D4 w = b * cb + v * sb;
+        const D4 d = -b * sb + v * cb;
+        fourpoints::store(to + i, u * s, w * s, d * s);
+    }
+    for (; i < count; ++i)
+        to[i] = rotatePoint(from[i], r);
+}
+
+VORTELLA_AVX2_TARGET void rotateAvx2(const PointF3 *from, PointF3 *to, std::size_t count,
+                                     const Rotation &r)
+{
+    rotateBody(from, to, count, r);
+}
+
+void rotateBaseline(const PointF3 *from, PointF3 *to, std::size_t count, const Rotation &r)
+{
+    rotateBody(from, to, count, r);
+}
+
+} // namespace
+
 void rotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
                  std::int32_t stepCount, const TimeCentring &centring)
 {
     if (stepCount < 0)
         return;
-    const double ca = std::cos(alfa), sa = std::sin(alfa), cb = std::cos(beta), sb = std::sin(beta);
+    const Rotation r{std::cos(alfa), std::sin(alfa), std::cos(beta), std::sin(beta), s, centring};
     const PointF3 *from = source.data();
     PointF3 *to = target.data();
+    const bool avx2 = vectorLevel() == VectorLevel::Avx2;
     SecondCore::split(static_cast<size_t>(stepCount) + 1, kParallelPoints, [=](size_t a0, size_t a1) {
-        for (size_t i = a0; i < a1; ++i) {
-            const PointF3 p = from[i];
-            const double t = centring(p[0]), a = p[1], b = p[2];
-            const double u = a * ca - t * sa;
-            const double v = a * sa + t * ca;
-            const double w = b * cb + v * sb;
-            const double d = -b * sb + v * cb;
-            to[i] = {static_cast<float>(u * s), static_cast<float>(w * s),
-                     static_cast<float>(d * s)};
-        }
+        if (avx2)
+            rotateAvx2(from + a0, to + a0, a1 - a0, r);
+        else
+            rotateBaseline(from + a0, to + a0, a1 - a0, r);
     });
 }
 

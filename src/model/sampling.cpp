@@ -49,15 +49,24 @@ struct WorkToZero
     size_t count = 0;
 };
 
+// What a sampling reads, taken when it starts: a handler run between its blocks may change the
+// model's values, never the points of a sampling under way.
+struct SampleInputs
+{
+    double A1, w1, fi1, A2, w2, fi2, tmin, step;
+    PointF3 *c1, *c2, *c3;
+};
+
 // Points [from, to) with the time t0 at point `from`, advanced by a running sum, in blocks: the
 // times of a block first, then both sines over the block (vectorised), then the points, and
 // the same block of the work arrays to zero zeroed on the same core. Returns the time after
 // the last point.
-double samplePoints(ModelState &s, const WorkToZero &zero, size_t from, size_t to, double t0)
+double samplePoints(const SampleInputs &in, const WorkToZero &zero, size_t from, size_t to,
+                    double t0)
 {
     constexpr size_t kBlock = 512;
-    const double tmin = s.tmin, step = s.step;
-    PointF3 *c1 = s.curveA1.data(), *c2 = s.curveA2.data(), *c3 = s.curveA3.data();
+    const double tmin = in.tmin, step = in.step;
+    PointF3 *c1 = in.c1, *c2 = in.c2, *c3 = in.c3;
     double times[kBlock];
     float a1[kBlock], a2[kBlock];
     double t = t0;
@@ -67,8 +76,8 @@ double samplePoints(ModelState &s, const WorkToZero &zero, size_t from, size_t t
             times[j] = t;
             t += step;
         }
-        sampleSine(s.A1, s.w1, s.fi1, times, a1, m);
-        sampleSine(s.A2, s.w2, s.fi2, times, a2, m);
+        sampleSine(in.A1, in.w1, in.fi1, times, a1, m);
+        sampleSine(in.A2, in.w2, in.fi2, times, a2, m);
         for (size_t j = 0; j < m; ++j) {
             const float dt = static_cast<float>(times[j] - tmin);
             c1[b + j] = {dt, a1[j], 0.0f};
@@ -165,9 +174,9 @@ QString notEnoughMemoryMessage(long double points)
         .arg(formatNumber(points));
 }
 
-void sampleCurves(ModelState &s)
+bool sampleCurves(ModelState &s, const std::function<void()> &pump)
 {
-    ++s.generation;
+    const std::uint64_t generation = ++s.generation;
 
     const long double ratio = (static_cast<long double>(s.tmax) - s.tmin) / s.step;
     const auto count = stepCountFor(s.tmin, s.tmax, s.step);
@@ -180,8 +189,7 @@ void sampleCurves(ModelState &s)
                                "Проверьте значения tmin, tmax и шага.")
                    .arg(std::numeric_limits<std::int32_t>::max()),
                false);
-    s.stepCount = *count;
-    const size_t n = static_cast<size_t>(s.stepCount) + 1;
+    const size_t n = static_cast<size_t>(*count) + 1;
 
     // Memory is handed out when first touched: arrays beyond what the system can give would
     // get the program killed half way through sampling, so they are refused before.
@@ -193,27 +201,55 @@ void sampleCurves(ModelState &s)
     } catch (const std::bad_alloc &) {
         refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
     }
+    const SampleInputs in{s.A1, s.w1, s.fi1, s.A2, s.w2, s.fi2, s.tmin, s.step,
+                          s.curveA1.data(), s.curveA2.data(), s.curveA3.data()};
+    const Oscillations sampled = Oscillations::fromModel(s);
+    // Until the last point is in, no picture takes these points: a handler run between the
+    // blocks finds no points ready.
+    s.stepCount = -1;
+    s.dataReady = false;
 
     // The running time is a serial sum, but it is cheap; the sines are not. The upper part of
-    // the points is sampled on a second core from the time the sum reaches there (summed there
-    // too, while the lower part is sampled here), so every point gets exactly the value a single
-    // pass would give it.
-    const size_t split = worthTwoCores(n) ? n / 2 : n;
-    double lowEnd = s.tmin, highEnd = s.tmin;
-    inParallel(
-        split < n, [&] { lowEnd = samplePoints(s, zero, 0, split, s.tmin); },
-        [&] {
-            if (split == n)
-                return;
-            double t = s.tmin;
-            for (size_t i = 0; i < split; ++i)
-                t += s.step;
-            highEnd = samplePoints(s, zero, split, n, t);
-        });
-    s.sampleTime = split < n ? highEnd : lowEnd;
+    // each round of points is sampled on a second core from the time the sum reaches there
+    // (summed there too, while the lower part is sampled here), so every point gets exactly
+    // the value a single pass would give it. Messages run between rounds, never while the
+    // second core writes.
+    const size_t round = pump ? kPumpPoints : n;
+    double t = in.tmin;
+    for (size_t from = 0; from < n;) {
+        const size_t to = std::min(n, from + round);
+        const size_t split = worthTwoCores(to - from) ? from + (to - from) / 2 : to;
+        double lowEnd = t, highEnd = t;
+        inParallel(
+            split < to, [&] { lowEnd = samplePoints(in, zero, from, split, t); },
+            [&] {
+                if (split == to)
+                    return;
+                double tSplit = t;
+                for (size_t i = from; i < split; ++i)
+                    tSplit += in.step;
+                highEnd = samplePoints(in, zero, split, to, tSplit);
+            });
+        t = split < to ? highEnd : lowEnd;
+        from = to;
+        if (from < n && pump) {
+            pump();
+            // Another sampling owns the arrays now.
+            if (s.generation != generation)
+                return false;
+            if (s.stopRequested) {
+                releaseAll(s, false);
+                s.curvesTransformed = false;
+                return false;
+            }
+        }
+    }
+    s.stepCount = *count;
+    s.sampleTime = t;
     s.curvesTransformed = false;
-    s.sampled = Oscillations::fromModel(s);
+    s.sampled = sampled;
     s.dataReady = true;
+    return true;
 }
 
 void sampleAgainIfTransformed(ModelState &s)

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vortella {
@@ -25,7 +27,16 @@ QString notEnoughMemoryMessage(long double points);
 // a2(t) and the spatial figure into curveA1..curveA3 with a running-sum time. Throws InputError (the arrays
 // then empty, stepCount -1, dataReady false) when the count is impossible or the memory
 // cannot be had, checked before allocating; no renderer draws from partly sized arrays.
-void sampleCurves(ModelState &state);
+//
+// With a pump, messages run after every kPumpPoints points (a shorter sampling never pumps):
+// meanwhile stepCount is -1 and dataReady false, so no handler takes the points half filled.
+// A handler that samples anew (generation changed) ends this sampling, which then touches
+// nothing again; stopRequested ends it with the arrays empty. Either returns false; a sampling
+// that took every point returns true.
+bool sampleCurves(ModelState &state, const std::function<void()> &pump = {});
+
+// Points sampled between two pumps: a millisecond or two of work.
+inline constexpr std::size_t kPumpPoints = std::size_t(1) << 18;
 
 // Without work arrays (ModelState::keepWorkArrays) a picture transforms the curves in place:
 // a later picture of the same sampling samples them again first, from the model values as they

@@ -33,6 +33,23 @@ std::unique_ptr<QFile> openDirect(const QString &path, QString &failure);
 // merely missing); empty otherwise.
 QString unfollowableLinkFailure(const QString &path);
 
+// Whose the entry at path is, for a file the program keeps for the user: a file or link that
+// another user placed there (root's settings beside a portable copy may be such a decoy of a
+// system file) is not written through. Systems without owners of this kind answer Own.
+enum class FileOwner {
+    Missing,            // nothing of that name
+    Own,                // the user's file, or the user's link to one of the user's files
+    OthersFile,         // a file of another user
+    OthersLink,         // a symbolic link another user made
+    LinkToOthersFile,   // the user's link to another user's file
+};
+FileOwner ownerOf(const QString &path);
+
+// Writes what the file holds through to the disk, so that a rename after it cannot leave an
+// empty file behind after a crash and a full disk that the cache hid is told. False with errno
+// set on failure.
+bool syncToDisk(QFileDevice &file);
+
 // strtold of a plain ASCII number with a decimal point, whatever the process's locale.
 long double readLongDouble(const char *text, char **end);
 

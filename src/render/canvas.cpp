@@ -3,6 +3,8 @@
 #include "hosts/picturetarget.h"
 #include "render/pixelround.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 namespace vortella {
 
 Canvas::Canvas(QSize size, PictureTarget *target, qreal pixelRatio)
+    // A client area of zero pixels still gets a valid one-pixel image, drawn into nowhere.
     : m_image(std::make_shared<QImage>(std::max(size.width(), 1), std::max(size.height(), 1),
                                        QImage::Format_RGB32))
     , m_target(target)
@@ -17,9 +20,9 @@ Canvas::Canvas(QSize size, PictureTarget *target, qreal pixelRatio)
     , m_height(std::max(size.height(), 0))
     , m_ratio(pixelRatio > 0 ? pixelRatio : 1.0)
 {
-    // A client area of zero pixels still gets a valid one-pixel image, drawn into nowhere.
+    // Refused before the target shows anything: it keeps the picture it had.
     if (m_image->isNull())
-        m_image = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+        throw PictureMemoryError(memoryMessage(size));
     m_image->fill(qRgb(255, 255, 255));
     m_bits = m_image->bits();
     m_stride = m_image->bytesPerLine();
@@ -27,6 +30,15 @@ Canvas::Canvas(QSize size, PictureTarget *target, qreal pixelRatio)
         m_width = m_height = 0;
     if (m_target)
         m_target->attach(m_image);
+}
+
+QString Canvas::memoryMessage(QSize size)
+{
+    return QCoreApplication::translate("Canvas",
+                                       "Внимание! Недостаточно памяти для изображения %1 × %2 "
+                                       "пикселей.")
+        .arg(size.width())
+        .arg(size.height());
 }
 
 Canvas::~Canvas()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/inputerror.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +14,14 @@
 namespace vortella {
 
 class PictureTarget;
+
+// A picture whose memory cannot be had: refused before anything is drawn or shown. An
+// InputError to the windows' guards; the command line tells it from a refused input.
+class PictureMemoryError : public InputError
+{
+public:
+    using InputError::InputError;
+};
 
 // A raster canvas over an image of its own, with exact pixel rules:
 // - lineTo paints from the current position up to, not including, the end point;
@@ -24,11 +35,15 @@ class Canvas
 {
 public:
     // A blank (white) image of the given size in device pixels; with a target, the target shows
-    // it at once. At a pixel ratio above 1 (a scaled screen) pen widths grow with it.
+    // it at once. At a pixel ratio above 1 (a scaled screen) pen widths grow with it. Throws
+    // PictureMemoryError with memoryMessage when the image's memory cannot be had.
     explicit Canvas(QSize size, PictureTarget *target = nullptr, qreal pixelRatio = 1.0);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
+
+    // The refusal of a picture of that size for want of memory.
+    static QString memoryMessage(QSize size);
 
     // "Discard the picture": a new canvas of the target's current client size (in its device
     // pixels), shown on it.

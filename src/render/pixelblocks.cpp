@@ -1,47 +1,20 @@
 #include "render/pixelblocks.h"
 
+#include "model/fourpoints.h"
 #include "platform/vectorlevel.h"
 #include "platform/secondcore.h"
 #include "render/pixelround.h"
 
 #include <cstring>
 
-// The four-wide helpers below take and give vectors, whose calling convention differs between
-// the AVX2 copy and the helpers' own target: they must always be inlined (no lambdas), which
-// also holds at -O0.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace vortella {
 
 namespace {
 
-static_assert(sizeof(PointF3) == 3 * sizeof(float), "points lie packed, three floats each");
-
-using F4 = float __attribute__((vector_size(16)));
-using D4 = double __attribute__((vector_size(32)));
+using fourpoints::D4;
+using fourpoints::Four;
 using L4 = std::int64_t __attribute__((vector_size(32)));
 using I4 = std::int32_t __attribute__((vector_size(16)));
-
-// Points i..i+3 as one vector per coordinate.
-struct Four
-{
-    D4 c0, c1, c2;
-};
-
-[[gnu::always_inline]] inline Four loadFour(const PointF3 *p)
-{
-    F4 a, b, c;  // p0 p0 p0 p1 | p1 p1 p2 p2 | p2 p3 p3 p3
-    const auto *bytes = reinterpret_cast<const unsigned char *>(p);
-    std::memcpy(&a, bytes, sizeof a);
-    std::memcpy(&b, bytes + 16, sizeof b);
-    std::memcpy(&c, bytes + 32, sizeof c);
-    const F4 ab0 = __builtin_shufflevector(a, b, 0, 3, 6, 6);
-    const F4 ab1 = __builtin_shufflevector(a, b, 1, 4, 7, 7);
-    const F4 ab2 = __builtin_shufflevector(a, b, 2, 5, 5, 5);
-    return {__builtin_convertvector(__builtin_shufflevector(ab0, c, 0, 1, 2, 5), D4),
-            __builtin_convertvector(__builtin_shufflevector(ab1, c, 0, 1, 2, 6), D4),
-            __builtin_convertvector(__builtin_shufflevector(ab2, c, 0, 1, 4, 7), D4)};
-}
 
 [[gnu::always_inline]] inline D4 magnitude(D4 x)
 {
@@ -102,7 +75,7 @@ namespace {
     const L4 nx = {nearX, nearX, nearX, nearX}, ny = {nearY, nearY, nearY, nearY};
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        const Four f = loadFour(points + i);
+        const Four f = fourpoints::load(points + i);
         const D4 xq = f.c0 * dq;
         L4 a, b;
         const L4 ok = (magnitude(f.c0) < 67108864.0) & (magnitude(f.c1) < 67108864.0)
@@ -135,7 +108,7 @@ namespace {
     const double dcx = static_cast<double>(cx), dcy = static_cast<double>(cy);  // halves: exact
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        const Four f = loadFour(points + i);
+        const Four f = fourpoints::load(points + i);
         L4 a, b;
         const L4 ok = nearestFour(dcx - f.c0, a) & nearestFour(dcy - f.c1, b);
         storeFour(xs + i, a);

@@ -1,4 +1,4 @@
-// vortella-render --measure: the readouts of every example as JSON against formulas written
+// vortella-render --measure: the readouts of the examples as JSON against formulas written
 // here from the lesson file's own numbers, the text form in both languages, and the command
 // lines it refuses.
 
@@ -96,6 +96,8 @@ void TestMeasureCommand::testExamples_data()
     QTest::newRow("3 : 4") << "07-ratio-3-4.vortella" << "figure" << 3 << 4;
     QTest::newRow("unequal amplitudes") << "08-unequal-amplitudes.vortella" << "turning" << 1 << 1;
     QTest::newRow("heard beats") << "09-heard-beats.vortella" << "turning" << 1 << 1;
+    QTest::newRow("ellipse at 60") << "10-ellipse-60.vortella" << "ellipse" << 1 << 1;
+    QTest::newRow("nearly 2 : 3") << "11-nearly-2-3.vortella" << "turning" << 2 << 3;
 }
 
 void TestMeasureCommand::testExamples()

@@ -46,6 +46,9 @@ private slots:
     void testFullDiskKeepsTheOldGif();
     void testManyColoursAreQuantised();
     void testDifferenceFrames();
+    void testPictureMemoryRefused_data();
+    void testPictureMemoryRefused();
+    void testFailedFramesRemoved();
 
 private:
     struct Run
@@ -54,7 +57,8 @@ private:
         QString err;
     };
     // childSetup runs in the started process before the program, as a shell's ulimit would.
-    Run render(const QStringList &arguments, const std::function<void()> &childSetup = {});
+    Run render(const QStringList &arguments, const std::function<void()> &childSetup = {},
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     // One picture as the command draws it alone, read back; null on any failure.
     QImage picture(const QStringList &arguments);
     // Every frame of a GIF, with the delays in milliseconds.
@@ -71,9 +75,11 @@ void TestSweepCommand::init()
 }
 
 TestSweepCommand::Run TestSweepCommand::render(const QStringList &arguments,
-                                               const std::function<void()> &childSetup)
+                                               const std::function<void()> &childSetup,
+                                               const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
 #if defined(Q_OS_UNIX)
     if (childSetup)
         process.setChildProcessModifier(childSetup);
@@ -413,6 +419,59 @@ void TestSweepCommand::testDifferenceFrames()
 }
 
 }  // namespace
+
+void TestSweepCommand::testPictureMemoryRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList sweep{"--sweep", "w1=10:11", "--frames", "3"};
+    QTest::newRow("picture") << QStringList{"a.png"};
+    QTest::newRow("gif") << sweep + QStringList{"a.gif"};
+    QTest::newRow("frames") << sweep + QStringList{"f-%04d.png"};
+}
+
+// A picture whose memory cannot be had (8000 × 8000 pixels want 256 MB) is refused with its
+// message, and nothing is written: no stand-in of a single pixel.
+void TestSweepCommand::testPictureMemoryRefused()
+{
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::function<void()> limit;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's reservations break an address-space limit; its largest allocation it is.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS")
+                                           + ":allocator_may_return_null=1:max_allocation_size_mb=100");
+#elif defined(Q_OS_UNIX)
+    limit = [] {
+        const rlimit space{200UL << 20, 200UL << 20};
+        ::setrlimit(RLIMIT_AS, &space);
+    };
+#else
+    QSKIP("the memory of a child is limited by POSIX means only");
+#endif
+    arguments.last() = path(arguments.last());
+    const Run run = render(QStringList{"--size", "8000x8000"} + arguments, limit, environment);
+    // Only the sanitizer's own notes (lines of "==") may stand beside the message.
+    QStringList lines = run.err.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("==")); });
+    QCOMPARE(lines.join(QLatin1Char('\n')),
+             QStringLiteral("Внимание! Недостаточно памяти для изображения 8000 × 8000 "
+                            "пикселей.\n"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{});
+}
+
+// Frames that a failed sweep wrote before the failure go again.
+void TestSweepCommand::testFailedFramesRemoved()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("fr/f-0001.png"))));
+    const Run run = render({"--size", "32x32", "--sweep", "A1=1:2", "--frames", "3",
+                            path(QStringLiteral("fr/f-%04d.png"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path(QStringLiteral("fr/f-0001.png"))), qPrintable(run.err));
+    QCOMPARE(QDir(path(QStringLiteral("fr"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"f-0001.png"});
+}
 
 QTEST_MAIN(TestSweepCommand)
 #include "test_sweep_command.moc"

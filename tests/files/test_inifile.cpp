@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,6 +27,11 @@ private slots:
     void testSaveFails();
     void testSaveReplacesWhole();
     void testFailedWriteKeepsOldFile();
+    void testFullDiskKeepsOldFile_data();
+    void testFullDiskKeepsOldFile();
+    void testUserFileOwners_data();
+    void testUserFileOwners();
+    void testStaleTemporariesCleared();
 
 private:
     static QByteArray readAll(const QString &path);
@@ -165,6 +173,127 @@ void TestIniFile::testFailedWriteKeepsOldFile()
     QCOMPARE(why, QStringLiteral("превышен допустимый размер файла"));
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vortella.ini"});
+}
+
+void TestIniFile::testFullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<int>("bytes");
+    // A text below Qt's write buffer was once kept there and lost by the commit unseen.
+    QTest::newRow("10 B") << 10;
+    QTest::newRow("1 KiB") << 1024;
+    QTest::newRow("16 KiB") << 16 * 1024;
+    QTest::newRow("100 KiB") << 100 * 1024;
+}
+
+// A real full file system: a small tmpfs filled to its last page.
+void TestIniFile::testFullDiskKeepsOldFile()
+{
+    QFETCH(int, bytes);
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const auto unmount = qScopeGuard([&] { ::umount(mountPoint.constData()); });
+    const QString path = dir.filePath("Vortella.ini");
+    const QByteArray old = "[a]\nk=1\n";
+    writeAll(path, old);
+    {
+        QFile fill(dir.filePath("fill"));
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size()) {
+        }
+    }
+    IniFile ini(QByteArray(bytes, ';'));
+    for (const bool userFile : {false, true}) {
+        QString why;
+        QVERIFY(!(userFile ? ini.saveUserFile(path, &why) : ini.save(path, &why)));
+        QCOMPARE(why, QStringLiteral("на диске не хватает места"));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"Vortella.ini", "fill"}));
+    }
+}
+
+void TestIniFile::testUserFileOwners_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");   // empty: written
+    QTest::newRow("own file") << "own" << "";
+    QTest::newRow("own link to own file") << "own link" << "";
+    QTest::newRow("own folder linked") << "linked folder" << "";
+    // Root's settings beside a portable copy, where another user placed a decoy.
+    QTest::newRow("another user's file") << "other file" << "файл принадлежит другому пользователю";
+    QTest::newRow("another user's link")
+        << "other link" << "на его месте стоит символическая ссылка другого пользователя";
+    QTest::newRow("own link to another user's file")
+        << "link to other" << "символическая ссылка на его месте ведёт к файлу другого пользователя";
+}
+
+void TestIniFile::testUserFileOwners()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    constexpr uid_t kNobody = 65534;
+    const bool needsRoot = setup.contains("other");
+    if (needsRoot && geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target.ini");
+    const QByteArray old = "[a]\nk=1\n";
+    writeAll(target, old);
+    QString path = dir.filePath("Vortella.ini");
+    const QByteArray targetName = QFile::encodeName(target), linkName = QFile::encodeName(path);
+    if (setup == "own" || setup == "other file") {
+        path = target;
+    } else if (setup == "linked folder") {
+        QVERIFY(QFile::link(dir.path(), dir.filePath("config")));
+        path = dir.filePath("config/target.ini");
+    } else {
+        QVERIFY(QFile::link(target, path));
+    }
+    if (setup == "other file" || setup == "link to other")
+        QCOMPARE(::chown(targetName.constData(), kNobody, kNobody), 0);
+    if (setup == "other link")
+        QCOMPARE(::lchown(linkName.constData(), kNobody, kNobody), 0);
+
+    QString why;
+    const bool saved = IniFile("[a]\nk=2\n").saveUserFile(path, &why);
+    QCOMPARE(why, reason);
+    QCOMPARE(saved, reason.isEmpty());
+    QCOMPARE(readAll(target), saved ? QByteArray("[a]\nk=2\n") : old);
+    // A link written through stays the link.
+    if (setup.contains(" link"))
+        QVERIFY(QFileInfo(dir.filePath("Vortella.ini")).isSymLink());
+}
+
+// Temporaries of saves that were killed before their rename, and what merely looks like one.
+void TestIniFile::testStaleTemporariesCleared()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Vortella.ini");
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QStringList stale{"Vortella.ini.Ab12Cd", "Vortella.ini.zzzzzz"};
+    const QStringList kept{"Vortella.ini.Fresh1", "Vortella.ini.bak", "Vortella.ini.Ab12Cd7",
+                           "Other.ini.Ab12Cd", "Vortella.ini.Link12"};
+    for (const QString &name : stale + kept) {
+        if (name == "Vortella.ini.Link12") {
+            QVERIFY(QFile::link(dir.filePath("Other.ini.Ab12Cd"), dir.filePath(name)));
+            continue;
+        }
+        writeAll(dir.filePath(name), "partial");
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (name != "Vortella.ini.Fresh1")
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    QString why;
+    QVERIFY2(IniFile("[a]\nk=1\n").saveUserFile(path, &why), qPrintable(why));
+    QStringList expected = kept + QStringList{"Vortella.ini"};
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

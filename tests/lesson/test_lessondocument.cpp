@@ -3,9 +3,14 @@
 #include "lesson/core/lessonform.h"
 #include "lesson/core/recentlessons.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 using namespace vortella;
 
@@ -54,6 +59,8 @@ private slots:
     void testStartupValues();
     void testBadFileChangesNothing();
     void testRecentList();
+    void testRecentNamesRoundTrip();
+    void testRecentListOfAnotherUser();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -188,6 +195,63 @@ void TestLessonDocument::testRecentList()
     QVERIFY_THROWS_EXCEPTION(LessonError, doc.read(files[9]));
     QVERIFY(!recent.paths().contains(files[9]));
     QCOMPARE(RecentLessons(store).paths().size(), 7);
+}
+
+// Whatever a name holds comes back as it went in, the others beside it; the older form of the
+// file, a name a line, is still read.
+void TestLessonDocument::testRecentNamesRoundTrip()
+{
+    const QString store = m_dir.filePath(QStringLiteral("round-trip/recent-lessons"));
+    const QString folder = QDir(m_dir.path()).absolutePath() + QLatin1Char('/');
+    const QStringList names{
+        folder + QStringLiteral("two\nlines.vortella"),
+        folder + QStringLiteral("cr\rlf\r\n.vortella"),
+        folder + QStringLiteral("per%0Acent%25.vortella"),
+        folder + QStringLiteral(" blanks around.vortella "),
+        folder + QString(70 * 1024, QLatin1Char('l')) + QStringLiteral(".vortella"),
+        folder + QStringLiteral("урок.vortella"),
+    };
+    {
+        RecentLessons recent(store);
+        for (auto name = names.rbegin(); name != names.rend(); ++name)
+            recent.add(*name);
+        QCOMPARE(recent.takeFailure(), QString());
+    }
+    QCOMPARE(RecentLessons(store).paths(), names);
+
+    const QString older = m_dir.filePath(QStringLiteral("round-trip/older"));
+    QFile file(older);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("/a/b.vortella\r\n  /c%25d.vortella  \n\n");
+    file.close();
+    QCOMPARE(RecentLessons(older).paths(),
+             (QStringList{QStringLiteral("/a/b.vortella"), QStringLiteral("/c%25d.vortella")}));
+}
+
+// A list file another user placed beside root's settings is neither read nor written through,
+// and that is said once.
+void TestLessonDocument::testRecentListOfAnotherUser()
+{
+#if defined(_WIN32)
+    QSKIP("files of another user are made with chown, which only POSIX systems have");
+#else
+    if (geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    const QString store = write(QStringLiteral("foreign-recent"), "/etc/decoy\n");
+    QCOMPARE(::chown(QFile::encodeName(store).constData(), 65534, 65534), 0);
+    RecentLessons recent(store);
+    QCOMPARE(recent.paths(), QStringList());
+    recent.add(write(QStringLiteral("mine.vortella"), "[Lesson]\nFormat=1\n"));
+    recent.add(m_dir.filePath(QStringLiteral("mine.vortella")));
+    QCOMPARE(recent.takeFailure(),
+             QStringLiteral("Список последних уроков не удалось записать в файл %1: файл "
+                            "принадлежит другому пользователю.")
+                 .arg(QDir::toNativeSeparators(store)));
+    QCOMPARE(recent.takeFailure(), QString());
+    QFile file(store);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("/etc/decoy\n"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLessonDocument)

@@ -1,9 +1,13 @@
 #include "model/projection.h"
+#include "platform/vectorlevel.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
+#include <random>
 
 using namespace vortella;
 
@@ -15,6 +19,8 @@ private slots:
     void testProjectPoint_data();
     void testProjectPoint();
     void testRotateCurve();
+    void testRotateCurveFourAtATime_data();
+    void testRotateCurveFourAtATime();
     void testCentreTimeAxis_data();
     void testCentreTimeAxis();
     void testMeasureExtents_data();
@@ -72,6 +78,65 @@ void TestProjection::testRotateCurve()
     PointArray untouched{{9, 9, 9}};
     rotateCurve(src, untouched, 0, 0, 1, -1);
     QCOMPARE(untouched[0], (PointF3{9, 9, 9}));
+}
+
+// Four points at a time in vectors, the last few one by one, both halves on both cores: every
+// point gets the bits of the per-point formula at every vector level, the centring included,
+// in place or not, for values from tiny to infinite and NaN.
+void TestProjection::testRotateCurveFourAtATime_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("inPlace");
+    for (const int count : {1, 3, 4, 5, 9, 60001})
+        for (const bool centred : {false, true})
+            QTest::addRow("%d points%s", count, centred ? ", centred" : "") << count << centred
+                                                                           << false;
+    QTest::newRow("in place, centred") << 1003 << true << true;
+}
+
+void TestProjection::testRotateCurveFourAtATime()
+{
+    QFETCH(int, count);
+    QFETCH(bool, centred);
+    QFETCH(bool, inPlace);
+    std::mt19937 random(count);
+    std::uniform_real_distribution<float> spread(-3.0f, 3.0f);
+    const float special[] = {0.0f, -0.0f, 1e-40f, -3.4e38f, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    PointArray source(count);
+    for (int i = 0; i < count; ++i) {
+        for (float &c : source[i])
+            c = random() % 9 == 0 ? special[random() % 6] : spread(random);
+    }
+    const double alfa = 0.7, beta = -2.1, s = 37.5;
+    const TimeCentring centring = centred ? TimeCentring{0.25, 3.5, true} : TimeCentring{};
+    const double ca = std::cos(alfa), sa = std::sin(alfa), cb = std::cos(beta), sb = std::sin(beta);
+    PointArray want(count);
+    for (int i = 0; i < count; ++i) {
+        const PointF3 p = source[i];
+        const double t = centred ? static_cast<float>((p[0] - 0.25) * 3.5) : p[0];
+        const double u = p[1] * ca - t * sa, v = p[1] * sa + t * ca;
+        want[i] = {float(u * s), float((p[2] * cb + v * sb) * s), float((-p[2] * sb + v * cb) * s)};
+    }
+    const auto same = [](float a, float b) {
+        return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (const VectorLevel level : {VectorLevel::Baseline, VectorLevel::Avx2}) {
+        if (level > detectedVectorLevel())
+            continue;
+        forceVectorLevelForTesting(level);
+        PointArray got = inPlace ? source : PointArray(count);
+        rotateCurve(inPlace ? got : source, got, alfa, beta, s, count - 1, centring);
+        resetVectorLevelForTesting();
+        for (int i = 0; i < count; ++i) {
+            for (int c = 0; c < 3; ++c) {
+                if (!same(got[i][c], want[i][c]))
+                    QFAIL(qPrintable(QStringLiteral("point %1, coordinate %2: %3, not %4")
+                                         .arg(i).arg(c).arg(got[i][c]).arg(want[i][c])));
+            }
+        }
+    }
 }
 
 void TestProjection::testCentreTimeAxis_data()

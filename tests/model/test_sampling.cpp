@@ -27,6 +27,8 @@ private slots:
     void testRefusedCounts_data();
     void testRefusedCounts();
     void testParallelEqualsSerial();
+    void testPumpedSampling_data();
+    void testPumpedSampling();
     void testExtendedSine();
     void testDoubleSine();
     void testSineAsExtended_data();
@@ -197,6 +199,76 @@ void TestSampling::testParallelEqualsSerial()
         t += s.step;
     }
     QCOMPARE(s.sampleTime, t);
+}
+
+void TestSampling::testPumpedSampling_data()
+{
+    QTest::addColumn<QString>("nested");
+    // What a handler does from the pump after the first round of points.
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("stop") << "stop";
+    // Larger arrays: their memory is new, the old freed under the outer sampling's feet.
+    QTest::newRow("a larger sampling") << "larger";
+    QTest::newRow("a refused sampling") << "refused";
+}
+
+// Messages run between rounds of points; a handler run there never finds points half filled,
+// a stop ends the sampling with the arrays empty, and a sampling of its own ends the outer one,
+// which then touches nothing (AddressSanitizer watches the freed arrays).
+void TestSampling::testPumpedSampling()
+{
+    QFETCH(QString, nested);
+    const double step = 0.0013;
+    const std::int32_t count = std::int32_t(2 * kPumpPoints + 1000);
+    ModelState s = model(0.7, 0.7 + count * step, step);
+    s.keepWorkArrays = true;
+    ModelState serial = s;
+    sampleCurves(serial);
+    QCOMPARE(serial.stepCount, count);
+
+    int pumps = 0;
+    bool seenHalfFilled = false;
+    const std::int32_t larger = count + 7000;
+    const bool complete = sampleCurves(s, [&] {
+        ++pumps;
+        seenHalfFilled = seenHalfFilled || s.pointsReady() || s.dataReady;
+        if (pumps > 1)
+            return;
+        if (nested == "stop") {
+            s.stopRequested = true;
+        } else if (nested == "larger") {
+            s.tmax = s.tmin + larger * step;
+            sampleCurves(s);
+        } else if (nested == "refused") {
+            s.step = -1;
+            QVERIFY_THROWS_EXCEPTION(InputError, sampleCurves(s));
+        }
+    });
+    QVERIFY(!seenHalfFilled);
+    QCOMPARE(pumps, nested == "nothing" ? 2 : 1);
+    QCOMPARE(complete, nested == "nothing");
+    if (nested == "nothing") {
+        // Bit for bit what one pass gives.
+        QCOMPARE(s.stepCount, count);
+        QVERIFY(s.dataReady && s.pointsReady());
+        QCOMPARE(s.sampleTime, serial.sampleTime);
+        for (const auto &[ours, theirs] : {std::pair{&s.curveA1, &serial.curveA1},
+                                          std::pair{&s.curveA2, &serial.curveA2},
+                                          std::pair{&s.curveA3, &serial.curveA3}})
+            QVERIFY(std::memcmp(ours->data(), theirs->data(), ours->size() * sizeof(PointF3)) == 0);
+    } else if (nested == "larger") {
+        // The nested sampling's points, whole.
+        QCOMPARE(s.stepCount, larger);
+        QVERIFY(s.dataReady && s.pointsReady());
+        ModelState alone = s;
+        sampleCurves(alone);
+        QVERIFY(std::memcmp(s.curveA3.data(), alone.curveA3.data(),
+                            s.curveA3.size() * sizeof(PointF3)) == 0);
+    } else {
+        QCOMPARE(s.stepCount, -1);
+        QVERIFY(!s.dataReady && !s.pointsReady());
+        QVERIFY(s.curveA1.empty());
+    }
 }
 
 void TestSampling::testExtendedSine()

@@ -71,6 +71,7 @@ private slots:
     void testTooLargeFile();
     void testUnwritable();
     void testReadOnlyFileInWritableFolder();
+    void testDecoyOfAnotherUser();
     void testBinaryFileAtTheLimit();
 
 private:
@@ -306,7 +307,7 @@ void TestColors::testUnwritable()
 }
 
 // The file's own rights are the cause, and the message names the file, not the folder, which
-// takes files. Run as nobody: root writes a read-only file.
+// takes files. Run as nobody, whose file it is: root writes a read-only file.
 void TestColors::testReadOnlyFileInWritableFolder()
 {
     QTemporaryDir dir;
@@ -314,6 +315,8 @@ void TestColors::testReadOnlyFileInWritableFolder()
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/Vortella.ini");
     writeAll(path, "[ColorA1]\nR=7\n");
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), testing::kNobody, testing::kNoGroup), 0);
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                    | QFile::ExeOther));
@@ -336,6 +339,27 @@ void TestColors::testReadOnlyFileInWritableFolder()
                             "прав на запись в него).").arg(path));
     QCOMPARE(readAll(path), QByteArray("[ColorA1]\nR=7\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Vortella.ini"});
+}
+
+// Root's settings beside a portable copy: a link another user put there in place of the file
+// is not written through.
+void TestColors::testDecoyOfAnotherUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root meets files of other users in its settings folder");
+    QTemporaryDir dir;
+    const QString system = dir.filePath(QStringLiteral("shadow"));
+    writeAll(system, "root:x:1:\n");
+    const QString path = dir.filePath(QStringLiteral("Vortella.ini"));
+    QVERIFY(QFile::link(system, path));
+    QCOMPARE(::lchown(QFile::encodeName(path).constData(), testing::kNobody, testing::kNoGroup), 0);
+    QString reason;
+    QVERIFY(!ColorFile(path).save(kSaved, &reason));
+    QCOMPARE(ColorFile(path).failureMessage(reason),
+             QStringLiteral("Не удалось записать файл %1: на его месте стоит символическая "
+                            "ссылка другого пользователя.").arg(path));
+    QCOMPARE(readAll(system), QByteArray("root:x:1:\n"));
+    QVERIFY(QFileInfo(path).isSymLink());
 }
 
 void TestColors::testBinaryFileAtTheLimit()

@@ -66,6 +66,8 @@ private slots:
     void testStepWarning();
     void testScaleBeforeFirstBuild();
     void testNestedRebuildDuringDrawing();
+    void testDuringSampling_data();
+    void testDuringSampling();
 
 private:
     void build() { f->form->buildClicked(); }
@@ -379,6 +381,53 @@ void TestBuildCycle::testNestedRebuildDuringDrawing()
     QVERIFY(f->model().pointsReady());
     QVERIFY(f->idleButtons());
     QVERIFY(inkPixels(f->form->orthogonalPicture()) > 100);
+}
+
+void TestBuildCycle::testDuringSampling_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("«Стоп» pressed") << true;
+    QTest::newRow("a build with other inputs") << false;
+}
+
+// A large sampling lets messages run between its blocks: «Стоп» ends the build before any
+// drawing, and a build begun there replaces it whole, the outer one touching nothing again.
+void TestBuildCycle::testDuringSampling()
+{
+    QFETCH(bool, stop);
+    // 600 000 steps of 0,01 period: a few blocks of the sampling.
+    f->setTexts({QStringLiteral("14=6000")});
+    const size_t points = 600001;
+    bool acted = false;
+    f->pump.hook = [&] {
+        ModelState &m = f->model();
+        if (acted || m.curveA1.size() != points || m.stepCount != -1)
+            return;
+        acted = true;
+        QVERIFY(!m.dataReady && !m.pointsReady());
+        if (stop) {
+            f->form->stopClicked();
+        } else {
+            f->setTexts({QStringLiteral("14=3")});
+            f->form->buildClicked();
+        }
+    };
+    build();
+    f->pump.hook = nullptr;
+    QVERIFY(acted);
+    QVERIFY(f->idleButtons());
+    QCOMPARE(findLabel(*f->form, 34)->text(), QStringLiteral("Диметрическая проекция"));
+    QCOMPARE(findLabel(*f->form, 33)->text(), QStringLiteral("Ортогональная проекция"));
+    if (stop) {
+        QCOMPARE(f->model().stepCount, -1);
+        QVERIFY(f->model().curveA1.empty());
+        QCOMPARE(inkPixels(f->form->dimetricPicture()), 0);
+        QCOMPARE(inkPixels(f->form->orthogonalPicture()), 0);
+    } else {
+        QCOMPARE(f->model().stepCount, 300);
+        QVERIFY(f->model().pointsReady());
+        QVERIFY(inkPixels(f->form->orthogonalPicture()) > 100);
+    }
 }
 
 QTEST_MAIN(TestBuildCycle)

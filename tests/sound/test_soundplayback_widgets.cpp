@@ -5,6 +5,8 @@
 #include "shell/formfixture.h"
 #include "sound/pulsefixture.h"
 
+#include "app/lessonfiles.h"
+
 #include "hosts/widgets/imagecontrol.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/soundmarkeroverlay.h"
@@ -16,7 +18,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -101,6 +105,7 @@ private slots:
     void testVolumeAtOnceOtherFieldsFixed();
     void testRebuildTakesOverTheSound();
     void testClosingDuringPlayback();
+    void testLessonOpenedDuringPlayback();
 
 private:
     SoundWindow *openSoundWindow();
@@ -423,6 +428,35 @@ void TestSoundPlayback::testClosingDuringPlayback()
     const Recording heard(m_server.recorded(), before);
     QVERIFY(heard.frames() - heard.lastSounding() > kRate / 5);
     // No click: the last frames fade to nothing.
+    QVERIFY2(heard.endPeak() < 26214 / 8, qPrintable(QString::number(heard.endPeak())));
+}
+
+// A lesson opened while the sound plays: the sound fades out first, and the window shows the
+// lesson's choices with its fields open again, never what does not sound.
+void TestSoundPlayback::testLessonOpenedDuringPlayback()
+{
+    const qsizetype before = startEndless();
+    QVERIFY(before >= 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quiet.vortella"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Lesson]\nFormat=1\n[Sound]\nChannels=a1\nPitch=220\n");
+    file.close();
+    m_fixture->owner.lessonFiles()->openLessonFile(path);
+    QVERIFY(!m_window->player().playing());
+    auto *a1Only = m_window->findChild<QRadioButton *>(QStringLiteral("RadioButton3"));
+    QVERIFY(a1Only->isChecked() && a1Only->isEnabled());
+    auto *pitch = m_window->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    QCOMPARE(pitch->text(), QStringLiteral("220"));
+    QVERIFY(pitch->isEnabled());
+    // Until «Стоп» is the start-up value again: the duration counts.
+    QVERIFY(!m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->isChecked());
+    QVERIFY(m_window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->isEnabled());
+    QVERIFY(button("Button1")->isEnabled() && !button("Button2")->isEnabled());
+    QVERIFY(recordOn(0.3));
+    const Recording heard(m_server.recorded(), before);
+    QVERIFY(heard.frames() - heard.lastSounding() > kRate / 5);
     QVERIFY2(heard.endPeak() < 26214 / 8, qPrintable(QString::number(heard.endPeak())));
 }
 

@@ -1,16 +1,38 @@
 #include "lesson/core/recentlessons.h"
 
+#include "files/inifile.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vortella {
 
 namespace {
 
-// A longer file is not the list.
-constexpr qint64 kMaxStoreBytes = 64 * 1024;
+// Eight names as long as a command line can hand over (128 KiB each) fit; a longer file is not
+// the list, and only its first part is read.
+constexpr qint64 kMaxStoreBytes = 4 * 1024 * 1024;
+
+QByteArray encoded(const QString &path)
+{
+    QByteArray out;
+    for (const char c : path.toUtf8()) {
+        switch (c) {
+        case '%': out += "%25"; break;
+        case '\r': out += "%0D"; break;
+        case '\n': out += "%0A"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray withoutCarriageReturn(const QByteArray &line)
+{
+    return line.endsWith('\r') ? line.chopped(1) : line;
+}
 
 } // namespace
 
@@ -23,13 +45,26 @@ void RecentLessons::load()
 {
     if (m_storePath.isEmpty())
         return;
+    // Another user's file is not the user's list.
     QFile file(m_storePath);
-    if (!QFileInfo(m_storePath).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(m_storePath).isFile() || IniFile::placedByOtherUser(m_storePath)
+        || !file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray text = file.read(kMaxStoreBytes);
+    const QByteArray text = file.read(kMaxStoreBytes + 1);
+    QList<QByteArray> lines = text.left(kMaxStoreBytes).split('\n');
+    // A line cut off at the limit is no name.
+    if (text.size() > kMaxStoreBytes)
+        lines.removeLast();
+    const bool percentEncoded =
+        !lines.isEmpty() && withoutCarriageReturn(lines.front()) == QByteArrayView(kFormLine);
+    if (percentEncoded)
+        lines.removeFirst();
     bool dropped = false;
-    for (const QByteArray &line : text.split('\n')) {
-        const QString path = QString::fromUtf8(line.trimmed());
+    for (const QByteArray &line : lines) {
+        const QString path =
+            percentEncoded
+                ? QString::fromUtf8(QByteArray::fromPercentEncoding(withoutCarriageReturn(line)))
+                : QString::fromUtf8(line.trimmed());
         if (path.isEmpty())
             continue;
         // Only an absolute path names a lesson: a relative or damaged line could never be
@@ -45,17 +80,28 @@ void RecentLessons::load()
         store();
 }
 
-void RecentLessons::store() const
+void RecentLessons::store()
 {
     if (m_storePath.isEmpty())
         return;
     QDir().mkpath(QFileInfo(m_storePath).absolutePath());
-    QSaveFile file(m_storePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    QByteArray text = QByteArray(kFormLine) + '\n';
     for (const QString &path : m_paths)
-        file.write(path.toUtf8() + '\n');
-    file.commit();
+        text += encoded(path) + '\n';
+    QString reason;
+    if (!IniFile(text).saveUserFile(m_storePath, &reason) && m_failure.isEmpty())
+        m_failure = QCoreApplication::translate("RecentLessons",
+                                                "Список последних уроков не удалось записать "
+                                                "в файл %1: %2.")
+                        .arg(QDir::toNativeSeparators(m_storePath), reason);
+}
+
+QString RecentLessons::takeFailure()
+{
+    if (m_failureTold)
+        return QString();
+    m_failureTold = !m_failure.isEmpty();
+    return m_failure;
 }
 
 void RecentLessons::add(const QString &path)

@@ -160,7 +160,8 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
                "[A1·A2·cos Δφ, A2²]]"));
         add(P, "tilt", tr("Наклон большой оси к оси a1"),
             e->tilt ? angle(*e->tilt) : plain(tr("нет (окружность)")),
-            tr("½·atan2(2·A1·A2·cos Δφ, A1² − A2²)"));
+            tr("½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при "
+               "Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево"));
         add(P, "chord", tr("Хорда на оси a1: X0 и Xmax"),
             plain(QStringLiteral("X0 = %1; Xmax = %2").arg(number(e->chord), number(e->chordMax))),
             tr("X0 = |A1·sin Δφ|, Xmax = |A1|; sin |Δφ| = X0 / Xmax"));

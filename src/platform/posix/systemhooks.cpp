@@ -133,6 +133,28 @@ QString unfollowableLinkFailure(const QString &path)
     return QString();
 }
 
+FileOwner ownerOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry;
+    if (::lstat(name.constData(), &entry) != 0)
+        return FileOwner::Missing;
+    const uid_t user = ::geteuid();
+    if (entry.st_uid != user)
+        return S_ISLNK(entry.st_mode) ? FileOwner::OthersLink : FileOwner::OthersFile;
+    struct stat target;
+    // A link that leads nowhere creates the user's own file.
+    if (S_ISLNK(entry.st_mode) && ::stat(name.constData(), &target) == 0 && target.st_uid != user)
+        return FileOwner::LinkToOthersFile;
+    return FileOwner::Own;
+}
+
+bool syncToDisk(QFileDevice &file)
+{
+    const int fd = file.handle();
+    return fd >= 0 && ::fsync(fd) == 0;
+}
+
 long double readLongDouble(const char *text, char **end)
 {
     return strtold_l(text, end, cLocale());

@@ -100,6 +100,20 @@ QString unfollowableLinkFailure(const QString &)
     return QString();
 }
 
+// Files on Windows have owners too, but a program run by an administrator does not find
+// another user's decoys in its settings: the folder is the user's own profile.
+FileOwner ownerOf(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink() ? FileOwner::Own
+                                                                  : FileOwner::Missing;
+}
+
+// The system writes its cache through on its own; a full disk is told by the writes.
+bool syncToDisk(QFileDevice &)
+{
+    return true;
+}
+
 // MinGW's strtold reads the full 64-bit mantissa (its std::from_chars stops at double), but in
 // the locale of the C library: the point becomes that locale's decimal separator first.
 long double readLongDouble(const char *text, char **end)

@@ -108,7 +108,7 @@ bool ColorFile::save(const ColorTable &table, QString *reason) const
                   .arg(kMaxFileBytes >> 20);
         return false;
     case IniFile::ReadStatus::NotAFile:
-        return ini.save(m_path, &why);   // gives the reason: a folder or a device stands there
+        return ini.saveUserFile(m_path, &why);   // gives the reason: a folder or a device stands there
     case IniFile::ReadStatus::Unreadable:
         why = QCoreApplication::translate(
             "ColorFile",
@@ -124,7 +124,7 @@ bool ColorFile::save(const ColorTable &table, QString *reason) const
                   .arg(kMaxFileBytes >> 20);
         return false;
     }
-    return ini.save(m_path, &why);
+    return ini.saveUserFile(m_path, &why);
 }
 
 QString ColorFile::failureMessage(const QString &reason) const

@@ -84,15 +84,20 @@ void BuildCycle::run()
 
     m_host.validateInputs();
 
-    sampleCurves(m);
+    // A large sampling lets messages run between its blocks, as the drawings do: the window
+    // repaints, and «Стоп» (or a build begun meanwhile) ends this build.
+    const auto pumpWhileSampling = [&pump] { pump.pump(); };
+    if (!sampleCurves(m, pumpWhileSampling)) {
+        m_host.restoreBuildButtons();
+        return;
+    }
     const SampledFrom first = sampledFrom(m);
     pump.pump();
 
-    m_host.setWaiting(BuildHost::Picture::Dimetric, true);
-    pump.pump();
-    if (m_host.showsPicture(BuildHost::Picture::Dimetric))
-        drawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
-    m_host.setWaiting(BuildHost::Picture::Dimetric, false);
+    drawWaiting(BuildHost::Picture::Dimetric, [&] {
+        if (m_host.showsPicture(BuildHost::Picture::Dimetric))
+            drawDimetric(m_host.picture(BuildHost::Picture::Dimetric), m_ctx);
+    });
     pump.pump();
 
     m_host.enableViewControls();
@@ -110,20 +115,37 @@ void BuildCycle::run()
     // that is not shown needs no sampling either.
     const bool orthogonal = m_host.showsPicture(BuildHost::Picture::Orthogonal);
     if (orthogonal
-        && !(m_host.skipsRepeatedSampling() && m.pointsReady() && sampledFrom(m) == first))
-        sampleCurves(m);
-    m_host.setWaiting(BuildHost::Picture::Orthogonal, true);
-    pump.pump();
-    if (orthogonal)
-        drawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
-                       m_host.fixedScale());
-    m_host.setWaiting(BuildHost::Picture::Orthogonal, false);
+        && !(m_host.skipsRepeatedSampling() && m.pointsReady() && sampledFrom(m) == first)
+        && !sampleCurves(m, pumpWhileSampling)) {
+        m_host.restoreBuildButtons();
+        return;
+    }
+    drawWaiting(BuildHost::Picture::Orthogonal, [&] {
+        if (orthogonal)
+            drawOrthogonal(m_host.picture(BuildHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
+                           m_host.fixedScale());
+    });
 
     // Every input accepted and both pictures drawn to their end: what the sound plays from here
     // on. A build stopped halfway leaves the last whole one sounding.
     if (!m.stopRequested)
         m.built = m.sampled;
     m_host.restoreBuildButtons();
+}
+
+template<class Draw>
+void BuildCycle::drawWaiting(BuildHost::Picture picture, Draw draw)
+{
+    m_host.setWaiting(picture, true);
+    m_ctx.pump.pump();
+    try {
+        draw();
+    } catch (...) {
+        // A picture whose memory could not be had: its caption does not wait on.
+        m_host.setWaiting(picture, false);
+        throw;
+    }
+    m_host.setWaiting(picture, false);
 }
 
 void BuildCycle::askOscilloscopeQuestions()

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "shell/core/buildhost.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 namespace vortella {
 
-class BuildHost;
 class Dialogs;
 struct DrawContext;
 
@@ -40,6 +41,9 @@ public:
 
 private:
     void askOscilloscopeQuestions();
+    // The caption says "wait" while the picture is drawn.
+    template<class Draw>
+    void drawWaiting(BuildHost::Picture picture, Draw draw);
 
     BuildHost &m_host;
     DrawContext &m_ctx;
