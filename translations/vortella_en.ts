@@ -704,6 +704,21 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     </message>
 </context>
 <context>
+    <name>QtPrintDialogs</name>
+    <message>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>без ответов (пустые клетки измерений для ученика)</source>
+        <translation>without answers (empty readout cells for the student)</translation>
+    </message>
+    <message>
+        <source>для чёрно-белой печати (у каждой линии свой штрих)</source>
+        <translation>for a black-and-white print (each line with its own dashes)</translation>
+    </message>
+</context>
+<context>
     <name>QtSaveNameDialog</name>
     <message>
         <source>Сохранить изображение</source>
@@ -1462,6 +1477,13 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>vortella::EnlargedView</name>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+</context>
+<context>
     <name>vortella::MainWindow</name>
     <message>
         <source>Vortella - Сложение гармонических колебаний в пространстве</source>
@@ -1618,6 +1640,34 @@ standard error, nothing written).
     <message>
         <source>Свойства урока…</source>
         <translation>Lesson properties…</translation>
+    </message>
+    <message>
+        <source>Рабочий лист…</source>
+        <translation>Worksheet…</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр…</source>
+        <translation>Print Preview…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
+        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
+    </message>
+    <message>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рабочий лист в файл %1:<byte value="xd"/>%2</source>
+        <translation>Could not save the worksheet to the file %1:<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>

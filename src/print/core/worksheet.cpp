@@ -346,6 +346,18 @@ QByteArray worksheetPdf(const Worksheet &sheet, const WorksheetOptions &options,
     return bytes;
 }
 
+void paintPictureOnPage(QPainter &painter, QPagedPaintDevice &device, const VectorScene &scene,
+                        const VectorStyle &style)
+{
+    if (scene.grid.isEmpty())
+        return;
+    const double w = device.width(), h = device.height();
+    const double scale = std::min(w / scene.grid.width(), h / scene.grid.height());
+    const QSizeF size(scene.grid.width() * scale, scene.grid.height() * scale);
+    paintScene(painter, scene, QRectF(QPointF((w - size.width()) / 2, (h - size.height()) / 2), size),
+               style);
+}
+
 QPageSize systemPaper()
 {
     return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem

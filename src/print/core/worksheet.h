@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/printdialogs.h"
 #include "measure/core/readouttable.h"
 #include "print/core/picturescene.h"
 #include "print/core/vectorfile.h"
@@ -52,14 +53,6 @@ struct Worksheet
     QString footer;  // the program's name and version
 };
 
-// The choices of a worksheet: the readouts filled in, or cells left empty for the student;
-// each curve with its own dash pattern for a black-and-white print.
-struct WorksheetOptions
-{
-    bool answers = true;
-    bool monochrome = false;
-};
-
 class WorksheetText
 {
     Q_DECLARE_TR_FUNCTIONS(WorksheetText)
@@ -87,6 +80,10 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const Worksheet
 // The worksheet as a PDF document on the given paper, fonts embedded.
 QByteArray worksheetPdf(const Worksheet &sheet, const WorksheetOptions &options,
                         const QPageSize &paper);
+
+// Paints the scene alone, as large as the page allows, centred: an enlarged picture printed.
+void paintPictureOnPage(QPainter &painter, QPagedPaintDevice &device, const VectorScene &scene,
+                        const VectorStyle &style);
 
 // The system's paper: Letter where the locale measures in inches (the United States), else A4.
 QPageSize systemPaper();
