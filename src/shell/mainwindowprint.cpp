@@ -51,60 +51,67 @@ std::optional<Worksheet> MainWindow::worksheetOfBuild()
     return composeWorksheet(input);
 }
 
+namespace {
+
+// Runs `use` with the worksheet of the build and the choices the user confirmed, starting
+// from (and keeping) the last ones; nothing when there is no build or the choices were
+// cancelled.
+template <typename Use>
+void withWorksheet(std::optional<Worksheet> sheet, PrintDialogs &print, WorksheetOptions &kept,
+                   Use use)
+{
+    if (!sheet)
+        return;
+    const std::optional<WorksheetOptions> options = print.worksheetOptions(kept);
+    if (!options)
+        return;
+    kept = *options;
+    use(*sheet, *options);
+}
+
+} // namespace
+
 void MainWindow::saveWorksheet()
 {
     runGuarded(m_session.dialogs(), [this] {
-        std::optional<Worksheet> sheet = worksheetOfBuild();
-        if (!sheet)
-            return;
-        const std::optional<WorksheetOptions> options =
-            printDialogs().worksheetOptions(m_worksheetOptions);
-        if (!options)
-            return;
-        m_worksheetOptions = *options;
-        const QString path = m_session.dialogs().saveFileName(
-            {tr("Рабочий лист"), QDir::homePath(), tr("Документ PDF (*.pdf)"), QStringLiteral("pdf")});
-        if (path.isEmpty())
-            return;
-        const QString failure =
-            writeWholeFile(worksheetPdf(*sheet, *options, systemPaper()), path);
-        if (!failure.isEmpty())
-            m_session.dialogs().message(tr("Не удалось сохранить рабочий лист в файл %1:\r%2")
-                                            .arg(QDir::toNativeSeparators(path), failure));
+        withWorksheet(worksheetOfBuild(), printDialogs(), m_worksheetOptions,
+                      [this](const Worksheet &sheet, const WorksheetOptions &options) {
+                          const QString path = m_session.dialogs().saveFileName(
+                              {tr("Рабочий лист"), QDir::homePath(), tr("Документ PDF (*.pdf)"),
+                               QStringLiteral("pdf")});
+                          if (path.isEmpty())
+                              return;
+                          const QString failure =
+                              writeWholeFile(worksheetPdf(sheet, options, systemPaper()), path);
+                          if (!failure.isEmpty())
+                              m_session.dialogs().message(
+                                  tr("Не удалось сохранить рабочий лист в файл %1:\r%2")
+                                      .arg(QDir::toNativeSeparators(path), failure));
+                      });
     });
 }
 
 void MainWindow::printWorksheet()
 {
     runGuarded(m_session.dialogs(), [this] {
-        std::optional<Worksheet> sheet = worksheetOfBuild();
-        if (!sheet)
-            return;
-        const std::optional<WorksheetOptions> options =
-            printDialogs().worksheetOptions(m_worksheetOptions);
-        if (!options)
-            return;
-        m_worksheetOptions = *options;
-        printDialogs().print([&](QPagedPaintDevice &device, QPainter &painter) {
-            paintWorksheet(painter, device, *sheet, *options);
-        });
+        withWorksheet(worksheetOfBuild(), printDialogs(), m_worksheetOptions,
+                      [this](const Worksheet &sheet, const WorksheetOptions &options) {
+                          printDialogs().print([&](QPagedPaintDevice &device, QPainter &painter) {
+                              paintWorksheet(painter, device, sheet, options);
+                          });
+                      });
     });
 }
 
 void MainWindow::previewWorksheet()
 {
     runGuarded(m_session.dialogs(), [this] {
-        std::optional<Worksheet> sheet = worksheetOfBuild();
-        if (!sheet)
-            return;
-        const std::optional<WorksheetOptions> options =
-            printDialogs().worksheetOptions(m_worksheetOptions);
-        if (!options)
-            return;
-        m_worksheetOptions = *options;
-        printDialogs().preview([&](QPagedPaintDevice &device, QPainter &painter) {
-            paintWorksheet(painter, device, *sheet, *options);
-        });
+        withWorksheet(worksheetOfBuild(), printDialogs(), m_worksheetOptions,
+                      [this](const Worksheet &sheet, const WorksheetOptions &options) {
+                          printDialogs().preview([&](QPagedPaintDevice &device, QPainter &painter) {
+                              paintWorksheet(painter, device, sheet, options);
+                          });
+                      });
     });
 }
 
