@@ -53,7 +53,8 @@ void MainWindow::createFileMenu()
         return action;
     };
     own(tr("Рабочий лист…"), "WorksheetItem", &MainWindow::saveWorksheet);
-    own(tr("Предварительный просмотр…"), "PreviewItem", &MainWindow::previewWorksheet);
+    own(tr("Предварительный просмотр…"), "PreviewItem", &MainWindow::previewWorksheet)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     own(tr("Печать…"), "PrintItem", &MainWindow::printWorksheet)->setShortcut(QKeySequence::Print);
     m_fileMenu->addSeparator();
     for (size_t i = 0; i < m_recentItems.size(); ++i) {

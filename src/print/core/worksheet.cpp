@@ -265,7 +265,7 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const Worksheet
     const std::size_t half = (values.size() + 1) / 2;
     const QStringList header = {WorksheetText::tr("Величина"), WorksheetText::tr("Значение"), WorksheetText::tr("В других единицах")};
     const double gapX = flow.mm(4), halfWidth = (flow.width() - gapX) / 2;
-    const std::array<double, 3> valueShare = {0.23, 0.33, 0.44};
+    const std::array<double, 3> valueShare = {0.24, 0.29, 0.47};
     painter.setFont(PageFlow::sansSerif(9));
     flow.need(QFontMetricsF(PageFlow::sansSerif(9), &device).height() * 1.4 * (half + 1));
     const double leftHeight =
