@@ -170,8 +170,22 @@ void BM_DragFrame(benchmark::State &state)
     state.counters["fps"] = frames ? 1000 * frames / elapsed.count() : 0;
 }
 
+// A build by the button at 600 000 steps in the real window, its pumps painting the pictures
+// as they grow (the offscreen platform's repaint: Qt's fill and copy, no display); against
+// BM_FullBuild of bench_render, the same work without a window.
+void BM_WindowBuild(benchmark::State &state)
+{
+    Program &p = program();
+    for (auto _ : state) {
+        p.form->buildClicked();
+        QCoreApplication::processEvents();
+    }
+    state.counters["points"] = p.owner.model().stepCount + 1;
+}
+
 } // namespace
 
+BENCHMARK(BM_WindowBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_DragFrame)
     ->ArgNames({"enlarged", "detail"})
     ->ArgsProduct({{Main, Enlarged}, {Whole, At60Hz, At60HzFourTimesSlower, Fewest}})

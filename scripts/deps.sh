@@ -29,6 +29,9 @@ packages=(
   # Sound: playback through Qt Multimedia; its tests play into a PulseAudio sink that writes
   # into a pipe, and read the WAV files back with Debian's Python.
   qt6-multimedia-dev pulseaudio pulseaudio-utils python3-numpy
+  # The measured signals' spectrum: KissFFT (BSD, so it ships with the MIT-licensed program;
+  # FFTW would be faster but is GPL).
+  libkissfft-dev
   # The fuzz targets under libFuzzer (scripts/fuzz.sh, run by the tests).
   clang libclang-rt-14-dev
   # scripts/compare-render.py reads the PNG files' pixels.

@@ -249,6 +249,85 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     </message>
 </context>
 <context>
+    <name>FitReport</name>
+    <message>
+        <source>синус</source>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>канал перегружен</source>
+        <translation>channel clipped</translation>
+    </message>
+    <message>
+        <source>нет сигнала</source>
+        <translation>no signal</translation>
+    </message>
+    <message>
+        <source>нет преобладающей частоты</source>
+        <translation>no dominant frequency</translation>
+    </message>
+    <message>
+        <source>в этой сборке нет спектрального анализа</source>
+        <translation>this build has no spectrum analysis</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>частота %1, амплитуда %2 полной шкалы, фаза %3</source>
+        <translation>frequency %1, amplitude %2 of full scale, phase %3</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Окно анализа: %1 с от начала записи, %2 Гц</source>
+        <translation>Analysis window: %1 s from the start of the recording, %2 Hz</translation>
+    </message>
+    <message>
+        <source>Запись слишком коротка для анализа</source>
+        <translation>The recording is too short to analyse</translation>
+    </message>
+    <message>
+        <source>Левый канал (a1): %1</source>
+        <translation>Left channel (a1): %1</translation>
+    </message>
+    <message>
+        <source>Правый канал (a2): %1</source>
+        <translation>Right channel (a2): %1</translation>
+    </message>
+    <message>
+        <source>Погрешности (одно стандартное отклонение, по остаткам подгонки)</source>
+        <translation>Uncertainties (one standard deviation, from the fit&apos;s residuals)</translation>
+    </message>
+    <message>
+        <source>Уход от отношения %1 : %2: %3 (%4)</source>
+        <translation>Drift from the ratio %1 : %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>в пределах погрешности: отношение точное</source>
+        <translation>within the uncertainty: the ratio is exact</translation>
+    </message>
+    <message>
+        <source>больше погрешности: фигура поворачивается</source>
+        <translation>beyond the uncertainty: the figure turns</translation>
+    </message>
+    <message>
+        <source>Разность фаз: %1</source>
+        <translation>Phase difference: %1</translation>
+    </message>
+    <message>
+        <source>Частота биений: %1</source>
+        <translation>Beat frequency: %1</translation>
+    </message>
+</context>
+<context>
     <name>HandlerGuard</name>
     <message>
         <source>Внимание! Недостаточно памяти для выполнения операции.</source>
@@ -971,6 +1050,11 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево</source>
         <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), from the a1 axis towards the a2 axis. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left: there a positive tilt rises to the left</translation>
     </message>
+    <message>
+        <source>пер.</source>
+        <comment>one period</comment>
+        <translation>periods</translation>
+    </message>
 </context>
 <context>
     <name>RecentLessons</name>
@@ -984,6 +1068,7 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ
        vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]
+       vortella-render --fit[=json] ЗАПИСЬ.wav
 Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png, векторное -
 .svg или .pdf) без окна,
 а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).
@@ -1063,6 +1148,11 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
                               без ФАЙЛА ничего не рисуется
   --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,
                               рад, с)
+  --fit ЗАПИСЬ.wav            измерить стереозапись (16, 24 или 32 бита): частоту,
+                              амплитуду и фазу синуса в каждом канале за первые
+                              2 с, с погрешностями, и то же, что --measure, для
+                              этих значений (левый канал a1, правый a2)
+  --fit=json ЗАПИСЬ.wav       то же в JSON с ключами --measure=json
 Прочее:
   --format png|bmp|svg|pdf|gif формат ФАЙЛА - (gif с --sweep)
   --yes                       отвечать «Yes» на каждый вопрос построения
@@ -1080,6 +1170,7 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
 </source>
         <translation>Usage: vortella-render [OPTIONS] OUTPUT
        vortella-render --measure[=json] [OPTIONS] [OUTPUT]
+       vortella-render --fit[=json] RECORDING.wav
 Draws one of Vortella&apos;s pictures into OUTPUT (.bmp or .png, as vectors
 .svg or .pdf) without a window,
 or with --sweep its animation (.gif, or numbered .png or .bmp files).
@@ -1150,8 +1241,7 @@ Worksheet (instead of a picture):
                               A4 or Letter, as the system&apos;s paper
   --no-answers                no answers: empty readout cells for the student
   --paper a4|letter           the worksheet&apos;s paper
-  --monochrome                each line with its own dashes, for a
-                              black-and-white print
+  --monochrome                each line with its own dashes, for black and white
 Measurements:
   --measure                   print what the figure shows: frequency ratio,
                               phase difference, ellipse, beats (in the units
@@ -1159,6 +1249,12 @@ Measurements:
                               without OUTPUT nothing is drawn
   --measure=json              the same as JSON: English keys, SI values (Hz,
                               rad, s)
+  --fit RECORDING.wav         measure a stereo recording (16, 24 or 32 bits): the
+                              frequency, amplitude and phase of the sine in each
+                              channel over its first 2 s, with uncertainties, and
+                              what --measure prints for those values (left
+                              channel a1, right a2)
+  --fit=json RECORDING.wav    the same as JSON, with the keys of --measure=json
 Other:
   --format png|bmp|svg|pdf|gif the format of OUTPUT - (gif with --sweep)
   --yes                       answer Yes to every question of the build
@@ -1398,6 +1494,45 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>WavReader</name>
+    <message>
+        <source>не удалось открыть файл: %1</source>
+        <translation>cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>это не файл WAV</source>
+        <translation>not a WAV file</translation>
+    </message>
+    <message>
+        <source>в файле WAV нет звука (нет блока data)</source>
+        <translation>the WAV file holds no sound (no data chunk)</translation>
+    </message>
+    <message>
+        <source>файл WAV повреждён: блок fmt короче, чем нужно</source>
+        <translation>the WAV file is damaged: its fmt chunk is too short</translation>
+    </message>
+    <message>
+        <source>файл WAV повреждён: блок data до блока fmt</source>
+        <translation>the WAV file is damaged: its data chunk comes before the fmt chunk</translation>
+    </message>
+    <message>
+        <source>читаются только файлы WAV с 16, 24 или 32 битами PCM или с 32-битными числами с плавающей точкой, а в этом формат %1, %2 бит</source>
+        <translation>only WAV files of 16-, 24- or 32-bit PCM or of 32-bit floats are read; this one is format %1 with %2 bits</translation>
+    </message>
+    <message>
+        <source>нужна стереозапись (два канала), а в файле каналов: %1</source>
+        <translation>a stereo recording (two channels) is needed; the file has %1</translation>
+    </message>
+    <message>
+        <source>файл WAV повреждён: частота дискретизации 0</source>
+        <translation>the WAV file is damaged: its sample rate is 0</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл: %1</source>
+        <translation>cannot read the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetText</name>
     <message>
         <source>Гц</source>
@@ -1440,6 +1575,10 @@ standard error, nothing written).
         <translation>Scale: 1 unit of amplitude = %1 mm</translation>
     </message>
     <message>
+        <source>Vortella - Сложение гармонических колебаний в пространстве</source>
+        <translation>Vortella - Addition of harmonic oscillations in space</translation>
+    </message>
+    <message>
         <source>Исходные данные</source>
         <translation>Input values</translation>
     </message>
@@ -1470,10 +1609,6 @@ standard error, nothing written).
     <message>
         <source>Измерения (заполните таблицу)</source>
         <translation>Measurements (fill in the table)</translation>
-    </message>
-    <message>
-        <source>Vortella - Сложение гармонических колебаний в пространстве</source>
-        <translation>Vortella - Addition of harmonic oscillations in space</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1874,14 @@ standard error, nothing written).
     <message>
         <source>Рисунок не сохранён в файл %1:<byte value="xd"/>%2</source>
         <translation>The picture was not saved to the file %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Значения таблицы текстом в буфер обмена</source>
+        <translation>The table&apos;s values as text to the clipboard</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,9 @@ namespace {
 
 // At most this many lines of a file's unread parts are listed; the rest are counted.
 constexpr qsizetype kMaxListedLines = 12;
+// How often an opening looks again whether the old build or sweep has ended: often enough
+// to follow at once, rarely enough to leave the processor idle under a question box.
+constexpr int kPendingLookMs = 20;
 
 } // namespace
 
@@ -126,7 +129,7 @@ void LessonFiles::showPending()
     // The old lesson's build or sweep ends at its next check and returns through the event
     // loop; its fields are not to land on the new lesson.
     if (m_stage && m_stage->running()) {
-        QTimer::singleShot(0, this, &LessonFiles::showPending);
+        QTimer::singleShot(kPendingLookMs, this, &LessonFiles::showPending);
         return;
     }
     Pending pending = std::move(*m_pending);

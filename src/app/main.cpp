@@ -55,10 +55,8 @@ int main(int argc, char *argv[])
 
     vortella::MainWindow *main = owner.mainWindow();
     dialogs.setParent(main);
-    main->adjustSize();
-    main->setFixedSize(main->size());
     if (const QScreen *screen = main->screen())
-        main->move(screen->availableGeometry().center() - main->rect().center());
+        main->fitToScreen(screen->availableGeometry());
     main->show();
     // A lesson named on the command line (a double click in the file manager) opens once the
     // window is on the screen, so its questions and note stand over it.

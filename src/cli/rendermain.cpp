@@ -26,11 +26,14 @@
 #include "print/core/vectorfile.h"
 #include "print/core/worksheet.h"
 #include "render/vectorscene.h"
+#include "measure/core/fitreport.h"
 #include "measure/core/readoutjson.h"
+#include "measure/core/stereofit.h"
 #include "measure/core/readouttable.h"
 #include "sound/core/soundchecks.h"
 #include "sound/core/tonegenerator.h"
 #include "sound/core/wavfile.h"
+#include "sound/core/wavreader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -253,6 +256,32 @@ bool printReadouts(const RenderOptions &o, const ModelState &model)
     return std::fflush(stdout) == 0 && written;
 }
 
+// The fitted readouts of the recording --fit names on the standard output.
+int printFit(const RenderOptions &o)
+{
+    QString failure;
+    const StereoRecording recording =
+        WavReader::read(o.fitFile, measure::kAnalysisSeconds, failure);
+    if (!failure.isEmpty()) {
+        printError(QStringLiteral("vortella-render: %1: %2").arg(o.fitFile, failure));
+        return kRefused;
+    }
+    const measure::StereoFit fit =
+        measure::fitStereo(recording.left, recording.right, recording.sampleRate);
+    const QByteArray text = o.fit == RenderOptions::Measure::Json
+                                ? measure::FitReport::jsonText(fit)
+                                : measure::FitReport::text(fit, {!o.hertz, o.radians, false, 0})
+                                      .toUtf8();
+    const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout)
+                         == size_t(text.size());
+    if (std::fflush(stdout) != 0 || !written) {
+        printError(QStringLiteral("vortella-render: cannot write the readouts to the standard "
+                                  "output"));
+        return kNotWritten;
+    }
+    return kWritten;
+}
+
 // Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
@@ -307,6 +336,8 @@ int draw(const RenderOptions &o);
 // A picture (or a frame) whose memory cannot be had writes nothing: the file is not written.
 int run(const RenderOptions &o)
 {
+    if (o.fit != RenderOptions::Measure::None)
+        return printFit(o);
     try {
         return draw(o);
     } catch (const PictureMemoryError &e) {

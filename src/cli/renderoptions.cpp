@@ -310,7 +310,19 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
             throw UsageError(QStringLiteral("--%1 is given twice").arg(name));
         given.insert(name);
 
-        if (name == QLatin1String("measure")) {
+        if (name == QLatin1String("fit")) {
+            // The form after "=", the recording as the next argument.
+            if (!inlineValue || *inlineValue == QLatin1String("text"))
+                o.fit = RenderOptions::Measure::Text;
+            else if (*inlineValue == QLatin1String("json"))
+                o.fit = RenderOptions::Measure::Json;
+            else
+                throw UsageError(
+                    QStringLiteral("--fit takes =text or =json, not \"%1\"").arg(*inlineValue));
+            if (i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("--fit needs a WAV file"));
+            o.fitFile = arguments[++i];
+        } else if (name == QLatin1String("measure")) {
             // A value only after "=": the next argument is the OUTPUT file.
             if (!inlineValue || *inlineValue == QLatin1String("text"))
                 o.measure = RenderOptions::Measure::Text;
@@ -402,6 +414,19 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
 
     if (o.help || o.version)
         return o;
+    if (o.fit != RenderOptions::Measure::None) {
+        static const std::set<QString> kFitOptions = {
+            QStringLiteral("fit"), QStringLiteral("lang"), QStringLiteral("hertz"),
+            QStringLiteral("radians"), QStringLiteral("seconds")};
+        for (const QString &name : given)
+            if (!kFitOptions.count(name))
+                throw UsageError(QStringLiteral("--fit reads a recording; it takes --lang, --hertz, "
+                                                "--radians and --seconds only, not --%1").arg(name));
+        if (!outputs.isEmpty())
+            throw UsageError(QStringLiteral("--fit prints to the standard output; no OUTPUT besides "
+                                            "it: %1").arg(outputs.join(QLatin1Char(' '))));
+        return o;
+    }
     if (fpsText)
         o.fps = readFps(*fpsText, o.decimalSeparator());
     const bool measuring = o.measure != RenderOptions::Measure::None;
@@ -495,6 +520,7 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "RenderOptions",
     "Использование: vortella-render [ПАРАМЕТРЫ] ФАЙЛ\n"
     "       vortella-render --measure[=json] [ПАРАМЕТРЫ] [ФАЙЛ]\n"
+    "       vortella-render --fit[=json] ЗАПИСЬ.wav\n"
     "Рисует одно из изображений Vortella в ФАЙЛ (.bmp или .png, векторное -\n"
     ".svg или .pdf) без окна,\n"
     "а с --sweep - его анимацию (.gif или нумерованные файлы .png или .bmp).\n"
@@ -573,6 +599,11 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "                              без ФАЙЛА ничего не рисуется\n"
     "  --measure=json              то же в JSON: английские ключи, значения в СИ (Гц,\n"
     "                              рад, с)\n"
+    "  --fit ЗАПИСЬ.wav            измерить стереозапись (16, 24 или 32 бита): частоту,\n"
+    "                              амплитуду и фазу синуса в каждом канале за первые\n"
+    "                              2 с, с погрешностями, и то же, что --measure, для\n"
+    "                              этих значений (левый канал a1, правый a2)\n"
+    "  --fit=json ЗАПИСЬ.wav       то же в JSON с ключами --measure=json\n"
     "Прочее:\n"
     "  --format png|bmp|svg|pdf|gif формат ФАЙЛА - (gif с --sweep)\n"
     "  --yes                       отвечать «Yes» на каждый вопрос построения\n"

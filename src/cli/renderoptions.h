@@ -112,6 +112,10 @@ struct RenderOptions
     // the worksheet is written in: the messages' one.
     std::array<QString, 2> lessonTitles, lessonNotes;
     Language textLanguage = Language::Russian;
+    // --fit: the fitted readouts of a stereo WAV recording (text or JSON) on the standard
+    // output; nothing is drawn.
+    Measure fit = Measure::None;
+    QString fitFile;
 
     // The picture size of the chosen view.
     QSize pictureSize() const;

@@ -17,6 +17,10 @@ void setUpForm(QWidget &form, const QString &name, unsigned traits)
         form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                             | Qt::MSWindowsFixedSizeDialogHint);
+    if (traits & kGrowingTitleBar)
+        form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                            | Qt::WindowCloseButtonHint);
     if (traits & kSecondaryWindow)
         form.setAttribute(Qt::WA_QuitOnClose, false);
     if (traits & kEightPointFont) {

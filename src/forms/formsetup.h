@@ -16,6 +16,8 @@ enum FormTrait : unsigned {
     kSecondaryWindow = 2,
     // The windows' face at 8 points.
     kEightPointFont = 4,
+    // A title bar with maximise too, for a window that grows (instead of kFixedTitleBar).
+    kGrowingTitleBar = 8,
 };
 void setUpForm(QWidget &form, const QString &name, unsigned traits);
 

@@ -9,6 +9,8 @@
 #include "hosts/widgets/imagecontrol.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QHBoxLayout>
@@ -61,6 +63,9 @@ MeasureWindow::MeasureWindow(ImageControl &orthogonal, const ModelState &model, 
                               "эллипса на ортогональной проекции при Alfa = Beta = 0"));
     m_save = new QPushButton(tr("Сохранить с отметками..."), this);
     m_save->setObjectName(QStringLiteral("SaveButton"));
+    m_copy = new QPushButton(tr("Копировать"), this);
+    m_copy->setObjectName(QStringLiteral("CopyButton"));
+    m_copy->setToolTip(tr("Значения таблицы текстом в буфер обмена"));
     m_marksNote = new QLabel(this);
     m_marksNote->setObjectName(QStringLiteral("MarksNote"));
     m_marksNote->setWordWrap(true);
@@ -68,6 +73,7 @@ MeasureWindow::MeasureWindow(ImageControl &orthogonal, const ModelState &model, 
     auto *marksRow = new QHBoxLayout;
     marksRow->addWidget(m_marksBox);
     marksRow->addStretch();
+    marksRow->addWidget(m_copy);
     marksRow->addWidget(m_save);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
@@ -79,6 +85,7 @@ MeasureWindow::MeasureWindow(ImageControl &orthogonal, const ModelState &model, 
     connect(m_overlay.get(), &MeasureMarksOverlay::shownChanged, this, &MeasureWindow::refresh);
     connect(m_marksBox, &QCheckBox::toggled, this, &MeasureWindow::marksToggled);
     connect(m_save, &QPushButton::clicked, this, &MeasureWindow::saveWithMarksClicked);
+    connect(m_copy, &QPushButton::clicked, this, &MeasureWindow::copyClicked);
     // The marks follow the picture's turns: the note says whether they stand.
     connect(&orthogonal, &ImageControl::shown, this, &MeasureWindow::showMarksNote);
     refresh();
@@ -96,11 +103,12 @@ void MeasureWindow::refresh()
         auto *item = new QTreeWidgetItem(m_table, {tr("Нажмите «Построить изображение»: здесь "
                                                       "появится то, что показывает фигура")});
         item->setFirstColumnSpanned(true);
+        m_copy->setEnabled(false);
         showMarksNote();
         return;
     }
-    measure::DisplayUnits units = m_units ? m_units() : measure::DisplayUnits{};
-    units.period = m_overlay->shown()->period;
+    m_copy->setEnabled(true);
+    const measure::DisplayUnits units = shownUnits();
     std::optional<ReadoutRow::Part> part;
     QFont bold = m_table->font();
     bold.setBold(true);
@@ -118,6 +126,20 @@ void MeasureWindow::refresh()
             item->setToolTip(column, row.formula);
     }
     showMarksNote();
+}
+
+measure::DisplayUnits MeasureWindow::shownUnits() const
+{
+    measure::DisplayUnits units = m_units ? m_units() : measure::DisplayUnits{};
+    if (m_overlay->shown())
+        units.period = m_overlay->shown()->period;
+    return units;
+}
+
+void MeasureWindow::copyClicked()
+{
+    if (const auto &readouts = m_overlay->readouts())
+        QGuiApplication::clipboard()->setText(measure::ReadoutTable::text(*readouts, shownUnits()));
 }
 
 void MeasureWindow::marksToggled()

@@ -25,7 +25,8 @@ struct ModelState;
 // and in the other ones, its formula on hover; the plot of the sum with its envelope; the
 // switch of the marks on the orthogonal picture and saving that picture with them. Not modal;
 // it follows every drawing of the picture (a build, a lesson's, a sweep's frame). Controls
-// carry their names as objectName: Table, SumPlot, MarksBox, SaveButton, MarksNote.
+// carry their names as objectName: Table, SumPlot, MarksBox, SaveButton, CopyButton,
+// MarksNote.
 class MeasureWindow : public QWidget
 {
     Q_OBJECT
@@ -42,16 +43,21 @@ public:
     void refresh();
     void marksToggled();
     void saveWithMarksClicked();
+    // The readouts as text on the clipboard, for a worksheet or a message.
+    void copyClicked();
 
     QTreeWidget *table() const { return m_table; }
     QCheckBox *marksBox() const { return m_marksBox; }
     QPushButton *saveButton() const { return m_save; }
+    QPushButton *copyButton() const { return m_copy; }
     QLabel *marksNote() const { return m_marksNote; }
     SumPlotView *plot() const { return m_plot; }
     MeasureMarksOverlay &overlay() { return *m_overlay; }
 
 private:
     void showMarksNote();
+    // The main window's units with the period of the shown drawing.
+    measure::DisplayUnits shownUnits() const;
 
     Dialogs &m_dialogs;
     UnitsSource m_units;
@@ -60,6 +66,7 @@ private:
     SumPlotView *m_plot = nullptr;
     QCheckBox *m_marksBox = nullptr;
     QPushButton *m_save = nullptr;
+    QPushButton *m_copy = nullptr;
     QLabel *m_marksNote = nullptr;
 };
 

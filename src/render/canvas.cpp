@@ -97,13 +97,19 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (x2 - x1 <= 0 || y2 - y1 <= 0)
         return;
     // The outline lies on the border of the covered area, pen width pixels thick inwards.
+    // Whole rows at the top and bottom, the bands at the sides of the rows between.
     const int w = std::min({m_penWidth, x2 - x1, y2 - y1});
+    if (cx2 <= cx1)
+        return;
+    const int left = std::clamp(x1 + w, cx1, cx2), right = std::clamp(x2 - w, cx1, cx2);
     for (int y = cy1; y < cy2; ++y) {
         QRgb *row = scanLine(y);
-        const bool edgeRow = y < y1 + w || y >= y2 - w;
-        for (int x = cx1; x < cx2; ++x)
-            if (edgeRow || x < x1 + w || x >= x2 - w)
-                row[x] = m_penColor;
+        if (y < y1 + w || y >= y2 - w) {
+            std::fill(row + cx1, row + cx2, m_penColor);
+        } else {
+            std::fill(row + cx1, row + left, m_penColor);
+            std::fill(row + right, row + cx2, m_penColor);
+        }
     }
 }
 

@@ -14,15 +14,27 @@
 #include "shell/core/inputvalidation.h"
 #include "shell/core/unitfields.h"
 #include "shell/core/viewfields.h"
+#include "shell/core/windowgrowth.h"
+#include "render/dimetricrenderer.h"
+#include "base/handlerguard.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace vortella {
+
+namespace {
+
+// How long a resize rests before the pictures are drawn at their new size.
+constexpr int kResizeRedrawMs = 500;
+
+} // namespace
 
 // The window's widgets as the shared input and view rules see them. Setting a text or a
 // scroll bar position runs the control's handler through its signal, as typing would.
@@ -111,15 +123,118 @@ MainWindow::MainWindow(Session &session, WindowRequests &windows, LessonMenu &le
       m_viewFields(std::make_unique<ViewFields>(*m_fields, *m_fields, session.drawContext(),
                                                 session.dialogs()))
 {
-    setUpForm(*this, QStringLiteral("Form1"), kFixedTitleBar | kEightPointFont);
+    setUpForm(*this, QStringLiteral("Form1"), kGrowingTitleBar | kEightPointFont);
     setWindowTitle(programCaption());
 
     createControls();
     connectHandlers();
     setStartValues();
 
+    m_resizeRedrawTimer = new QTimer(this);
+    m_resizeRedrawTimer->setObjectName(QStringLiteral("ResizeRedrawTimer"));
+    m_resizeRedrawTimer->setSingleShot(true);
+    m_resizeRedrawTimer->setInterval(kResizeRedrawMs);
+    connect(m_resizeRedrawTimer, &QTimer::timeout, this, &MainWindow::redrawAfterResize);
+
     adjustSize();
-    setFixedSize(size());
+    m_designSize = size();
+    setMinimumSize(m_designSize);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        layOutForClient(m_client->size());
+        m_resizeRedrawTimer->start();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::layOutForClient(QSize client)
+{
+    const int scrollBar = m_fieldsArea->verticalScrollBar()->sizeHint().width();
+    const WindowGrowth g = WindowGrowth::forClient(client, scrollBar);
+    m_fieldsArea->setGeometry(0, 0, WindowGrowth::kFieldsWidth + g.fieldsScroll,
+                              std::min(client.height(), WindowGrowth::kDesignClient.height()));
+    for (const GrowingControl &c : m_growing) {
+        QRect r = c.design;
+        r.translate((c.control->parentWidget() == m_client ? g.fieldsScroll : 0)
+                        + (c.moveRight ? g.width : 0),
+                    (c.belowDimetric ? g.dimetric : 0) + (c.belowOrthogonal ? g.orthogonal : 0));
+        r.setWidth(r.width() + (c.wider ? g.width : 0));
+        r.setHeight(r.height() + (c.tallerDimetric ? g.dimetric : 0)
+                    + (c.tallerOrthogonal ? g.orthogonal : 0));
+        c.control->setGeometry(r);
+    }
+}
+
+void MainWindow::fitToScreen(const QRect &available)
+{
+    // Before the window is first shown its frame is not known: a title bar's and borders'
+    // room is allowed for.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    const int scrollBar = m_fieldsArea->verticalScrollBar()->sizeHint().width();
+    const QSize menu = m_designSize - WindowGrowth::kDesignClient;
+    const QSize layoutSmallest = WindowGrowth::smallestClient(scrollBar) + menu;
+    // Shorter than the design, the window is wider by the fields column's scroll bar.
+    QSize wanted = m_designSize;
+    if (room.height() < m_designSize.height())
+        wanted.rwidth() += scrollBar;
+    const QSize smallest = wanted.boundedTo(room).expandedTo(layoutSmallest);
+    m_client->setMinimumSize(smallest - menu);
+    setMinimumSize(smallest);
+    resize(smallest);
+    const QSize outer = size() + frame;
+    move(available.left() + std::max(0, (available.width() - outer.width()) / 2),
+         available.top() + std::max(0, (available.height() - outer.height()) / 2));
+}
+
+bool MainWindow::resizeRedrawPending() const
+{
+    return m_resizeRedrawTimer->isActive();
+}
+
+void MainWindow::setResizeRedrawInterval(int milliseconds)
+{
+    m_resizeRedrawTimer->setInterval(milliseconds);
+}
+
+void MainWindow::redrawAfterResize()
+{
+    m_resizeRedrawTimer->stop();
+    runGuarded(m_session.dialogs(), [this] {
+        ModelState &m = m_session.model();
+        if (!m.dataReady)
+            return;
+        // Not inside a build or another drawing: tried again once it has ended.
+        if (m_redrawingResized || m_stopButton->isVisible()) {
+            m_resizeRedrawTimer->start();
+            return;
+        }
+        const auto stale = [](const ImageControl *picture) {
+            const auto image = picture->shownImage();
+            return image && image->size() != picture->pixelSize();
+        };
+        const bool dimetric = stale(m_dimetricPicture);
+        // The oscilloscope's trace has no one picture to draw again.
+        const bool orthogonal =
+            stale(m_orthogonalPicture) && !m_session.drawContext().mode.oscilloscope;
+        if (!dimetric && !orthogonal)
+            return;
+        m_redrawingResized = true;
+        const struct Done {
+            bool &flag;
+            ~Done() { flag = false; }
+        } done{m_redrawingResized};
+        m.stopRequested = false;
+        if (dimetric)
+            drawDimetric(*m_dimetricPicture, m_session.drawContext());
+        if (orthogonal && !m.stopRequested) {
+            m.fitScaleValid = false;  // the figure fits the picture's new size
+            m_viewFields->redrawOrthogonal();
+        }
+    });
 }
 
 QString MainWindow::programCaption()

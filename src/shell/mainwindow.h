@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QRect>
 
 #include "hosts/printdialogs.h"
 #include "print/core/worksheet.h"
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -24,7 +26,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
+class QTimer;
 
 namespace vortella {
 
@@ -70,6 +74,18 @@ public:
     ImageControl *orthogonalPicture() const { return m_orthogonalPicture; }
     // The hand's turning of the orthogonal picture.
     PictureGrip *orthogonalGrip() const { return m_orthogonalGrip; }
+
+    // The window grows: its smallest size is the design size, unless the screen's available
+    // area (in client pixels, frame included) is smaller; it opens at the design size, or at
+    // what the area has room for, centred in it.
+    void fitToScreen(const QRect &available);
+    // After a resize both pictures are drawn anew at their size once the resize has rested
+    // for an interval (a timer restarted by every resize).
+    bool resizeRedrawPending() const;
+    void setResizeRedrawInterval(int milliseconds);
+    // What the timer runs: both pictures at their new size (nothing without data; later
+    // again while a drawing is under way).
+    void redrawAfterResize();
     // The view controls as a gesture on an orthogonal picture moves them, for the enlarged
     // view's picture.
     ViewTurning &viewTurning();
@@ -143,6 +159,7 @@ public:
     void apply(const Lesson &lesson) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing the main window ends the program.
     void closeEvent(QCloseEvent *event) override;
 
@@ -237,6 +254,28 @@ private:
     ImageControl *m_dimetricPicture = nullptr;
     ImageControl *m_orthogonalPicture = nullptr;
     PictureGrip *m_orthogonalGrip = nullptr;  // a child of the orthogonal picture
+
+    // The pictures' column as the window grows: each control's design geometry and how it
+    // follows the growth (see WindowGrowth): moved right with the extra width, down with the
+    // pictures above it, wider and taller with the pictures it holds.
+    struct GrowingControl
+    {
+        QWidget *control = nullptr;
+        QRect design{};
+        bool moveRight = false;
+        bool belowDimetric = false;
+        bool belowOrthogonal = false;
+        bool wider = false;
+        bool tallerDimetric = false;
+        bool tallerOrthogonal = false;
+    };
+    std::vector<GrowingControl> m_growing;
+    QWidget *m_client = nullptr;
+    QSize m_designSize;
+    QScrollArea *m_fieldsArea = nullptr;
+    QTimer *m_resizeRedrawTimer = nullptr;
+    bool m_redrawingResized = false;
+    void layOutForClient(QSize client);
 
     // The view controls: a scroll bar by ViewControl, and the labels beside the fields.
     std::array<QScrollBar *, 3> m_viewBars{};

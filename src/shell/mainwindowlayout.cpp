@@ -7,6 +7,7 @@
 #include "hosts/widgets/imagecontrol.h"
 #include "base/language.h"
 #include "shell/core/viewfields.h"
+#include "shell/core/windowgrowth.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace vortella {
@@ -37,8 +39,23 @@ void MainWindow::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    client->installEventFilter(this);
     setCentralWidget(client);
+    m_client = client;
+
+    // The fields column, in an area that scrolls it only where the window is shorter than
+    // the column (a small screen at a large scaling); otherwise it stands as it is.
+    m_fieldsArea = new QScrollArea(client);
+    m_fieldsArea->setObjectName(QStringLiteral("FieldsArea"));
+    m_fieldsArea->setFrameShape(QFrame::NoFrame);
+    // The first field, not the area, has the focus as the window opens.
+    m_fieldsArea->setFocusPolicy(Qt::NoFocus);
+    m_fieldsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fieldsArea->setGeometry(0, 0, WindowGrowth::kFieldsWidth, kClientHeight);
+    auto *fieldsColumn = new QWidget;
+    fieldsColumn->setFixedSize(WindowGrowth::kFieldsWidth, kClientHeight);
+    m_fieldsArea->setWidget(fieldsColumn);
 
     auto group = [](QWidget *parent, const QString &title, int x, int y, int w, int h) {
         auto *box = new QGroupBox(title, parent);
@@ -98,11 +115,12 @@ void MainWindow::createControls()
     };
 
     // Left column: the formulas and every model input.
-    QGroupBox *oscillationsGroup = group(client, tr("Суммируемые колебания"), 6, 4, 350, 58);
+    QGroupBox *oscillationsGroup =
+        group(fieldsColumn, tr("Суммируемые колебания"), 6, 4, 350, 58);
     QLabel *formula1 = label(oscillationsGroup, QStringLiteral("a1(t) = A1*sin(w1*t+fi1)"), 12, 18);
     QLabel *formula2 = label(oscillationsGroup, QStringLiteral("a2(t) = A2*sin(w2*t+fi2)"), 12, 36);
 
-    QGroupBox *inputGroup = group(client, tr("Исходные данные:"), 6, 66, 350, 408);
+    QGroupBox *inputGroup = group(fieldsColumn, tr("Исходные данные:"), 6, 66, 350, 408);
 
     QGroupBox *amplitudeGroup = group(inputGroup, tr("Амплитуда:"), 8, 18, 334, 50);
     QLabel *a1Name = label(amplitudeGroup, QStringLiteral("A1 ="), nameX, 22);
@@ -144,8 +162,8 @@ void MainWindow::createControls()
     otherRow(timeGroup, 96, QString(), Field::StepSeconds, tr("сек"));
 
     // Build and stop share one place; the stop button shows only while a build runs.
-    m_buildButton = new QPushButton(tr("Построить изображение"), client);
-    m_stopButton = new QPushButton(tr("Стоп"), client);
+    m_buildButton = new QPushButton(tr("Построить изображение"), fieldsColumn);
+    m_stopButton = new QPushButton(tr("Стоп"), fieldsColumn);
     for (QPushButton *b : {m_buildButton, m_stopButton})
         b->setGeometry(6 + (350 - 165) / 2, 486, 165, 33);
     m_stopButton->setEnabled(false);
@@ -209,6 +227,32 @@ void MainWindow::createControls()
         new RadioGroup(tr("Масштаб"), {tr("Фиксированный"), tr("Переменный")}, outputGroup);
     m_scaleGroup->setGeometry(174, 16, 157, 66);
     m_scaleGroup->setItemIndex(0);
+
+    // How the pictures' column follows a growing window.
+    auto grows = [this](QWidget *w, GrowingControl rule) {
+        rule.control = w;
+        rule.design = w->geometry();
+        m_growing.push_back(rule);
+    };
+    grows(m_dimetricPanel, {.wider = true, .tallerDimetric = true});
+    grows(m_dimetricPicture, {.wider = true, .tallerDimetric = true});
+    grows(m_dimetricCaption, {.belowDimetric = true, .wider = true});
+    grows(m_orthogonalPanel,
+          {.belowDimetric = true, .wider = true, .tallerOrthogonal = true});
+    grows(m_orthogonalPicture, {.wider = true, .tallerOrthogonal = true});
+    for (ViewControl c : {ViewControl::Beta, ViewControl::Scale})
+        grows(viewBar(c), {.moveRight = true, .belowDimetric = true, .tallerOrthogonal = true});
+    grows(viewBar(ViewControl::Alfa),
+          {.belowDimetric = true, .belowOrthogonal = true, .wider = true});
+    grows(m_orthogonalCaption, {.belowDimetric = true, .belowOrthogonal = true, .wider = true});
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_alfaLabel, m_fieldEdits[static_cast<size_t>(ViewFields::fieldOf(ViewControl::Alfa))],
+             m_alfaUnitLabel, m_betaLabel,
+             m_fieldEdits[static_cast<size_t>(ViewFields::fieldOf(ViewControl::Beta))],
+             m_betaUnitLabel, m_scaleLabel,
+             m_fieldEdits[static_cast<size_t>(ViewFields::fieldOf(ViewControl::Scale))],
+             outputGroup})
+        grows(w, {.belowDimetric = true, .belowOrthogonal = true});
 
     // The lesson files' menu first; the menu items stand in the bar itself after it, as in
     // the original window.

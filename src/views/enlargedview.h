@@ -93,6 +93,7 @@ private:
     PictureTarget &drawingTarget() override;
     bool fixedScale() const override;
     void drawn(QSize pictureSize) override;
+    EnlargeTurnFit *turnFit() override { return &m_turnFit; }
 
     Session &m_session;
     const ScaleSwitch &m_scale;
@@ -108,6 +109,7 @@ private:
 
     std::unique_ptr<PrintDialogs> m_realPrintDialogs;
     PrintDialogs *m_printDialogs = nullptr;
+    EnlargeTurnFit m_turnFit;
     std::unique_ptr<SaveNameDialog> m_realSaveDialog;
     SaveNameDialog *m_saveDialog = nullptr;
 };

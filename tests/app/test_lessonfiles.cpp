@@ -118,11 +118,12 @@ public:
     }
 };
 
-// Turns of the event loop until an opening that waits has been shown, a bounded number.
+// Turns of the event loop until an opening that waits has been shown, a bounded number; each
+// turn waits for the next event (the opening's own look is one), whatever the machine's load.
 bool settle(const LessonFiles &files)
 {
     for (int i = 0; i < 100 && files.openingPending(); ++i)
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return !files.openingPending();
 }
 

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -81,6 +83,7 @@ void TestMeasureWindow::testMenuItem()
     // Before a build: one line saying how to get readouts.
     QCOMPARE(w->table()->topLevelItemCount(), 1);
     QVERIFY(!w->saveButton()->isEnabled());
+    QVERIFY(!w->copyButton()->isEnabled());
 }
 
 void TestMeasureWindow::testFollowsBuildsAndUnits()
@@ -119,6 +122,12 @@ void TestMeasureWindow::testFollowsBuildsAndUnits()
             QVERIFY(!item->toolTip(1).isEmpty());
     }
     QVERIFY(w.plot()->readouts());
+
+    // «Копировать»: the table as text, as vortella-render --measure prints it.
+    w.copyButton()->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QStringLiteral("\n  Разность фаз Δφ: -45 град. (-0,785398 рад)\n")),
+             qPrintable(copied));
 }
 
 void TestMeasureWindow::testFollowsSweepFrames()

@@ -2,6 +2,8 @@
 // here from the lesson file's own numbers, the text form in both languages, and the command
 // lines it refuses.
 
+#include "cli/renderrun.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,25 +19,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = RenderRun;
 
 Run render(const QStringList &arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral(VORTELLA_RENDER), arguments);
-    Run run;
-    if (!p.waitForFinished(120000))
-        return run;
-    // Windows writes "\r\n" for a line break.
-    run.out = p.readAllStandardOutput().replace("\r\n", "\n");
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return run;
+    return runRender(arguments);
 }
 
 QString example(const QString &name)

@@ -77,6 +77,7 @@ class TestFigureMarks : public QObject
 
 private slots:
     void testTouchingPointsCountTheRatio();
+    void testOnlyWhatIsDrawn();
     void testChordGivesThePhase_data();
     void testChordGivesThePhase();
 };
@@ -116,6 +117,21 @@ void TestFigureMarks::testTouchingPointsCountTheRatio()
             QCOMPARE(bottom, q);
         }
     }
+}
+
+// An interval shorter than the figure's period draws only some of its touching points: only
+// those are marked, and an ellipse drawn in part gets no chord.
+void TestFigureMarks::testOnlyWhatIsDrawn()
+{
+    Rig rig;
+    const Drawn half = draw(rig, 2, 3, 6 * kDeg, 36 * kDeg, std::numbers::pi);
+    const size_t marked = half.marks.sideTouches.size() + half.marks.topTouches.size();
+    QVERIFY2(marked > 0 && marked < 10, qPrintable(QString::number(marked)));
+    for (const auto *points : {&half.marks.sideTouches, &half.marks.topTouches})
+        for (const QPointF &m : *points)
+            QVERIFY(figureNear(half.image, orthogonalPixel(m, half.scale, kPicture), 1));
+    Rig other;
+    QVERIFY(!draw(other, 3, 3, 0, 30 * kDeg, std::numbers::pi / 3).marks.chord);
 }
 
 void TestFigureMarks::testChordGivesThePhase_data()

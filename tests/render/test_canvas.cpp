@@ -1,6 +1,7 @@
 #include "render/canvas.h"
 #include "hosts/picturetarget.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace vortella;
@@ -42,6 +43,7 @@ private slots:
     void testLineToStartPaintsNothing();
     void testClippedLineMatchesUnclipped();
     void testRectangle();
+    void testRectangleOutlineRule();
     void testSetPixelOutsideIgnored();
     void testWideLine();
     void testDiscardPicture();
@@ -132,6 +134,39 @@ void TestCanvas::testRectangle()
     c.setBrushColor(kRed);
     c.rectangle(0, 0, 20, 20);
     QCOMPARE(countColor(c, kRed), 400);
+}
+
+// Rectangles of every kind (swapped corners, partly or wholly outside, thinner than the pen,
+// pens of 1 to 4 pixels) against the rule pixel by pixel: the covered area in the brush, its
+// border pen-width pixels thick inwards in the pen, nothing outside.
+void TestCanvas::testRectangleOutlineRule()
+{
+    QRandomGenerator random(3);
+    for (int i = 0; i < 400; ++i) {
+        Canvas c(QSize(17, 13));
+        const int x1 = random.bounded(-6, 24), x2 = random.bounded(-6, 24);
+        const int y1 = random.bounded(-6, 20), y2 = random.bounded(-6, 20);
+        const int pen = random.bounded(1, 5);
+        c.setBrushColor(kBlue);
+        c.setPenColor(kRed);
+        c.setPenWidth(pen);
+        c.rectangle(x1, y1, x2, y2);
+        const int left = std::min(x1, x2), right = std::max(x1, x2);
+        const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+        const int w = std::min({pen, right - left, bottom - top});
+        for (int y = 0; y < c.height(); ++y) {
+            for (int x = 0; x < c.width(); ++x) {
+                const bool inside = x >= left && x < right && y >= top && y < bottom;
+                const bool border = inside && w > 0
+                                    && (y < top + w || y >= bottom - w || x < left + w
+                                        || x >= right - w);
+                const QRgb want = border ? kRed : inside ? kBlue : kWhite;
+                if (c.pixel(x, y) != want)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2)-(%3, %4) pen %5: pixel (%6, %7)")
+                                         .arg(x1).arg(y1).arg(x2).arg(y2).arg(pen).arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void TestCanvas::testSetPixelOutsideIgnored()

@@ -148,6 +148,7 @@ private slots:
     void testWheelWarning();
     void testOscilloscopeDrawsNothing();
     void testEnlargedView();
+    void testEnlargedTurnKeepsItsFit();
     void testEnlargedDimetricNotTurned();
     void testDragNestedInBuild();
 
@@ -618,6 +619,39 @@ void TestFigureTurn::testEnlargedView()
     QVERIFY(samePixels(picturedByBars(22, 338, 100), mainAfter));
     view->redrawTimerFired();
     QVERIFY(samePixels(picture->shownImage(), enlargedAfter));
+}
+
+// With the fixed scale the enlarged picture's frames drawn while the hand moves keep the fit
+// the turn's last frame made, instead of measuring the whole figure each frame; a whole frame
+// (the hand at rest, the release) fits anew, as the redraw timer does, and a redraw outside
+// the turn leaves no fit for the next one.
+void TestFigureTurn::testEnlargedTurnKeepsItsFit()
+{
+    build();
+    EnlargedView *view = f->owner.enlargedView();
+    view->setTimerInterval(1);
+    f->form->orthogonalPictureClicked();
+    view->resize(688, 449);
+    view->redrawTimerFired();
+    ModelState &m = f->model();
+    const auto turnTo = [&](int alfa, int beta) {
+        m.alfa = alfa * kDegree;
+        m.beta = beta * kDegree;
+    };
+    turnTo(20, 70);
+    view->drawTurnFrame(0);
+    const double fitted = m.ortScale;
+    turnTo(80, 10);
+    view->drawTurnFrame(50);
+    QCOMPARE(m.ortScale, fitted);
+    view->drawTurnFrame(0);
+    const double refitted = m.ortScale;
+    QVERIFY(refitted != fitted);
+    view->redrawTimerFired();
+    QCOMPARE(m.ortScale, refitted);
+    turnTo(20, 70);
+    view->drawTurnFrame(50);
+    QCOMPARE(m.ortScale, fitted);
 }
 
 void TestFigureTurn::testEnlargedDimetricNotTurned()

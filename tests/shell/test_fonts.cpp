@@ -53,6 +53,13 @@ QStringList cutTexts(const QWidget *window)
         const bool field = qobject_cast<const QLineEdit *>(w);
         const bool caption =
             qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w);
+        // A box inside a box keeps clear of its parent's border below and at the sides, so
+        // both show whole.
+        if (qobject_cast<const QGroupBox *>(w) && qobject_cast<const QGroupBox *>(w->parentWidget())
+            && !w->parentWidget()->rect().adjusted(2, 0, -2, -2).contains(w->geometry())) {
+            cut << w->objectName();
+            continue;
+        }
         if (!field && !caption)
             continue;
         bool whole = field ? showsWholeText(static_cast<const QLineEdit *>(w))

@@ -70,7 +70,9 @@ void TestMainWindow::testStartupState()
     QCOMPARE(w->windowTitle(),
              QStringLiteral("Vortella - Сложение гармонических колебаний в пространстве"));
     QCOMPARE(w->centralWidget()->size(), QSize(706, 535));
-    QCOMPARE(w->minimumSize(), w->maximumSize());
+    // It opens at its smallest size, and grows.
+    QCOMPARE(w->minimumSize(), w->size());
+    QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(w->font().pointSize(), 8);
     QCOMPARE(f->owner.helpFile(), QStringLiteral("Vortella.chm"));
     QCOMPARE(f->owner.keyboard().active(), QStringLiteral("00000419"));

@@ -2,12 +2,20 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include <cmath>
 
 namespace vortella {
 
-ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
+ImageControl::ImageControl(QWidget *parent)
+    : QWidget(parent)
+    , m_clock([] { return std::chrono::steady_clock::now().time_since_epoch(); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_heldRefresh.setSingleShot(true);
+    connect(&m_heldRefresh, &QTimer::timeout, this, &ImageControl::repaintNow);
 }
 
 QSize ImageControl::clientSize() const
@@ -24,7 +32,9 @@ void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
     m_drawnWhole = false;
-    refresh();
+    // A new drawing shows at once.
+    if (m_heldRepaints == 0)
+        repaintNow();
 }
 
 void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool whole)
@@ -34,16 +44,38 @@ void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool
     m_drawnWhole = whole;
     // What is painted over the picture may depend on it; a whole frame held back is repainted
     // when it is let go.
-    if (m_heldRepaints == 0)
+    if (m_heldRepaints == 0 && m_heldRefresh.isActive())
+        repaintNow();  // the end shows at once
+    else if (m_heldRepaints == 0)
         update();
+}
+
+std::chrono::nanoseconds ImageControl::frameInterval() const
+{
+    const QScreen *on = screen();
+    const qreal hertz = on && on->refreshRate() >= 1 ? on->refreshRate() : 60;
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(std::floor(1e9 / hertz)));
+}
+
+void ImageControl::repaintNow()
+{
+    m_heldRefresh.stop();
+    m_lastRepaint = m_clock();
+    update();
+    emit shown();
 }
 
 void ImageControl::refresh()
 {
-    if (m_heldRepaints == 0) {
-        update();
-        emit shown();
+    if (m_heldRepaints != 0 || m_heldRefresh.isActive())
+        return;
+    const std::chrono::nanoseconds interval = frameInterval(), now = m_clock();
+    if (m_lastRepaint == std::chrono::nanoseconds::min() || now - m_lastRepaint >= interval) {
+        repaintNow();
+        return;
     }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(interval - (now - m_lastRepaint));
+    m_heldRefresh.start(static_cast<int>(left.count()));
 }
 
 ImageControl::WholeFrame::WholeFrame(ImageControl &control) : m_control(&control)
@@ -53,16 +85,23 @@ ImageControl::WholeFrame::WholeFrame(ImageControl &control) : m_control(&control
 
 ImageControl::WholeFrame::~WholeFrame()
 {
+    // The whole frame shows at once: the turn paces its frames itself.
     if (m_control && --m_control->m_heldRepaints == 0)
-        m_control->refresh();
+        m_control->repaintNow();
 }
 
 void ImageControl::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    p.fillRect(r, Qt::white);
     const qreal ratio = pixelRatio();
+    // White where no opaque picture covers the control: the picture is painted over the rest.
+    if (m_image && ratio == 1.0 && !m_image->hasAlphaChannel()) {
+        for (const QRect &bare : QRegion(r).subtracted(QRect(QPoint(0, 0), m_image->size())))
+            p.fillRect(bare, Qt::white);
+    } else {
+        p.fillRect(r, Qt::white);
+    }
     if (m_image && ratio == 1.0)
         p.drawImage(r.topLeft(), *m_image, r);
     else if (m_image) {

@@ -3,8 +3,10 @@
 #include "hosts/picturetarget.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +46,15 @@ public:
     void setOverlay(std::function<void(QPainter &)> overlay) { setOverlay(0, std::move(overlay)); }
     void setOverlay(int layer, std::function<void(QPainter &)> overlay);
 
+    // A growing drawing is repainted at most once a display frame: a refresh sooner after the
+    // last repaint is held until the frame is over (a timer, run by the drawing's next pump
+    // past that moment), so the picture still grows on the screen at the display's rate
+    // while the pumps between cost no fill and copy of the window. Tests give their clock.
+    using Clock = std::function<std::chrono::nanoseconds()>;
+    void setRepaintClock(Clock clock) { m_clock = std::move(clock); }
+    // Whether a refresh waits for the end of the display frame.
+    bool repaintHeld() const { return m_heldRefresh.isActive(); }
+
     // The left-button press under way is no longer a click (it has become a drag).
     void cancelClick() { m_pressed = false; }
 
@@ -78,6 +89,12 @@ private:
     bool m_pressed = false;
     int m_heldRepaints = 0;
     bool m_drawnWhole = false;
+
+    std::chrono::nanoseconds frameInterval() const;
+    void repaintNow();
+    Clock m_clock;
+    std::chrono::nanoseconds m_lastRepaint = std::chrono::nanoseconds::min();
+    QTimer m_heldRefresh;
 };
 
 } // namespace vortella

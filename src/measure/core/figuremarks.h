@@ -32,7 +32,8 @@ struct FigureMarks
 
 // The marks of a figure that closes (a closed figure, an open curve, an ellipse, a circle or a
 // line); none for the others, whose touching points do not repeat. Taken over the figure's
-// first period from tmin.
+// first period from tmin, as far as the interval draws it; the chord only when it draws the
+// whole ellipse.
 FigureMarks figureMarks(const Readouts &readouts);
 
 // Where a point of the figure lies in the orthogonal picture drawn at Alfa = Beta = 0 with

@@ -30,7 +30,8 @@ struct Ratio
 // touches its sides too often to be counted; it reads as "does not close".
 inline constexpr int kMaxTerm = 20;
 // The figure closes within the drawn interval when its phase drifts by less than this fraction
-// of a cycle over tmax - tmin (and the interval holds a whole figure period).
+// of a cycle over tmax - tmin; whether the interval holds a whole figure period is
+// Perpendicular::periodsShown.
 inline constexpr double kClosingDrift = 0.01;
 // A ratio is near when the figure drifts by less than this fraction of a cycle per figure
 // period: it then keeps its p : q shape and turns through its phases slowly.

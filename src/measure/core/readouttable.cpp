@@ -103,7 +103,10 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
         const QString sec = withUnit(s, seconds);
         if (!(u.period > 0))
             return {sec, QString()};
-        const QString per = withUnit(s / u.period, periods);
+        // "1 period" in English; Russian abbreviates alike.
+        const double count = s / u.period;
+        const QString per =
+            withUnit(count, number(count) == QLatin1String("1") ? tr("пер.", "one period") : periods);
         return u.periods ? Shown{per, sec} : Shown{sec, per};
     };
     auto angle = [&](double rad) -> Shown {

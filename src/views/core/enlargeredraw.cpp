@@ -29,7 +29,8 @@ void EnlargeRedraw::drawWaiting(Draw &&draw)
     m_host.drawn(size);
 }
 
-void EnlargeRedraw::drawOrthogonalPicture(PictureTarget &target, std::int32_t detailPoints)
+void EnlargeRedraw::drawOrthogonalPicture(PictureTarget &target, std::int32_t detailPoints,
+                                          EnlargeTurnFit *turnFit)
 {
     ModelState &m = m_ctx.model;
     // The picture fits this window's size (times R with the fixed scale) at every redraw; the
@@ -38,15 +39,26 @@ void EnlargeRedraw::drawOrthogonalPicture(PictureTarget &target, std::int32_t de
     const bool mainFitValid = m.fitScaleValid;
     const double mainBaseScale = m.ortBaseScale;
     const auto generation = m.generation;
-    m.fitScaleValid = false;
+    const QSize size = target.pixelSize();
+    // A frame of the moving hand keeps the turn's fit: measuring all the points of the figure
+    // would take much of the frame.
+    const bool keptFit = turnFit && detailPoints > 0 && turnFit->valid && turnFit->size == size
+                         && turnFit->generation == generation && m_host.fixedScale();
+    m.fitScaleValid = keptFit;
+    if (keptFit)
+        m.ortBaseScale = turnFit->baseScale;
     // The detail is this drawing's alone: one run nested inside it draws whole.
     DrawContext ctx = m_ctx;
     ctx.detailPoints = detailPoints;
     drawOrthogonal(target, ctx, m.alfa, m.beta, m_host.fixedScale());
     // A build run nested inside the drawing has set the main window's fit anew.
     if (m.generation == generation) {
+        if (turnFit)
+            *turnFit = {m.fitScaleValid, m.ortBaseScale, size, generation};
         m.fitScaleValid = mainFitValid;
         m.ortBaseScale = mainBaseScale;
+    } else if (turnFit) {
+        turnFit->valid = false;
     }
 }
 
@@ -56,12 +68,13 @@ void EnlargeRedraw::drawTurnFrame(std::int32_t detailPoints)
     if (!m.dataReady || !m.enlargeOrthogonal)
         return;
     m.stopRequested = false;
-    drawOrthogonalPicture(m_host.drawingTarget(), detailPoints);
+    drawOrthogonalPicture(m_host.drawingTarget(), detailPoints, m_host.turnFit());
 }
 
 bool EnlargeRedraw::drawOn(PictureTarget &target)
 {
     ModelState &m = m_ctx.model;
+    forgetTurnFit();
     if (!m.dataReady)
         return false;
     const auto generation = m.generation;
@@ -77,9 +90,16 @@ bool EnlargeRedraw::drawOn(PictureTarget &target)
     return whole;
 }
 
+void EnlargeRedraw::forgetTurnFit()
+{
+    if (EnlargeTurnFit *fit = m_host.turnFit())
+        fit->valid = false;
+}
+
 void EnlargeRedraw::run()
 {
     ModelState &m = m_ctx.model;
+    forgetTurnFit();
     m.stopRequested = false;
 
     if (enlarge::belowMinimumSize(m_host.windowSize())) {

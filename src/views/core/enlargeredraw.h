@@ -11,6 +11,17 @@ class Dialogs;
 class PictureTarget;
 struct DrawContext;
 
+// The fit of the whole turned figure to the enlarged picture (fixed scale), kept by the window
+// from one frame of a turn by hand to the next: the frames drawn while the hand moves take it
+// instead of measuring every point of the figure each frame; every whole drawing fits anew.
+struct EnlargeTurnFit
+{
+    bool valid = false;
+    double baseScale = 0;
+    QSize size;
+    std::uint64_t generation = 0;
+};
+
 // What the redraw asks of the enlarged view window.
 class EnlargeHost
 {
@@ -29,6 +40,8 @@ public:
     virtual bool fixedScale() const = 0;
     // A drawing has ended (finished or stopped) at the given picture size.
     virtual void drawn(QSize pictureSize) { (void)pictureSize; }
+    // Where the fit between a turn's frames is kept; none keeps none.
+    virtual EnlargeTurnFit *turnFit() { return nullptr; }
 };
 
 // One tick of the redraw timer, after the timer was switched off: keep the window above its
@@ -47,7 +60,8 @@ public:
     // One frame of turning the orthogonal picture by hand: the picture alone at the window's
     // size, with nothing else of the tick (no size check, no wait caption), as a moved scroll
     // bar draws the main window's picture.
-    // Its curves from at least detailPoints of the points (0: all).
+    // Its curves from at least detailPoints of the points (0: all); a frame of fewer points
+    // takes the fit the turn's last frame made (EnlargeTurnFit), a whole one fits anew.
     void drawTurnFrame(std::int32_t detailPoints = 0);
     // The chosen picture drawn once more on another target (the picture at its client size for
     // saving, when the screen shows it in device pixels), with nothing else of the tick. False
@@ -55,7 +69,9 @@ public:
     bool drawOn(PictureTarget &target);
 
 private:
-    void drawOrthogonalPicture(PictureTarget &target, std::int32_t detailPoints = 0);
+    void drawOrthogonalPicture(PictureTarget &target, std::int32_t detailPoints = 0,
+                               EnlargeTurnFit *turnFit = nullptr);
+    void forgetTurnFit();
     // Draws with the wait caption on the button, then restores its caption and stops loops.
     template<class Draw>
     void drawWaiting(Draw &&draw);
