@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -93,9 +94,22 @@ MeasureWindow::MeasureWindow(ImageControl &orthogonal, const ModelState &model, 
 
 MeasureWindow::~MeasureWindow() = default;
 
+void MeasureWindow::showEvent(QShowEvent *event)
+{
+    if (m_stale)
+        refresh();
+    QWidget::showEvent(event);
+}
+
 void MeasureWindow::refresh()
 {
     using measure::ReadoutRow;
+    // A hidden window catches up when it is shown: a sweep's frames cost it nothing.
+    m_stale = !isVisible();
+    if (m_stale) {
+        showMarksNote();
+        return;
+    }
     m_table->clear();
     const auto &readouts = m_overlay->readouts();
     m_plot->setReadouts(readouts);

@@ -54,6 +54,9 @@ public:
     SumPlotView *plot() const { return m_plot; }
     MeasureMarksOverlay &overlay() { return *m_overlay; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showMarksNote();
     // The main window's units with the period of the shown drawing.
@@ -68,6 +71,7 @@ private:
     QPushButton *m_save = nullptr;
     QPushButton *m_copy = nullptr;
     QLabel *m_marksNote = nullptr;
+    bool m_stale = true;  // the readouts changed while the window was hidden
 };
 
 // The small plot of the sum a1(t) + a2(t) over the drawn interval with its envelope.

@@ -90,7 +90,10 @@ void TestMeasureWindow::testFollowsBuildsAndUnits()
 {
     FormFixture f;
     MeasureWindow &w = *f.owner.measureWindow();
+    // Shown after the build: a hidden window catches up when it opens.
     f.form->buildClicked();
+    QVERIFY(rowOf(w, "beatFrequency").isEmpty());
+    w.show();
     // The start-up values: beats of 0.1 rad/s, the interval in periods of 2π/10 s.
     QCOMPARE(rowOf(w, "beatFrequency"), (QStringList{"0,1 рад/с", "0,0159155 Гц"}));
     QCOMPARE(rowOf(w, "beatPeriod"), (QStringList{"100 пер.", "62,8319 с"}));
@@ -134,6 +137,7 @@ void TestMeasureWindow::testFollowsSweepFrames()
 {
     SweepFixture f;
     MeasureWindow &w = *f.owner.measureWindow();
+    w.show();
     std::set<QString> beats;
     QObject::connect(&w.overlay(), &MeasureMarksOverlay::shownChanged, &w,
                      [&] { beats.insert(rowOf(w, "beatFrequency").value(0)); });
@@ -148,6 +152,7 @@ void TestMeasureWindow::testMarksStayOffThePicture()
 {
     FormFixture f;
     MeasureWindow &w = *f.owner.measureWindow();
+    w.show();
     ImageControl &picture = *f.form->orthogonalPicture();
     f.setTexts({"3=20", "5=30", "18=0", "17=0"});
     f.form->buildClicked();

@@ -7,7 +7,10 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vortella;
 
@@ -18,6 +21,7 @@ class TestSamplingMemory : public QObject
 private slots:
     void testArraysThatCannotBeAllocated();
     void testArraysBeyondAvailableMemory();
+    void testAddressSpaceLimit();
 };
 
 void TestSamplingMemory::testArraysThatCannotBeAllocated()
@@ -114,6 +118,45 @@ void TestSamplingMemory::testArraysBeyondAvailableMemory()
     } catch (const InputError &e) {
         QVERIFY(e.message().startsWith(QStringLiteral("Внимание! Недостаточно памяти для 3000000001 ")));
     }
+}
+
+// Under ulimit -v the figure is what the limit leaves, less a reserve for the windows: a
+// sampling that would leave the toolkit no room is refused with the message, before the
+// toolkit's own allocations fail where nothing can refuse them. A child of its own, as the
+// limit cannot be taken back.
+void TestSamplingMemory::testAddressSpaceLimit()
+{
+    int fds[2];
+    QCOMPARE(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        FILE *statm = std::fopen("/proc/self/statm", "r");
+        unsigned long pages = 0;
+        const bool read = statm && std::fscanf(statm, "%lu", &pages) == 1;
+        if (statm)
+            std::fclose(statm);
+        // 300 MB beyond what the process holds now.
+        const rlim_t cap = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (300UL << 20);
+        const rlimit limit{cap, RLIM_INFINITY};
+        const auto available = read && ::setrlimit(RLIMIT_AS, &limit) == 0
+                                   ? availableMemoryBytes()
+                                   : std::nullopt;
+        const unsigned long long bytes = available ? *available : ~0ULL;
+        const bool written = ::write(fds[1], &bytes, sizeof bytes) == sizeof bytes;
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(fds[1]);
+    unsigned long long bytes = 0;
+    const bool got = ::read(fds[0], &bytes, sizeof bytes) == sizeof bytes;
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    QVERIFY(got && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // 300 MB less the reserve of 128 MiB, less what the child took meanwhile.
+    QVERIFY2(bytes <= (300ULL << 20) - (128ULL << 20) && bytes > (100ULL << 20),
+             qPrintable(QString::number(bytes)));
 }
 
 QTEST_GUILESS_MAIN(TestSamplingMemory)

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include <QLineF>
+#include <QVector>
+
+#include <algorithm>
 #include <cmath>
 
 namespace vortella::measure {
@@ -70,13 +74,30 @@ void SumPlot::paint(QPainter &painter, const QRectF &area, const Readouts &r) co
 {
     painter.save();
     painter.fillRect(area, background);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(axis, 0));
     painter.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+    // The sum as one vertical stroke a column, from its lowest to its highest value there
+    // (joined to the column before): the band of a fast carrier and the wave of a slow one
+    // alike, at a few hundred lines rather than thousands of smoothed segments.
     const int columns = std::max(1, int(std::ceil(area.width())));
-    painter.setPen(QPen(sum, 1));
-    painter.drawPolyline(sumCurve(r, area, columns));
-    painter.setPen(QPen(envelope, 1.5));
+    const QPolygonF curve = sumCurve(r, area, columns);
+    QVector<QLineF> strokes;
+    strokes.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        const qsizetype from = qsizetype(c) * kPointsPerColumn;
+        double low = curve[from].y(), high = low;
+        for (qsizetype i = from; i <= from + kPointsPerColumn && i < curve.size(); ++i) {
+            low = std::min(low, curve[i].y());
+            high = std::max(high, curve[i].y());
+        }
+        const double x = area.left() + c + 0.5;
+        strokes.append(QLineF(x, low, x, high));
+    }
+    painter.setPen(QPen(sum, 0));
+    painter.drawLines(strokes);
+    // Smoothed but one pixel wide: a wider smoothed line costs four times as much.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(envelope, 1));
     painter.drawPolyline(envelopeCurve(r, area, columns, 1));
     painter.drawPolyline(envelopeCurve(r, area, columns, -1));
     painter.restore();

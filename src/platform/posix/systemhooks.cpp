@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,8 +54,9 @@ locale_t cLocale()
 
 } // namespace
 
-// MemAvailable of /proc/meminfo on Linux, the free physical pages elsewhere.
-std::optional<std::uint64_t> availableMemoryBytes()
+namespace {
+
+std::optional<std::uint64_t> physicalMemoryAvailable()
 {
 #if defined(__linux__)
     if (const auto bytes = memAvailableFromProc())
@@ -66,6 +69,42 @@ std::optional<std::uint64_t> availableMemoryBytes()
         return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(size);
 #endif
     return std::nullopt;
+}
+
+// Under a limit of the address space (ulimit -v), what is left of it less a reserve for the
+// libraries and the windows: with nothing left, a window opened later (or a thread, whose stack
+// alone takes 8 MiB) fails inside the toolkit, where no refusal can be given.
+constexpr std::uint64_t kAddressSpaceReserve = std::uint64_t(128) << 20;
+
+std::optional<std::uint64_t> addressSpaceLeft()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    std::uint64_t used = 0;
+#if defined(__linux__)
+    FILE *f = std::fopen("/proc/self/statm", "re");
+    unsigned long long pages = 0;
+    if (f && std::fscanf(f, "%llu", &pages) == 1)
+        used = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    if (f)
+        std::fclose(f);
+#endif
+    const std::uint64_t cap = static_cast<std::uint64_t>(limit.rlim_cur);
+    return cap > used + kAddressSpaceReserve ? cap - used - kAddressSpaceReserve : 0;
+}
+
+} // namespace
+
+// MemAvailable of /proc/meminfo on Linux, the free physical pages elsewhere; no more than what
+// an address-space limit leaves.
+std::optional<std::uint64_t> availableMemoryBytes()
+{
+    const std::optional<std::uint64_t> physical = physicalMemoryAvailable();
+    const std::optional<std::uint64_t> left = addressSpaceLeft();
+    if (physical && left)
+        return std::min(*physical, *left);
+    return physical ? physical : left;
 }
 
 // Qt's platform without a screen, for text that needs the system's fonts.
