@@ -21,6 +21,8 @@ private slots:
     void testWorksheet_data();
     void testWorksheet();
     void testWorksheetPaper();
+    void testFullDevice_data();
+    void testFullDevice();
 
 private:
     int render(const QStringList &arguments, const QByteArray &sourceDate = QByteArray());
@@ -162,6 +164,32 @@ void TestVectorCommand::testWorksheetPaper()
     QCOMPARE(render({"--worksheet", "letter.pdf", "--paper", "letter"}), 0);
     QVERIFY(readAll(QStringLiteral("a4.pdf")).contains("/MediaBox [0 0 595"));
     QVERIFY(readAll(QStringLiteral("letter.pdf")).contains("/MediaBox [0 0 612"));
+}
+
+void TestVectorCommand::testFullDevice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("svg") << QStringList{"--format", "svg", "-"};
+    QTest::newRow("pdf") << QStringList{"--format", "pdf", "-"};
+    // A link to the full device: followed, and the device written directly.
+    QTest::newRow("worksheet") << QStringList{"--worksheet", "full.pdf"};
+}
+
+// A write that fails is said (exit status 1), never reported as written: on a full device.
+void TestVectorCommand::testFullDevice()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), m_dir.filePath(QStringLiteral("full.pdf")))
+            || QFile::exists(m_dir.filePath(QStringLiteral("full.pdf"))));
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(VORTELLA_RENDER), arguments);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write")));
 }
 
 } // namespace
