@@ -1,5 +1,7 @@
 #include "print/core/worksheet.h"
 
+#include "base/numberformat.h"
+#include "base/rounding.h"
 #include "measure/core/readouts.h"
 #include "model/modelstate.h"
 #include "render/drawcontext.h"
@@ -216,8 +218,9 @@ double table(PageFlow &flow, double left, double width, const QStringList &heade
 
 QString WorksheetText::scaleCaption(double millimetresPerUnit)
 {
+    // A tenth of a millimetre: what a ruler reads.
     return tr("Масштаб: 1 единица амплитуды = %1 мм")
-        .arg(measure::ReadoutTable::number(millimetresPerUnit));
+        .arg(formatNumber(roundToDecimals(millimetresPerUnit, 1)));
 }
 
 QString WorksheetText::programCaption()
