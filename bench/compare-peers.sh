@@ -8,7 +8,8 @@
 # orthogonal one and the orthogonal one in depth order, each against the peers' picture of
 # that view (the 3-D plot against all). Installs the peers from Debian when missing.
 # RUNS=n runs each n times (7); STEPS="..." other step counts; PIN=2,3 runs everything on
-# those processors (taskset), as the figures in docs/performance.md were taken.
+# those processors (taskset), as the figures in docs/performance.md were taken; BEFORE=FILE
+# times another vortella-render too (an earlier build) and adds its time and its ratio to ours.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" gnuplot-nox python3-matplotlib hyperfine
@@ -26,12 +27,20 @@ if [[ -n "${PIN:-}" ]]; then pin=(taskset -c "$PIN"); fi
 
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) processors${PIN:+, pinned to $PIN}," \
   "load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-10s %7s %9s %9s %9s %9s %9s %9s %9s %7s %7s %7s\n' view steps ours_s mpl2d_s mpl3d_s \
+printf '%-10s %7s %9s %9s %9s %9s %9s %9s %9s %7s %7s %7s' view steps ours_s mpl2d_s mpl3d_s \
   gnu2d_s mpl2d/us mpl3d/us gnu2d/us us_KB mpl_KB gnu_KB
+if [[ -n "${BEFORE:-}" ]]; then printf ' %9s %9s' before_s before/us; fi
+echo
 for n in ${STEPS:-5000 60000 600000}; do
   # The step in periods that gives exactly n steps over 50 periods.
   step=$(LC_ALL=C awk -v n="$n" 'BEGIN { printf "%.17g", 50 / n }' | tr . ,)
   ours="$render --size 688x414 --step $step"
+  old=()
+  if [[ -n "${BEFORE:-}" ]]; then
+    old=("$BEFORE --size 688x414 --step $step --view dimetric $out/bd.png"
+         "$BEFORE --size 688x414 --step $step --view orthogonal $out/bo.png"
+         "$BEFORE --size 688x414 --step $step --view orthogonal --depth $out/bz.png")
+  fi
   "${pin[@]}" hyperfine -N --style none --warmup 1 --runs "$runs" --export-json "$out/$n.json" \
     "$ours --view dimetric $out/vd.png" \
     "$ours --view orthogonal $out/vo.png" \
@@ -41,7 +50,7 @@ for n in ${STEPS:-5000 60000 600000}; do
     "$python $top/bench/peers/curves.py $n $out/m3.png" \
     "gnuplot -e \"n=$n; out='$out/gd.png'; view='dimetric'\" $top/bench/peers/curves2d.gp" \
     "gnuplot -e \"n=$n; out='$out/go.png'; view='orthogonal'\" $top/bench/peers/curves2d.gp" \
-    >/dev/null
+    "${old[@]}" >/dev/null
   "$python" - "$out" "$n" <<'PY'
 import json, os, sys
 out, n = sys.argv[1], sys.argv[2]
@@ -51,9 +60,12 @@ kb = lambda name: os.path.getsize(os.path.join(out, name)) / 1000
 rows = [("dimetric", 0, 3, 6, "vd.png", "md.png", "gd.png"),
         ("orthogonal", 1, 4, 7, "vo.png", "mo.png", "go.png"),
         ("depth", 2, 4, 7, "vz.png", "mo.png", "go.png")]
-for view, us, mpl, gnu, f_us, f_mpl, f_gnu in rows:
-    print("%-10s %7s %9.4f %9.3f %9.3f %9.3f %9.1f %9.1f %9.1f %7.1f %7.1f %7.1f"
-          % (view, n, med[us], med[mpl], med[5], med[gnu], med[mpl] / med[us],
-             med[5] / med[us], med[gnu] / med[us], kb(f_us), kb(f_mpl), kb(f_gnu)))
+for row, (view, us, mpl, gnu, f_us, f_mpl, f_gnu) in enumerate(rows):
+    line = ("%-10s %7s %9.4f %9.3f %9.3f %9.3f %9.1f %9.1f %9.1f %7.1f %7.1f %7.1f"
+            % (view, n, med[us], med[mpl], med[5], med[gnu], med[mpl] / med[us],
+               med[5] / med[us], med[gnu] / med[us], kb(f_us), kb(f_mpl), kb(f_gnu)))
+    if len(med) > 8:  # the earlier build's three
+        line += " %9.4f %9.2f" % (med[8 + row], med[8 + row] / med[us])
+    print(line)
 PY
 done

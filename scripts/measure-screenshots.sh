@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and saves pictures of the window «Измерения» beside the
 # main window into docs/screenshots: measure-startup.png after "Построить изображение" with the
-# start-up values, measure-ratio-2-3.png with the example 2:3 opened and the marks on, and
-# measure-ellipse.png with the ellipse at 60° and the marks on.
+# start-up values, measure-ratio-2-3.png with the example 2:3 opened and the marks on,
+# measure-ellipse.png with the ellipse at 60° and the marks on, and measure-ratio-2-3-en.png,
+# the example 2:3 in English.
 # Usage: scripts/measure-screenshots.sh [build-dir]   (without one, builds build/release first)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ "${1:-}" = "--inside" ]; then
-  program=$2 lesson=$3 marks=$4 picture=$5
-  if [ -n "$lesson" ]; then "$program" --lang ru "$lesson" & else "$program" --lang ru & fi
+  program=$2 lesson=$3 marks=$4 picture=$5 lang=$6
+  if [ "$lang" = en ]; then
+    main_title='Vortella - Addition' measure_title='Vortella - Measurements' question='Confirmation'
+  else
+    main_title='Vortella - Сложение' measure_title='Vortella - Измерения' question='Подтверждение'
+  fi
+  if [ -n "$lesson" ]; then "$program" --lang "$lang" "$lesson" & else "$program" --lang "$lang" & fi
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   window() {
@@ -22,11 +28,11 @@ if [ "${1:-}" = "--inside" ]; then
     echo "the $1 window did not appear" >&2
     return 1
   }
-  main=$(window 'Vortella - Сложение') || exit 1
+  main=$(window "$main_title") || exit 1
   sleep 1.5
-  # A lesson asks the oscilloscope question («Нет» keeps its angles) and shows its note (OK).
+  # A lesson asks the oscilloscope question (No keeps its angles) and shows its note (OK).
   for _ in 1 2 3 4; do
-    box=$(xwininfo -root -tree 2>/dev/null | grep -F '"Подтверждение"' | awk '{print $1}' | head -n1 || true)
+    box=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$question\"" | awk '{print $1}' | head -n1 || true)
     if [ -n "$box" ]; then
       eval "$(xdotool getwindowgeometry --shell "$box")"
       xdotool mousemove $((X + WIDTH - 52)) $((Y + HEIGHT - 24)) click 1
@@ -51,7 +57,7 @@ if [ "${1:-}" = "--inside" ]; then
   fi
   xdotool windowfocus --sync "$main"
   xdotool key --window "$main" ctrl+m
-  measure=$(window 'Vortella - Измерения') || exit 1
+  measure=$(window "$measure_title") || exit 1
   sleep 1
   if [ "$marks" = marks ]; then
     # «Показать на рисунке» is the window's first control that takes the focus.
@@ -76,8 +82,9 @@ fi
 program="$build/src/vortella"
 out="$top/docs/screenshots"
 mkdir -p "$out"
-for shot in "- - measure-startup" "06-ratio-2-3 marks measure-ratio-2-3" "10-ellipse-60 marks measure-ellipse"; do
+for shot in "- - measure-startup ru" "06-ratio-2-3 marks measure-ratio-2-3 ru" \
+            "10-ellipse-60 marks measure-ellipse ru" "06-ratio-2-3 marks measure-ratio-2-3-en en"; do
   set -- $shot
   lesson="" ; [ "$1" != - ] && lesson="$top/examples/$1.vortella"
-  xvfb-run -a -s "-screen 0 1400x800x24" "$0" --inside "$program" "$lesson" "$2" "$out/$3.png"
+  xvfb-run -a -s "-screen 0 1400x800x24" "$0" --inside "$program" "$lesson" "$2" "$out/$3.png" "$4"
 done

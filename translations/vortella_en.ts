@@ -11,6 +11,29 @@
         <source>Измерения</source>
         <translation>Measurements</translation>
     </message>
+    <message>
+        <source>Сигналы с входа</source>
+        <translation>Input signals</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSignalInput</name>
+    <message>
+        <source>Устройство записи не найдено</source>
+        <translation>The recording device is not there</translation>
+    </message>
+    <message>
+        <source>Устройство записи не открывается: нет доступа к нему, или его заняла другая программа</source>
+        <translation>The recording device does not open: no permission to use it, or another program holds it</translation>
+    </message>
+    <message>
+        <source>Устройство записи перестало отвечать</source>
+        <translation>The recording device stopped responding</translation>
+    </message>
+    <message>
+        <source>Устройство записи отключено</source>
+        <translation>The recording device was disconnected</translation>
+    </message>
 </context>
 <context>
     <name>BuildCycle</name>
@@ -1616,6 +1639,73 @@ standard error, nothing written).
     <message>
         <source>Печать…</source>
         <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::InputSignalsWindow</name>
+    <message>
+        <source>Vortella - Сигналы с входа</source>
+        <translation>Vortella - Input signals</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Перенести в модель</source>
+        <translation>Use as the model</translation>
+    </message>
+    <message>
+        <source>Вход:</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <source>Левый канал (a1, по горизонтали)</source>
+        <translation>Left channel (a1, across)</translation>
+    </message>
+    <message>
+        <source>Правый канал (a2, по вертикали)</source>
+        <translation>Right channel (a2, up)</translation>
+    </message>
+    <message>
+        <source>Нет устройства записи звука: подключите микрофон или линейный вход</source>
+        <translation>No sound input: connect a microphone or a line input</translation>
+    </message>
+    <message>
+        <source>Выберите вход и нажмите «Начать»</source>
+        <translation>Choose the input and press Start</translation>
+    </message>
+    <message>
+        <source>Остановлено</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Запись… Значения подбираются по последним %1 с</source>
+        <translation>Recording… The values are fitted to the last %1 s</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>От устройства не приходит звук: проверьте, не выключен ли вход и не занят ли он другой программой</source>
+        <translation>No sound comes from the device: check that the input is not muted and that no other program holds it</translation>
+    </message>
+    <message>
+        <source>Запись… Для подбора нужно не меньше %1 с</source>
+        <translation>Recording… The fit needs at least %1 s</translation>
+    </message>
+    <message>
+        <source>левый канал</source>
+        <translation>left channel</translation>
+    </message>
+    <message>
+        <source>правый канал</source>
+        <translation>right channel</translation>
+    </message>
+    <message>
+        <source>Запись… Значения подобраны по последним %1 с</source>
+        <translation>Recording… The values are fitted to the last %1 s</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
 #include "sound/soundmarkeroverlay.h"
 #include "sound/soundplayer.h"
 #include "sound/soundwindow.h"
+#include "lesson/core/lesson.h"
+#include "measure/audiosignalinput.h"
+#include "measure/core/readouts.h"
+#include "measure/inputsignalswindow.h"
 #include "measure/measurewindow.h"
 #include "views/enlargedview.h"
 #include "views/aboutwindow.h"
@@ -25,6 +29,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenuBar>
+
+#include <algorithm>
+#include <numbers>
 
 namespace vortella {
 
@@ -81,6 +88,7 @@ void AppOwner::createWindows()
     m_sweepWindow->setDepthOrderedSwitch([settings](bool on) { settings->setDepthOrdered(on); });
     createSoundWindow();
     createMeasureWindow();
+    createInputSignalsItem();
     // The main window first: its build follows once every window has its values.
     LessonStage &stage = *this;
     m_lessonFiles->attach(*m_mainWindow,
@@ -150,6 +158,68 @@ void AppOwner::createMeasureWindow()
         measure->raise();
         measure->activateWindow();
     });
+}
+
+void AppOwner::createInputSignalsItem()
+{
+    // After «Измерения».
+    QAction *item = m_mainWindow->menuBar()->addAction(
+        QCoreApplication::translate("AppOwner", "Сигналы с входа"));
+    item->setObjectName(QStringLiteral("InputSignalsItem"));
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    QObject::connect(item, &QAction::triggered, m_mainWindow.get(), [this] { openInputSignals(); });
+}
+
+void AppOwner::setSignalInput(std::unique_ptr<SignalInput> input)
+{
+    m_inputSignals.reset();
+    m_signalInput = std::move(input);
+}
+
+void AppOwner::openInputSignals()
+{
+    // The sound card is asked for its inputs only once the window is wanted.
+    if (!m_signalInput)
+        m_signalInput = std::make_unique<AudioSignalInput>();
+    if (!m_inputSignals) {
+        MainWindow *main = m_mainWindow.get();
+        auto units = [main] {
+            return measure::DisplayUnits{main->circularBox()->isChecked(),
+                                         main->radiansBox()->isChecked(), false, 0};
+        };
+        Session *session = this;
+        m_inputSignals = std::make_unique<InputSignalsWindow>(
+            *m_signalInput, units, [session] { return session->colors(); });
+        QObject::connect(m_inputSignals.get(), &InputSignalsWindow::useAsModel, main,
+                         [this](const measure::StereoFit &fit) { useFitAsModel(fit); });
+    }
+    m_inputSignals->show();
+    m_inputSignals->raise();
+    m_inputSignals->activateWindow();
+}
+
+void AppOwner::useFitAsModel(const measure::StereoFit &fit)
+{
+    if (!fit.readouts || !fit.left.sine || !fit.right.sine)
+        return;
+    const measure::SineFit &x = *fit.left.sine, &y = *fit.right.sine;
+    MainWindow *main = m_mainWindow.get();
+    const bool circular = main->circularBox()->isChecked();
+    const bool radians = main->radiansBox()->isChecked();
+    const double top = std::max(x.amplitude, y.amplitude);
+    const auto text = [](double v) { return QString::number(v, 'g', 9); };
+    const auto frequency = [&](double hz) { return text(circular ? 2 * std::numbers::pi * hz : hz); };
+    // Time counted from where a1 rises through zero: fi1 = 0, and a2 keeps its place against it.
+    const double fi2 = measure::reducedAngle(y.phase - y.frequency / x.frequency * x.phase);
+    Lesson lesson;
+    lesson.set(LessonKey::A1, text(x.amplitude / top));
+    lesson.set(LessonKey::A2, text(y.amplitude / top));
+    lesson.set(LessonKey::W1, frequency(x.frequency));
+    lesson.set(LessonKey::W2, frequency(y.frequency));
+    lesson.set(LessonKey::Fi1, QStringLiteral("0"));
+    lesson.set(LessonKey::Fi2, text(radians ? fi2 : fi2 * 180 / std::numbers::pi));
+    main->apply(lesson);
+    main->buildClicked();
 }
 
 void AppOwner::showSettings()

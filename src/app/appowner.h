@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace vortella::measure {
+struct StereoFit;
+}
+
 namespace vortella {
 
 class LessonFiles;
@@ -18,6 +22,8 @@ class SettingsWindow;
 class SweepWindow;
 class SoundWindow;
 class MeasureWindow;
+class InputSignalsWindow;
+class SignalInput;
 class SoundMarkerOverlay;
 
 // Assembles the program: holds the single instances for the whole run, creates the windows,
@@ -52,6 +58,13 @@ public:
     // the marker it moves over the main window's pictures.
     SoundWindow *soundWindow() const { return m_sound.get(); }
     MeasureWindow *measureWindow() const { return m_measure.get(); }
+    // "Сигналы с входа", made with its sound input when first opened; none before.
+    InputSignalsWindow *inputSignalsWindow() const { return m_inputSignals.get(); }
+    // The input signals window with the given input instead of the sound card's (the tests').
+    void setSignalInput(std::unique_ptr<SignalInput> input);
+    void openInputSignals();
+    // «Перенести в модель»: the fitted values typed into the main window, which builds.
+    void useFitAsModel(const measure::StereoFit &fit);
     SoundMarkerOverlay *soundMarker() const { return m_soundMarker.get(); }
     // The hand's turning of the enlarged view's picture.
     PictureGrip *enlargedGrip() const { return m_enlargedGrip; }
@@ -65,6 +78,7 @@ private:
     void createSoundWindow();
     // "Измерения": the readouts of the orthogonal picture's drawings and their marks.
     void createMeasureWindow();
+    void createInputSignalsItem();
 
     void stopRunning() override;
     bool running() const override;
@@ -88,6 +102,8 @@ private:
     // After the main window, so they go before it: the marker paints over its pictures.
     std::unique_ptr<SoundWindow> m_sound;
     std::unique_ptr<MeasureWindow> m_measure;
+    std::unique_ptr<SignalInput> m_signalInput;
+    std::unique_ptr<InputSignalsWindow> m_inputSignals;
     std::unique_ptr<SoundMarkerOverlay> m_soundMarker;
 };
 

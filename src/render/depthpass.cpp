@@ -197,12 +197,16 @@ void DepthPass::compose()
             return;
         const std::int32_t x1 = std::min(m_width, (x0 / 100 + 1) * 100 - 1);
         const Palette colors = palette();
-        // The rows in two halves on both cores; each writes its own rows of the image.
+        // The rows in two halves on both cores, each writing its own rows of the image; a
+        // block too small to pay for the hand-over stays on this core.
         const std::size_t cells = std::size_t(x1 - x0 + 1) * std::size_t(m_height);
-        const std::int32_t middle =
-            cells >= kParallelCells ? 1 + (m_height / 2 / kBand) * kBand : m_height + 1;
-        SecondCore::run([&] { composeColumns(colors, x0, x1, 1, middle - 1); },
-                        [&] { composeColumns(colors, x0, x1, middle, m_height); });
+        if (cells >= kParallelCells) {
+            const std::int32_t middle = 1 + (m_height / 2 / kBand) * kBand;
+            SecondCore::run([&] { composeColumns(colors, x0, x1, 1, middle - 1); },
+                            [&] { composeColumns(colors, x0, x1, middle, m_height); });
+        } else {
+            composeColumns(colors, x0, x1, 1, m_height);
+        }
         x0 = x1 + 1;
     }
 }

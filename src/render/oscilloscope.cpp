@@ -202,6 +202,21 @@ std::int32_t lastSample(const ModelState &m, const PointArray &viewA3)
 
 } // namespace
 
+void drawOscilloscopeScreen(Canvas &canvas, const ColorTable &colors, bool grid, std::int32_t W,
+                            std::int32_t H)
+{
+    canvas.setBrushColor(drawingColor(colors.colorArea));
+    canvas.setPenColor(drawingColor(colors.colorArea));
+    canvas.rectangle(0, 0, W, H);
+    if (grid)
+        drawGrid(canvas, colors, W, H);
+}
+
+QRgb oscilloscopeTrailColor(const ColorTable &colors, std::int64_t j, double trailLength)
+{
+    return trailColor(colors.colorArea, colors.colorA3, j, trailLength);
+}
+
 void drawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray & /*viewA1*/,
                       const PointArray & /*viewA2*/, const PointArray &viewA3, std::int32_t W,
                       std::int32_t H)

@@ -2,6 +2,7 @@
 
 #include "model/pointarray.h"
 #include "render/canvas.h"
+#include "render/colortable.h"
 #include "render/drawcontext.h"
 
 #include <cstdint>
@@ -27,5 +28,13 @@ void drawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray &viewA1
 // the frames before it. For pictures nobody watches being drawn, such as a file.
 void drawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &viewA3,
                                std::int32_t W, std::int32_t H);
+
+// The emulation's screen for other traces (the measured signals): the screen colour, and with
+// `grid` its cells and thick frame.
+void drawOscilloscopeScreen(Canvas &canvas, const ColorTable &colors, bool grid, std::int32_t W,
+                            std::int32_t H);
+// The colour of segment j of a trail of trailLength + 1 segments: from the screen colour (the
+// oldest) to colorA3 (the head).
+QRgb oscilloscopeTrailColor(const ColorTable &colors, std::int64_t j, double trailLength);
 
 } // namespace vortella

@@ -572,7 +572,7 @@ void TestLessonFiles::testMenu()
     QStringList bar;
     for (const QAction *a : w.form->menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, (QStringList{"Файл", "Настройки", "Анимация", "Справка", "About", "Звук", "Измерения"}));
+    QCOMPARE(bar, (QStringList{"Файл", "Настройки", "Анимация", "Справка", "About", "Звук", "Измерения", "Сигналы с входа"}));
     auto item = [&](const char *name) {
         return w.form->findChild<QAction *>(QString::fromLatin1(name));
     };

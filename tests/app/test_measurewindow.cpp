@@ -72,7 +72,7 @@ void TestMeasureWindow::testMenuItem()
     QStringList bar;
     for (const QAction *a : f.form->menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar.mid(bar.size() - 2), (QStringList{"Звук", "Измерения"}));
+    QCOMPARE(bar.mid(bar.indexOf(QStringLiteral("Звук")), 2), (QStringList{"Звук", "Измерения"}));
     QAction *item = f.form->findChild<QAction *>(QStringLiteral("MeasureItem"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     MeasureWindow *w = f.owner.measureWindow();

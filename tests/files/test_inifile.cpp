@@ -273,7 +273,9 @@ void TestIniFile::testStaleTemporariesCleared()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Vortella.ini");
+    // An hour either way of now: how long the save itself takes does not matter.
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QDateTime underWay = QDateTime::currentDateTimeUtc().addSecs(3600);
     const QStringList stale{"Vortella.ini.Ab12Cd", "Vortella.ini.zzzzzz"};
     const QStringList kept{"Vortella.ini.Fresh1", "Vortella.ini.bak", "Vortella.ini.Ab12Cd7",
                            "Other.ini.Ab12Cd", "Vortella.ini.Link12"};
@@ -285,8 +287,8 @@ void TestIniFile::testStaleTemporariesCleared()
         writeAll(dir.filePath(name), "partial");
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadWrite));
-        if (name != "Vortella.ini.Fresh1")
-            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(name == "Vortella.ini.Fresh1" ? underWay : longAgo,
+                                 QFileDevice::FileModificationTime));
     }
     QString why;
     QVERIFY2(IniFile("[a]\nk=1\n").saveUserFile(path, &why), qPrintable(why));

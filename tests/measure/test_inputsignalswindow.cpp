@@ -1,0 +1,151 @@
+// The window «Сигналы с входа» over a scripted input: the fitted readouts of a 2 : 3 pair and
+// what «Перенести в модель» hands on, the status of each trouble (no device, a refusal to open,
+// a device lost, one that delivers nothing, silence, clipping, noise), the XY picture's trail,
+// and that it stops when hidden.
+
+#include "measure/inputsignalswindow.h"
+#include "measure/scriptedsignalinput.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+using namespace vortella;
+using namespace vortella::testing;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Fixture
+{
+    ScriptedSignalInput input;
+    InputSignalsWindow window{input, [] { return measure::DisplayUnits{false, false, false, 0}; },
+                              [] { return ColorTable{}; }};
+};
+
+} // namespace
+
+class TestInputSignalsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitsAndHandsOn()
+    {
+        Fixture f;
+        f.window.show();
+        QVERIFY(!f.window.useButton()->isEnabled());
+        f.window.startButton()->click();
+        QVERIFY(f.input.isRunning);
+        QCOMPARE(f.window.startButton()->text(), QStringLiteral("Остановить"));
+        f.input.deliver(2.5, 0.6, 400, 0.3, 0.3, 600, 1.2);
+        f.window.drawFrame();
+        f.window.analyse();
+        const QString text = f.window.readouts()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Отношение частот w1 : w2: 2 : 3")), qPrintable(text));
+        QVERIFY2(f.window.status()->text().contains(QStringLiteral("подобраны")),
+                 qPrintable(f.window.status()->text()));
+        const measure::StereoFit &fit = *f.window.lastFit();
+        QCOMPARE(fit.duration, 2.0);
+        QVERIFY(std::fabs(fit.left.sine->frequency - 400) < 1e-6);
+        QVERIFY(std::fabs(fit.right.sine->amplitude - 0.3) < 1e-4);
+
+        // The XY picture: the trail's head in colorA3 (blue), the rest fading into white.
+        const QImage xy = f.window.xyPicture()->pixmap().toImage();
+        int head = 0;
+        for (int y = 0; y < xy.height(); ++y)
+            for (int x = 0; x < xy.width(); ++x)
+                head += QColor(xy.pixel(x, y)).blue() > 200 && QColor(xy.pixel(x, y)).red() < 60;
+        QVERIFY(head > 0);
+
+        QSignalSpy handed(&f.window, &InputSignalsWindow::useAsModel);
+        QVERIFY(f.window.useButton()->isEnabled());
+        f.window.useButton()->click();
+        QCOMPARE(handed.count(), 1);
+
+        // Hidden, it records nothing.
+        f.window.hide();
+        QVERIFY(!f.input.isRunning);
+        QCOMPARE(f.window.status()->text(), QStringLiteral("Остановлено"));
+    }
+
+    void channelTrouble_data()
+    {
+        QTest::addColumn<double>("left");   // amplitude; negative: noise of that RMS
+        QTest::addColumn<QString>("status");
+        QTest::newRow("silent") << 0.0 << "левый канал: нет сигнала";
+        QTest::newRow("clipped") << 1.6 << "левый канал: канал перегружен";
+        QTest::newRow("noise") << -0.3 << "левый канал: нет преобладающей частоты";
+    }
+
+    void channelTrouble()
+    {
+        QFETCH(double, left);
+        QFETCH(QString, status);
+        Fixture f;
+        f.window.show();
+        f.window.startButton()->click();
+        if (left >= 0) {
+            f.input.deliver(1.0, left, 300, 0, 0.5, 450, 0);
+        } else {
+            // White noise from a fixed sequence on the left, a tone on the right.
+            std::mt19937 dice(7);
+            std::vector<float> block;
+            for (int n = 0; n < 48000; ++n) {
+                block.push_back(float(-left * std::sqrt(3.0) * (2.0 * dice() / 4294967296.0 - 1)));
+                block.push_back(float(0.5 * std::sin(2 * kPi * 450 * n / 48000.0)));
+            }
+            emit f.input.samplesArrived(block);
+        }
+        f.window.analyse();
+        QCOMPARE(f.window.status()->text(), status);
+        QVERIFY(f.window.useButton()->isEnabled() == (left > 1));
+    }
+
+    void deviceTrouble()
+    {
+        // No device at all.
+        {
+            ScriptedSignalInput input;
+            input.deviceList.clear();
+            InputSignalsWindow w(input, [] { return measure::DisplayUnits{}; }, [] { return ColorTable{}; });
+            QVERIFY(!w.startButton()->isEnabled());
+            QVERIFY(w.status()->text().startsWith(QStringLiteral("Нет устройства записи звука")));
+            // One plugged in.
+            input.deviceList = {{"usb", QStringLiteral("USB")}};
+            emit input.devicesChanged();
+            QVERIFY(w.startButton()->isEnabled());
+            QCOMPARE(w.deviceBox()->currentText(), QStringLiteral("USB"));
+        }
+        Fixture f;
+        f.window.show();
+        // A device that refuses to open (no permission, taken by another program).
+        f.input.opens = false;
+        f.window.startButton()->click();
+        QCOMPARE(f.window.status()->text(), QStringLiteral("scripted refusal"));
+        QCOMPARE(f.window.startButton()->text(), QStringLiteral("Начать"));
+        // One that opens, delivers nothing for a while, then is lost.
+        f.input.opens = true;
+        f.window.startButton()->click();
+        for (int i = 0; i < InputSignalsWindow::kSilentAnalyses; ++i)
+            f.window.analyse();
+        QVERIFY2(f.window.status()->text().contains(QStringLiteral("не приходит звук")),
+                 qPrintable(f.window.status()->text()));
+        f.input.isRunning = false;
+        emit f.input.failed(QStringLiteral("Устройство записи отключено"));
+        QCOMPARE(f.window.status()->text(), QStringLiteral("Устройство записи отключено"));
+        QCOMPARE(f.window.startButton()->text(), QStringLiteral("Начать"));
+        QVERIFY(f.window.deviceBox()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestInputSignalsWindow)
+#include "test_inputsignalswindow.moc"
