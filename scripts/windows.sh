@@ -2,23 +2,26 @@
 # Vortella for 64-bit Windows, built on Debian: installs what is missing, builds Qt for Windows
 # once (scripts/windows-qt.sh keeps it in ~/.cache/vortella/windows), cross-builds the program
 # and its tests, runs the tests under Wine, compares vortella-render.exe's files with the Linux
-# build's, and writes build/windows/vortella-<version>-setup.exe and
-# build/windows/vortella-<version>-windows.zip.
+# build's, and writes build/windows/vortella-<version>-setup.exe, build/windows/vortella-<version>.msi
+# and build/windows/vortella-<version>-windows.zip, each installer checked under Wine.
 #
 #   scripts/windows.sh            everything
 #   scripts/windows.sh --tests    build and run the Windows tests only (CI)
 #
-# Environment: JOBS (default: the number of processors), COMPARE (command lines compared with
-# the Linux renderer, default 200; 0 skips the comparison).
+# Environment: JOBS (default: the number of processors), QT_JOBS (for building Qt, default
+# JOBS), COMPARE (command lines compared with the Linux renderer, default 200; 0 skips the
+# comparison), WINDOWS_BUILD (the build folder, default build/windows).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs="${JOBS:-$(nproc)}"
-build="$top/build/windows"
+build="${WINDOWS_BUILD:-$top/build/windows}"
 mode="${1:-all}"
 
-"$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis qt6-shadertools-dev zip \
+"$top/scripts/deps.sh" g++-mingw-w64-x86-64-posix wine64 nsis wixl qt6-shadertools-dev zip \
   ninja-build dpkg-dev python3-pil
-prefix=$(JOBS="$jobs" "$top/scripts/windows-qt.sh")
+# Only the prefix comes on standard output; the Qt build's stages and progress on standard error.
+prefix=$(JOBS="${QT_JOBS:-$jobs}" "$top/scripts/windows-qt.sh")
+[[ -d "$prefix" && "$prefix" != *$'\n'* ]] || { echo "windows.sh: no Qt for Windows in '$prefix'" >&2; exit 1; }
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/packaging/windows/mingw-w64-x86_64.cmake" \
@@ -60,12 +63,32 @@ cmake --install "$build" --prefix "$stage"
  { find . -type f | sort | while read -r f; do w=${f#./}; echo "Delete \"\$INSTDIR\\${w//\//\\}\""; done
    find . -mindepth 1 -type d | sort -r | while read -r d; do w=${d#./}; echo "RMDir \"\$INSTDIR\\${w//\//\\}\""; done
  } > "$build/stage/remove.nsh")
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$build/stage/files.nsh" \
+version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
+makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$stage" -DFILES="$build/stage/files.nsh" \
   -DREMOVE="$build/stage/remove.nsh" -DOUTFILE="$build/vortella-$version-setup.exe" \
   "$top/packaging/windows/vortella.nsi"
+# The MSI for deployment by Group Policy, Intune or SCCM: wixl takes the files from a fragment
+# listing the staged tree, with paths relative to the folder it runs in.
+msi="$build/msi"
+rm -rf "$msi"; mkdir -p "$msi"
+cp "$top/packaging/icons/vortella.ico" "$msi/"
+sed "s/VERSION/$version/g" "$top/packaging/windows/installed.txt" > "$msi/installed.txt"
+(cd "$build/stage" && find Vortella -mindepth 1 | sort \
+   | wixl-heat -p Vortella/ --component-group ProgramFiles --var var.Stage --directory-ref INSTALLDIR \
+       --win64) > "$msi/files.wxs"
+(cd "$msi" && wixl -a x64 -D Version="$(echo "$version.0.0" | cut -d. -f1-3)" -D Stage=../stage/Vortella \
+   -D Icon=vortella.ico -D Win64=yes -o "$build/vortella-$version.msi" \
+   "$top/packaging/windows/vortella.wxs" files.wxs
+ # A later version, for the check that one replaces the other.
+ wixl -a x64 -D Version="$(echo "$version.0.0" | cut -d. -f1-2).65000" -D Stage=../stage/Vortella \
+   -D Icon=vortella.ico -D Win64=yes -o later.msi "$top/packaging/windows/vortella.wxs" files.wxs)
 rm -f "$build/vortella-$version-windows.zip"
 (cd "$build/stage" && zip -qr9 "$build/vortella-$version-windows.zip" Vortella)
 # The installer used as an administrator would: silent install, silent uninstall.
 "$top/packaging/windows/check-installer.sh" "$build/vortella-$version-setup.exe"
+"$top/packaging/windows/check-installer.sh" "$build/vortella-$version.msi" "$msi/later.msi"
+# Its pages in the user's language, by the program's rule.
+"$top/packaging/windows/installer-screenshots.sh" "$build/vortella-$version-setup.exe" "$build/screenshots"
 echo "Written: $build/vortella-$version-setup.exe"
+echo "         $build/vortella-$version.msi"
 echo "         $build/vortella-$version-windows.zip"

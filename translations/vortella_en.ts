@@ -166,6 +166,10 @@
         <source>Настройки цвета были изменены. Сохранить изменения?</source>
         <translation>The colour settings have been changed. Save the changes?</translation>
     </message>
+    <message>
+        <source>В папку программы %1 нельзя записывать.<byte value="xd"/>Цвета сохранены в файл<byte value="xd"/>%2.</source>
+        <translation>The program&apos;s folder %1 cannot be written to.<byte value="xd"/>The colours were saved to the file<byte value="xd"/>%2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -348,6 +352,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>Частота биений: %1</source>
         <translation>Beat frequency: %1</translation>
+    </message>
+    <message>
+        <source>Окно анализа: последние %1 с, %2 Гц</source>
+        <translation>Analysis window: the last %1 s, %2 Hz</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ foreach(file ${CHM} ${CHM_EN})
     message(FATAL_ERROR "chmls could not read ${file}")
   endif()
   foreach(name /newitem2.htm /newitem2.html /osnovy.html /glavnoe.html /vid.html /nastrojki.html
-               /animaciya.html /uvelichenie.html /zvuk.html /izmereniya.html /render.html /o-programme.html /toc.hhc
+               /animaciya.html /uvelichenie.html /zvuk.html /izmereniya.html /signaly.html /render.html /o-programme.html /toc.hhc
                /img/lissajous-3-2.png /img/main-window.png /img/turn-sequence.png)
     string(FIND "${listing}" "${name}\n" at)
     if(at EQUAL -1)

@@ -9,11 +9,16 @@ program=$1
 shift
 qt="$("$here/scripts/windows-qt.sh" --prefix)"
 export WINEPREFIX="${VORTELLA_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/vortella/windows/wineprefix}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono, no Gecko, and no Linux menu entries for what an installer puts in the Start menu.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=$(command -v wine64 || command -v wine)
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
   "$wine" wineboot -i >/dev/null 2>&1
-  "$wine" wineserver -w 2>/dev/null || wineserver -w
+  # Debian's Wine plays Windows 7 in a new prefix; the program needs Windows 10 1809 or later.
+  "$wine" winecfg -v win10 >/dev/null 2>&1
+  # wineserver is a Linux program: through "wine" it would be looked for as a Windows one
+  # ("Application could not be started ... ShellExecuteEx failed").
+  wineserver -w
 fi
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 [[ -f "$fonts/tahoma.ttf" ]] || cp /usr/share/wine/fonts/tahoma*.ttf "$fonts/" 2>/dev/null

@@ -1,6 +1,7 @@
 #include "app/lessonfiles.h"
 
 #include "base/handlerguard.h"
+#include "base/userfolders.h"
 #include "hosts/dialogs.h"
 #include "lesson/core/lesson.h"
 #include "lesson/core/lessondocument.h"
@@ -87,7 +88,7 @@ QString LessonFiles::dialogFolder(bool saving) const
         if (!path.isEmpty() && !(saving && isExample(path)))
             return QFileInfo(path).absolutePath();
     }
-    return saving ? QDir::homePath() : QString();
+    return documentsFolder();
 }
 
 void LessonFiles::openLesson()

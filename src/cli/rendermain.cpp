@@ -434,6 +434,8 @@ int draw(const RenderOptions &o)
     QString failure;
     if (!image) {
         failure = QStringLiteral("no picture was drawn");
+    } else if (o.format == RenderOptions::Format::Svg && !svgAvailable()) {
+        failure = QStringLiteral("this build writes no SVG (it has no Qt SVG); write a .pdf");
     } else if (o.vectorFormat()) {
         const VectorSize size = o.paperSize ? VectorSize::paper(*o.paperSize)
                                             : VectorSize::pixels(o.pictureSize());

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -150,7 +152,12 @@ bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
     z.next_out = stream.get();
     z.avail_out = static_cast<uInt>(room);
 
+    // Rows filtered so far, stored for every row; the compressing thread sleeps on a condition
+    // variable between notices (std::atomic::wait can miss a notice in MinGW's libstdc++, which
+    // has no futex beneath it, and then never wakes).
     std::atomic<int> ready{0};
+    std::mutex noticeMutex;
+    std::condition_variable notice;
     const auto filter = [&] {
         std::vector<unsigned char> rows(3 * rowBytes + 1, 0);
         unsigned char *prev = rows.data(), *row = prev + rowBytes, *trial = row + rowBytes;
@@ -164,8 +171,11 @@ bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
             filterRow(row, prev, rowBytes, filtered.get() + lineBytes * y, trial);
             std::swap(row, prev);
             ready.store(y + 1, std::memory_order_release);
-            if ((y + 1) % kRowsPerNotice == 0 || y + 1 == height)
-                ready.notify_one();
+            if ((y + 1) % kRowsPerNotice == 0 || y + 1 == height) {
+                // Taken once after the store, so a waiter either sees the row or is asleep.
+                { const std::lock_guard lock(noticeMutex); }
+                notice.notify_one();
+            }
         }
     };
     bool compressed = true;
@@ -174,9 +184,12 @@ bool compressRows(const QImage &image, Bytes &stream, std::size_t &size)
         // input before deciding, so the stream does not depend on the runs.
         for (int done = 0; done < height;) {
             int now = ready.load(std::memory_order_acquire);
-            while (now == done) {
-                ready.wait(done, std::memory_order_acquire);
-                now = ready.load(std::memory_order_acquire);
+            if (now == done) {
+                std::unique_lock lock(noticeMutex);
+                notice.wait(lock, [&] {
+                    now = ready.load(std::memory_order_acquire);
+                    return now != done;
+                });
             }
             z.next_in = filtered.get() + lineBytes * done;
             z.avail_in = static_cast<uInt>(lineBytes * (now - done));

@@ -201,9 +201,12 @@ void InputSignalsWindow::drawFrame()
         const auto trace = static_cast<std::size_t>(rate * kTraceSeconds);
         traceLeft = m_recorder->last(0, trace);
         traceRight = m_recorder->last(1, trace);
+        // A frame without new samples keeps the levels shown: the input comes in blocks.
         const measure::SignalRecorder::Levels levels = m_recorder->takeLevels();
-        m_leftLevel->setValue(static_cast<int>(std::lround(std::min(1.0f, levels.left) * 100)));
-        m_rightLevel->setValue(static_cast<int>(std::lround(std::min(1.0f, levels.right) * 100)));
+        if (levels.fresh) {
+            m_leftLevel->setValue(static_cast<int>(std::lround(std::min(1.0f, levels.left) * 100)));
+            m_rightLevel->setValue(static_cast<int>(std::lround(std::min(1.0f, levels.right) * 100)));
+        }
     }
     m_xy->setPixmap(QPixmap::fromImage(measure::drawXyScope(kXySize, colors, true, left, right)));
     m_time->setPixmap(
@@ -226,7 +229,7 @@ void InputSignalsWindow::analyse()
     const std::vector<float> left = m_recorder->last(0, count), right = m_recorder->last(1, count);
     m_fit = measure::fitStereo(left, right, m_recorder->sampleRate());
     const measure::DisplayUnits units = m_units();
-    m_readouts->setPlainText(measure::FitReport::text(*m_fit, units));
+    m_readouts->setPlainText(measure::FitReport::text(*m_fit, units, true));
     m_use->setEnabled(m_fit->readouts.has_value());
 
     using Status = measure::ChannelFit::Status;

@@ -1,5 +1,6 @@
 #include "measure/measurewindow.h"
 
+#include "base/userfolders.h"
 #include "measure/core/sumplot.h"
 #include "measure/measuremarksoverlay.h"
 #include "model/modelstate.h"
@@ -9,6 +10,7 @@
 #include "hosts/widgets/imagecontrol.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QCloseEvent>
@@ -195,14 +197,18 @@ void MeasureWindow::saveWithMarksClicked()
         return;
     }
     const QString path = m_dialogs.saveFileName(
-        {tr("Сохранить ортогональную проекцию с отметками"), QString(),
+        {tr("Сохранить ортогональную проекцию с отметками"),
+         m_pictureFolder.isEmpty() ? picturesFolder() : m_pictureFolder,
          tr("Рисунки PNG (*.png);;Рисунки BMP (*.bmp)"), QStringLiteral("png")});
     if (path.isEmpty())
         return;
     const char *format = path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? "BMP" : "PNG";
     const QString failure = writePictureFile(*picture, path, format);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         m_dialogs.message(tr("Рисунок не сохранён в файл %1:\r%2").arg(path, failure));
+        return;
+    }
+    m_pictureFolder = QFileInfo(path).absolutePath();
 }
 
 SumPlotView::SumPlotView(QWidget *parent) : QWidget(parent)

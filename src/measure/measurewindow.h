@@ -63,6 +63,8 @@ private:
     measure::DisplayUnits shownUnits() const;
 
     Dialogs &m_dialogs;
+    // Where the picture save dialog opens next: the last picture's folder, else Pictures.
+    QString m_pictureFolder;
     UnitsSource m_units;
     std::unique_ptr<MeasureMarksOverlay> m_overlay;
     QTreeWidget *m_table = nullptr;

@@ -64,6 +64,11 @@ QString userSettingsBase();
 bool installedProgram(const QString &programDir);
 QString systemSettingsFile(const QString &programDir);
 
+// The font files of the windows' face, Tahoma (regular and bold), by absolute path, for when
+// the system's font list lacks it: Wine's copy on Linux (Debian's fonts-wine), the system's
+// Fonts folder on Windows. Some of them may not exist.
+QStringList windowFontFiles();
+
 // The system's help viewer for a compiled help file at a page: the program and its arguments.
 struct ProgramCall
 {

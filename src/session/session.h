@@ -47,7 +47,11 @@ public:
     // SettingsLocation); a test sets its own file, without one, before the windows are created.
     const QString &settingsPath() const { return m_settingsFiles.own; }
     const QString &settingsSeed() const { return m_settingsFiles.seed; }
+    const QString &settingsLockedFolder() const { return m_settingsFiles.lockedFolder; }
     void setSettingsPath(const QString &path) { m_settingsFiles = {path, QString()}; }
+
+    // Where the picture save dialog opens: the folder of the last picture saved, empty before.
+    QString &pictureFolder() { return m_pictureFolder; }
 
     // The application-wide help file name (empty until the main window names it).
     const QString &helpFile() const { return m_helpFile; }
@@ -70,6 +74,7 @@ private:
     SystemDesktop m_systemDesktop;
     Desktop *m_desktop = &m_systemDesktop;
     SettingsLocation::Files m_settingsFiles;
+    QString m_pictureFolder;
 };
 
 } // namespace vortella

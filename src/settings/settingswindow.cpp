@@ -69,7 +69,8 @@ SettingsWindow::SettingsWindow(Session &session, QWidget *parent)
       m_fields(std::make_unique<Fields>(*this)),
       m_checks(std::make_unique<DrawingChecks>(*m_fields, session.drawingMode())),
       m_colors(std::make_unique<ColorSettings>(session.colors(), session.dialogs(),
-                                               session.settingsPath(), session.settingsSeed())),
+                                               session.settingsPath(), session.settingsSeed(),
+                                               session.settingsLockedFolder())),
       m_qtChooser(std::make_unique<QtColorChooser>(this)),
       m_chooser(m_qtChooser.get())
 {

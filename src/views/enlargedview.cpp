@@ -238,7 +238,8 @@ void EnlargedView::saveClicked()
                               path);
     };
     runGuarded(m_session.dialogs(), [&] {
-        savePicture(pictureToKeep(), *m_saveDialog, m_session.dialogs(), vector);
+        savePicture(pictureToKeep(), *m_saveDialog, m_session.dialogs(),
+                    m_session.pictureFolder(), vector, svgAvailable());
     });
 }
 

@@ -6,19 +6,20 @@
 
 namespace vortella {
 
-QString QtSaveNameDialog::saveFileName(const QString &filter)
+QString QtSaveNameDialog::saveFileName(const QString &filter, const QString &folder)
 {
     return QFileDialog::getSaveFileName(
         m_parent, QCoreApplication::translate("QtSaveNameDialog", "Сохранить изображение"),
-        QString(), filter);
+        folder, filter);
 }
 
-QString QtSaveNameDialog::saveFileName(const QString &filters, QString &selectedFilter)
+QString QtSaveNameDialog::saveFileName(const QString &filters, QString &selectedFilter,
+                                       const QString &folder)
 {
     selectedFilter = filters.section(QStringLiteral(";;"), 0, 0);
     return QFileDialog::getSaveFileName(
         m_parent, QCoreApplication::translate("QtSaveNameDialog", "Сохранить изображение"),
-        QString(), filters, &selectedFilter);
+        folder, filters, &selectedFilter);
 }
 
 } // namespace vortella

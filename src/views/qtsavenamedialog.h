@@ -11,8 +11,9 @@ class QtSaveNameDialog : public SaveNameDialog
 {
 public:
     explicit QtSaveNameDialog(QWidget *parent) : m_parent(parent) {}
-    QString saveFileName(const QString &filter) override;
-    QString saveFileName(const QString &filters, QString &selectedFilter) override;
+    QString saveFileName(const QString &filter, const QString &folder) override;
+    QString saveFileName(const QString &filters, QString &selectedFilter,
+                         const QString &folder) override;
 
 private:
     QWidget *m_parent;

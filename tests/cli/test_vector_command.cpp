@@ -1,6 +1,8 @@
 // vortella-render writing vector pictures (the format by the file's ending, the size in pixels
 // or on paper, the same bytes again when the build fixes the date) and worksheets.
 
+#include "print/core/vectorfile.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -83,7 +85,9 @@ void TestVectorCommand::testFormatBySuffix()
     QFETCH(QString, file);
     QFETCH(QByteArray, begins);
     QFETCH(QString, holds);
-    QCOMPARE(render(arguments + QStringList{file}), 0);
+    if (!vortella::svgAvailable() && file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        QSKIP("this build writes no SVG");
+    QVERIFY2(render(arguments + QStringList{file}) == 0, qPrintable(m_err));
     QVERIFY2(m_err.isEmpty(), qPrintable(m_err));
     const QByteArray bytes = readAll(file);
     QVERIFY(bytes.startsWith(begins));

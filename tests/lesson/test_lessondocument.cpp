@@ -98,9 +98,8 @@ void TestLessonDocument::testOpenSaveOpen()
     QCOMPARE(doc.caption(QStringLiteral("Vortella")), QStringLiteral("Vortella — Beats*"));
     QVERIFY(doc.save());
     QVERIFY(!doc.modified());
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray text = saved.readAll();
+    // Read and closed again: Windows replaces no file that is still open.
+    const QByteArray text = readAll(path);
     QVERIFY2(text.contains("Author=Petrova\n") && text.contains("A1=2.5\n")
                  && text.contains("Step=0.5\n"),
              text.constData());

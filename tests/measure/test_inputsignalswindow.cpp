@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -48,6 +49,11 @@ private slots:
         QCOMPARE(f.window.startButton()->text(), QStringLiteral("Остановить"));
         f.input.deliver(2.5, 0.6, 400, 0.3, 0.3, 600, 1.2);
         f.window.drawFrame();
+        // The peaks of what came in; a frame without new samples keeps them.
+        QCOMPARE(f.window.leftLevel()->value(), 60);
+        QCOMPARE(f.window.rightLevel()->value(), 30);
+        f.window.drawFrame();
+        QCOMPARE(f.window.leftLevel()->value(), 60);
         f.window.analyse();
         const QString text = f.window.readouts()->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("Отношение частот w1 : w2: 2 : 3")), qPrintable(text));

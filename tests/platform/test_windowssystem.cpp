@@ -20,6 +20,7 @@ private slots:
     void testLongDoubleWhateverTheLocale_data();
     void testLongDoubleWhateverTheLocale();
     void testMemoryFigure();
+    void testWindowFontFiles();
 };
 
 void TestWindowsSystem::testHelpViewerCall()
@@ -44,12 +45,19 @@ void TestWindowsSystem::testSettingsPlaces()
     qputenv("ProgramData", QDir::toNativeSeparators(data).toLocal8Bit());
     QCOMPARE(systemhooks::userSettingsBase(), top.filePath(QStringLiteral("Roaming")));
 
-    // Unpacked: no uninstaller beside it.
+    // Unpacked: no uninstaller beside it; installed: the NSIS installer's uninstaller or the
+    // MSI package's note.
     QVERIFY(!systemhooks::installedProgram(program));
+    for (const QString name : {QStringLiteral("installed.txt"), QStringLiteral("Uninstall.exe")}) {
+        QFile marker(program + QLatin1Char('/') + name);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QVERIFY(systemhooks::installedProgram(program));
+        QVERIFY(marker.remove());
+    }
     QFile uninstaller(program + QStringLiteral("/Uninstall.exe"));
     QVERIFY(uninstaller.open(QIODevice::WriteOnly));
     uninstaller.close();
-    QVERIFY(systemhooks::installedProgram(program));
 
     // The installed starting colours, until an administrator puts some into ProgramData.
     QCOMPARE(systemhooks::systemSettingsFile(program), program + QStringLiteral("/Vortella.ini"));
@@ -86,6 +94,20 @@ void TestWindowsSystem::testMemoryFigure()
     const std::optional<std::uint64_t> bytes = systemhooks::availableMemoryBytes();
     QVERIFY(bytes.has_value());
     QVERIFY(*bytes > 0);
+}
+
+// Tahoma from the system's Fonts folder, by a path with its drive: never a Linux path, which
+// Windows would take on the drive the program was started from.
+void TestWindowsSystem::testWindowFontFiles()
+{
+    const QStringList files = systemhooks::windowFontFiles();
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files) {
+        QVERIFY2(file.size() > 3 && file.at(1) == QLatin1Char(':') && file.at(2) == QLatin1Char('/'),
+                 qPrintable(file));
+        QVERIFY(file.endsWith(QStringLiteral("/tahoma.ttf")) || file.endsWith(QStringLiteral("/tahomabd.ttf")));
+    }
+    QVERIFY(QFileInfo::exists(files.first()));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsSystem)

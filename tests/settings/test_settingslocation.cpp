@@ -1,4 +1,6 @@
+#include "hosts/scripteddialogs.h"
 #include "settings/core/colorfile.h"
+#include "settings/core/colorsettings.h"
 #include "settings/core/settingslocation.h"
 
 #include <QDir>
@@ -27,6 +29,7 @@ private slots:
     void testUserFolder_data();
     void testUserFolder();
     void testFolderWritable();
+    void testLockedFolderSaveSaysWhereColorsWent();
 
 private:
     static QByteArray readAll(const QString &path);
@@ -72,6 +75,7 @@ void TestSettingsLocation::testWritableFolderKeepsFileBeside()
     });
     QCOMPARE(files.own, m_program + QStringLiteral("/Vortella.ini"));
     QCOMPARE(files.seed, QString());
+    QCOMPARE(files.lockedFolder, QString());
     QCOMPARE(asked, QStringList{m_program});
     QVERIFY(!QFileInfo::exists(m_user));
 }
@@ -89,6 +93,7 @@ void TestSettingsLocation::testReadOnlyFolderReadsFileBeside()
     const auto files = SettingsLocation::resolve(m_program, m_user, &never);
     QCOMPARE(files.own, m_user + QStringLiteral("/Vortella.ini"));
     QCOMPARE(files.seed, beside);
+    QCOMPARE(files.lockedFolder, m_program);
     QVERIFY(!QFileInfo::exists(m_user));
 
     const ColorFile file(files.own, files.seed);
@@ -234,8 +239,28 @@ void TestSettingsLocation::testFolderWritable()
 {
     QVERIFY(SettingsLocation::folderWritable(m_program));
     QVERIFY(!SettingsLocation::folderWritable(m_program + QStringLiteral("/missing")));
+    // The answer comes from a file created and removed again.
+    QCOMPARE(QDir(m_program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
     writeAll(m_program + QStringLiteral("/file"), "x");
     QVERIFY(!SettingsLocation::folderWritable(m_program + QStringLiteral("/file")));
+}
+
+// A copy in a folder the user cannot write (a school share, Program Files): the colours go to
+// the user's own file, and the first save says where; later saves say nothing more.
+void TestSettingsLocation::testLockedFolderSaveSaysWhereColorsWent()
+{
+    const auto files = SettingsLocation::resolve(m_program, m_user, &never);
+    ColorTable table;
+    ScriptedDialogs dialogs;
+    ColorSettings colors(table, dialogs, files.own, files.seed, files.lockedFolder);
+    QVERIFY(colors.saveColors());
+    QVERIFY(colors.saveColors());
+    QCOMPARE(dialogs.messages(),
+             QStringList{ColorSettings::savedElsewhereMessage(m_program, files.own)});
+    QVERIFY(dialogs.messages().at(0).contains(QDir::toNativeSeparators(files.own)));
+    QVERIFY(QFileInfo::exists(files.own));
+    QVERIFY(!QFileInfo::exists(m_program + QStringLiteral("/Vortella.ini")));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsLocation)

@@ -6,8 +6,10 @@
 
 #include "base/sharedmessages.h"
 #include "hosts/widgets/imagecontrol.h"
+#include "print/core/vectorfile.h"
 #include "render/drawingmode.h"
 #include "views/core/enlargerules.h"
+#include "base/userfolders.h"
 #include "views/core/picturesave.h"
 #include "views/enlargedview.h"
 
@@ -65,19 +67,22 @@ QTimer *redrawTimerOf(const EnlargedView *view)
 class ScriptedSaveName : public SaveNameDialog
 {
 public:
-    QString saveFileName(const QString &filter) override
+    QString saveFileName(const QString &filter, const QString &folder) override
     {
         filters.append(filter);
+        folders.append(folder);
         return answer;
     }
     // The type left chosen: the one at `type` of the list (0, the first, as the dialog starts).
-    QString saveFileName(const QString &list, QString &selectedFilter) override
+    QString saveFileName(const QString &list, QString &selectedFilter,
+                         const QString &folder) override
     {
         selectedFilter = list.split(QStringLiteral(";;")).value(type);
-        return saveFileName(list);
+        return saveFileName(list, folder);
     }
     QString answer;
     QStringList filters;
+    QStringList folders;
     int type = 0;
 };
 
@@ -118,6 +123,7 @@ private slots:
     void testSaveVector_data();
     void testSaveVector();
     void testSaveCancelled();
+    void testSaveStartsInPicturesThenWhereLastSaved();
     void testSaveFailureIsReported_data();
     void testSaveFailureIsReported();
     void testFailedSaveKeepsOldFile();
@@ -502,11 +508,13 @@ void TestEnlargeView::testSaveNames()
     QTest::mouseClick(saveButtonOf(view), Qt::LeftButton);
     // The bitmap first, chosen as the dialog opens; the vector forms after it.
     QCOMPARE(names.filters.size(), 1);
-    QCOMPARE(names.filters[0].split(QStringLiteral(";;")),
-             QStringList({QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Рисунок SVG (*.svg)"),
-                          QStringLiteral("Документ PDF (*.pdf)"),
-                          QStringLiteral("Рисунок SVG для чёрно-белой печати (*.svg)"),
-                          QStringLiteral("Документ PDF для чёрно-белой печати (*.pdf)")}));
+    QStringList types{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Рисунок SVG (*.svg)"),
+                      QStringLiteral("Документ PDF (*.pdf)"),
+                      QStringLiteral("Рисунок SVG для чёрно-белой печати (*.svg)"),
+                      QStringLiteral("Документ PDF для чёрно-белой печати (*.pdf)")};
+    if (!svgAvailable())  // a build without Qt SVG offers PDF only
+        types = QStringList{types[0], types[2], types[4]};
+    QCOMPARE(names.filters[0].split(QStringLiteral(";;")), types);
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(f->dialogs.questions().isEmpty());
     const QString path = dir.filePath(written);
@@ -542,6 +550,12 @@ void TestEnlargeView::testSaveVector()
     QFETCH(QString, written);
     QFETCH(QByteArray, begins);
     QFETCH(bool, dashed);
+    if (!svgAvailable()) {
+        // A build without Qt SVG lists only the two PDF types after the bitmap.
+        if (written.endsWith(QStringLiteral(".svg")))
+            QSKIP("this build writes no SVG");
+        type = type == 2 ? 1 : 2;
+    }
     QTemporaryDir dir;
     build();
     openAndDraw(true);
@@ -576,6 +590,28 @@ void TestEnlargeView::testSaveCancelled()
     QCOMPARE(names.filters.size(), 1);
     QVERIFY(f->dialogs.messages().isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+// Never the program's folder (Program Files, which a standard user cannot write): the user's
+// Pictures folder, then the folder of the last picture written; a failed or cancelled save
+// keeps the start.
+void TestEnlargeView::testSaveStartsInPicturesThenWhereLastSaved()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("lesson 3")));
+    build();
+    openAndDraw(false);
+    f->dialogs.clear();
+    names.answer = dir.filePath(QStringLiteral("lesson 3/beats"));
+    view->saveClicked();
+    names.answer = dir.filePath(QStringLiteral("missing/plot"));
+    view->saveClicked();
+    names.answer = QString();
+    view->saveClicked();
+    const QString saved = dir.filePath(QStringLiteral("lesson 3"));
+    QCOMPARE(names.folders, (QStringList{picturesFolder(), saved, saved}));
+    QVERIFY(picturesFolder() != QCoreApplication::applicationDirPath());
+    QCOMPARE(f->dialogs.messages().size(), 1);  // the failed write
 }
 
 void TestEnlargeView::testSaveFailureIsReported_data()

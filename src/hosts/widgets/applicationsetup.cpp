@@ -1,6 +1,7 @@
 #include "hosts/widgets/applicationsetup.h"
 
 #include "base/language.h"
+#include "platform/systemhooks.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -9,9 +10,6 @@
 namespace vortella {
 
 namespace {
-
-constexpr const char *kWineFonts[] = {"/usr/share/wine/fonts/tahoma.ttf",
-                                      "/usr/share/wine/fonts/tahomabd.ttf"};
 
 bool hasTahoma()
 {
@@ -24,8 +22,7 @@ bool loadTahoma()
 {
     if (hasTahoma())
         return true;
-    for (const char *path : kWineFonts) {
-        const QString file = QString::fromLatin1(path);
+    for (const QString &file : systemhooks::windowFontFiles()) {
         if (QFile::exists(file))
             QFontDatabase::addApplicationFont(file);
     }

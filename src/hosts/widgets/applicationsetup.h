@@ -10,8 +10,9 @@ namespace vortella {
 // call more than once.
 void setUpApplication();
 
-// Registers Wine's Tahoma (Debian's fonts-wine: LGPL, with Cyrillic, metric-compatible with the
-// font the windows were laid out for) when the system has no Tahoma of its own. True when a
+// Registers Tahoma's files (on Linux Wine's, from Debian's fonts-wine: LGPL, with Cyrillic,
+// metric-compatible with the font the windows were laid out for) when the system's font list
+// has no Tahoma. True when a
 // Tahoma family is there afterwards; without it the windows fall back to DejaVu.
 bool loadTahoma();
 

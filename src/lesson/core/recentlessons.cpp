@@ -59,6 +59,8 @@ void RecentLessons::load()
         !lines.isEmpty() && withoutCarriageReturn(lines.front()) == QByteArrayView(kFormLine);
     if (percentEncoded)
         lines.removeFirst();
+    // Closed before the list is stored again: Windows replaces no file that is still open.
+    file.close();
     bool dropped = false;
     for (const QByteArray &line : lines) {
         const QString path =

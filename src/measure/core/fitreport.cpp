@@ -99,10 +99,11 @@ QString FitReport::channelLine(const ChannelFit &c, bool radians)
     return line;
 }
 
-QString FitReport::text(const StereoFit &fit, const DisplayUnits &units)
+QString FitReport::text(const StereoFit &fit, const DisplayUnits &units, bool live)
 {
-    QString out = tr("Окно анализа: %1 с от начала записи, %2 Гц")
-                      .arg(ReadoutTable::number(fit.duration), ReadoutTable::number(fit.sampleRate))
+    const QString window = live ? tr("Окно анализа: последние %1 с, %2 Гц")
+                                : tr("Окно анализа: %1 с от начала записи, %2 Гц");
+    QString out = window.arg(ReadoutTable::number(fit.duration), ReadoutTable::number(fit.sampleRate))
                   + QLatin1Char('\n');
     if (fit.duration == 0)
         return out + tr("Запись слишком коротка для анализа") + QLatin1Char('\n');

@@ -28,7 +28,8 @@ public:
     // The window, the two channels, then the readouts' table of the fitted values with the
     // uncertainties of the ratio's drift, the phase difference and the beat frequency; in the
     // program's language.
-    static QString text(const StereoFit &fit, const DisplayUnits &units);
+    // `live`: the window is the input's last seconds, else a recording's first.
+    static QString text(const StereoFit &fit, const DisplayUnits &units, bool live = false);
     // The measurements' JSON of the fitted values (its "inputs", "perpendicular" and
     // "parallel", null when a channel holds no sine) with "signal": {"sampleRate",
     // "duration", "left", "right", "uncertainties"}; each channel {"status", "rms", "peak",

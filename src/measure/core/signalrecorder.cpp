@@ -22,6 +22,7 @@ void SignalRecorder::append(std::span<const float> interleaved)
         m_next = (m_next + 1) % capacity;
         m_levels.left = std::max(m_levels.left, std::fabs(l));
         m_levels.right = std::max(m_levels.right, std::fabs(r));
+        m_levels.fresh = true;
     }
     const std::size_t frames = interleaved.size() / 2;
     m_size = std::min(capacity, m_size + frames);

@@ -28,6 +28,7 @@ public:
     struct Levels
     {
         float left = 0, right = 0;  // peak |sample|, of full scale
+        bool fresh = false;         // frames came in since the last call
     };
     // The peaks since the last call, and starts anew.
     Levels takeLevels();

@@ -215,6 +215,12 @@ QString userSettingsBase()
 }
 
 // The installed layout keeps the executable in <prefix>/lib/vortella.
+QStringList windowFontFiles()
+{
+    return {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
+            QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")};
+}
+
 bool installedProgram(const QString &programDir)
 {
     const QFileInfo dir(QDir::cleanPath(QDir(programDir).absolutePath()));

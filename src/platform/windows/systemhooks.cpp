@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,10 @@ namespace vortella::systemhooks {
 
 namespace {
 
-// The marker of an installed program: the installer puts its uninstaller beside it; a
-// portable copy has none.
+// The markers of an installed program: the installer puts its uninstaller beside it, the MSI
+// package (removed by Windows Installer itself) a note; a portable copy has neither.
 constexpr char16_t kUninstaller[] = u"Uninstall.exe";
+constexpr char16_t kMsiNote[] = u"installed.txt";
 
 bool standardOutputClosed = false;
 
@@ -143,9 +145,21 @@ QString userSettingsBase()
     return knownFolder("APPDATA", QDir::homePath() + QStringLiteral("/AppData/Roaming"));
 }
 
+// Windows' own Fonts folder (a path with its drive, wherever the program was started from).
+QStringList windowFontFiles()
+{
+    QStringList files;
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::FontsLocation)) {
+        files << folder + QStringLiteral("/tahoma.ttf") << folder + QStringLiteral("/tahomabd.ttf");
+    }
+    return files;
+}
+
 bool installedProgram(const QString &programDir)
 {
-    return QFileInfo(QDir(programDir).filePath(QString::fromUtf16(kUninstaller))).isFile();
+    const QDir dir(programDir);
+    return QFileInfo(dir.filePath(QString::fromUtf16(kUninstaller))).isFile()
+           || QFileInfo(dir.filePath(QString::fromUtf16(kMsiNote))).isFile();
 }
 
 // The starting colours an administrator set for every user (ProgramData\Vortella), else those

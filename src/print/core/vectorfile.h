@@ -41,6 +41,13 @@ inline constexpr int kPrintDotsPerInch = 300;
 void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &target,
                 const VectorStyle &style);
 
+// The grid's pixels to the inch: a screen's.
+inline constexpr int kVectorGridDotsPerInch = 96;
+
+// Whether this build writes SVG: a build without Qt SVG writes PDF only, and its svgDocument
+// is empty.
+bool svgAvailable();
+
 // The picture as an SVG document, and as a one-page PDF document of its paper size.
 QByteArray svgDocument(const VectorScene &scene, const VectorSize &size, const VectorStyle &style,
                        const QString &title);

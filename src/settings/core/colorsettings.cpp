@@ -57,6 +57,14 @@ QString ColorSettings::saveFailedMessage(const QString &path, const QString &rea
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString ColorSettings::savedElsewhereMessage(const QString &folder, const QString &path)
+{
+    return QCoreApplication::translate(
+               "ColorSettings",
+               "В папку программы %1 нельзя записывать.\rЦвета сохранены в файл\r%2.")
+        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path));
+}
+
 void ColorSettings::loadColors()
 {
     m_table = m_file.load();
@@ -72,6 +80,10 @@ bool ColorSettings::saveColors()
         return false;
     }
     colorsSaved = true;
+    if (!m_lockedFolder.isEmpty()) {
+        m_dialogs.message(savedElsewhereMessage(m_lockedFolder, m_file.path()));
+        m_lockedFolder.clear();
+    }
     return true;
 }
 

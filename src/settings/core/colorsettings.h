@@ -20,8 +20,12 @@ public:
     enum class Prefix { Choice, Load, Defaults };
 
     // seed: read in place of a file at path that does not exist yet (see ColorFile).
-    ColorSettings(ColorTable &table, Dialogs &dialogs, QString path, QString seed = {})
-        : m_table(table), m_dialogs(dialogs), m_file(std::move(path), std::move(seed))
+    // lockedFolder: the program's folder when it could not be written and path stands in for
+    // the file beside the program; the first save then says where the colours went.
+    ColorSettings(ColorTable &table, Dialogs &dialogs, QString path, QString seed = {},
+                  QString lockedFolder = {})
+        : m_table(table), m_dialogs(dialogs), m_file(std::move(path), std::move(seed)),
+          m_lockedFolder(std::move(lockedFolder))
     {
     }
 
@@ -52,11 +56,13 @@ public:
     bool askAtClose();
 
     static QString saveFailedMessage(const QString &path, const QString &reason);
+    static QString savedElsewhereMessage(const QString &folder, const QString &path);
 
 private:
     ColorTable &m_table;
     Dialogs &m_dialogs;
     ColorFile m_file;
+    QString m_lockedFolder;  // emptied once the user was told
 };
 
 } // namespace vortella

@@ -5,13 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace vortella {
 
 bool SettingsLocation::folderWritable(const QString &folder)
 {
-    const QFileInfo info(folder);
-    return info.isDir() && info.isWritable();
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vortella-write-XXXXXX")));
+    return probe.open();
 }
 
 QString SettingsLocation::userFolder()
@@ -40,7 +43,7 @@ SettingsLocation::Files SettingsLocation::resolve(const QString &programDir,
     const QString beside = QDir(programDir).filePath(fileName);
     if (writable(programDir))
         return {beside, QString()};
-    return {own, beside};
+    return {own, beside, programDir};
 }
 
 SettingsLocation::Files SettingsLocation::defaultFiles()

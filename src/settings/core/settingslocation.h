@@ -36,9 +36,14 @@ public:
     {
         QString own;
         QString seed;
+        // The program's folder, when it could not be written and own stands in for the file
+        // beside the program (the user is told where the colours went); empty otherwise.
+        QString lockedFolder;
     };
 
-    // The folder's own answer (the access rights of the running user).
+    // Whether a file can be created in the folder, found by creating one and removing it: the
+    // access rights alone do not tell (Qt does not read Windows' permission lists, and an
+    // immutable or read-only mounted folder refuses root too).
     static bool folderWritable(const QString &folder);
 
     // $XDG_CONFIG_HOME/Vortella, or ~/.config/Vortella when the variable is unset, empty or

@@ -1,5 +1,6 @@
 #include "views/core/picturesave.h"
 
+#include "base/userfolders.h"
 #include "hosts/dialogs.h"
 #include "files/picturefile.h"
 #include "views/core/enlargerules.h"
@@ -64,7 +65,8 @@ QString withSuffix(const QString &chosen, const char *suffix)
 } // namespace
 
 void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &names,
-                 Dialogs &dialogs, const VectorPictureWriter &vector)
+                 Dialogs &dialogs, QString &folder, const VectorPictureWriter &vector,
+                 bool withSvg)
 {
     if (!picture || picture->isNull()) {
         dialogs.message(enlarge::inLanguage(enlarge::kNoPictureMessage));
@@ -76,10 +78,11 @@ void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &n
     const QString bitmaps = enlarge::inLanguage(enlarge::kSaveFilter);
     QString filters = bitmaps, selected;
     for (const VectorType &type : kVectorTypes)
-        if (vector)
+        if (vector && (type.pdf || withSvg))
             filters += QStringLiteral(";;") + vectorFilter(type);
-    const QString chosen =
-        vector ? names.saveFileName(filters, selected) : names.saveFileName(filters);
+    const QString start = folder.isEmpty() ? picturesFolder() : folder;
+    const QString chosen = vector ? names.saveFileName(filters, selected, start)
+                                  : names.saveFileName(filters, start);
     if (chosen.isEmpty())
         return;
     const VectorType *type = nullptr;
@@ -92,8 +95,11 @@ void savePicture(const std::shared_ptr<const QImage> &picture, SaveNameDialog &n
         return;
     const QString reason =
         type ? vector(path, type->pdf, type->monochrome) : writeBmp(*held, path);
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
         dialogs.message(saveFailedMessage(path, reason));
+        return;
+    }
+    folder = QFileInfo(path).absolutePath();
 }
 
 } // namespace vortella
