@@ -465,6 +465,10 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     // A picture without memory is refused with the program's own message.
     if (type == QtWarningMsg && text.startsWith(QLatin1String("QImage: out of memory")))
         return;
+    // The platform a worksheet sets its text on talks of screens and scaling it never uses.
+    if (type == QtWarningMsg && context.category
+        && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
     std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
 }
