@@ -1,8 +1,9 @@
 // Turning the picture by hand through the real windows (offscreen): a scripted drag of 200
 // motion events, each a new angle and each followed by a display frame, so every event is
 // drawn; the time per iteration is one motion event with its frame (ms_per_frame and fps count
-// the frames drawn, wall-clock). In the main window's picture (297 × 139) and
-// in the enlarged view's at 1920 × 1080, at 600 000 steps.
+// the frames drawn, wall-clock). In the main window's picture (297 × 139), in the enlarged
+// view's at 1920 × 1080 and in projector mode's on a 1920 × 1080 screen (BM_ProjectorDragFrame:
+// the orthogonal picture beside the dimetric one, lines three pixels wide), at 600 000 steps.
 //
 // The frames of a drag are drawn from as few points as keep them within the display's frame;
 // `detail` says which display: 0 one so slow that every frame is whole (the picture of the
@@ -19,6 +20,7 @@
 #include "shell/core/turnrules.h"
 #include "shell/picturegrip.h"
 #include "shell/mainwindow.h"
+#include "shell/projectorview.h"
 #include "views/enlargedview.h"
 
 #include <benchmark/benchmark.h>
@@ -110,13 +112,11 @@ Program &program()
     return *g_program;
 }
 
-enum Window { Main, Enlarged };
+enum Window { Main, Enlarged, Projector };
 
-void BM_DragFrame(benchmark::State &state)
+void dragFrames(benchmark::State &state, Window window, Detail detail)
 {
     Program &p = program();
-    const auto window = static_cast<Window>(state.range(0));
-    const auto detail = static_cast<Detail>(state.range(1));
     ImageControl *picture = p.form->orthogonalPicture();
     PictureGrip *grip = p.form->orthogonalGrip();
     if (window == Enlarged) {
@@ -126,6 +126,14 @@ void BM_DragFrame(benchmark::State &state)
         view->redrawTimerFired();
         picture = view->picture();
         grip = p.owner.enlargedGrip();
+    }
+    if (window == Projector) {
+        p.form->enterProjector();
+        ProjectorView *view = p.form->projector();
+        view->setGeometry(0, 0, 1920, 1080);
+        view->redraw();
+        picture = view->orthogonalPicture();
+        grip = p.form->projectorGrip();
     }
     HandTicker ticker(displayFrame(detail));
     grip->setFrameTicker(&ticker);
@@ -168,6 +176,18 @@ void BM_DragFrame(benchmark::State &state)
     state.counters["frames"] = frames;
     state.counters["ms_per_frame"] = frames ? elapsed.count() / frames : 0;
     state.counters["fps"] = frames ? 1000 * frames / elapsed.count() : 0;
+    if (window == Projector)
+        p.form->projector()->leave();
+}
+
+void BM_DragFrame(benchmark::State &state)
+{
+    dragFrames(state, static_cast<Window>(state.range(0)), static_cast<Detail>(state.range(1)));
+}
+
+void BM_ProjectorDragFrame(benchmark::State &state)
+{
+    dragFrames(state, Projector, static_cast<Detail>(state.range(0)));
 }
 
 // A build by the button at 600 000 steps in the real window, its pumps painting the pictures
@@ -189,6 +209,12 @@ BENCHMARK(BM_WindowBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 BENCHMARK(BM_DragFrame)
     ->ArgNames({"enlarged", "detail"})
     ->ArgsProduct({{Main, Enlarged}, {Whole, At60Hz, At60HzFourTimesSlower, Fewest}})
+    ->Iterations(kMotionEvents)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ProjectorDragFrame)
+    ->ArgName("detail")
+    ->DenseRange(Whole, Fewest)
     ->Iterations(kMotionEvents)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

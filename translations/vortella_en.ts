@@ -15,6 +15,10 @@
         <source>Сигналы с входа</source>
         <translation>Input signals</translation>
     </message>
+    <message>
+        <source>Режим проектора</source>
+        <translation>Projector mode</translation>
+    </message>
 </context>
 <context>
     <name>AudioSignalInput</name>
@@ -195,6 +199,10 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>ФАЙЛ</source>
         <comment>the lesson file&apos;s name in --help</comment>
         <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Открыть сразу в режиме проектора (во весь экран, крупно; Esc выходит из него).</source>
+        <translation>Open in projector mode (full screen, large; Esc leaves it).</translation>
     </message>
 </context>
 <context>
@@ -1875,6 +1883,14 @@ standard error, nothing written).
         <translation>Lesson properties…</translation>
     </message>
     <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>t = %1…%2 %3, шаг %4</source>
+        <translation>t = %1…%2 %3, step %4</translation>
+    </message>
+    <message>
         <source>Рабочий лист…</source>
         <translation>Worksheet…</translation>
     </message>
@@ -1980,6 +1996,13 @@ standard error, nothing written).
     <message>
         <source>Значения таблицы текстом в буфер обмена</source>
         <translation>The table&apos;s values as text to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::ProjectorView</name>
+    <message>
+        <source>Vortella - Режим проектора</source>
+        <translation>Vortella - Projector mode</translation>
     </message>
 </context>
 <context>

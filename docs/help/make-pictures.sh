@@ -34,3 +34,9 @@ trap 'rm -rf "$settings"' EXIT
 export HOME=$settings XDG_CONFIG_HOME=$settings/config XDG_RUNTIME_DIR=$settings
 "$windows" ru "$img/main-window.png" "$img/turn-sequence.png"
 "$windows" en "$out/en/img/main-window.png"
+# Showing the program to a class: the main window on a screen scaled to 150 %, and projector
+# mode on a 1024 x 768 projector.
+QT_SCALE_FACTOR=1.5 "$windows" ru "$img/class-150.png"
+QT_SCALE_FACTOR=1.5 "$windows" en "$out/en/img/class-150.png"
+"$windows" --projector ru "$img/class-projector.png"
+"$windows" --projector en "$out/en/img/class-projector.png"

@@ -89,6 +89,7 @@ void AppOwner::createWindows()
     createSoundWindow();
     createMeasureWindow();
     createInputSignalsItem();
+    createProjectorItem();
     // The main window first: its build follows once every window has its values.
     LessonStage &stage = *this;
     m_lessonFiles->attach(*m_mainWindow,
@@ -168,6 +169,17 @@ void AppOwner::createInputSignalsItem()
     item->setObjectName(QStringLiteral("InputSignalsItem"));
     item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     QObject::connect(item, &QAction::triggered, m_mainWindow.get(), [this] { openInputSignals(); });
+}
+
+void AppOwner::createProjectorItem()
+{
+    // Last: projector mode, F11 there and back.
+    MainWindow *main = m_mainWindow.get();
+    QAction *item =
+        main->menuBar()->addAction(QCoreApplication::translate("AppOwner", "Режим проектора"));
+    item->setObjectName(QStringLiteral("ProjectorItem"));
+    item->setShortcut(QKeySequence(Qt::Key_F11));
+    QObject::connect(item, &QAction::triggered, main, &MainWindow::toggleProjector);
 }
 
 void AppOwner::setSignalInput(std::unique_ptr<SignalInput> input)

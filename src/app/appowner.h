@@ -79,6 +79,7 @@ private:
     // "Измерения": the readouts of the orthogonal picture's drawings and their marks.
     void createMeasureWindow();
     void createInputSignalsItem();
+    void createProjectorItem();
 
     void stopRunning() override;
     bool running() const override;

@@ -39,6 +39,15 @@ QCommandLineOption languageOption()
                               QStringLiteral("ru|en"));
 }
 
+const char *const kProjectorHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "Открыть сразу в режиме проектора (во весь экран, крупно; Esc выходит из него).");
+
+QCommandLineOption projectorOption()
+{
+    return QCommandLineOption(QStringLiteral("projector"),
+                              QCoreApplication::translate("CommandLine", kProjectorHelp));
+}
+
 const char *const kFileHelp =
     QT_TRANSLATE_NOOP("CommandLine", "Файл урока (.vortella), открываемый после запуска.");
 
@@ -57,6 +66,7 @@ QString CommandLine::refusal(const QStringList &arguments)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(languageOption());
+    parser.addOption(projectorOption());
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
@@ -91,9 +101,21 @@ QString CommandLine::lessonFile(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(languageOption());
+    parser.addOption(projectorOption());
     parser.parse(arguments);
     const QStringList files = parser.positionalArguments();
     return files.isEmpty() ? QString() : files.first();
+}
+
+bool CommandLine::projector(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(languageOption());
+    const QCommandLineOption projector = projectorOption();
+    parser.addOption(projector);
+    parser.parse(arguments);
+    return parser.isSet(projector);
 }
 
 std::optional<Language> CommandLine::language(int argc, char **argv)
@@ -154,6 +176,7 @@ std::optional<int> CommandLine::answer(int &argc, char **argv, const Environment
     helpText.addHelpOption();
     helpText.addVersionOption();
     helpText.addOption(languageOption());
+    helpText.addOption(projectorOption());
     const QString file =
         QCoreApplication::translate("CommandLine", "ФАЙЛ", "the lesson file's name in --help");
     helpText.addPositionalArgument(file, QCoreApplication::translate("CommandLine", kFileHelp),

@@ -29,6 +29,8 @@ public:
     // The lesson file named on the command line (after Qt took its own options), to open once
     // the main window is shown; empty when none.
     static QString lessonFile(const QStringList &arguments);
+    // --projector: the main window opens in projector mode.
+    static bool projector(const QStringList &arguments);
 };
 
 } // namespace vortella

@@ -58,6 +58,8 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = main->screen())
         main->fitToScreen(screen->availableGeometry());
     main->show();
+    if (vortella::CommandLine::projector(QCoreApplication::arguments()))
+        QTimer::singleShot(0, main, [main] { main->enterProjector(); });
     // A lesson named on the command line (a double click in the file manager) opens once the
     // window is on the screen, so its questions and note stand over it.
     if (const QString lesson = vortella::CommandLine::lessonFile(QCoreApplication::arguments());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -228,16 +229,24 @@ public:
             const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             unsigned char *out = m_data.get() + stride * y;
             *out++ = 0;  // no filter
-            // Runs of one colour are the rule: each run is measured eight pixels at a time
-            // and its colour looked up once.
+            // Runs of one colour are the rule: eight pixels of the last colour are taken at
+            // once, any other pixel on its own.
+            QRgb last = 0;
+            int index = -1;
             for (int x = 0; x < m_width;) {
+                if (index >= 0 && x + 8 <= m_width && sameEight(pixels + x, last)) {
+                    std::memset(out + x, index, 8);
+                    x += 8;
+                    continue;
+                }
                 const QRgb colour = pixels[x];
-                const int found = lookUp(colour & 0xffffffu);
-                if (found < 0)
-                    return false;
-                const int end = runEnd(pixels, x + 1, m_width, colour);
-                std::memset(out + x, found, static_cast<std::size_t>(end - x));
-                x = end;
+                if (index < 0 || colour != last) {
+                    index = lookUp(colour & 0xffffffu);
+                    if (index < 0)
+                        return false;
+                    last = colour;
+                }
+                out[x++] = static_cast<unsigned char>(index);
             }
         }
         const std::size_t colours = m_colours.size();
@@ -260,20 +269,13 @@ private:
     static constexpr std::uint32_t kEmpty = 0xffffffffu;  // no colour has its top byte set
     static constexpr int kSlots = 1024;                   // four times the colours, at most
 
-    // The first of pixels[from..width) that is not `colour`, else width.
-    static int runEnd(const QRgb *pixels, int from, int width, QRgb colour)
+    // Whether the eight pixels are all `colour`.
+    static bool sameEight(const QRgb *pixels, QRgb colour)
     {
         const std::uint64_t two = std::uint64_t(colour) << 32 | colour;
-        int x = from;
-        for (; x + 8 <= width; x += 8) {
-            std::uint64_t words[4];
-            std::memcpy(words, pixels + x, sizeof words);
-            if (((words[0] ^ two) | (words[1] ^ two) | (words[2] ^ two) | (words[3] ^ two)) != 0)
-                break;
-        }
-        while (x < width && pixels[x] == colour)
-            ++x;
-        return x;
+        std::uint64_t words[4];
+        std::memcpy(words, pixels, sizeof words);
+        return ((words[0] ^ two) | (words[1] ^ two) | (words[2] ^ two) | (words[3] ^ two)) == 0;
     }
 
     // The colour's palette index, a new one when it is new; -1 past 256 colours.
@@ -322,7 +324,21 @@ private:
             unsigned char *out = m_data.get() + packedLine * y;
             out[0] = 0;
             ++out;
-            for (int b = 0; b < whole; ++b) {
+            int b = 0;
+            if constexpr (Bits == 4 && std::endian::native == std::endian::little) {
+                // Eight indices a word: each even one beside its odd one, then the four pairs
+                // together.
+                for (; b + 4 <= whole; b += 4) {
+                    std::uint64_t x;
+                    std::memcpy(&x, in + 2 * b, sizeof x);
+                    constexpr std::uint64_t lanes = 0x00ff00ff00ff00ffULL;
+                    const std::uint64_t pairs = (x & lanes) << 4 | (x >> 8 & lanes);
+                    const std::uint64_t halves = (pairs | pairs >> 8) & 0x0000ffff0000ffffULL;
+                    const auto four = static_cast<std::uint32_t>(halves | halves >> 16);
+                    std::memcpy(out + b, &four, sizeof four);
+                }
+            }
+            for (; b < whole; ++b) {
                 unsigned byte = 0;
                 for (int i = 0; i < perByte; ++i)
                     byte |= unsigned(in[b * perByte + i]) << (8 - Bits * (i + 1));

@@ -364,4 +364,70 @@ void MainWindow::setStartValues()
         setFieldOpen(field(which), false);
 }
 
+// ---- Projector mode --------------------------------------------------------------------------
+
+void MainWindow::enterProjector()
+{
+    // Made when first asked for.
+    if (!m_projector) {
+        m_projector = std::make_unique<ProjectorView>(m_session,
+                                                      static_cast<ProjectorHost &>(*this));
+        // Its orthogonal picture turns this window's view controls.
+        m_projectorGrip = std::make_unique<PictureGrip>(
+            *m_projector->orthogonalPicture(), *m_fields, *m_projector, m_session.dialogs());
+    }
+    if (!m_projector->isVisible())
+        m_projector->enter(screen());
+}
+
+void MainWindow::toggleProjector()
+{
+    if (m_projector && m_projector->isVisible())
+        m_projector->leave();
+    else
+        enterProjector();
+}
+
+void MainWindow::buildFromProjector()
+{
+    if (!m_buildButton->isHidden() && m_buildButton->isEnabled())
+        buildClicked();
+}
+
+void MainWindow::projectorLeft()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QString MainWindow::parameterLine() const
+{
+    const auto text = [this](Field f) { return field(f)->text().trimmed(); };
+    const bool hertz = !m_circularBox->isChecked();
+    const bool radians = m_radiansBox->isChecked();
+    const auto wave = [&](const char *name, Field a, Field w, Field f, Field degrees,
+                          Field inRadians) {
+        const QString frequency =
+            hertz ? QStringLiteral("2π·%1").arg(text(f)) : text(w);
+        const QString phase = radians ? text(inRadians) + QLatin1Char(' ') + tr("рад")
+                                      : text(degrees) + QStringLiteral("°");
+        return QStringLiteral("%1 = %2·sin(%3t + %4)")
+            .arg(QLatin1String(name), text(a), frequency, phase);
+    };
+    const bool periods = m_periodsBox->isChecked();
+    const QString unit = periods ? tr("пер.") : tr("сек");
+    const QString time =
+        tr("t = %1…%2 %3, шаг %4")
+            .arg(text(periods ? Field::TminPeriods : Field::TminSeconds),
+                 text(periods ? Field::TmaxPeriods : Field::TmaxSeconds), unit,
+                 text(periods ? Field::StepPeriods : Field::StepSeconds));
+    const QString view = QStringLiteral("α = %1°, β = %2°, R = %3")
+                             .arg(text(Field::Alfa), text(Field::Beta), text(Field::Scale));
+    const QString gap = QStringLiteral("  ");
+    return wave("a1", Field::A1, Field::W1, Field::F1, Field::Fi1Degrees, Field::Fi1Radians) + gap
+           + wave("a2", Field::A2, Field::W2, Field::F2, Field::Fi2Degrees, Field::Fi2Radians)
+           + gap + time + gap + view;
+}
+
 } // namespace vortella

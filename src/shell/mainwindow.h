@@ -5,6 +5,7 @@
 #include "session/mainwindowlink.h"
 #include "session/scaleswitch.h"
 #include "shell/core/inputfields.h"
+#include "shell/projectorview.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -49,6 +50,7 @@ enum class ViewControl;
 // also carries a fixed object name for tests and outside tools (see createControls).
 class MainWindow : public QMainWindow,
                    public MainWindowLink,
+                   private ProjectorHost,
                    public ScaleSwitch,
                    public LessonForm
 {
@@ -74,6 +76,15 @@ public:
     ImageControl *orthogonalPicture() const { return m_orthogonalPicture; }
     // The hand's turning of the orthogonal picture.
     PictureGrip *orthogonalGrip() const { return m_orthogonalGrip; }
+
+    // Projector mode (the menu item, F11, --projector): the pictures on the whole screen.
+    void enterProjector();
+    void toggleProjector();
+    // Null until projector mode was first entered.
+    ProjectorView *projector() const { return m_projector.get(); }
+    PictureGrip *projectorGrip() const { return m_projectorGrip.get(); }
+    // The parameters in one line, as projector mode shows them.
+    QString parameterLine() const override;
 
     // The window grows: its smallest size is the design size, unless the screen's available
     // area (in client pixels, frame included) is smaller; it opens at the design size, or at
@@ -276,6 +287,13 @@ private:
     QTimer *m_resizeRedrawTimer = nullptr;
     bool m_redrawingResized = false;
     void layOutForClient(QSize client);
+
+    // ProjectorHost
+    void buildFromProjector() override;
+    void projectorLeft() override;
+    std::unique_ptr<ProjectorView> m_projector;
+    // Ends before the projector's pictures.
+    std::unique_ptr<PictureGrip> m_projectorGrip;
 
     // The view controls: a scroll bar by ViewControl, and the labels beside the fields.
     std::array<QScrollBar *, 3> m_viewBars{};

@@ -208,11 +208,13 @@ void EnlargedView::pictureClicked()
 
 // A saved or copied picture has its size in client pixels, whatever the screen's scaling: on a
 // scaled screen it is drawn once more at that size (the oscilloscope's moving trace, which has
-// no one picture to draw again, is scaled down instead).
+// no one picture to draw again, is scaled down instead). With Shift held it keeps the screen's
+// pixels as shown.
 std::shared_ptr<const QImage> EnlargedView::pictureToKeep()
 {
     std::shared_ptr<const QImage> shown = m_picture->shownImage();
-    if (!shown || shown->isNull() || m_picture->pixelRatio() == 1.0)
+    if (!shown || shown->isNull() || m_picture->pixelRatio() == 1.0
+        || QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier))
         return shown;
     const QSize client = m_picture->clientSize();
     const ModelState &m = m_session.drawContext().model;

@@ -81,7 +81,8 @@ void TestEnglish::testMainWindow()
     QStringList menu;
     for (const QAction *a : w->menuBar()->actions())
         menu << a->text();
-    QCOMPARE(menu, (QStringList{"File", "Settings", "Animation", "Help", "About", "Sound", "Measurements", "Input signals"}));
+    QCOMPARE(menu, (QStringList{"File", "Settings", "Animation", "Help", "About", "Sound", "Measurements",
+                                 "Input signals", "Projector mode"}));
     // Start-up numbers and the derived fields with the point.
     QCOMPARE(findEdit(*w, 3)->text(), QStringLiteral("10.1"));
     QCOMPARE(findEdit(*w, 16)->text(), QStringLiteral("0.01"));

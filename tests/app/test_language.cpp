@@ -139,6 +139,7 @@ void TestLanguage::testLessonFile_data()
     QTest::newRow("before --lang=ru") << QStringList{"x.vortella", "--lang=ru"} << "x.vortella";
     QTest::newRow("the language is no file") << QStringList{"--lang", "en"} << QString();
     QTest::newRow("after --") << QStringList{"--", "-dash.vortella"} << "-dash.vortella";
+    QTest::newRow("after --projector") << QStringList{"--projector", "x.vortella"} << "x.vortella";
 }
 
 void TestLanguage::testLessonFile()
@@ -146,6 +147,8 @@ void TestLanguage::testLessonFile()
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
     QCOMPARE(CommandLine::lessonFile(QStringList{"vortella"} + arguments), file);
+    QCOMPARE(CommandLine::projector(QStringList{"vortella"} + arguments),
+             arguments.contains(QStringLiteral("--projector")));
 }
 
 // What Qt left of the arguments: the program's own pass, anything else is refused with its
@@ -158,6 +161,9 @@ void TestLanguage::testRefusal_data()
     QTest::newRow("a file and --lang") << QStringList{"x.vortella", "--lang", "en"} << QString();
     QTest::newRow("-lang=ru, one dash") << QStringList{"-lang=ru"} << QString();
     QTest::newRow("a dash file after --") << QStringList{"--", "-x.vortella"} << QString();
+    QTest::newRow("--projector") << QStringList{"--projector", "x.vortella"} << QString();
+    QTest::newRow("--projector=1") << QStringList{"--projector=1"}
+                                   << "Unexpected value after '--projector'.";
     QTest::newRow("--bogus") << QStringList{"--bogus"} << "unknown option --bogus";
     QTest::newRow("-x") << QStringList{"x.vortella", "-x"} << "unknown option -x";
     QTest::newRow("--bogus=1") << QStringList{"--bogus=1"} << "unknown option --bogus";

@@ -572,7 +572,8 @@ void TestLessonFiles::testMenu()
     QStringList bar;
     for (const QAction *a : w.form->menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, (QStringList{"Файл", "Настройки", "Анимация", "Справка", "About", "Звук", "Измерения", "Сигналы с входа"}));
+    QCOMPARE(bar, (QStringList{"Файл", "Настройки", "Анимация", "Справка", "About", "Звук", "Измерения",
+                               "Сигналы с входа", "Режим проектора"}));
     auto item = [&](const char *name) {
         return w.form->findChild<QAction *>(QString::fromLatin1(name));
     };

@@ -3,6 +3,7 @@
 #include "render/offscreentarget.h"
 #include "render/orthogonalrenderer.h"
 
+#include "render/linewidths.h"
 #include "render/testrig.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@
 
 using namespace vortella;
 using vortella::test::Rig;
+using vortella::test::commonLineWidth;
 
 namespace {
 
@@ -23,37 +25,6 @@ QRect boundsOf(const QImage &image, QRgb color)
             if (image.pixel(x, y) == color)
                 r |= QRect(x, y, 1, 1);
     return r;
-}
-
-// How wide lines of the colour are drawn: across each painted pixel the shorter of its
-// horizontal and vertical runs, and of those the width most pixels have (a line's ends and
-// joints have other widths).
-int lineWidth(const QImage &image, QRgb color)
-{
-    QMap<int, int> widths;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != color)
-                continue;
-            const auto run = [&](int dx, int dy) {
-                int n = 1;
-                for (int i = 1; image.valid(x + i * dx, y + i * dy)
-                                && image.pixel(x + i * dx, y + i * dy) == color;
-                     ++i)
-                    ++n;
-                for (int i = 1; image.valid(x - i * dx, y - i * dy)
-                                && image.pixel(x - i * dx, y - i * dy) == color;
-                     ++i)
-                    ++n;
-                return n;
-            };
-            ++widths[std::min(run(1, 0), run(0, 1))];
-        }
-    int most = 0;
-    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
-        if (it.value() > widths.value(most))
-            most = it.key();
-    return most;
 }
 
 } // namespace
@@ -123,8 +94,8 @@ private slots:
             const QImage &image = *target.image();
             QCOMPARE(image.size(), client * ratio);
             const int wide = static_cast<int>(ratio);
-            QCOMPARE(lineWidth(image, qRgb(0, 0, 0)), wide);
-            QCOMPARE(lineWidth(image, qRgb(0, 0, 255)), wide);
+            QCOMPARE(commonLineWidth(image, qRgb(0, 0, 0)), wide);
+            QCOMPARE(commonLineWidth(image, qRgb(0, 0, 255)), wide);
             // The layout runs on the device size: the axes span twice the pixels, give or
             // take the rounding of a few positions.
             const QRect axes = boundsOf(image, qRgb(0, 0, 0));

@@ -61,7 +61,8 @@ void TestSoundWindow::testMenuItemAfterTheFour()
         items << a->objectName() + '=' + a->text();
     QCOMPARE(items, QStringList({"FileItem=Файл", "N1=Настройки", "About1=Анимация", "N2=Справка", "About2=About",
                                  "SoundItem=Звук", "MeasureItem=Измерения",
-                                 "InputSignalsItem=Сигналы с входа"}));
+                                 "InputSignalsItem=Сигналы с входа",
+                                 "ProjectorItem=Режим проектора"}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Vortella - Звук"));
     QVERIFY(!m_window->isModal());
     // The program ends with the main window even while this one is open (checked by hand: the

@@ -3,7 +3,9 @@
 // with the button held, after the release), side by side. The windows are the program's own,
 // on Qt's offscreen platform with the windows' font, so the same program on the same system
 // gives the same pixels: docs/help/make-pictures.sh calls it, and the help's check compares.
-// Usage: vortella-help-pictures ru|en MAIN_WINDOW.png [TURN_SEQUENCE.png]
+// With --projector, projector mode on a 1024 x 768 screen after the same build instead. Under
+// QT_SCALE_FACTOR the main window is taken as a scaled screen shows it, in device pixels.
+// Usage: vortella-help-pictures [--projector] ru|en MAIN_WINDOW.png [TURN_SEQUENCE.png]
 //        vortella-help-pictures --compare EXPECTED_FOLDER MADE_FOLDER
 // The first exits 77 without Tahoma (Debian's fonts-wine), the font the pictures are made
 // in; the second lists each picture that differs, is missing or is not made, and exits 1 then.
@@ -19,6 +21,7 @@
 #include "shell/core/figureturn.h"
 #include "shell/mainwindow.h"
 #include "shell/picturegrip.h"
+#include "shell/projectorview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -107,7 +110,7 @@ QImage turnSequence(MainWindow &main)
     return sheet;
 }
 
-int draw(int argc, char **argv, Language language, const QStringList &outputs)
+int draw(int argc, char **argv, Language language, const QStringList &outputs, bool projector)
 {
     setProgramLanguage(language);
     setThreadLocale(language);
@@ -134,6 +137,13 @@ int draw(int argc, char **argv, Language language, const QStringList &outputs)
         err() << "vortella-help-pictures: the build said "
               << (dialogs.messages() + dialogs.questions()).join(QLatin1Char('|')) << "\n";
         return 1;
+    }
+    if (projector) {
+        main.enterProjector();
+        ProjectorView &view = *main.projector();
+        view.setGeometry(0, 0, 1024, 768);
+        view.redraw();
+        return save(shot(view), outputs.at(0)) ? 0 : 1;
     }
     if (!save(shot(main), outputs.at(0)))
         return 1;
@@ -204,11 +214,14 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
     if (args.size() == 3 && args[0] == QLatin1String("--compare"))
         return compare(args[1], args[2]);
+    const bool projector = !args.isEmpty() && args[0] == QLatin1String("--projector");
+    if (projector)
+        args.removeFirst();
     const std::optional<Language> language = args.isEmpty() ? std::nullopt : languageFromCode(args[0]);
     if (!language || args.size() < 2 || args.size() > 3) {
-        err() << "usage: vortella-help-pictures ru|en MAIN_WINDOW.png [TURN_SEQUENCE.png]\n"
+        err() << "usage: vortella-help-pictures [--projector] ru|en MAIN_WINDOW.png [TURN_SEQUENCE.png]\n"
                  "       vortella-help-pictures --compare EXPECTED_FOLDER MADE_FOLDER\n";
         return 2;
     }
-    return draw(argc, argv, *language, args.mid(1));
+    return draw(argc, argv, *language, args.mid(1), projector);
 }

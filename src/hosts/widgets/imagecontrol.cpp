@@ -94,7 +94,8 @@ void ImageControl::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    const qreal ratio = pixelRatio();
+    // The image is in the screen's device pixels, whatever ratio its lines were drawn for.
+    const qreal ratio = devicePixelRatioF();
     // White where no opaque picture covers the control: the picture is painted over the rest.
     if (m_image && ratio == 1.0 && !m_image->hasAlphaChannel()) {
         for (const QRect &bare : QRegion(r).subtracted(QRect(QPoint(0, 0), m_image->size())))
