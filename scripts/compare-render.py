@@ -87,6 +87,10 @@ def picture_options(rng):
     return o
 
 
+# The vector files asked for: an SVG too where both builds have Qt SVG (VECTOR=svg,pdf).
+VECTOR_FILES = ["picture." + e for e in os.environ.get("VECTOR", "svg,pdf").split(",") if e]
+
+
 def command(rng, out):
     kind = rng.random()
     o = picture_options(rng)
@@ -109,7 +113,7 @@ def command(rng, out):
             o += ["--size", f"{rng.randint(20, 300)}x{rng.randint(20, 200)}mm"]
         if rng.random() < 0.3:
             o += ["--monochrome"]
-        return o + [os.path.join(out, rng.choice(["picture.svg", "picture.svg", "picture.pdf"]))]
+        return o + [os.path.join(out, rng.choice(VECTOR_FILES))]
     return o + [os.path.join(out, rng.choice(["picture.png", "picture.bmp"]))]
 
 
