@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <numbers>
 
 using namespace vortella;
 using vortella::test::Rig;
@@ -109,6 +110,28 @@ private slots:
                                            {axesAtOne.bottom() + 1, axes.bottom() + 1}})
                 QVERIFY2(std::abs(two - 2 * one) <= 3, qPrintable(QStringLiteral("%1 at ratio 1, %2 at 2").arg(one).arg(two)));
         }
+    }
+
+    // The oscilloscope emulation too: its axes and its frame twice as wide at ratio 2.
+    void oscilloscopeAtRatioTwo()
+    {
+        int widths[2] = {0, 0};
+        for (const int ratio : {1, 2}) {
+            Rig rig;
+            const double period = 2 * std::numbers::pi;
+            rig.sample(1, 1, 1, 1, 0.3, 0, 0, period, 0.008 * period);
+            rig.model.period = period;
+            rig.model.R = 1;
+            rig.mode.oscilloscope = true;
+            rig.colors.colorAxes1 = {10, 20, 30};
+            OffscreenTarget target({300, 200});
+            target.setPixelRatio(ratio);
+            drawOrthogonal(target, rig.ctx, 0, 0, true);
+            QCOMPARE(target.image()->size(), QSize(300, 200) * ratio);
+            widths[ratio - 1] = commonLineWidth(*target.image(), qRgb(10, 20, 30));
+        }
+        QVERIFY(widths[0] >= 1);
+        QCOMPARE(widths[1], 2 * widths[0]);
     }
 };
 
