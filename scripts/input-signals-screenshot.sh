@@ -29,13 +29,13 @@ if [ "${1:-}" = "--inside" ]; then
   signals=$(window 'Vortella - Сигналы с входа') || exit 1
   sleep 1
   xdotool windowmove "$signals" 0 0
-  xdotool windowfocus --sync "$signals"
-  # The device list has the focus; the next control is «Начать».
-  xdotool key --window "$signals" Tab space
+  # «Начать» at the window's top right.
+  eval "$(xdotool getwindowgeometry --shell "$signals")"
+  xdotool mousemove $((X + WIDTH - 45)) $((Y + 21)) click 1
   sleep 4
   import -window "$signals" "$picture"
   echo "saved $picture"
-  python3 "$top/scripts/close-window.py" "$signals" 2>/dev/null || true
+  /usr/bin/python3 "$top/scripts/close-window.py" "$signals" 2>/dev/null || true
   exit 0
 fi
 

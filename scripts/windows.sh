@@ -22,6 +22,8 @@ mode="${1:-all}"
 # Only the prefix comes on standard output; the Qt build's stages and progress on standard error.
 prefix=$(JOBS="${QT_JOBS:-$jobs}" "$top/scripts/windows-qt.sh")
 [[ -d "$prefix" && "$prefix" != *$'\n'* ]] || { echo "windows.sh: no Qt for Windows in '$prefix'" >&2; exit 1; }
+# The measurements' FFT; without it the build leaves the signal fit out.
+kissfft=$("$top/scripts/windows-kissfft.sh" || echo "")
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/packaging/windows/mingw-w64-x86_64.cmake" \
@@ -29,6 +31,7 @@ cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix;/usr/x86_64-w64-mingw32" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DGIF_INCLUDE_DIR="$prefix/include" -DGIF_LIBRARY="$prefix/lib/libgif.a" \
+  -DVORTELLA_KISSFFT_PREFIX="$kissfft" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$top/packaging/windows/wine-run.sh" \
   -DVORTELLA_BENCH=OFF
 cmake --build "$build" -j"$jobs"

@@ -1,6 +1,7 @@
 // «Сигналы с входа» in the real program: its menu item and shortcut, the window made only when
 // first opened, and «Перенести в модель», which types the fitted values into the main window in
-// its units (A normalised, fi1 = 0) and builds the figure they give.
+// its units (A normalised, fi1 = 0) and builds the figure they give, the same pictures as the
+// values typed by hand.
 
 #include "app/appowner.h"
 #include "measure/core/readouts.h"
@@ -9,10 +10,12 @@
 #include "model/modelstate.h"
 #include "shell/formfixture.h"
 #include "shell/mainwindow.h"
+#include "hosts/widgets/imagecontrol.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
@@ -71,6 +74,22 @@ private slots:
         QVERIFY(std::fabs(o.w2 / (2 * pi * 300) - 1) < 1e-6);
         QCOMPARE(o.fi1, 0.0);
         QVERIFY2(std::fabs(o.fi2 - pi / 2) < 1e-4, qPrintable(QString::number(o.fi2)));
+
+        // The same pictures as the values typed by hand into a fresh window and built.
+        FormFixture typed;
+        typed.setUnits(units);
+        for (QLineEdit *edit : f.form->findChildren<QLineEdit *>()) {
+            QLineEdit *twin = typed.form->findChild<QLineEdit *>(edit->objectName());
+            if (!edit->objectName().isEmpty() && twin && twin->isEnabled())
+                twin->setText(edit->text());
+        }
+        typed.form->buildClicked();
+        for (auto picture : {&MainWindow::dimetricPicture, &MainWindow::orthogonalPicture}) {
+            const auto shown = (f.form->*picture)()->shownImage();
+            const auto fresh = (typed.form->*picture)()->shownImage();
+            QVERIFY(shown && fresh);
+            QCOMPARE(*shown, *fresh);
+        }
     }
 };
 
