@@ -24,6 +24,8 @@ packages=(
   libxkbcommon-dev
   # The install check: the installed program under Xvfb, its menu entry and metadata.
   xvfb xauth x11-utils xdotool desktop-file-utils appstream
+  # scripts/close-window.py closes a window as a window manager does, through Xlib.
+  python3-xlib
   # The install check renders the manual pages, English and Russian.
   man-db groff-base
   # Sound: playback through Qt Multimedia; its tests play into a PulseAudio sink that writes

@@ -13,6 +13,8 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr int kSignificant = 6;
+// Below this part of the size it belongs to, a value is rounding noise (sin π is 1.2e-16).
+constexpr double kNoise = 1e-12;
 
 using Part = ReadoutRow::Part;
 
@@ -38,6 +40,11 @@ QString ReadoutTable::number(double value)
         shown = roundHalfEven(value * unit) / unit;
     }
     return formatNumber(shown);
+}
+
+QString ReadoutTable::number(double value, double scale)
+{
+    return number(std::fabs(value) <= kNoise * std::fabs(scale) ? 0.0 : value);
 }
 
 namespace {
@@ -110,6 +117,9 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
         return u.periods ? Shown{per, sec} : Shown{sec, per};
     };
     auto angle = [&](double rad) -> Shown {
+        // A half turn is the size of every angle here.
+        if (std::fabs(rad) <= kNoise * std::numbers::pi)
+            rad = 0;
         const QString d = withUnit(rad * kDegrees, degrees), x = withUnit(rad, radians);
         return u.radians ? Shown{x, d} : Shown{d, x};
     };
@@ -158,7 +168,7 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
                "Ортогональная проекция при Alfa = Beta = 0 откладывает a1 влево, поэтому "
                "на ней направление обратное: так различаются +Δφ и −Δφ"));
         add(P, "semiAxes", tr("Полуоси эллипса"),
-            plain(QStringLiteral("%1; %2").arg(number(e->semiMajor), number(e->semiMinor))),
+            plain(QStringLiteral("%1; %2").arg(number(e->semiMajor), number(e->semiMinor, e->semiMajor))),
             tr("Квадратные корни собственных значений матрицы [[A1², A1·A2·cos Δφ], "
                "[A1·A2·cos Δφ, A2²]]"));
         add(P, "tilt", tr("Наклон большой оси к оси a1"),
@@ -166,7 +176,7 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
             tr("½·atan2(2·A1·A2·cos Δφ, A1² − A2²), от оси a1 к оси a2. Ортогональная проекция при "
                "Alfa = Beta = 0 откладывает a1 влево: положительный наклон идёт там вверх влево"));
         add(P, "chord", tr("Хорда на оси a1: X0 и Xmax"),
-            plain(QStringLiteral("X0 = %1; Xmax = %2").arg(number(e->chord), number(e->chordMax))),
+            plain(QStringLiteral("X0 = %1; Xmax = %2").arg(number(e->chord, e->chordMax), number(e->chordMax))),
             tr("X0 = |A1·sin Δφ|, Xmax = |A1|; sin |Δφ| = X0 / Xmax"));
     }
 

@@ -47,6 +47,8 @@ public:
     static QString shapeName(const Readouts &readouts);
     // A number as the readouts show it.
     static QString number(double value);
+    // The same, 0 when the value is rounding noise beside the size it belongs to.
+    static QString number(double value, double scale);
 };
 
 } // namespace vortella::measure

@@ -128,6 +128,8 @@ private slots:
     void testShapes_data();
     void testShapes();
     void testRowsInBothUnitSystems();
+    void testRoundingNoiseShownAsZero_data();
+    void testRoundingNoiseShownAsZero();
     void testJson();
 };
 
@@ -299,6 +301,40 @@ void TestReadouts::testRowsInBothUnitSystems()
     QCOMPARE(row(rows, "clockwise").value, QStringLiteral("по часовой стрелке"));
     QCOMPARE(row(rows, "tilt").value, QStringLiteral("45 град."));
     QVERIFY(ReadoutTable::text(ellipse, {}).contains(QStringLiteral("  Фигура: эллипс\n")));
+}
+
+void TestReadouts::testRoundingNoiseShownAsZero_data()
+{
+    // sin(π) and the eigenvalues of a singular matrix come out near 1e-16, not 0: the table
+    // shows what a student should read off the picture.
+    QTest::addColumn<Oscillations>("oscillations");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const double period = 2 * kPi / 10;
+    QTest::newRow("antiphase: a segment") << Oscillations{1, 1, 10, 10, 0, kPi, 0, period}
+                                          << "semiAxes" << "1,41421; 0";
+    QTest::newRow("antiphase: no chord") << Oscillations{1, 1, 10, 10, 0, kPi, 0, period}
+                                         << "chord" << "X0 = 0; Xmax = 1";
+    QTest::newRow("a negative w1 is antiphase") << Oscillations{1, 1, -10, 10, 0, 0, 0, period}
+                                                << "chord" << "X0 = 0; Xmax = 1";
+    QTest::newRow("upright ellipse: no tilt") << Oscillations{3, 1, 10, 10, 0, kPi / 2, 0, period}
+                                              << "tilt" << "0 град.";
+    // A small value that is no noise keeps its digits.
+    QTest::newRow("small amplitude") << Oscillations{1e-6, 1, 10, 10, 0, kPi / 6, 0, period}
+                                     << "chord" << "X0 = 5E-7; Xmax = 1E-6";
+}
+
+void TestReadouts::testRoundingNoiseShownAsZero()
+{
+    QFETCH(Oscillations, oscillations);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    for (const ReadoutRow &row : ReadoutTable::rows(readoutsOf(oscillations), {}))
+        if (row.key == key) {
+            QCOMPARE(row.value, value);
+            return;
+        }
+    QFAIL("no such row");
 }
 
 void TestReadouts::testJson()
