@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs two vortella-render binaries on the same random command lines and compares what they
 write: a PNG's decoded pixels, size and resolution (its bytes depend on the encoder's choices),
-the bytes of every other file (BMP, GIF, WAV), the exit status and the standard error.
+the bytes of every other file (BMP, GIF, WAV, SVG, PDF with its date fixed), the exit status
+and the standard error.
 Usage: compare-render.py [--bytes] OLD NEW [COUNT [SEED]] (300 command lines, seed 1);
 --bytes compares every file's bytes, PNG too (two builds of one version). OLD and NEW are
 commands split at spaces, so an emulator may lead one ("packaging/windows/wine-run.sh
@@ -86,6 +87,10 @@ def picture_options(rng):
     return o
 
 
+# The vector files asked for: an SVG too where both builds have Qt SVG (VECTOR=svg,pdf).
+VECTOR_FILES = ["picture." + e for e in os.environ.get("VECTOR", "svg,pdf").split(",") if e]
+
+
 def command(rng, out):
     kind = rng.random()
     o = picture_options(rng)
@@ -101,6 +106,14 @@ def command(rng, out):
         return o + ["--audio", os.path.join(out, "sound.wav"), "--duration",
                     number(rng, 0.1, 1, 2), "--channels",
                     rng.choice(["stereo", "sum", "a1", "a2"])]
+    if kind < 0.4:
+        # Vector pictures: SVG text and PDF bytes (their date fixed by SOURCE_DATE_EPOCH).
+        o = [a for a in o if a != "--yes"] + ["--yes"]
+        if rng.random() < 0.3:
+            o += ["--size", f"{rng.randint(20, 300)}x{rng.randint(20, 200)}mm"]
+        if rng.random() < 0.3:
+            o += ["--monochrome"]
+        return o + [os.path.join(out, rng.choice(VECTOR_FILES))]
     return o + [os.path.join(out, rng.choice(["picture.png", "picture.bmp"]))]
 
 
@@ -116,7 +129,9 @@ def png_pixels(path, data):
 def run(binary, args, out, pixels=True):
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    p = subprocess.run(binary + args, capture_output=True, timeout=600, cwd=out)
+    # A PDF carries the time it was written unless the build's time is fixed.
+    env = dict(os.environ, SOURCE_DATE_EPOCH="1700000000")
+    p = subprocess.run(binary + args, capture_output=True, timeout=600, cwd=out, env=env)
     files = {}
     for name in sorted(os.listdir(out)):
         with open(os.path.join(out, name), "rb") as f:

@@ -45,7 +45,8 @@ if [[ "${COMPARE:-200}" != 0 ]]; then
   linux="$top/build/release"
   cmake -S "$top" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$linux" -j"$jobs" --target vortella-render
-  /usr/bin/python3 "$top/scripts/compare-render.py" --bytes "$linux/src/vortella-render" \
+  # The Windows build's Qt has no Qt SVG: its vector pictures are PDF only.
+  VECTOR=pdf /usr/bin/python3 "$top/scripts/compare-render.py" --bytes "$linux/src/vortella-render" \
     "$top/packaging/windows/wine-run.sh $build/src/vortella-render.exe" "${COMPARE:-200}"
 fi
 

@@ -822,6 +822,21 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     </message>
 </context>
 <context>
+    <name>QtPrintDialogs</name>
+    <message>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>без ответов (пустые клетки измерений для ученика)</source>
+        <translation>without answers (empty readout cells for the student)</translation>
+    </message>
+    <message>
+        <source>для чёрно-белой печати (у каждой линии свой штрих)</source>
+        <translation>for a black-and-white print (each line with its own dashes)</translation>
+    </message>
+</context>
+<context>
     <name>QtSaveNameDialog</name>
     <message>
         <source>Сохранить изображение</source>
@@ -1077,7 +1092,7 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
     <message>
         <source>пер.</source>
         <comment>one period</comment>
-        <translation>period</translation>
+        <translation>periods</translation>
     </message>
     <message>
         <source>1 цикл</source>
@@ -1172,6 +1187,13 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
   --duration С                секунды, от 0,1 до 600 (5)
   --volume П                  пик более громкого канала в процентах, от 0 до 100
                               (80)
+Рабочий лист (вместо изображения):
+  --worksheet ФАЙЛ.pdf        рабочий лист урока: название и пояснение, таблица
+                              значений, оба изображения в масштабе, измерения;
+                              A4 или Letter, как бумага системы
+  --no-answers                без ответов: пустые клетки измерений для ученика
+  --paper a4|letter           формат бумаги рабочего листа
+  --monochrome                у каждой линии свой штрих, для чёрно-белой печати
 Измерения:
   --measure                   напечатать, что показывает фигура: отношение частот,
                               разность фаз, эллипс, биения (в единицах, которые
@@ -1266,6 +1288,13 @@ Sound (instead of a picture; the model options as above):
   --duration S                seconds, 0,1 to 600 (5)
   --volume P                  peak of the louder channel, percent, 0 to 100
                               (80)
+Worksheet (instead of a picture):
+  --worksheet FILE.pdf        the lesson&apos;s worksheet: title and note, the table
+                              of values, both pictures to scale, the readouts;
+                              A4 or Letter, as the system&apos;s paper
+  --no-answers                no answers: empty readout cells for the student
+  --paper a4|letter           the worksheet&apos;s paper
+  --monochrome                each line with its own dashes, for black and white
 Measurements:
   --measure                   print what the figure shows: frequency ratio,
                               phase difference, ellipse, beats (in the units
@@ -1557,6 +1586,92 @@ standard error, nothing written).
     </message>
 </context>
 <context>
+    <name>WorksheetText</name>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>пер.</source>
+        <translation>periods</translation>
+    </message>
+    <message>
+        <source>t нач.</source>
+        <translation>t start</translation>
+    </message>
+    <message>
+        <source>t кон.</source>
+        <translation>t end</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>Масштаб: 1 единица амплитуды = %1 мм</source>
+        <translation>Scale: 1 unit of amplitude = %1 mm</translation>
+    </message>
+    <message>
+        <source>Vortella - Сложение гармонических колебаний в пространстве</source>
+        <translation>Vortella - Addition of harmonic oscillations in space</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input values</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>В других единицах</source>
+        <translation>In the other units</translation>
+    </message>
+    <message>
+        <source>Диметрическая проекция</source>
+        <translation>Dimetric projection</translation>
+    </message>
+    <message>
+        <source>Ортогональная проекция</source>
+        <translation>Orthogonal projection</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Измерения (заполните таблицу)</source>
+        <translation>Measurements (fill in the table)</translation>
+    </message>
+</context>
+<context>
+    <name>vortella::EnlargedView</name>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+</context>
+<context>
     <name>vortella::InputSignalsWindow</name>
     <message>
         <source>Vortella - Сигналы с входа</source>
@@ -1788,6 +1903,34 @@ standard error, nothing written).
     <message>
         <source>t = %1…%2 %3, шаг %4</source>
         <translation>t = %1…%2 %3, step %4</translation>
+    </message>
+    <message>
+        <source>Рабочий лист…</source>
+        <translation>Worksheet…</translation>
+    </message>
+    <message>
+        <source>Предварительный просмотр…</source>
+        <translation>Print Preview…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Массив данных не сформирован!<byte value="xd"/>Нажмите клавишу &quot;Построение изображения&quot;!</source>
+        <translation>Nothing has been computed yet.<byte value="xd"/>Press &quot;Build picture&quot; first.</translation>
+    </message>
+    <message>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рабочий лист в файл %1:<byte value="xd"/>%2</source>
+        <translation>Could not save the worksheet to the file %1:<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>

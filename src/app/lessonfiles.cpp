@@ -230,6 +230,27 @@ void LessonFiles::tellRecentFailure()
         m_dialogs.message(failure);
 }
 
+namespace {
+
+// The text of the program's language, else the other one's.
+QString inProgramLanguage(const std::array<QString, 2> &texts)
+{
+    const int own = programLanguage() == Language::English ? 1 : 0;
+    return texts[own].isEmpty() ? texts[1 - own] : texts[own];
+}
+
+} // namespace
+
+QString LessonFiles::lessonTitle() const
+{
+    return inProgramLanguage(m_document->texts().titles);
+}
+
+QString LessonFiles::lessonNote() const
+{
+    return inProgramLanguage(m_document->texts().notes);
+}
+
 QStringList LessonFiles::recentLessons() const
 {
     return m_recent->paths();

@@ -50,6 +50,8 @@ public:
     void saveLessonAs() override;
     void editLessonProperties() override;
     bool closeLesson() override;
+    QString lessonTitle() const override;
+    QString lessonNote() const override;
     QStringList recentLessons() const override;
     std::vector<LessonExample> lessonExamples() const override;
 

@@ -33,6 +33,11 @@ void applyLesson(const Lesson &lesson, RenderOptions &o, QChar separator, const 
     }
     // A value the lesson does not hold keeps the window's start text.
     std::erase_if(o.inputs, [](const auto &entry) { return entry.second.isNull(); });
+    // A worksheet's heading.
+    for (const Language language : {Language::Russian, Language::English}) {
+        o.lessonTitles[Lesson::index(language)] = lesson.title(language);
+        o.lessonNotes[Lesson::index(language)] = lesson.note(language);
+    }
     flag(K::Circular, o.hertz, true);
     flag(K::Radians, o.radians, false);
     flag(K::Periods, o.seconds, true);

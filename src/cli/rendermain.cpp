@@ -24,6 +24,7 @@
 #include "cli/renderoptions.h"
 #include "cli/rendersweep.h"
 #include "print/core/vectorfile.h"
+#include "print/core/worksheet.h"
 #include "render/vectorscene.h"
 #include "measure/core/fitreport.h"
 #include "measure/core/readoutjson.h"
@@ -37,9 +38,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <map>
 
 #include <unistd.h>
@@ -291,6 +295,42 @@ int endProcess(int status)
 #endif
 }
 
+// The worksheet of the build: both pictures fitted to its boxes, the values in the units the
+// options chose, the readouts (or empty cells).
+int writeWorksheet(const RenderOptions &o, const ModelState &model, const DrawingMode &mode,
+                   const ColorTable &colors, const CurveSwitches &curves, const RenderForm &form)
+{
+    const int language = o.textLanguage == Language::English ? 1 : 0;
+    const QString title =
+        o.lessonTitles[language].isEmpty()
+            ? WorksheetText::programCaption()
+            : o.lessonTitles[language];
+    const WorksheetInput input{model,
+                               mode,
+                               colors,
+                               curves,
+                               {form.circular(), form.radians(), form.periods(), model.period},
+                               !o.variableScale,
+                               title,
+                               o.lessonNotes[language]};
+    QString failure;
+    try {
+        const Worksheet sheet = composeWorksheet(input);
+        const QPageSize paper = o.letterPaper ? QPageSize(*o.letterPaper ? QPageSize::Letter
+                                                                          : QPageSize::A4)
+                                              : systemPaper();
+        failure = writeWholeFile(worksheetPdf(sheet, {!o.noAnswers, o.monochrome}, paper), o.output);
+    } catch (const InputError &e) {
+        printError(e.message());
+        return kRefused;
+    }
+    if (!failure.isEmpty()) {
+        printError(QStringLiteral("vortella-render: cannot write %1: %2").arg(o.output, failure));
+        return kNotWritten;
+    }
+    return kWritten;
+}
+
 int draw(const RenderOptions &o);
 
 // A picture (or a frame) whose memory cannot be had writes nothing: the file is not written.
@@ -386,6 +426,9 @@ int draw(const RenderOptions &o)
     for (const QString &message : dialogs.messages())
         printError(message);
 
+    if (o.worksheet)
+        return writeWorksheet(o, model, mode, colors, curves, form);
+
     const auto &image = form.target(shown).image();
     const char *format = o.format == RenderOptions::Format::Bmp ? "BMP" : "PNG";
     QString failure;
@@ -422,6 +465,10 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     // A picture without memory is refused with the program's own message.
     if (type == QtWarningMsg && text.startsWith(QLatin1String("QImage: out of memory")))
         return;
+    // The platform a worksheet sets its text on talks of screens and scaling it never uses.
+    if (type == QtWarningMsg && context.category
+        && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
     std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
 }
@@ -438,8 +485,19 @@ int main(int argc, char *argv[])
     vortella::systemhooks::guardStandardOutput();
     qInstallMessageHandler(quietMessages);
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setLibraryPaths({});
+    // A worksheet sets text, which needs the system's fonts: a GUI application on the platform
+    // without a screen. Everything else keeps to the plain core.
+    bool worksheet = false;
+    for (int i = 1; i < argc; ++i)
+        worksheet = worksheet || std::strncmp(argv[i], "--worksheet", 11) == 0;
+    if (worksheet)
+        qputenv("QT_QPA_PLATFORM", vortella::systemhooks::screenlessPlatform());
+    const std::unique_ptr<QCoreApplication> application =
+        worksheet ? std::make_unique<QGuiApplication>(argc, argv)
+                  : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
+    if (!worksheet)
+        QCoreApplication::setLibraryPaths({});
 
     // The window's messages and --help in the language asked for, else the system's as the
     // windows choose it (their sources are Russian; Qt's own texts, file errors among them,
@@ -463,6 +521,7 @@ int main(int argc, char *argv[])
         printError(e.message());
         return kRefused;
     }
+    options.textLanguage = language;
     if (options.help) {
         std::fputs(renderUsage().toUtf8().constData(), stdout);
         return kWritten;

@@ -57,6 +57,7 @@ const std::map<QString, bool RenderOptions::*> kFlags = {
     {QStringLiteral("grid"), &RenderOptions::grid},
     {QStringLiteral("yes"), &RenderOptions::yes},
     {QStringLiteral("monochrome"), &RenderOptions::monochrome},
+    {QStringLiteral("no-answers"), &RenderOptions::noAnswers},
     {QStringLiteral("help"), &RenderOptions::help},
     {QStringLiteral("version"), &RenderOptions::version},
 };
@@ -370,6 +371,13 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
                 throw UsageError(QStringLiteral("--lang takes ru or en, not \"%1\"").arg(v));
         } else if (name == QLatin1String("audio")) {
             o.audio = value();
+        } else if (name == QLatin1String("worksheet")) {
+            o.worksheet = value();
+        } else if (name == QLatin1String("paper")) {
+            const QString v = value();
+            if (v != QLatin1String("a4") && v != QLatin1String("letter"))
+                throw UsageError(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(v));
+            o.letterPaper = v == QLatin1String("letter");
         } else if (name == QLatin1String("channels")) {
             o.channels = value();
             if (!kChannelNames.contains(o.channels))
@@ -425,6 +433,28 @@ RenderOptions parseRenderOptions(const QStringList &arguments)
     if (measuring && o.audio == QLatin1String(kStandardOutput))
         throw UsageError(QStringLiteral("--measure prints to the standard output; --audio - cannot "
                                         "write there too"));
+    if (o.worksheet && o.audio)
+        throw UsageError(QStringLiteral("--worksheet and --audio exclude each other"));
+    if (o.worksheet) {
+        // A worksheet shows both pictures at sizes of its own, one drawing each.
+        for (const char *name : {"view", "size", "format", "frames", "fps", "sweep"})
+            if (given.count(QLatin1String(name)))
+                throw UsageError(QStringLiteral("--%1 has no place on a worksheet, which shows both "
+                                                "pictures").arg(QLatin1String(name)));
+        if (!o.worksheet->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            throw UsageError(
+                QStringLiteral("--worksheet FILE must end in .pdf: \"%1\"").arg(*o.worksheet));
+        if (!outputs.isEmpty())
+            throw UsageError(
+                QStringLiteral("--worksheet names the file to write; no OUTPUT besides it: %1")
+                    .arg(outputs.join(QLatin1Char(' '))));
+        if (soundGiven)
+            throw UsageError(QStringLiteral("--pitch, --duration, --volume and --channels belong to --audio"));
+        o.output = *o.worksheet;
+        return o;
+    }
+    if (o.noAnswers || o.letterPaper)
+        throw UsageError(QStringLiteral("--no-answers and --paper belong to --worksheet"));
     if (o.audio) {
         for (const QString &name : kPictureOnly)
             if (given.count(name))
@@ -555,6 +585,13 @@ const char *const kUsage = QT_TRANSLATE_NOOP(
     "  --duration С                секунды, от 0,1 до 600 (5)\n"
     "  --volume П                  пик более громкого канала в процентах, от 0 до 100\n"
     "                              (80)\n"
+    "Рабочий лист (вместо изображения):\n"
+    "  --worksheet ФАЙЛ.pdf        рабочий лист урока: название и пояснение, таблица\n"
+    "                              значений, оба изображения в масштабе, измерения;\n"
+    "                              A4 или Letter, как бумага системы\n"
+    "  --no-answers                без ответов: пустые клетки измерений для ученика\n"
+    "  --paper a4|letter           формат бумаги рабочего листа\n"
+    "  --monochrome                у каждой линии свой штрих, для чёрно-белой печати\n"
     "Измерения:\n"
     "  --measure                   напечатать, что показывает фигура: отношение частот,\n"
     "                              разность фаз, эллипс, биения (в единицах, которые\n"

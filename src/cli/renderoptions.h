@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -101,6 +102,16 @@ struct RenderOptions
     enum class Measure { None, Text, Json };
     Measure measure = Measure::None;
 
+    // --worksheet FILE.pdf: the worksheet of the values (both pictures, the values, the
+    // readouts) instead of a picture; --no-answers leaves the readouts' cells empty; --paper
+    // a4 or letter, else the system's. The lesson's title and note head it.
+    std::optional<QString> worksheet;
+    bool noAnswers = false;
+    std::optional<bool> letterPaper;
+    // The lesson's title and note in both languages (Lesson::title's choice), and the language
+    // the worksheet is written in: the messages' one.
+    std::array<QString, 2> lessonTitles, lessonNotes;
+    Language textLanguage = Language::Russian;
     // --fit: the fitted readouts of a stereo WAV recording (text or JSON) on the standard
     // output; nothing is drawn.
     Measure fit = Measure::None;

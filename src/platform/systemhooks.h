@@ -22,6 +22,9 @@ std::optional<std::uint64_t> availableMemoryBytes();
 // number and receives the output, and opening "-" says it is closed.
 void guardStandardOutput();
 
+// The Qt platform a command-line program sets text on without a screen or a display.
+const char *screenlessPlatform();
+
 // Opens a device, a pipe or (for "-") standard output for plain writing, in binary mode; null
 // with the reason when not. A pipe nobody reads does not block the open for ever.
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure);

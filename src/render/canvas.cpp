@@ -23,7 +23,7 @@ Canvas::Canvas(QSize size, PictureTarget *target, qreal pixelRatio)
     // Refused before the target shows anything: it keeps the picture it had.
     if (m_image->isNull())
         throw PictureMemoryError(memoryMessage(size));
-    m_image->fill(qRgb(255, 255, 255));
+    m_image->fill(kBlank);
     m_bits = m_image->bits();
     m_stride = m_image->bytesPerLine();
     if (m_width > m_image->width() || m_height > m_image->height())
@@ -76,6 +76,7 @@ void Canvas::setBrushColor(QRgb color)
 
 QPainter &Canvas::painter()
 {
+    m_blank = false;
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(m_image.get());
         m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -86,6 +87,9 @@ QPainter &Canvas::painter()
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
+    if (m_blank && m_brushColor == kBlank && m_penColor == kBlank)
+        return;
+    m_blank = false;
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -93,7 +97,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
     const int cx2 = std::min(x2, m_width), cy2 = std::min(y2, m_height);
     for (int y = cy1; y < cy2; ++y)
-        std::fill(scanLine(y) + cx1, scanLine(y) + std::max(cx1, cx2), m_brushColor);
+        std::fill(row(y) + cx1, row(y) + std::max(cx1, cx2), m_brushColor);
     if (x2 - x1 <= 0 || y2 - y1 <= 0)
         return;
     // The outline lies on the border of the covered area, pen width pixels thick inwards.
@@ -103,12 +107,12 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     const int left = std::clamp(x1 + w, cx1, cx2), right = std::clamp(x2 - w, cx1, cx2);
     for (int y = cy1; y < cy2; ++y) {
-        QRgb *row = scanLine(y);
+        QRgb *line = row(y);
         if (y < y1 + w || y >= y2 - w) {
-            std::fill(row + cx1, row + cx2, m_penColor);
+            std::fill(line + cx1, line + cx2, m_penColor);
         } else {
-            std::fill(row + cx1, row + left, m_penColor);
-            std::fill(row + right, row + cx2, m_penColor);
+            std::fill(line + cx1, line + left, m_penColor);
+            std::fill(line + right, line + cx2, m_penColor);
         }
     }
 }
@@ -121,6 +125,7 @@ void Canvas::moveTo(int x, int y)
 
 void Canvas::polyline(const std::int32_t *xs, const std::int32_t *ys, std::int32_t count)
 {
+    m_blank = false;
     if (m_penWidth > 1) {
         std::int64_t last[4] = {};
         bool drawn = false;
@@ -144,7 +149,7 @@ void Canvas::polyline(const std::int32_t *xs, const std::int32_t *ys, std::int32
         const std::int64_t dx = std::int64_t(x) - x0, dy = std::int64_t(y) - y0;
         if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
             if ((dx | dy) != 0 && inside(x0, y0))
-                scanLine(y0)[x0] = color;
+                row(y0)[x0] = color;
         } else {
             plainLine(x0, y0, x, y);
         }
@@ -157,9 +162,10 @@ void Canvas::polyline(const std::int32_t *xs, const std::int32_t *ys, std::int32
 
 void Canvas::setPixel(int x, int y, QRgb color)
 {
+    m_blank = false;
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    scanLine(y)[x] = color | 0xff000000u;
+    row(y)[x] = color | 0xff000000u;
 }
 
 QRgb Canvas::pixel(int x, int y) const
@@ -199,7 +205,7 @@ void Canvas::plainLine(int x0, int y0, int x1, int y1)
         // Major and minor step in pixels of the image.
         const qsizetype majorStep = xMajor ? sx : sy * stride;
         const qsizetype minorStep = xMajor ? sy * stride : sx;
-        QRgb *at = scanLine(y0) + x0;
+        QRgb *at = row(y0) + x0;
         const int den = 2 * major;
         int rem = major;
         for (int k = 0; k < major; ++k) {
@@ -273,7 +279,7 @@ void Canvas::plainLine(int x0, int y0, int x1, int y1)
         const int px = static_cast<int>(xMajor ? mj : mn);
         const int py = static_cast<int>(xMajor ? mn : mj);
         if (px >= 0 && py >= 0 && px < m_width && py < m_height)
-            scanLine(py)[px] = m_penColor;
+            row(py)[px] = m_penColor;
         mj += majorStep;
         rem += 2 * minor;
         if (rem >= den) {

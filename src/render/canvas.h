@@ -66,6 +66,7 @@ public:
     void moveTo(int x, int y);
     void lineTo(int x, int y)
     {
+        m_blank = false;
         const int x0 = m_x, y0 = m_y;
         m_x = x;
         m_y = y;
@@ -78,7 +79,7 @@ public:
         const std::int64_t dx = std::int64_t(x) - x0, dy = std::int64_t(y) - y0;
         if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
             if ((dx != 0 || dy != 0) && inside(x0, y0))
-                scanLine(y0)[x0] = m_penColor;
+                row(y0)[x0] = m_penColor;
             return;
         }
         plainLine(x0, y0, x, y);
@@ -90,7 +91,11 @@ public:
     QRgb pixel(int x, int y) const;
 
     // Direct access to a row of 32-bit pixels (0xffRRGGBB) for whole-picture passes.
-    QRgb *scanLine(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_stride); }
+    QRgb *scanLine(int y)
+    {
+        m_blank = false;
+        return row(y);
+    }
 
     const QImage &image() const { return *m_image; }
     PictureTarget *target() const { return m_target; }
@@ -101,6 +106,11 @@ public:
     void end(bool whole);
 
 private:
+    // The image starts white: a rectangle in white over it (the default background) changes
+    // no pixel and is left out, so a picture's background is cleared once.
+    static constexpr QRgb kBlank = 0xffffffffu;
+
+    QRgb *row(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_stride); }
     bool inside(int x, int y) const
     {
         return static_cast<unsigned>(x) < static_cast<unsigned>(m_width)
@@ -122,6 +132,8 @@ private:
     QRgb m_brushColor = qRgb(255, 255, 255);
     int m_x = 0;
     int m_y = 0;
+    // Every pixel still the image's first white.
+    bool m_blank = true;
     std::unique_ptr<QPainter> m_painter;
     QRgb m_painterPenColor = 0;  // the painter's pen; width 0 while it has none of ours
     int m_painterPenWidth = 0;

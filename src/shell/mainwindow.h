@@ -11,9 +11,13 @@
 #include <QMainWindow>
 #include <QRect>
 
+#include "hosts/printdialogs.h"
+#include "print/core/worksheet.h"
+
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -146,6 +150,15 @@ public:
     // Menu "About": the About window.
     void showAboutWindow();
 
+    // «Рабочий лист…»: the worksheet of the last build as a PDF file; «Печать…» (Ctrl+P) the
+    // same through the system's print dialog, «Предварительный просмотр…» in a preview. Each
+    // asks the worksheet's choices first.
+    void saveWorksheet();
+    void printWorksheet();
+    void previewWorksheet();
+    // Where printing asks its questions; null gives Qt's dialogs again.
+    void setPrintDialogs(PrintDialogs *dialogs);
+
     // The menu «Файл»: its items and the submenu of the examples, the last lessons filled
     // in each time it opens.
     QMenu *examplesMenu() const { return m_examplesMenu; }
@@ -218,6 +231,14 @@ private:
     Session &m_session;
     WindowRequests &m_windows;
     LessonMenu &m_lessons;
+    // The worksheet of the last build with the window's units and the lesson's title; none
+    // (and the message said) before a build.
+    std::optional<Worksheet> worksheetOfBuild();
+    PrintDialogs &printDialogs();
+
+    std::unique_ptr<PrintDialogs> m_realPrintDialogs;
+    PrintDialogs *m_printDialogs = nullptr;
+    WorksheetOptions m_worksheetOptions;
     std::unique_ptr<Fields> m_fields;
     std::unique_ptr<InputValidation> m_validation;
     std::unique_ptr<UnitFields> m_unitFields;

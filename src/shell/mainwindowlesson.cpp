@@ -46,6 +46,17 @@ void MainWindow::createFileMenu()
     item(tr("Сохранить как…"), "SaveAsItem", &LessonMenu::saveLessonAs);
     item(tr("Свойства урока…"), "PropertiesItem", &LessonMenu::editLessonProperties);
     m_fileMenu->addSeparator();
+    const auto own = [this](const QString &text, const char *name, void (MainWindow::*handler)()) {
+        QAction *action = m_fileMenu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    own(tr("Рабочий лист…"), "WorksheetItem", &MainWindow::saveWorksheet);
+    own(tr("Предварительный просмотр…"), "PreviewItem", &MainWindow::previewWorksheet)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    own(tr("Печать…"), "PrintItem", &MainWindow::printWorksheet)->setShortcut(QKeySequence::Print);
+    m_fileMenu->addSeparator();
     for (size_t i = 0; i < m_recentItems.size(); ++i) {
         QAction *recent = m_fileMenu->addAction(QString());
         recent->setObjectName(QStringLiteral("RecentItem%1").arg(i + 1));

@@ -14,7 +14,10 @@
 #include "views/qtsavenamedialog.h"
 #include "print/core/picturescene.h"
 #include "print/core/vectorfile.h"
+#include "print/core/worksheet.h"
+#include "hosts/widgets/qtprintdialogs.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
@@ -75,6 +78,14 @@ EnlargedView::EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *
     connect(m_redrawTimer, &QTimer::timeout, this, &EnlargedView::redrawTimerTimedOut);
     connect(m_picture, &ImageControl::clicked, this, &EnlargedView::pictureClicked);
     connect(m_saveButton, &QPushButton::clicked, this, &EnlargedView::saveClicked);
+    // Printing: Ctrl+P in the window, or the picture's context menu.
+    auto *print = new QAction(tr("Печать…"), this);
+    print->setObjectName(QStringLiteral("PrintItem"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &EnlargedView::printPicture);
+    addAction(print);
+    m_picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_picture->addAction(print);
 
     setMinimumSize(1, 1);
     resize(kClientWidth, kClientHeight);
@@ -221,13 +232,9 @@ void EnlargedView::saveClicked()
     // SVG and PDF: the picture drawn again as lines, at the size shown, from the same values,
     // view and scale as the next redraw would use.
     const auto vector = [this](const QString &path, bool pdf, bool monochrome) {
-        const QSize size = m_picture->clientSize();
-        const ModelState &m = m_session.model();
-        const PictureDrawing drawing =
-            drawPicture(m, m_session.drawingMode(), m_session.colors(), m_session.curves(),
-                        {!m.enlargeOrthogonal, size, fixedScale(), false});
+        const PictureDrawing drawing = drawnAsLines();
         const VectorStyle style{monochrome};
-        const VectorSize paper = VectorSize::pixels(size);
+        const VectorSize paper = VectorSize::pixels(drawing.scene.grid);
         return writeWholeFile(pdf ? pdfDocument(drawing.scene, paper, style, windowTitle())
                                   : svgDocument(drawing.scene, paper, style, windowTitle()),
                               path);
@@ -235,6 +242,31 @@ void EnlargedView::saveClicked()
     runGuarded(m_session.dialogs(), [&] {
         savePicture(pictureToKeep(), *m_saveDialog, m_session.dialogs(),
                     m_session.pictureFolder(), vector, svgAvailable());
+    });
+}
+
+PictureDrawing EnlargedView::drawnAsLines()
+{
+    const ModelState &m = m_session.model();
+    return drawPicture(m, m_session.drawingMode(), m_session.colors(), m_session.curves(),
+                       {!m.enlargeOrthogonal, m_picture->clientSize(), fixedScale(), false});
+}
+
+void EnlargedView::printPicture()
+{
+    runGuarded(m_session.dialogs(), [this] {
+        const std::shared_ptr<const QImage> shown = m_picture->shownImage();
+        if (!shown || shown->isNull()) {
+            m_session.dialogs().message(enlarge::inLanguage(enlarge::kNoPictureMessage));
+            return;
+        }
+        const PictureDrawing drawing = drawnAsLines();
+        if (!m_printDialogs && !m_realPrintDialogs)
+            m_realPrintDialogs = std::make_unique<QtPrintDialogs>(this);
+        PrintDialogs &dialogs = m_printDialogs ? *m_printDialogs : *m_realPrintDialogs;
+        dialogs.print([&](QPagedPaintDevice &device, QPainter &painter) {
+            paintPictureOnPage(painter, device, drawing.scene, VectorStyle{});
+        });
     });
 }
 

@@ -18,6 +18,8 @@ class ScaleSwitch;
 class Session;
 class ImageControl;
 class SaveNameDialog;
+class PrintDialogs;
+struct PictureDrawing;
 
 // The enlarged view: one of the main window's pictures drawn afresh at this window's size,
 // one timer interval after the last resize. A click on the picture copies it to the
@@ -56,6 +58,11 @@ public:
     // A click on the picture copies it to the clipboard.
     void pictureClicked();
     void saveClicked();
+    // Ctrl+P, or «Печать…» of the picture's context menu: the picture alone, as lines, as
+    // large as the page allows.
+    void printPicture();
+    // Where printing asks its questions; null gives Qt's dialogs again.
+    void setPrintDialogs(PrintDialogs *dialogs) { m_printDialogs = dialogs; }
     std::shared_ptr<const QImage> pictureToKeep();
 
     // One frame of turning the orthogonal picture by hand: drawn at the picture's size, its
@@ -96,6 +103,12 @@ private:
     QTimer *m_redrawTimer = nullptr;
     SteadyClock m_steadyClock;
     RedrawDelay m_redrawDelay;
+    // The picture as lines, at the size shown, from the values, view and scale the next
+    // redraw would use.
+    PictureDrawing drawnAsLines();
+
+    std::unique_ptr<PrintDialogs> m_realPrintDialogs;
+    PrintDialogs *m_printDialogs = nullptr;
     EnlargeTurnFit m_turnFit;
     std::unique_ptr<SaveNameDialog> m_realSaveDialog;
     SaveNameDialog *m_saveDialog = nullptr;

@@ -419,6 +419,16 @@ void TestRenderCommand::testCommandLineErrors_data()
                                              << "--size in mm belongs to a .svg or .pdf OUTPUT";
     QTest::newRow("millimetres too small") << QStringList{"--size", "4x100mm", "e.svg"}
                                            << "--size takes WxHmm on paper, each from 5 to 2000";
+    QTest::newRow("worksheet, not a pdf") << QStringList{"--worksheet", "w.png"}
+                                          << "--worksheet FILE must end in .pdf";
+    QTest::newRow("worksheet and a view") << QStringList{"--worksheet", "w.pdf", "--view", "dimetric"}
+                                          << "--view has no place on a worksheet";
+    QTest::newRow("worksheet and OUTPUT") << QStringList{"--worksheet", "w.pdf", "e.png"}
+                                          << "no OUTPUT besides it";
+    QTest::newRow("no answers without a worksheet") << QStringList{"--no-answers", "e.png"}
+                                                    << "belong to --worksheet";
+    QTest::newRow("paper") << QStringList{"--worksheet", "w.pdf", "--paper", "a3"}
+                           << "--paper takes a4 or letter";
     QTest::newRow("black and white raster") << QStringList{"--monochrome", "e.bmp"}
                                             << "--monochrome belongs to a .svg or .pdf OUTPUT";
     QTest::newRow("size too small") << QStringList{"--size", "15x100", "e.png"} << "--size takes WxH";

@@ -1,11 +1,12 @@
-// vortella-render writing vector pictures: the format by the file's ending, the size in pixels
-// or on paper, and the same bytes again when the build fixes the date.
+// vortella-render writing vector pictures (the format by the file's ending, the size in pixels
+// or on paper, the same bytes again when the build fixes the date) and worksheets.
 
 #include "print/core/vectorfile.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,11 @@ private slots:
     void testFormatBySuffix_data();
     void testFormatBySuffix();
     void testSameBytesWithFixedDate();
+    void testWorksheet_data();
+    void testWorksheet();
+    void testWorksheetPaper();
+    void testFullDevice_data();
+    void testFullDevice();
 
 private:
     int render(const QStringList &arguments, const QByteArray &sourceDate = QByteArray());
@@ -97,6 +103,97 @@ void TestVectorCommand::testSameBytesWithFixedDate()
     QVERIFY(!readAll(QStringLiteral("a.pdf")).isEmpty());
     QCOMPARE(readAll(QStringLiteral("a.pdf")), readAll(QStringLiteral("b.pdf")));
     QVERIFY(readAll(QStringLiteral("a.pdf")).contains("(D:20231114221320Z)"));
+}
+
+void TestVectorCommand::testWorksheet_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("answerTexts");
+    const QStringList ru = {"Частоты 2:3: фигура Лиссажу", "Исходные данные", "20 рад/с",
+                            "3,1831 Гц", "30 рад/с", "4,77465 Гц", "0 град.", "12 пер.",
+                            "3,76991 с", "0,005 пер.", "0,0015708 с", "fi1", "Alfa",
+                            "Масштаб: 1 единица амплитуды =", "Отношение частот w1 : w2",
+                            "Период биений", "Vortella " VORTELLA_VERSION};
+    const QStringList ruAnswers = {"замкнутая кривая 2 : 3", "10 рад/с", "1,59155 Гц",
+                                   "0,628319 с", "25 рад/с"};
+    const QStringList en = {"Frequencies 2:3: a Lissajous figure", "Input values", "20 rad/s",
+                            "3.1831 Hz", "0°", "12 periods", "0.005 periods", "fi2",
+                            "Scale: 1 unit of amplitude =", "Beat period"};
+    const QStringList enAnswers = {"1.59155 Hz", "0.628319 s"};
+    QTest::newRow("russian") << "ru" << true << ru << ruAnswers;
+    QTest::newRow("russian, no answers") << "ru" << false << ru << ruAnswers;
+    QTest::newRow("english") << "en" << true << en << enAnswers;
+    QTest::newRow("english, no answers") << "en" << false << en << enAnswers;
+}
+
+// The worksheet of the 2:3 lesson: one page, fonts embedded, no raster (the pictures are
+// plain), and its text holds the title, every value and every readout, or leaves the readouts'
+// cells empty.
+void TestVectorCommand::testWorksheet()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, answers);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, answerTexts);
+    QStringList arguments = {"--lang", language, "--worksheet", "w.pdf", "--lesson",
+                             QStringLiteral(VORTELLA_EXAMPLES "/06-ratio-2-3.vortella")};
+    if (!answers)
+        arguments << QStringLiteral("--no-answers");
+    QCOMPARE(render(arguments), 0);
+    QVERIFY2(m_err.isEmpty(), qPrintable(m_err));
+    const QByteArray pdf = readAll(QStringLiteral("w.pdf"));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.contains("/Count 1"));
+    QVERIFY(pdf.contains("/FontFile2"));
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("no pdftotext (poppler-utils) to read the text with");
+    QProcess text;
+    text.start(pdftotext, {m_dir.filePath(QStringLiteral("w.pdf")), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString &t : shown)
+        QVERIFY2(page.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + page));
+    for (const QString &t : answerTexts)
+        QVERIFY2(page.contains(t) == answers, qPrintable(t));
+}
+
+// A4 unless asked for Letter.
+void TestVectorCommand::testWorksheetPaper()
+{
+    QCOMPARE(render({"--worksheet", "a4.pdf", "--paper", "a4"}), 0);
+    QCOMPARE(render({"--worksheet", "letter.pdf", "--paper", "letter"}), 0);
+    QVERIFY(readAll(QStringLiteral("a4.pdf")).contains("/MediaBox [0 0 595"));
+    QVERIFY(readAll(QStringLiteral("letter.pdf")).contains("/MediaBox [0 0 612"));
+}
+
+void TestVectorCommand::testFullDevice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("svg") << QStringList{"--format", "svg", "-"};
+    QTest::newRow("pdf") << QStringList{"--format", "pdf", "-"};
+    // A link to the full device: followed, and the device written directly.
+    QTest::newRow("worksheet") << QStringList{"--worksheet", "full.pdf"};
+}
+
+// A write that fails is said (exit status 1), never reported as written: on a full device.
+void TestVectorCommand::testFullDevice()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), m_dir.filePath(QStringLiteral("full.pdf")))
+            || QFile::exists(m_dir.filePath(QStringLiteral("full.pdf"))));
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(VORTELLA_RENDER), arguments);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write")));
 }
 
 } // namespace

@@ -134,6 +134,25 @@ void TestCanvas::testRectangle()
     c.setBrushColor(kRed);
     c.rectangle(0, 0, 20, 20);
     QCOMPARE(countColor(c, kRed), 400);
+
+    // A white background over a fresh canvas is left out; over anything drawn it paints, be it
+    // drawn by a line, a pixel or a row of its own.
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        Canvas fresh(QSize(10, 10));
+        fresh.setPenColor(kRed);
+        if (drawn == 0) {
+            fresh.moveTo(0, 5);
+            fresh.lineTo(9, 5);
+        } else if (drawn == 1) {
+            fresh.setPixel(3, 3, kRed);
+        } else {
+            fresh.scanLine(7)[2] = kRed;
+        }
+        fresh.setPenColor(kWhite);
+        fresh.setBrushColor(kWhite);
+        fresh.rectangle(0, 0, 10, 10);
+        QCOMPARE(countColor(fresh, kWhite), 100);
+    }
 }
 
 // Rectangles of every kind (swapped corners, partly or wholly outside, thinner than the pen,

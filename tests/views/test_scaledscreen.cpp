@@ -72,6 +72,38 @@ private slots:
                           view->picture()->rect().center());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), client * 2);
     }
+
+    // An overlay's type comes out at the size it has on a screen at 100 %: twice the device
+    // pixels.
+    void overlayTextScaled()
+    {
+        FormFixture f;
+        f.form->buildClicked();
+        ImageControl *picture = f.form->orthogonalPicture();
+        const QRgb ink = qRgb(255, 0, 255);
+        const QString text = QStringLiteral("Hg");
+        QFont font = picture->font();
+        font.setPointSize(10);
+        picture->setOverlay(99, [&](QPainter &p) {
+            p.setFont(font);
+            p.setPen(QColor(ink));
+            p.drawText(QPointF(20, 60), text);
+        });
+        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int top = shown.height(), bottom = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == ink) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QImage plain(100, 100, QImage::Format_RGB32);
+        plain.fill(Qt::white);
+        const int atOne = QFontMetrics(font, &plain).tightBoundingRect(text).height();
+        QVERIFY2(bottom - top + 1 >= 2 * atOne - 3,
+                 qPrintable(QStringLiteral("%1 device pixels, %2 at ratio 1").arg(bottom - top + 1).arg(atOne)));
+        picture->setOverlay(99, {});
+    }
 };
 
 QTEST_MAIN(TestScaledScreen)

@@ -109,14 +109,23 @@ void ImageControl::paintEvent(QPaintEvent *event)
         // An image drawn in device pixels, shown at its client size: pixel for pixel.
         p.drawImage(QRectF(0, 0, m_image->width() / ratio, m_image->height() / ratio), *m_image);
     }
-    if (m_image && !m_overlays.empty()) {
-        // Overlays place themselves in the image's pixels.
-        p.save();
-        if (ratio != 1.0)
-            p.scale(1 / ratio, 1 / ratio);
+    if (m_image && !m_overlays.empty() && ratio == 1.0) {
         for (const auto &[layer, overlay] : m_overlays)
             overlay(p);
-        p.restore();
+    } else if (m_image && !m_overlays.empty()) {
+        // Overlays place themselves in the image's pixels: on a layer of the image's size whose
+        // points are the screen's, so their type comes out at the size it has at ratio 1.
+        QImage layer(m_image->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        layer.setDotsPerMeterX(qRound(layer.dotsPerMeterX() * ratio));
+        layer.setDotsPerMeterY(qRound(layer.dotsPerMeterY() * ratio));
+        {
+            QPainter onLayer(&layer);
+            onLayer.setFont(font());
+            for (const auto &[number, overlay] : m_overlays)
+                overlay(onLayer);
+        }
+        p.drawImage(QRectF(0, 0, layer.width() / ratio, layer.height() / ratio), layer);
     }
     if (hasFocus()) {
         // The focus frame inverts what lies beneath, so it shows on any background and

@@ -29,6 +29,11 @@ public:
     // it open (or its save failed).
     virtual bool closeLesson() = 0;
 
+    // The lesson's title and note in the program's language (else the other one's); empty
+    // without a lesson. A worksheet is headed by them.
+    virtual QString lessonTitle() const = 0;
+    virtual QString lessonNote() const = 0;
+
     // The last lessons, newest first.
     virtual QStringList recentLessons() const = 0;
     virtual std::vector<LessonExample> lessonExamples() const = 0;

@@ -107,6 +107,12 @@ std::optional<std::uint64_t> availableMemoryBytes()
     return physical ? physical : left;
 }
 
+// Qt's platform without a screen, for text that needs the system's fonts.
+const char *screenlessPlatform()
+{
+    return "offscreen";
+}
+
 void guardStandardOutput()
 {
     if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)

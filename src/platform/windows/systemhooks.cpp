@@ -48,6 +48,13 @@ std::optional<std::uint64_t> availableMemoryBytes()
 // (\\.\pipe\NAME) or a device by its name. A pipe without a server fails at once.
 // A program started without standard output (or with it closed) has no handle behind it: the
 // C library's descriptor 1 is then taken by the null device, so no later file becomes it.
+// The Windows platform reads the system's fonts without showing a window, and it is the one
+// plugin the installation ships.
+const char *screenlessPlatform()
+{
+    return "windows";
+}
+
 void guardStandardOutput()
 {
     const int fd = _fileno(stdout);

@@ -69,6 +69,9 @@ void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &targe
                                   static_cast<int>(std::lround(inches * kPrintDotsPerInch)));
         const int high = std::max(1, static_cast<int>(std::lround(
                                          double(wide) * scene.raster.height() / scene.raster.width())));
+        // Kept lossless: a PDF would otherwise hold it as a JPEG, whose blur is the very mixing
+        // of colours the rule decides pixel by pixel.
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
         painter.drawImage(grid, scene.raster.scaled(wide, high, Qt::IgnoreAspectRatio,
                                                     Qt::FastTransformation));
     } else {
