@@ -1094,6 +1094,20 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <comment>one period</comment>
         <translation>periods</translation>
     </message>
+    <message>
+        <source>1 цикл</source>
+        <translation>1 cycle</translation>
+    </message>
+    <message>
+        <source>%1 цикл</source>
+        <comment>21, 31, … cycles</comment>
+        <translation>%1 cycles</translation>
+    </message>
+    <message>
+        <source>%1 циклов</source>
+        <comment>0, 5 … 20 cycles</comment>
+        <translation>%1 cycles</translation>
+    </message>
 </context>
 <context>
     <name>RecentLessons</name>

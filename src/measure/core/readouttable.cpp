@@ -4,6 +4,7 @@
 #include "base/rounding.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace vortella::measure {
@@ -97,6 +98,25 @@ QString ReadoutTable::shapeName(const Readouts &r)
     return QString();
 }
 
+QString ReadoutTable::cycles(double count)
+{
+    // Russian counts whole cycles in three forms: 1 цикл, 2 цикла, 5 циклов; a part of a
+    // cycle is "цикла" (0,5 цикла).
+    const QString shown = number(count);
+    bool whole = false;
+    const qlonglong n = shown.toLongLong(&whole);
+    if (!whole)
+        return tr("%1 цикла").arg(shown);
+    const qlonglong last = std::llabs(n) % 10, lastTwo = std::llabs(n) % 100;
+    if (n == 1)
+        return tr("1 цикл");
+    if (last == 1 && lastTwo != 11)
+        return tr("%1 цикл", "21, 31, … cycles").arg(shown);
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return tr("%1 цикла").arg(shown);
+    return tr("%1 циклов", "0, 5 … 20 cycles").arg(shown);
+}
+
 std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits &u)
 {
     const QString hz = tr("Гц"), radPerS = tr("рад/с"), seconds = tr("с"), periods = tr("пер."),
@@ -153,7 +173,7 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
             tr("2π / |q·w1 − p·w2|: за это время фигура проходит все свои формы и "
                "возвращается к начальной"));
         add(P, "driftOverInterval", tr("Дрейф фазы на интервале"),
-            plain(tr("%1 цикла").arg(number(f.driftOverInterval))),
+            plain(cycles(f.driftOverInterval)),
             tr("|q·w1 − p·w2|·(tmax − tmin) / 2π; меньше %1 цикла — фигура замкнута")
                 .arg(number(kClosingDrift)));
     }

@@ -45,6 +45,8 @@ public:
     static QString text(const Readouts &readouts, const DisplayUnits &units);
     // The figure's shape in words, with its ratio ("замкнутая фигура 2 : 3").
     static QString shapeName(const Readouts &readouts);
+    // A count of cycles with its noun: "0,5 цикла", "1 цикл", "5 циклов".
+    static QString cycles(double count);
     // A number as the readouts show it.
     static QString number(double value);
     // The same, 0 when the value is rounding noise beside the size it belongs to.

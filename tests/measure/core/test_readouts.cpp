@@ -128,8 +128,8 @@ private slots:
     void testShapes_data();
     void testShapes();
     void testRowsInBothUnitSystems();
-    void testRoundingNoiseShownAsZero_data();
-    void testRoundingNoiseShownAsZero();
+    void testShownAsRead_data();
+    void testShownAsRead();
     void testJson();
 };
 
@@ -303,10 +303,10 @@ void TestReadouts::testRowsInBothUnitSystems()
     QVERIFY(ReadoutTable::text(ellipse, {}).contains(QStringLiteral("  Фигура: эллипс\n")));
 }
 
-void TestReadouts::testRoundingNoiseShownAsZero_data()
+void TestReadouts::testShownAsRead_data()
 {
-    // sin(π) and the eigenvalues of a singular matrix come out near 1e-16, not 0: the table
-    // shows what a student should read off the picture.
+    // The table shows what a student should read: sin(π) and the eigenvalues of a singular
+    // matrix come out near 1e-16, not 0; counts of cycles read as Russian counts them.
     QTest::addColumn<Oscillations>("oscillations");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
@@ -322,9 +322,21 @@ void TestReadouts::testRoundingNoiseShownAsZero_data()
     // A small value that is no noise keeps its digits.
     QTest::newRow("small amplitude") << Oscillations{1e-6, 1, 10, 10, 0, kPi / 6, 0, period}
                                      << "chord" << "X0 = 5E-7; Xmax = 1E-6";
+    // Whole cycles of drift in their Russian form; a part of a cycle is "цикла".
+    const double span = 2 * kPi / 0.1;  // 0.1 rad/s drift: one cycle a span
+    QTest::newRow("0 cycles") << Oscillations{1, 1, 10, 10, 0, 0, 0, period} << "driftOverInterval"
+                              << "0 циклов";
+    QTest::newRow("1 cycle") << Oscillations{1, 1, 10.1, 10, 0, 0, 0, span} << "driftOverInterval"
+                             << "1 цикл";
+    QTest::newRow("2 cycles") << Oscillations{1, 1, 10.1, 10, 0, 0, 0, 2 * span}
+                              << "driftOverInterval" << "2 цикла";
+    QTest::newRow("5 cycles") << Oscillations{1, 1, 10.1, 10, 0, 0, 0, 5 * span}
+                              << "driftOverInterval" << "5 циклов";
+    QTest::newRow("half a cycle") << Oscillations{1, 1, 10.1, 10, 0, 0, 0, span / 2}
+                                  << "driftOverInterval" << "0,5 цикла";
 }
 
-void TestReadouts::testRoundingNoiseShownAsZero()
+void TestReadouts::testShownAsRead()
 {
     QFETCH(Oscillations, oscillations);
     QFETCH(QString, key);
