@@ -301,6 +301,13 @@ void InputSignalsWindow::showFit(const measure::StereoFit &fit)
         showStatus(trouble.join(QStringLiteral("; ")), true);
 }
 
+void InputSignalsWindow::showEvent(QShowEvent *event)
+{
+    if (!recording())
+        fillDevices();
+    QWidget::showEvent(event);
+}
+
 void InputSignalsWindow::hideEvent(QHideEvent *event)
 {
     // Nothing records unseen.

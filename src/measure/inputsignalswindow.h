@@ -95,6 +95,8 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    // The list read anew: a sound server may not say that an input came.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void inputFailed(const QString &reason);

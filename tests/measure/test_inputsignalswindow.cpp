@@ -179,6 +179,13 @@ private slots:
             emit input.devicesChanged();
             QVERIFY(w.startButton()->isEnabled());
             QCOMPARE(w.deviceBox()->currentText(), QStringLiteral("USB"));
+            // One the system did not announce is listed when the window opens again.
+            w.show();
+            w.hide();
+            input.deviceList.append({"remap", QStringLiteral("Remapped monitor")});
+            w.show();
+            QCOMPARE(w.deviceBox()->count(), 2);
+            QCOMPARE(w.deviceBox()->currentText(), QStringLiteral("USB"));
         }
         Fixture f;
         f.window.show();
