@@ -64,6 +64,7 @@ private slots:
     void testFollowsBuildsAndUnits();
     void testFollowsSweepFrames();
     void testMarksStayOffThePicture();
+    void testNearlyExactSweepFrameIsExact();
 };
 
 void TestMeasureWindow::testMenuItem()
@@ -190,6 +191,21 @@ void TestMeasureWindow::testMarksStayOffThePicture()
     f.dialogs.queueFileName(dir.filePath(QStringLiteral("none/marked.png")));
     w.saveButton()->click();
     QCOMPARE(f.dialogs.messages().size(), qsizetype(1));
+}
+
+// The default sweep of the 2 : 3 lesson ends at w1 = 10.5 by sums of steps that miss it by
+// rounding: the frame reads as 10.5 typed, an exact 7 : 20 without drift.
+void TestMeasureWindow::testNearlyExactSweepFrameIsExact()
+{
+    SweepFixture f;
+    f.owner.lessonFiles()->openLessonFile(QStringLiteral(VORTELLA_EXAMPLES "/06-ratio-2-3.vortella"));
+    MeasureWindow &w = *f.owner.measureWindow();
+    w.show();
+    f.sweepWindow->startClicked();
+    QCOMPARE(f.frames.size(), size_t(101));
+    QCOMPARE(rowOf(w, "shape").value(0), QStringLiteral("замкнутая кривая 7 : 20"));
+    QCOMPARE(rowOf(w, "driftPeriod").value(0), QStringLiteral("нет: отношение точное"));
+    QCOMPARE(rowOf(w, "driftOverInterval").value(0), QStringLiteral("0 циклов"));
 }
 
 QTEST_MAIN(TestMeasureWindow)
