@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QHideEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +102,16 @@ void MeasureWindow::showEvent(QShowEvent *event)
     if (m_stale)
         refresh();
     QWidget::showEvent(event);
+    // The marks come back with the window as its box says.
+    marksToggled();
+}
+
+void MeasureWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Closed, the window takes its marks off the picture; minimised, it leaves them.
+    if (!event->spontaneous())
+        marksToggled();
 }
 
 void MeasureWindow::refresh()
@@ -160,7 +171,7 @@ void MeasureWindow::copyClicked()
 
 void MeasureWindow::marksToggled()
 {
-    m_overlay->setEnabled(m_marksBox->isChecked());
+    m_overlay->setEnabled(m_marksBox->isChecked() && isVisible());
     showMarksNote();
 }
 
@@ -186,7 +197,8 @@ void MeasureWindow::showMarksNote()
         break;
     }
     m_marksNote->setText(note);
-    m_save->setEnabled(m_overlay->absenceWhenOn() == Absence::None);
+    // Saved with the marks only when they stand on the picture.
+    m_save->setEnabled(m_overlay->absence() == Absence::None);
 }
 
 void MeasureWindow::saveWithMarksClicked()

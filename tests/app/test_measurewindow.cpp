@@ -64,6 +64,7 @@ private slots:
     void testFollowsBuildsAndUnits();
     void testFollowsSweepFrames();
     void testMarksStayOffThePicture();
+    void testMarksGoWithTheWindow();
     void testNearlyExactSweepFrameIsExact();
 };
 
@@ -191,6 +192,40 @@ void TestMeasureWindow::testMarksStayOffThePicture()
     f.dialogs.queueFileName(dir.filePath(QStringLiteral("none/marked.png")));
     w.saveButton()->click();
     QCOMPARE(f.dialogs.messages().size(), qsizetype(1));
+}
+
+// Closing the window takes its marks off the picture; opening it again puts them back as its
+// box says. «Сохранить с отметками» is there only while the marks are.
+void TestMeasureWindow::testMarksGoWithTheWindow()
+{
+    FormFixture f;
+    MeasureWindow &w = *f.owner.measureWindow();
+    ImageControl &picture = *f.form->orthogonalPicture();
+    f.setTexts({"3=20", "5=30", "18=0", "17=0"});
+    f.form->buildClicked();
+    w.show();
+    QVERIFY(!w.saveButton()->isEnabled());  // the box off at Alfa = Beta = 0
+    w.marksBox()->setChecked(true);
+    QVERIFY(w.saveButton()->isEnabled());
+    QVERIFY(markPixels(picture.grab().toImage()) > 50);
+
+    w.close();
+    QCOMPARE(w.overlay().absence(), MeasureMarksOverlay::Absence::Off);
+    QVERIFY(markPixels(picture.grab().toImage()) == 0);
+    w.show();
+    QVERIFY(w.marksBox()->isChecked());
+    QCOMPARE(w.overlay().absence(), MeasureMarksOverlay::Absence::None);
+    QVERIFY(markPixels(picture.grab().toImage()) > 50);
+    QVERIFY(w.saveButton()->isEnabled());
+
+    // Unticked while open, it stays off through a close and an opening.
+    w.marksBox()->setChecked(false);
+    QVERIFY(!w.saveButton()->isEnabled());
+    w.hide();
+    w.show();
+    QCOMPARE(w.overlay().absence(), MeasureMarksOverlay::Absence::Off);
+    QVERIFY(markPixels(picture.grab().toImage()) == 0);
+    QVERIFY(!w.saveButton()->isEnabled());
 }
 
 // The default sweep of the 2 : 3 lesson ends at w1 = 10.5 by sums of steps that miss it by
