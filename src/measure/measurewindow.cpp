@@ -22,14 +22,37 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QHideEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vortella {
 
 namespace {
 
 constexpr int kPlotHeight = 110;  // pixels
+
+// The values' column wraps its text at the column's width: a row is as high as its value's
+// lines. (A tree view asks its delegate for a row's height with no width to wrap at.)
+class WrappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappingDelegate(QTreeView &view) : QStyledItemDelegate(&view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem wrapped = option;
+        wrapped.rect = QRect(0, 0, m_view.columnWidth(index.column()), QWIDGETSIZE_MAX);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        const QSize size = QStyledItemDelegate::sizeHint(wrapped, index);
+        return {std::min(size.width(), wrapped.rect.width()), size.height()};
+    }
+
+private:
+    QTreeView &m_view;
+};
 
 } // namespace
 
@@ -53,7 +76,21 @@ MeasureWindow::MeasureWindow(ImageControl &orthogonal, const ModelState &model, 
     m_table->setRootIsDecorated(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
+    // The names and the other units as wide as they are; the values take the rest and wrap
+    // a long text (a shape's in English) onto more lines, so the three columns always show.
+    m_table->setWordWrap(true);
+    m_table->setUniformRowHeights(false);
+    m_table->setTextElideMode(Qt::ElideNone);
+    m_table->header()->setStretchLastSection(false);
     m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->setItemDelegateForColumn(1, new WrappingDelegate(*m_table));
+    // The rows' heights follow the values' width: a wider or narrower window wraps anew.
+    connect(m_table->header(), &QHeaderView::sectionResized, m_table,
+            [this](int column, int, int) {
+                if (column == 1)
+                    m_table->doItemsLayout();
+            }, Qt::QueuedConnection);
     m_table->setMinimumSize(560, 300);
 
     m_plot = new SumPlotView(this);
