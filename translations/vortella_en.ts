@@ -902,10 +902,6 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <translation>s</translation>
     </message>
     <message>
-        <source>пер.</source>
-        <translation>periods</translation>
-    </message>
-    <message>
         <source>град.</source>
         <translation>°</translation>
     </message>
@@ -1090,11 +1086,6 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <translation>½·atan2(2·A1·A2·cos Δφ, A1² − A2²), from the a1 axis towards the a2 axis. The orthogonal projection at Alfa = Beta = 0 lays a1 off to the left: there a positive tilt rises to the left</translation>
     </message>
     <message>
-        <source>пер.</source>
-        <comment>one period</comment>
-        <translation>periods</translation>
-    </message>
-    <message>
         <source>1 цикл</source>
         <translation>1 cycle</translation>
     </message>
@@ -1107,6 +1098,16 @@ Qt&apos;s standard options (-platform, -display, -style) are also accepted.</tra
         <source>%1 циклов</source>
         <comment>0, 5 … 20 cycles</comment>
         <translation>%1 cycles</translation>
+    </message>
+    <message>
+        <source>1 пер.</source>
+        <comment>one period</comment>
+        <translation>1 period</translation>
+    </message>
+    <message>
+        <source>%1 пер.</source>
+        <comment>periods but one</comment>
+        <translation>%1 periods</translation>
     </message>
 </context>
 <context>
@@ -1618,10 +1619,6 @@ standard error, nothing written).
     <message>
         <source>с</source>
         <translation>s</translation>
-    </message>
-    <message>
-        <source>пер.</source>
-        <translation>periods</translation>
     </message>
     <message>
         <source>t нач.</source>

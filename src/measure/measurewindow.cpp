@@ -21,14 +21,38 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QHideEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vortella {
 
 namespace {
 
 constexpr int kPlotHeight = 110;  // pixels
+
+// The values' column wraps its text at the column's width: a row is as high as its value's
+// lines. (A tree view asks its delegate for a row's height with no width to wrap at.)
+class WrappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappingDelegate(QTreeView &view) : QStyledItemDelegate(&view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem wrapped = option;
+        wrapped.rect = QRect(0, 0, m_view.columnWidth(index.column()), QWIDGETSIZE_MAX);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        const QSize size = QStyledItemDelegate::sizeHint(wrapped, index);
+        return {std::min(size.width(), wrapped.rect.width()), size.height()};
+    }
+
+private:
+    QTreeView &m_view;
+};
 
 } // namespace
 
@@ -52,7 +76,21 @@ MeasureWindow::MeasureWindow(ImageControl &orthogonal, const ModelState &model, 
     m_table->setRootIsDecorated(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
+    // The names and the other units as wide as they are; the values take the rest and wrap
+    // a long text (a shape's in English) onto more lines, so the three columns always show.
+    m_table->setWordWrap(true);
+    m_table->setUniformRowHeights(false);
+    m_table->setTextElideMode(Qt::ElideNone);
+    m_table->header()->setStretchLastSection(false);
     m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->setItemDelegateForColumn(1, new WrappingDelegate(*m_table));
+    // The rows' heights follow the values' width: a wider or narrower window wraps anew.
+    connect(m_table->header(), &QHeaderView::sectionResized, m_table,
+            [this](int column, int, int) {
+                if (column == 1)
+                    m_table->doItemsLayout();
+            }, Qt::QueuedConnection);
     m_table->setMinimumSize(560, 300);
 
     m_plot = new SumPlotView(this);
@@ -101,6 +139,16 @@ void MeasureWindow::showEvent(QShowEvent *event)
     if (m_stale)
         refresh();
     QWidget::showEvent(event);
+    // The marks come back with the window as its box says.
+    marksToggled();
+}
+
+void MeasureWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Closed, the window takes its marks off the picture; minimised, it leaves them.
+    if (!event->spontaneous())
+        marksToggled();
 }
 
 void MeasureWindow::refresh()
@@ -160,7 +208,7 @@ void MeasureWindow::copyClicked()
 
 void MeasureWindow::marksToggled()
 {
-    m_overlay->setEnabled(m_marksBox->isChecked());
+    m_overlay->setEnabled(m_marksBox->isChecked() && isVisible());
     showMarksNote();
 }
 
@@ -186,7 +234,8 @@ void MeasureWindow::showMarksNote()
         break;
     }
     m_marksNote->setText(note);
-    m_save->setEnabled(m_overlay->absenceWhenOn() == Absence::None);
+    // Saved with the marks only when they stand on the picture.
+    m_save->setEnabled(m_overlay->absence() == Absence::None);
 }
 
 void MeasureWindow::saveWithMarksClicked()

@@ -12,6 +12,8 @@
 #include "sound/soundwindow.h"
 #include "views/aboutwindow.h"
 #include "views/core/credits.h"
+#include "app/lessonfiles.h"
+#include "measure/measurewindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,6 +28,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +63,7 @@ private slots:
     void testHelp_data();
     void testHelp();
     void testRealBoxes();
+    void testMeasureColumnsShow();
 };
 
 void TestEnglish::initTestCase()
@@ -436,6 +441,34 @@ void TestEnglish::testRealBoxes()
         } else {
             QCOMPARE(buttons, QStringList{"OK"});
         }
+    }
+}
+
+// The measurements window at its default size shows all three columns, a long shape text
+// and all: none hides behind a scroll bar.
+void TestEnglish::testMeasureColumnsShow()
+{
+    FormFixture f;
+    f.owner.lessonFiles()->openLessonFile(QStringLiteral(VORTELLA_EXAMPLES "/03-line.vortella"));
+    MeasureWindow &w = *f.owner.measureWindow();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTreeWidget *table = w.table();
+    QCOMPARE(table->headerItem()->text(2), QStringLiteral("In the other units"));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY2(table->header()->length() <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(table->header()->length())
+                            .arg(table->viewport()->width())));
+    // Each value is shown whole, on as many lines as it needs.
+    const QFontMetrics metrics(table->font());
+    for (int i = 0; i < table->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = table->topLevelItem(i);
+        if (item->isFirstColumnSpanned())
+            continue;
+        const QRect cell = table->visualItemRect(item);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, table->columnWidth(1) - 8, 10000),
+                                                  Qt::TextWordWrap, item->text(1));
+        QVERIFY2(needed.height() <= cell.height(), qPrintable(QStringLiteral("%1: %2 > %3 at %4").arg(item->text(1)).arg(needed.height()).arg(cell.height()).arg(table->columnWidth(1))));
     }
 }
 

@@ -64,6 +64,8 @@ private slots:
     void testFollowsBuildsAndUnits();
     void testFollowsSweepFrames();
     void testMarksStayOffThePicture();
+    void testMarksGoWithTheWindow();
+    void testNearlyExactSweepFrameIsExact();
 };
 
 void TestMeasureWindow::testMenuItem()
@@ -190,6 +192,55 @@ void TestMeasureWindow::testMarksStayOffThePicture()
     f.dialogs.queueFileName(dir.filePath(QStringLiteral("none/marked.png")));
     w.saveButton()->click();
     QCOMPARE(f.dialogs.messages().size(), qsizetype(1));
+}
+
+// Closing the window takes its marks off the picture; opening it again puts them back as its
+// box says. «Сохранить с отметками» is there only while the marks are.
+void TestMeasureWindow::testMarksGoWithTheWindow()
+{
+    FormFixture f;
+    MeasureWindow &w = *f.owner.measureWindow();
+    ImageControl &picture = *f.form->orthogonalPicture();
+    f.setTexts({"3=20", "5=30", "18=0", "17=0"});
+    f.form->buildClicked();
+    w.show();
+    QVERIFY(!w.saveButton()->isEnabled());  // the box off at Alfa = Beta = 0
+    w.marksBox()->setChecked(true);
+    QVERIFY(w.saveButton()->isEnabled());
+    QVERIFY(markPixels(picture.grab().toImage()) > 50);
+
+    w.close();
+    QCOMPARE(w.overlay().absence(), MeasureMarksOverlay::Absence::Off);
+    QVERIFY(markPixels(picture.grab().toImage()) == 0);
+    w.show();
+    QVERIFY(w.marksBox()->isChecked());
+    QCOMPARE(w.overlay().absence(), MeasureMarksOverlay::Absence::None);
+    QVERIFY(markPixels(picture.grab().toImage()) > 50);
+    QVERIFY(w.saveButton()->isEnabled());
+
+    // Unticked while open, it stays off through a close and an opening.
+    w.marksBox()->setChecked(false);
+    QVERIFY(!w.saveButton()->isEnabled());
+    w.hide();
+    w.show();
+    QCOMPARE(w.overlay().absence(), MeasureMarksOverlay::Absence::Off);
+    QVERIFY(markPixels(picture.grab().toImage()) == 0);
+    QVERIFY(!w.saveButton()->isEnabled());
+}
+
+// The default sweep of the 2 : 3 lesson ends at w1 = 10.5 by sums of steps that miss it by
+// rounding: the frame reads as 10.5 typed, an exact 7 : 20 without drift.
+void TestMeasureWindow::testNearlyExactSweepFrameIsExact()
+{
+    SweepFixture f;
+    f.owner.lessonFiles()->openLessonFile(QStringLiteral(VORTELLA_EXAMPLES "/06-ratio-2-3.vortella"));
+    MeasureWindow &w = *f.owner.measureWindow();
+    w.show();
+    f.sweepWindow->startClicked();
+    QCOMPARE(f.frames.size(), size_t(101));
+    QCOMPARE(rowOf(w, "shape").value(0), QStringLiteral("замкнутая кривая 7 : 20"));
+    QCOMPARE(rowOf(w, "driftPeriod").value(0), QStringLiteral("нет: отношение точное"));
+    QCOMPARE(rowOf(w, "driftOverInterval").value(0), QStringLiteral("0 циклов"));
 }
 
 QTEST_MAIN(TestMeasureWindow)

@@ -103,6 +103,10 @@ void measurePerpendicular(Readouts &r)
     f.figurePeriod = kTwoPi * q / y.w;
     f.periodsShown = span / f.figurePeriod;
     f.driftRate = q * x.w - p * y.w;
+    // A drift within the rounding of the frequencies (a sweep's 10 + 0.5·100/100) is none:
+    // the ratio is exact, as it is for the values typed exactly.
+    if (std::fabs(f.driftRate) <= kExactDrift * (q * x.w + p * y.w))
+        f.driftRate = 0;
     if (f.driftRate != 0)
         f.driftPeriod = kTwoPi / std::fabs(f.driftRate);
     f.driftOverInterval = std::fabs(f.driftRate) * span / kTwoPi;

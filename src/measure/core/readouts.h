@@ -36,6 +36,9 @@ inline constexpr double kClosingDrift = 0.01;
 // A ratio is near when the figure drifts by less than this fraction of a cycle per figure
 // period: it then keeps its p : q shape and turns through its phases slowly.
 inline constexpr double kNearDrift = 0.1;
+// The drift q·w1 - p·w2 is rounding noise, the ratio exact, when it is at most this fraction
+// of q·w1 + p·w2.
+inline constexpr double kExactDrift = 1e-9;
 // Relative tolerance of the special shapes (a line, a circle) and of equal values.
 inline constexpr double kShapeTolerance = 1e-9;
 

@@ -117,10 +117,18 @@ QString ReadoutTable::cycles(double count)
     return tr("%1 циклов", "0, 5 … 20 cycles").arg(shown);
 }
 
+QString ReadoutTable::periods(double count)
+{
+    // "1 period", "2 periods", "0.5 periods" in English; Russian abbreviates alike ("1 пер.").
+    const QString shown = number(count);
+    if (shown == QLatin1String("1"))
+        return tr("1 пер.", "one period");
+    return tr("%1 пер.", "periods but one").arg(shown);
+}
+
 std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits &u)
 {
-    const QString hz = tr("Гц"), radPerS = tr("рад/с"), seconds = tr("с"), periods = tr("пер."),
-                  degrees = tr("град."), radians = tr("рад");
+    const QString hz = tr("Гц"), radPerS = tr("рад/с"), seconds = tr("с"), degrees = tr("град."), radians = tr("рад");
     // A frequency given in Hz, a time in seconds, an angle in radians, in the chosen units first.
     auto frequency = [&](double f) -> Shown {
         const QString w = withUnit(f * kTwoPi, radPerS), h = withUnit(f, hz);
@@ -130,10 +138,7 @@ std::vector<ReadoutRow> ReadoutTable::rows(const Readouts &r, const DisplayUnits
         const QString sec = withUnit(s, seconds);
         if (!(u.period > 0))
             return {sec, QString()};
-        // "1 period" in English; Russian abbreviates alike.
-        const double count = s / u.period;
-        const QString per =
-            withUnit(count, number(count) == QLatin1String("1") ? tr("пер.", "one period") : periods);
+        const QString per = ReadoutTable::periods(s / u.period);
         return u.periods ? Shown{per, sec} : Shown{sec, per};
     };
     auto angle = [&](double rad) -> Shown {

@@ -47,6 +47,8 @@ public:
     static QString shapeName(const Readouts &readouts);
     // A count of cycles with its noun: "0,5 цикла", "1 цикл", "5 циклов".
     static QString cycles(double count);
+    // A count of periods with its noun: "0,5 пер.", "1 пер."; "1 period", "2 periods".
+    static QString periods(double count);
     // A number as the readouts show it.
     static QString number(double value);
     // The same, 0 when the value is rounding noise beside the size it belongs to.

@@ -35,7 +35,8 @@ std::vector<WorksheetValue> valueRows(const ModelState &m, const measure::Displa
 {
     const Oscillations o = m.built.value_or(m.sampled);
     const QString hz = WorksheetText::tr("Гц"), radPerS = WorksheetText::tr("рад/с"), degrees = WorksheetText::tr("град."), radians = WorksheetText::tr("рад"),
-                  seconds = WorksheetText::tr("с"), periods = WorksheetText::tr("пер.");
+                  seconds = WorksheetText::tr("с");
+    const auto periods = [](double count) { return measure::ReadoutTable::periods(count); };
     std::vector<WorksheetValue> rows;
     const auto plain = [](double v) { return measure::ReadoutTable::number(v); };
     rows.push_back({QStringLiteral("A1"), plain(o.A1), QString()});
@@ -60,10 +61,10 @@ std::vector<WorksheetValue> valueRows(const ModelState &m, const measure::Displa
         {WorksheetText::tr("t нач."), o.tmin}, {WorksheetText::tr("t кон."), o.tmax}, {WorksheetText::tr("шаг"), m.step}};
     for (const auto &[name, t] : times) {
         if (units.periods && units.period > 0)
-            rows.push_back({name, withUnit(t / units.period, periods), withUnit(t, seconds)});
+            rows.push_back({name, periods(t / units.period), withUnit(t, seconds)});
         else
             rows.push_back({name, withUnit(t, seconds),
-                            units.period > 0 ? withUnit(t / units.period, periods) : QString()});
+                            units.period > 0 ? periods(t / units.period) : QString()});
     }
     rows.push_back({QStringLiteral("Alfa"), withUnit(m.alfa * kDegrees, degrees),
                     withUnit(m.alfa, radians)});
@@ -77,8 +78,9 @@ std::vector<WorksheetValue> valueRows(const ModelState &m, const measure::Displa
 class PageFlow
 {
 public:
-    PageFlow(QPainter &painter, QPagedPaintDevice &device, const QString &footer)
-        : m_painter(painter), m_device(device), m_footer(footer)
+    PageFlow(QPainter &painter, QPagedPaintDevice &device, const QString &footer,
+             std::vector<WorksheetTextBox> *drawn)
+        : m_painter(painter), m_device(device), m_footer(footer), m_drawn(drawn)
     {
         m_dots = device.logicalDpiY() / 25.4;
         m_width = device.width();
@@ -108,8 +110,8 @@ public:
         m_painter.setFont(font);
         m_painter.setPen(QColor(90, 90, 90));
         const QRectF line(0, m_device.height() - mm(5), m_width, mm(5));
-        m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, m_footer);
-        m_painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, QString::number(m_pages));
+        text(line, Qt::AlignLeft | Qt::AlignBottom, m_footer);
+        text(line, Qt::AlignRight | Qt::AlignBottom, QString::number(m_pages));
         m_painter.setPen(Qt::black);
     }
 
@@ -120,10 +122,17 @@ public:
         const QRectF room(indent, 0, m_width - indent, 1e7);
         const QRectF box = m_painter.boundingRect(room, Qt::TextWordWrap, text);
         need(box.height());
-        m_painter.drawText(QRectF(indent, m_y, m_width - indent, box.height() + 1),
-                           Qt::TextWordWrap, text);
+        this->text(QRectF(indent, m_y, m_width - indent, box.height() + 1), Qt::TextWordWrap, text);
         m_y += box.height();
         return box.height();
+    }
+
+    // Text drawn into `box` in the painter's font, with the room it needed noted.
+    void text(const QRectF &box, int flags, const QString &text)
+    {
+        m_painter.drawText(box, flags, text);
+        if (m_drawn)
+            m_drawn->push_back({box, m_painter.boundingRect(box, flags, text), text});
     }
 
     static QFont sansSerif(double points, bool bold = false)
@@ -147,67 +156,76 @@ private:
     double m_bottom = 0;
     double m_y = 0;
     int m_pages = 1;
+    std::vector<WorksheetTextBox> *m_drawn = nullptr;
 };
 
-// A table of three columns (name, value, the value in the other units), each row a line,
-// `left` from the left edge and `width` wide. With `flowing` the rows go on on a new page
-// where this one ends and the cursor moves below the table; otherwise the table is drawn
-// where the cursor stands, which stays. Its height.
+// A table of three columns (name, value, the value in the other units), `left` from the left
+// edge and `width` wide. A row is a line, or as many as its longest cell wraps to. With
+// `flowing` the rows go on on a new page where this one ends and the cursor moves below the
+// table; otherwise the table is drawn where the cursor stands, which stays. Its height.
 double table(PageFlow &flow, double left, double width, const QStringList &header,
              const std::vector<std::array<QString, 3>> &rows, const std::array<double, 3> &share,
              bool flowing, const std::vector<QString> &sections = {})
 {
     QPainter &p = flow.painter();
     const QFont body = PageFlow::sansSerif(9), bold = PageFlow::sansSerif(9, true);
-    const double rowHeight = QFontMetricsF(body, p.device()).height() * 1.4;
+    const double lineHeight = QFontMetricsF(body, p.device()).height();
+    const double rowHeight = lineHeight * 1.4;
     const double pad = flow.mm(1.5);
     const double widths[3] = {width * share[0], width * share[1], width * share[2]};
     const QPen grid(QColor(120, 120, 120), flow.mm(0.2));
+    const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
     const double top = flow.y();
     double y = top;
-    const auto line = [&](bool whole) {
+    // The height a text needs set into `textWidth`, with the room a one-line row leaves.
+    const auto needed = [&](const QString &text, const QFont &font, double textWidth) {
+        p.setFont(font);
+        const QRectF box = p.boundingRect(QRectF(0, 0, textWidth, 1e7), flags, text);
+        return std::max(rowHeight, box.height() + rowHeight - lineHeight);
+    };
+    const auto line = [&](double height, double keep) {
         if (flowing) {
-            flow.need(rowHeight);
+            flow.need(keep);
             y = flow.y();
         }
-        const QRectF box(left, y, width, rowHeight);
-        (void)whole;
-        return box;
+        return QRectF(left, y, width, height);
     };
-    const auto done = [&] {
+    const auto done = [&](double height) {
         if (flowing)
-            flow.advance(rowHeight);
-        y += rowHeight;
+            flow.advance(height);
+        y += height;
     };
     const auto row = [&](const std::array<QString, 3> &cells, const QFont &font, bool shaded) {
-        const QRectF box = line(false);
+        double height = rowHeight;
+        for (int c = 0; c < 3; ++c)
+            height = std::max(height, needed(cells[c], font, widths[c] - 2 * pad));
+        const QRectF box = line(height, height);
         double x = box.left();
         p.setFont(font);
         for (int c = 0; c < 3; ++c) {
-            const QRectF cell(x, box.top(), widths[c], rowHeight);
+            const QRectF cell(x, box.top(), widths[c], height);
             if (shaded)
                 p.fillRect(cell, QColor(235, 235, 235));
             p.setPen(grid);
             p.drawRect(cell);
             p.setPen(Qt::black);
-            p.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::AlignLeft, cells[c]);
+            flow.text(cell.adjusted(pad, 0, -pad, 0), flags, cells[c]);
             x += widths[c];
         }
-        done();
+        done(height);
     };
     row({header.value(0), header.value(1), header.value(2)}, bold, true);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i < sections.size() && !sections[i].isEmpty()) {
-            if (flowing)
-                flow.need(rowHeight * 2);
-            const QRectF box = line(true);
+            // A heading stays with the row under it.
+            const double height = needed(sections[i], bold, width - 2 * pad);
+            const QRectF box = line(height, height + rowHeight);
             p.setFont(bold);
             p.setPen(grid);
             p.drawRect(box);
             p.setPen(Qt::black);
-            p.drawText(box.adjusted(pad, 0, -pad, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       sections[i]);
-            done();
+            flow.text(box.adjusted(pad, 0, -pad, 0), flags, sections[i]);
+            done(height);
         }
         row(rows[i], body, false);
     }
@@ -247,9 +265,9 @@ Worksheet composeWorksheet(const WorksheetInput &in)
 }
 
 int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const Worksheet &sheet,
-                   const WorksheetOptions &options)
+                   const WorksheetOptions &options, std::vector<WorksheetTextBox> *drawn)
 {
-    PageFlow flow(painter, device, sheet.footer);
+    PageFlow flow(painter, device, sheet.footer, drawn);
     painter.setPen(Qt::black);
 
     flow.paragraph(sheet.title, PageFlow::sansSerif(15, true));
@@ -304,7 +322,7 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const Worksheet
         painter.setFont(caption);
         const double perUnit =
             picture.scale * sheet.pictureMillimetres.width() / std::max(1, picture.scene.grid.width());
-        painter.drawText(QRectF(box.left(), box.bottom() + flow.mm(1), boxW, captionH),
+        flow.text(QRectF(box.left(), box.bottom() + flow.mm(1), boxW, captionH),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                          pictures[i].second + QLatin1Char('\n') + WorksheetText::scaleCaption(perUnit));
     }

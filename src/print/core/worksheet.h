@@ -72,10 +72,18 @@ inline const QSizeF kWorksheetPictureMillimetres(86, 62);
 // Throws InputError when the points cannot be had.
 Worksheet composeWorksheet(const WorksheetInput &input);
 
-// Paints the worksheet onto the device's pages from its first one (painter active on device).
-// The number of pages it took.
+// A text as the worksheet set it: the box it was given and the box it took (larger where it
+// did not fit and was cut off).
+struct WorksheetTextBox
+{
+    QRectF given, needed;
+    QString text;
+};
+
+// Paints the worksheet onto the device's pages from its first one (painter active on device),
+// noting each text it sets in `drawn` when given. The number of pages it took.
 int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const Worksheet &sheet,
-                   const WorksheetOptions &options);
+                   const WorksheetOptions &options, std::vector<WorksheetTextBox> *drawn = nullptr);
 
 // The worksheet as a PDF document on the given paper, fonts embedded.
 QByteArray worksheetPdf(const Worksheet &sheet, const WorksheetOptions &options,

@@ -334,6 +334,20 @@ void TestReadouts::testShownAsRead_data()
                               << "driftOverInterval" << "5 циклов";
     QTest::newRow("half a cycle") << Oscillations{1, 1, 10.1, 10, 0, 0, 0, span / 2}
                                   << "driftOverInterval" << "0,5 цикла";
+    // A ratio missed only by rounding (a sweep's sum of steps) reads as the exact one typed.
+    const Oscillations exact{1, 1, 10.5, 30, 0, 0, 0, 12 * 2 * kPi / 30};
+    Oscillations rounded = exact;
+    rounded.w1 += 5e-14;
+    for (const auto &[name, o] : {std::pair{"exact", exact}, std::pair{"rounded", rounded}}) {
+        QTest::addRow("%s 7 : 20: shape", name) << o << "shape" << "замкнутая кривая 7 : 20";
+        QTest::addRow("%s 7 : 20: drift period", name) << o << "driftPeriod"
+                                                        << "нет: отношение точное";
+        QTest::addRow("%s 7 : 20: drift", name) << o << "driftOverInterval" << "0 циклов";
+    }
+    // A drift of 1e-7 of the frequencies is a slow turn, not rounding.
+    Oscillations slow = exact;
+    slow.w1 *= 1 + 1e-7;
+    QTest::newRow("slow drift has a period") << slow << "driftPeriod" << "299199 с";
 }
 
 void TestReadouts::testShownAsRead()
