@@ -1585,6 +1585,18 @@ standard error, nothing written).
         <source>не удалось прочитать файл: %1</source>
         <translation>cannot read the file: %1</translation>
     </message>
+    <message>
+        <source>файл WAV повреждён: блок fmt длиннее самого файла</source>
+        <translation>the WAV file is damaged: its fmt chunk is longer than the file</translation>
+    </message>
+    <message>
+        <source>частота дискретизации %1 Гц невозможна для звуковой записи (читаются от %2 до %3 Гц)</source>
+        <translation>a sample rate of %1 Hz is impossible for a sound recording (%2 to %3 Hz are read)</translation>
+    </message>
+    <message>
+        <source>в файле WAV нет звука (блок data пуст)</source>
+        <translation>the WAV file holds no sound (its data chunk is empty)</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetText</name>

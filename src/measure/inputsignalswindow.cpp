@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPromise>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace vortella {
 
@@ -27,10 +29,12 @@ const QSize kTimeSize(420, 140);
 } // namespace
 
 InputSignalsWindow::InputSignalsWindow(SignalInput &input, UnitsSource units,
-                                       ColorsSource colors, Timing timing, QWidget *parent)
+                                       ColorsSource colors, Timing timing, QWidget *parent,
+                                       StereoFitter fitter)
     : QWidget(parent, Qt::Window), m_input(input), m_units(std::move(units)),
-      m_colors(std::move(colors))
+      m_colors(std::move(colors)), m_fitter(std::move(fitter))
 {
+    m_pool.setMaxThreadCount(1);
     setWindowTitle(tr("Vortella - Сигналы с входа"));
     setObjectName(QStringLiteral("InputSignalsWindow"));
 
@@ -92,7 +96,14 @@ InputSignalsWindow::InputSignalsWindow(SignalInput &input, UnitsSource units,
     m_frameTimer.setInterval(timing.frameMs);
     m_analysisTimer.setInterval(timing.analysisMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &InputSignalsWindow::drawFrame);
-    connect(&m_analysisTimer, &QTimer::timeout, this, &InputSignalsWindow::analyse);
+    connect(&m_analysisTimer, &QTimer::timeout, this, &InputSignalsWindow::analyseInBackground);
+    connect(&m_pending, &QFutureWatcher<measure::StereoFit>::finished, this, [this] {
+        const int run = std::exchange(m_pendingRun, -1);
+        if (run != m_run || !recording() || m_pending.future().resultCount() == 0)
+            return;
+        showFit(m_pending.result());
+        emit analysed();
+    });
     connect(m_start, &QPushButton::clicked, this, &InputSignalsWindow::startClicked);
     connect(m_use, &QPushButton::clicked, this, [this] {
         if (m_fit && m_fit->readouts)
@@ -112,6 +123,8 @@ InputSignalsWindow::InputSignalsWindow(SignalInput &input, UnitsSource units,
 InputSignalsWindow::~InputSignalsWindow()
 {
     stop();
+    // The worker holds copies of its samples only; it ends before the window's members go.
+    m_pool.waitForDone();
 }
 
 void InputSignalsWindow::fillDevices()
@@ -147,6 +160,7 @@ void InputSignalsWindow::startClicked()
         return;
     if (!m_input.start(m_deviceBox->currentData().toByteArray()))
         return;  // failed() has said why
+    ++m_run;
     m_recorder = std::make_unique<measure::SignalRecorder>(m_input.sampleRate(),
                                                            measure::kAnalysisSeconds);
     m_analysesWithoutSamples = 0;
@@ -161,6 +175,7 @@ void InputSignalsWindow::startClicked()
 
 void InputSignalsWindow::stop()
 {
+    ++m_run;
     m_frameTimer.stop();
     m_analysisTimer.stop();
     m_input.stop();
@@ -213,21 +228,53 @@ void InputSignalsWindow::drawFrame()
         QPixmap::fromImage(measure::drawTimeTraces(kTimeSize, colors, traceLeft, traceRight)));
 }
 
-void InputSignalsWindow::analyse()
+bool InputSignalsWindow::takeWindow(std::vector<float> &left, std::vector<float> &right)
 {
     if (!m_recorder)
-        return;
+        return false;
     if (m_recorder->takeArrived() == 0) {
         if (recording() && ++m_analysesWithoutSamples == kSilentAnalyses)
             showStatus(tr("От устройства не приходит звук: проверьте, не выключен ли вход и не "
                           "занят ли он другой программой"),
                        true);
-        return;
+        return false;
     }
     m_analysesWithoutSamples = 0;
     const std::size_t count = m_recorder->size();
-    const std::vector<float> left = m_recorder->last(0, count), right = m_recorder->last(1, count);
-    m_fit = measure::fitStereo(left, right, m_recorder->sampleRate());
+    left = m_recorder->last(0, count);
+    right = m_recorder->last(1, count);
+    return true;
+}
+
+void InputSignalsWindow::analyse()
+{
+    std::vector<float> left, right;
+    if (takeWindow(left, right))
+        showFit(m_fitter(left, right, m_recorder->sampleRate()));
+}
+
+void InputSignalsWindow::analyseInBackground()
+{
+    if (m_pendingRun >= 0)
+        return;  // the last one is still at work: the next tick takes the newer samples
+    std::vector<float> left, right;
+    if (!takeWindow(left, right))
+        return;
+    auto promise = std::make_shared<QPromise<measure::StereoFit>>();
+    m_pendingRun = m_run;
+    m_pending.setFuture(promise->future());
+    promise->start();
+    const double rate = m_recorder->sampleRate();
+    m_pool.start([promise, fitter = m_fitter, left = std::move(left), right = std::move(right),
+                  rate] {
+        promise->addResult(fitter(left, right, rate));
+        promise->finish();
+    });
+}
+
+void InputSignalsWindow::showFit(const measure::StereoFit &fit)
+{
+    m_fit = fit;
     const measure::DisplayUnits units = m_units();
     m_readouts->setPlainText(measure::FitReport::text(*m_fit, units, true));
     m_use->setEnabled(m_fit->readouts.has_value());
@@ -252,6 +299,13 @@ void InputSignalsWindow::analyse()
                    false);
     else
         showStatus(trouble.join(QStringLiteral("; ")), true);
+}
+
+void InputSignalsWindow::showEvent(QShowEvent *event)
+{
+    if (!recording())
+        fillDevices();
+    QWidget::showEvent(event);
 }
 
 void InputSignalsWindow::hideEvent(QHideEvent *event)

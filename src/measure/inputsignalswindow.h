@@ -5,10 +5,13 @@
 #include "measure/core/stereofit.h"
 #include "render/colortable.h"
 
+#include <QFutureWatcher>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <span>
 #include <memory>
 #include <optional>
 
@@ -29,6 +32,11 @@ struct InputSignalsTiming
     int frameMs = 40;
     int analysisMs = 500;
 };
+
+// How the window fits a recorded window (measure::fitStereo; the tests put in their own).
+using StereoFitter = std::function<measure::StereoFit(std::span<const float> left,
+                                                      std::span<const float> right,
+                                                      double sampleRate)>;
 
 // "Vortella - Сигналы с входа": the two channels of a sound input, the left one across and the
 // right one up as an oscilloscope's XY picture with afterglow, both against time, their levels,
@@ -51,7 +59,8 @@ public:
     static constexpr int kSilentAnalyses = 4;
 
     InputSignalsWindow(SignalInput &input, UnitsSource units, ColorsSource colors,
-                       Timing timing = {}, QWidget *parent = nullptr);
+                       Timing timing = {}, QWidget *parent = nullptr,
+                       StereoFitter fitter = measure::fitStereo);
     ~InputSignalsWindow() override;
 
     void startClicked();
@@ -59,8 +68,13 @@ public:
     bool recording() const;
     // One frame of the pictures and the levels from what has arrived.
     void drawFrame();
-    // The fit of the last analysis window, its readouts and the status.
+    // The fit of the last analysis window, its readouts and the status, at once.
     void analyse();
+    // The same on a worker thread, as the analysis timer does: the fit of a full window takes
+    // long enough to starve the program's own sound output, which this thread feeds, and the
+    // input would then hear that silence. Its result comes with analysed(); one runs at a time,
+    // and one begun before a stop or a new start is dropped.
+    void analyseInBackground();
     void fillDevices();
     const std::optional<measure::StereoFit> &lastFit() const { return m_fit; }
 
@@ -76,14 +90,21 @@ public:
 signals:
     // «Перенести в модель»: the fit whose values the main window takes.
     void useAsModel(const measure::StereoFit &fit);
+    // A fit's readouts and status are shown.
+    void analysed();
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    // The list read anew: a sound server may not say that an input came.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void inputFailed(const QString &reason);
     void showStatus(const QString &text, bool trouble);
     void setRecordingControls(bool recording);
+    // The samples to fit, or none when nothing new has come (the status then says so in time).
+    bool takeWindow(std::vector<float> &left, std::vector<float> &right);
+    void showFit(const measure::StereoFit &fit);
 
     SignalInput &m_input;
     UnitsSource m_units;
@@ -91,6 +112,12 @@ private:
     std::unique_ptr<measure::SignalRecorder> m_recorder;
     std::optional<measure::StereoFit> m_fit;
     int m_analysesWithoutSamples = 0;
+    StereoFitter m_fitter;
+    // Counts the recordings started, so a fit of an earlier one is not shown.
+    int m_run = 0;
+    QThreadPool m_pool;
+    QFutureWatcher<measure::StereoFit> m_pending;
+    int m_pendingRun = -1;
     QTimer m_frameTimer, m_analysisTimer;
     QComboBox *m_deviceBox = nullptr;
     QPushButton *m_start = nullptr;

@@ -35,7 +35,7 @@ QJsonObject jsonOf(const Run &run)
 // A WAV file of `frames` frames of 16-bit (or 8-bit) PCM, the samples from `value`
 // (channel, frame) in full-scale units, clamped as a card clips.
 bool writeWav(const QString &path, int channels, int bits, int frames,
-              const std::function<double(int, int)> &value)
+              const std::function<double(int, int)> &value, quint32 rate = 48000)
 {
     QByteArray data;
     for (int n = 0; n < frames; ++n)
@@ -56,8 +56,8 @@ bool writeWav(const QString &path, int channels, int bits, int frames,
     put32(16);
     put16(1);
     put16(quint16(channels));
-    put32(48000);
-    put32(48000 * channels * bits / 8);
+    put32(rate);
+    put32(rate * channels * bits / 8);
     put16(quint16(channels * bits / 8));
     put16(quint16(bits));
     header.append("data");
@@ -191,13 +191,20 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<QString>("file");  // written here: "mono", "8-bit", "text", "" (none)
+        // Written here: "mono", "8-bit", "text", "empty", "fmt-ffffffff", "rate-N", "" (none).
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<QString>("message");
         QTest::newRow("mono") << "mono" << QStringList{} << "two channels";
         QTest::newRow("8-bit") << "8-bit" << QStringList{} << "8 bits";
         QTest::newRow("not a WAV file") << "text" << QStringList{} << "not a WAV file";
         QTest::newRow("no such file") << "" << QStringList{} << "cannot open the file";
+        QTest::newRow("a header without frames") << "empty" << QStringList{} << "no sound (its data chunk is empty)";
+        QTest::newRow("fmt longer than the file") << "fmt-ffffffff" << QStringList{}
+                                                  << "the WAV file is damaged: its fmt chunk is longer than the file";
+        QTest::newRow("1 Hz") << "rate-1" << QStringList{} << "sample rate of 1 Hz";
+        QTest::newRow("7999 Hz") << "rate-7999" << QStringList{} << "sample rate of 7999 Hz";
+        QTest::newRow("384001 Hz") << "rate-384001" << QStringList{} << "(8000 to 384000 Hz are read)";
         QTest::newRow("a picture besides") << "mono" << QStringList{"p.png"} << "no OUTPUT besides it";
         QTest::newRow("a model option") << "mono" << QStringList{"--a1", "2"} << "not --a1";
     }
@@ -213,7 +220,16 @@ private slots:
             QVERIFY(writeWav(path, 1, 16, 4800, tone));
         else if (file == QLatin1String("8-bit"))
             QVERIFY(writeWav(path, 2, 8, 4800, tone));
-        else if (file == QLatin1String("text")) {
+        else if (file == QLatin1String("empty"))
+            QVERIFY(writeWav(path, 2, 16, 0, tone));
+        else if (file.startsWith(QLatin1String("rate-")))
+            QVERIFY(writeWav(path, 2, 16, 4800, tone, file.mid(5).toUInt()));
+        else if (file == QLatin1String("fmt-ffffffff")) {
+            QVERIFY(writeWav(path, 2, 16, 0, tone));
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::ReadWrite) && damaged.seek(16)
+                    && damaged.write("\xff\xff\xff\xff", 4) == 4);
+        } else if (file == QLatin1String("text")) {
             QFile text(path);
             QVERIFY(text.open(QIODevice::WriteOnly) && text.write("A1=1\n") == 5);
         }

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <cmath>
@@ -83,6 +84,54 @@ private slots:
         QCOMPARE(f.window.status()->text(), QStringLiteral("Остановлено"));
     }
 
+    // The program's own sound is fed from the window's thread: a fit of two seconds there held
+    // it up, the sink played silence, and the input then heard "no signal" while the tone was
+    // visible. The timer's fit runs elsewhere while the samples go on arriving; a fit of a run
+    // stopped meanwhile is dropped.
+    void fitsOffTheWindowsThread()
+    {
+        ScriptedSignalInput input;
+        QThread *fittedOn = nullptr;
+        QSemaphore release;
+        InputSignalsWindow window(
+            input, [] { return measure::DisplayUnits{false, false, false, 0}; },
+            [] { return ColorTable{}; }, {}, nullptr,
+            [&](std::span<const float> l, std::span<const float> r, double rate) {
+                fittedOn = QThread::currentThread();
+                release.tryAcquire(1, 60'000);  // a bound, should the fit run here and wait
+                return measure::fitStereo(l, r, rate);
+            });
+        QSignalSpy analysed(&window, &InputSignalsWindow::analysed);
+        window.show();
+        window.startButton()->click();
+        input.deliver(2.0, 0.8, 400, 0, 0.8, 600, 0);
+        window.analyseInBackground();
+        // The fit is held; the window's thread goes on taking in and drawing the tone.
+        input.deliver(0.5, 0.8, 400, 0, 0.8, 600, 0, 96000);
+        window.drawFrame();
+        QCOMPARE(window.leftLevel()->value(), 80);
+        window.analyseInBackground();  // one at a time: this one is skipped
+        release.release();
+        QVERIFY(analysed.wait(60'000));
+        QVERIFY(fittedOn && fittedOn != QThread::currentThread());
+        QVERIFY2(window.status()->text().contains(QStringLiteral("подобраны")),
+                 qPrintable(window.status()->text()));
+        QVERIFY(window.lastFit()->readouts);
+
+        // A fit still at work when the recording stops and starts anew is not shown.
+        input.deliver(2.0, 0, 400, 0, 0, 600, 0);
+        window.analyseInBackground();
+        window.startButton()->click();
+        window.startButton()->click();
+        QVERIFY(window.recording());
+        input.deliver(1.0, 0.5, 300, 0, 0.5, 450, 0);
+        release.release(8);
+        QTRY_VERIFY_WITH_TIMEOUT((window.analyseInBackground(), analysed.count() == 2), 60'000);
+        QVERIFY2(window.status()->text().contains(QStringLiteral("подобраны")),
+                 qPrintable(window.status()->text()));
+        QCOMPARE(window.lastFit()->duration, 1.0);
+    }
+
     void channelTrouble_data()
     {
         QTest::addColumn<double>("left");   // amplitude; negative: noise of that RMS
@@ -129,6 +178,13 @@ private slots:
             input.deviceList = {{"usb", QStringLiteral("USB")}};
             emit input.devicesChanged();
             QVERIFY(w.startButton()->isEnabled());
+            QCOMPARE(w.deviceBox()->currentText(), QStringLiteral("USB"));
+            // One the system did not announce is listed when the window opens again.
+            w.show();
+            w.hide();
+            input.deviceList.append({"remap", QStringLiteral("Remapped monitor")});
+            w.show();
+            QCOMPARE(w.deviceBox()->count(), 2);
             QCOMPARE(w.deviceBox()->currentText(), QStringLiteral("USB"));
         }
         Fixture f;

@@ -52,6 +52,11 @@ StereoRecording WavReader::read(const QString &path, double seconds, QString &fa
         }
         const quint32 size = dword(chunk + 4);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            // Checked before reading: a damaged length must not ask for gigabytes.
+            if (size > file.size() - file.pos()) {
+                failure = tr("файл WAV повреждён: блок fmt длиннее самого файла");
+                return recording;
+            }
             const QByteArray body = file.read(size);
             if (body.size() < 16 || quint32(body.size()) != size) {
                 failure = tr("файл WAV повреждён: блок fmt короче, чем нужно");
@@ -89,11 +94,21 @@ StereoRecording WavReader::read(const QString &path, double seconds, QString &fa
                 failure = tr("файл WAV повреждён: частота дискретизации 0");
                 return recording;
             }
+            if (rate < kLowestRate || rate > kHighestRate) {
+                failure = tr("частота дискретизации %1 Гц невозможна для звуковой записи "
+                             "(читаются от %2 до %3 Гц)")
+                              .arg(rate).arg(kLowestRate).arg(kHighestRate);
+                return recording;
+            }
             const int bytes = bits / 8;
             const qint64 frameBytes = 2 * bytes;
             qint64 count = size / frameBytes;
             // A data chunk longer than the file (a recording cut short) gives what is there.
             count = std::min(count, (file.size() - file.pos()) / frameBytes);
+            if (count == 0) {
+                failure = tr("в файле WAV нет звука (блок data пуст)");
+                return recording;
+            }
             if (seconds >= 0)
                 count = std::min(count, qint64(std::llround(seconds * rate)));
             const QByteArray data = file.read(count * frameBytes);
