@@ -31,7 +31,9 @@ export QT_QPA_FONTDIR="Z:${fonts//\//\\}"
 case "$(basename "$program")" in
   *test_*)
     report=$(mktemp --suffix=.txt)
-    "$wine" "$program" "$@" -o "$(winepath -w "$report"),txt"
+    # The report's path on Wine's drive Z: (winepath, itself a Wine program, can come back
+    # empty while the server is busy, and QtTest then refuses "-o ,txt").
+    "$wine" "$program" "$@" -o "Z:${report//\//\\},txt"
     status=$?
     cat "$report"
     rm -f "$report"
