@@ -4,7 +4,7 @@
 // scripted input): its time over one second is the share of a core the window takes.
 
 #include "measure/core/sinefit.h"
-#include "measure/core/spectrumpeak.h"
+#include "measure/core/dominantfrequency.h"
 #include "measure/core/stereofit.h"
 #include "measure/inputsignalswindow.h"
 #include "measure/signalinput.h"
@@ -34,11 +34,11 @@ std::vector<float> tone(double seconds, double amplitude, double hz, double phas
     return out;
 }
 
-void BM_SpectrumPeak(benchmark::State &state)
+void BM_DominantFrequency(benchmark::State &state)
 {
     const std::vector<float> x = tone(measure::kAnalysisSeconds, 0.5, 440, 0.3);
     for (auto _ : state)
-        benchmark::DoNotOptimize(measure::spectrumPeak(x, kRate));
+        benchmark::DoNotOptimize(measure::dominantFrequency(x, kRate));
 }
 
 void BM_FitChannel(benchmark::State &state)
@@ -102,7 +102,7 @@ void BM_InputWindowSecond(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SpectrumPeak)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DominantFrequency)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitChannel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitStereo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InputWindowSecond)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -1,7 +1,7 @@
 #include "measure/core/sinefit.h"
 
 #include "measure/core/readouts.h"
-#include "measure/core/spectrumpeak.h"
+#include "measure/core/dominantfrequency.h"
 
 #include <array>
 #include <cmath>
@@ -149,7 +149,7 @@ ChannelFit fitChannel(std::span<const float> samples, double sampleRate)
         return fit;
     }
     fit.status = ChannelFit::Status::Noise;
-    const std::optional<double> start = spectrumPeak(samples, sampleRate);
+    const std::optional<double> start = dominantFrequency(samples, sampleRate);
     if (!start || samples.size() < 2 * kParameters)
         return fit;
 

@@ -4,7 +4,7 @@
 // instead of fitting (silence, clipping, noise, a window too short).
 
 #include "measure/core/readouts.h"
-#include "measure/core/spectrumpeak.h"
+#include "measure/core/dominantfrequency.h"
 #include "measure/core/stereofit.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "measure/core/spectrumpeak.h"
+#include "measure/core/dominantfrequency.h"
 
 // A build without KissFFT: no spectrum, so no signal fit.
 namespace vortella::measure {
@@ -8,7 +8,7 @@ bool spectrumAvailable()
     return false;
 }
 
-std::optional<double> spectrumPeak(std::span<const float>, double)
+std::optional<double> dominantFrequency(std::span<const float>, double)
 {
     return std::nullopt;
 }

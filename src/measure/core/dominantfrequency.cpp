@@ -1,4 +1,4 @@
-#include "measure/core/spectrumpeak.h"
+#include "measure/core/dominantfrequency.h"
 
 #include <kiss_fftr.h>
 
@@ -29,7 +29,7 @@ bool spectrumAvailable()
     return true;
 }
 
-std::optional<double> spectrumPeak(std::span<const float> samples, double sampleRate)
+std::optional<double> dominantFrequency(std::span<const float> samples, double sampleRate)
 {
     if (samples.size() < 16 || !(sampleRate > 0))
         return std::nullopt;

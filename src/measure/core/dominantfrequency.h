@@ -15,6 +15,6 @@ namespace vortella::measure {
 bool spectrumAvailable();
 // samples in any unit, sampleRate in Hz; the frequency in Hz, none for fewer than 16 samples,
 // a signal without any line, or a build without the FFT.
-std::optional<double> spectrumPeak(std::span<const float> samples, double sampleRate);
+std::optional<double> dominantFrequency(std::span<const float> samples, double sampleRate);
 
 } // namespace vortella::measure
