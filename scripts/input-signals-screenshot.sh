@@ -12,16 +12,7 @@ if [ "${1:-}" = "--inside" ]; then
   "$program" --lang ru &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  window() {
-    local w=""
-    for _ in $(seq 1 150); do
-      w=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | awk '{print $1}' | head -n1 || true)
-      [ -n "$w" ] && { echo "$w"; return 0; }
-      sleep 0.1
-    done
-    echo "the $1 window did not appear" >&2
-    return 1
-  }
+  . "$top/scripts/xwindow.sh"
   main=$(window 'Vortella - Сложение') || exit 1
   sleep 1.5
   xdotool windowfocus --sync "$main"

@@ -18,16 +18,7 @@ if [ "${1:-}" = "--inside" ]; then
   if [ -n "$lesson" ]; then "$program" --lang "$lang" "$lesson" & else "$program" --lang "$lang" & fi
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  window() {
-    local w=""
-    for _ in $(seq 1 100); do
-      w=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | awk '{print $1}' | head -n1 || true)
-      [ -n "$w" ] && { echo "$w"; return 0; }
-      sleep 0.1
-    done
-    echo "the $1 window did not appear" >&2
-    return 1
-  }
+  . "$top/scripts/xwindow.sh"
   main=$(window "$main_title") || exit 1
   sleep 1.5
   # A lesson asks the oscilloscope question (No keeps its angles) and shows its note (OK).

@@ -47,18 +47,7 @@ if [ "${1:-}" = "--inside" ]; then
   "$program" --lang ru &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-  # The id of the first window whose title holds $1, waiting up to ten seconds; fails with
-  # "the $2 did not appear".
-  window() {
-    local w=""
-    for _ in $(seq 1 100); do
-      w=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | awk '{print $1}' | head -n1 || true)
-      [ -n "$w" ] && { echo "$w"; return 0; }
-      sleep 0.1
-    done
-    echo "the $2 did not appear" >&2
-    return 1
-  }
+  . "$top/scripts/xwindow.sh"
   # WxH+X+Y of a window on the screen.
   geometry_of() {
     xwininfo -id "$1" | awk '
@@ -66,7 +55,7 @@ if [ "${1:-}" = "--inside" ]; then
       /Width:/ {w=$NF} /Height:/ {h=$NF}
       END {printf "%dx%d+%d+%d", w, h, x, y}'
   }
-  id=$(window 'Vortella - ' "main window") || exit 1
+  id=$(window 'Vortella - ' "the main window") || exit 1
   sleep 1  # let the first paint finish
   geometry=$(geometry_of "$id")
   import -window root -crop "$geometry" +repage "$out/main-window.png"
@@ -82,7 +71,7 @@ if [ "${1:-}" = "--inside" ]; then
   # The menu item "Настройки" (after «Файл» in the bar) opens the settings window; one picture per page,
   # the pages chosen by a click on their tabs.
   xdotool mousemove --window "$id" 77 $((menu / 2)) click 1
-  settings=$(window 'Vortella - Настройки"' "settings window") || exit 1
+  settings=$(window 'Vortella - Настройки"' "the settings window") || exit 1
   sleep 1
   sgeometry=$(geometry_of "$settings")
   for page in "modes 50" "colors 150" "time-scale 250"; do
@@ -97,7 +86,7 @@ if [ "${1:-}" = "--inside" ]; then
   # The orthogonal picture (297 x 139 at (363, 233) of the client area) opens the enlarged
   # view; resized to 1200 x 800, it redraws one second after the last resize.
   xdotool mousemove --window "$id" $((363 + 148)) $((menu + 233 + 69)) click 1
-  view=$(window 'Ортогональная проекция"' "enlarged view") || exit 1
+  view=$(window 'Ортогональная проекция"' "the enlarged view") || exit 1
   for size in "900 600" "1100 700" "1200 800"; do
     xdotool windowsize "$view" $size
     sleep 0.2
@@ -139,7 +128,7 @@ if [ "${1:-}" = "--inside" ]; then
   xdotool windowmove "$id" "$x0" "$y0"
   sleep 0.3
   xdotool mousemove --window "$id" 143 $((menu / 2)) click 1
-  anim=$(window 'Vortella - Анимация"' "animation window") || exit 1
+  anim=$(window 'Vortella - Анимация"' "the animation window") || exit 1
   sleep 0.5
   xdotool windowmove "$anim" 0 0  # to the left, clear of the pictures
   sleep 0.3

@@ -103,16 +103,8 @@ void TestWorksheetLayout::testNothingClipped()
     bool periodShown = false;
     // Half a point of slack at 1200 dots an inch: rounding, no visible cut.
     const double slack = 1200 / 144.0;
-    // Under Wine the font engine measures text for a 1200-dpi PDF writer wider than it lays it
-    // out (a header "Quantity" reported an inch wide); the pages it writes show nothing cut, so
-    // there the boxes are not held to the measured room.
-#ifdef Q_OS_WIN
-    const bool measuredAsLaidOut = false;
-#else
-    const bool measuredAsLaidOut = true;
-#endif
     for (const WorksheetTextBox &t : drawn) {
-        QVERIFY2(!measuredAsLaidOut || t.needed.height() <= t.given.height() + slack && t.needed.width() <= t.given.width() + slack,
+        QVERIFY2(t.needed.height() <= t.given.height() + slack && t.needed.width() <= t.given.width() + slack,
                  qPrintable(QStringLiteral("cut off: \"%1\" needs %2 × %3, has %4 × %5")
                                 .arg(t.text)
                                 .arg(t.needed.width())
