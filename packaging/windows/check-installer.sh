@@ -38,7 +38,7 @@ install >/dev/null 2>&1 && fail "installed on Windows 7"
 run winecfg -v win10 >/dev/null 2>&1
 
 install || fail "the silent install failed"
-files=(vortella.exe vortella-render.exe Qt6Core.dll Qt6Widgets.dll Qt6PrintSupport.dll
+files=(vortella.exe vortella-render.exe vortella-render-draw.dll Qt6Core.dll Qt6Widgets.dll Qt6PrintSupport.dll
        plugins/platforms/qwindows.dll vortella.chm vortella-en.chm Vortella.ini
        licenses/SOURCES.txt examples/01-beats.vortella)
 if [[ $kind == MSI ]]; then files+=(installed.txt); else files+=(Uninstall.exe); fi

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <memory>
@@ -31,6 +32,10 @@ Entry moduleEntry(const char *entryName)
         printError(QStringLiteral("vortella-render: cannot load its drawing part %1: %2")
                        .arg(QDir::toNativeSeparators(path), reason));
     };
+    if (!QFileInfo::exists(path)) {
+        say(QStringLiteral("no such file"));
+        return nullptr;
+    }
     if (!module.load()) {
         QString reason = module.errorString();
         reason.replace(QLatin1Char('\n'), QLatin1Char(' '));

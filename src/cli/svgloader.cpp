@@ -5,6 +5,7 @@
 #include "platform/systemhooks.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace vortella {
@@ -18,7 +19,9 @@ SvgModuleDocument loadSvgModule()
     QLibrary module(path);
     QString reason;
     SvgModuleDocument entry = nullptr;
-    if (!module.load())
+    if (!QFileInfo::exists(path))
+        reason = QStringLiteral("no such file");
+    else if (!module.load())
         reason = module.errorString().replace(QLatin1Char('\n'), QLatin1Char(' '));
     else if (!(entry = reinterpret_cast<SvgModuleDocument>(module.resolve(kSvgModuleDocument))))
         reason = QStringLiteral("not the SVG writer of this vortella-render " VORTELLA_VERSION);
