@@ -479,6 +479,8 @@ extern "C" Q_DECL_EXPORT int vortellaRenderLayout()
 // front's start set.
 extern "C" Q_DECL_EXPORT int vortellaRenderDraw(const RenderHandOver *handOver)
 {
+    // The precision is the thread's; loading the libraries may have reset it.
+    ensureExtendedPrecision();
     setDecimalSeparator(handOver->decimalSeparator);
     if (handOver->standardOutputClosed)
         systemhooks::markStandardOutputClosed();

@@ -121,9 +121,9 @@ args=(--view dimetric --size 200x120 --w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,00
 "$build/src/vortella-render" "${args[@]}" "$work/built.bmp"
 cmp "$work/elsewhere/installed.bmp" "$work/built.bmp"
 # The vector picture through the installed SVG module.
-(cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" installed.svg)
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" "$work/installed.svg")
 "$build/src/vortella-render" "${args[@]}" "$work/built.svg"
-cmp "$work/elsewhere/installed.svg" "$work/built.svg"
+cmp "$work/installed.svg" "$work/built.svg"
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang en --help | grep '^Usage: vortella-render' >/dev/null)
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang ru --help | grep '^Использование: vortella-render' >/dev/null)
 # An installed example drawn as the build draws it.
