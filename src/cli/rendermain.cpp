@@ -47,8 +47,6 @@
 #include <memory>
 #include <map>
 
-#include <unistd.h>
-
 using namespace vortella;
 
 namespace {
@@ -277,13 +275,15 @@ int printFit(const RenderOptions &o)
 // Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
+// No exit handler runs: this module's own would wait for the second core's thread, which a
+// Windows process ending has already stopped.
 int endProcess(int status)
 {
 #if defined(__SANITIZE_ADDRESS__)
     return status;
 #else
     std::fflush(nullptr);
-    ::_exit(status);
+    systemhooks::exitAtOnce(status);
 #endif
 }
 
@@ -455,7 +455,7 @@ int drawCommand(const RenderOptions &o)
         return endProcess(run(o));
     } catch (const UsageError &e) {
         printError(QStringLiteral("vortella-render: %1").arg(QString::fromStdString(e.what())));
-        return kRefused;
+        return endProcess(kRefused);
     }
 }
 

@@ -26,6 +26,10 @@ void guardStandardOutput();
 bool isStandardOutputClosed();
 void markStandardOutputClosed();
 
+// Ends the process with status at once: no exit handler of the program or of a module it
+// loaded runs, and no static object is destroyed (Windows' _exit still runs each DLL's).
+[[noreturn]] void exitAtOnce(int status);
+
 // The full path of a module of the program's own (a name without its system's ending), kept
 // beside the executable: in the build folder, the installed program's folder
 // (<prefix>/lib/vortella on Linux, the links in <prefix>/bin resolved) and the Windows folder.

@@ -135,6 +135,11 @@ void markStandardOutputClosed()
     standardOutputClosed = true;
 }
 
+void exitAtOnce(int status)
+{
+    ::_exit(status);
+}
+
 // The executable's own folder, links followed: the installed program's links in <prefix>/bin
 // point into <prefix>/lib/vortella.
 QString programModulePath(const char *name)

@@ -74,6 +74,14 @@ void markStandardOutputClosed()
     standardOutputClosed = true;
 }
 
+// ExitProcess, beneath _exit, stops the other threads and then lets every DLL run its exit
+// handlers; terminating the process runs none.
+void exitAtOnce(int status)
+{
+    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(status));
+    ::_exit(status);
+}
+
 QString programModulePath(const char *name)
 {
     std::wstring executable(MAX_PATH, L'\0');
