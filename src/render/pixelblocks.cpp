@@ -5,6 +5,7 @@
 #include "platform/secondcore.h"
 #include "render/pixelround.h"
 
+#include <bit>
 #include <cstring>
 
 namespace vortella {
@@ -129,6 +130,56 @@ namespace {
     }
 }
 
+using F4 = fourpoints::F4;
+
+[[gnu::always_inline]] inline void scaleExtendedBody(const float *v, std::size_t count,
+                                                     double factor, float *out)
+{
+    // hi keeps the factor's upper 29 significant bits: its products with floats are exact, and
+    // so are those with lo, the remaining 24.
+    const double hi = std::bit_cast<double>(std::bit_cast<std::uint64_t>(factor)
+                                            & ~((std::uint64_t(1) << 24) - 1));
+    const double lo = factor - hi;
+    const D4 h = {hi, hi, hi, hi}, l = {lo, lo, lo, lo};
+    // The sum lies within 2^-53 of the exact product, and the extended one within 2^-64: both
+    // inside [d - d*2^-45, d + d*2^-45], so where both ends round to one float, so do they. Far
+    // from zero and from overflow the products keep their bits.
+    const D4 room = {0x1p-45, 0x1p-45, 0x1p-45, 0x1p-45};
+    const D4 least = {0x1p-900, 0x1p-900, 0x1p-900, 0x1p-900};
+    const D4 most = {0x1p900, 0x1p900, 0x1p900, 0x1p900};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        F4 x4;
+        std::memcpy(&x4, v + i, sizeof x4);
+        const D4 x = __builtin_convertvector(x4, D4);
+        const D4 d = x * h + x * l;
+        const D4 m = magnitude(d);
+        const F4 below = __builtin_convertvector(d - m * room, F4);
+        const F4 above = __builtin_convertvector(d + m * room, F4);
+        std::memcpy(out + i, &below, sizeof below);
+        const L4 ok = (m > least) & (m < most)
+            & __builtin_convertvector(below == above, L4);
+        if (!allSet(ok)) [[unlikely]] {
+            for (std::size_t j = i; j < i + 4; ++j)
+                if (ok[j - i] == 0)
+                    out[j] = static_cast<float>(v[j] * static_cast<long double>(factor));
+        }
+    }
+    for (; i < count; ++i)
+        out[i] = static_cast<float>(v[i] * static_cast<long double>(factor));
+}
+
+VORTELLA_AVX2_TARGET void scaleExtendedAvx2(const float *v, std::size_t count, double factor,
+                                            float *out)
+{
+    scaleExtendedBody(v, count, factor, out);
+}
+
+void scaleExtendedBaseline(const float *v, std::size_t count, double factor, float *out)
+{
+    scaleExtendedBody(v, count, factor, out);
+}
+
 // Each loop twice: for AVX2 and for the baseline, one body.
 VORTELLA_AVX2_TARGET void dimetricPixelsAvx2(const PointF3 *points, std::size_t count,
                                              long double q, std::int32_t nearX,
@@ -159,6 +210,14 @@ void offsetPixelsBaseline(const PointF3 *points, std::size_t count, long double 
 }
 
 } // namespace
+
+void scaleExtended(const float *v, std::size_t count, double factor, float *out)
+{
+    if (vectorLevel() == VectorLevel::Avx2)
+        scaleExtendedAvx2(v, count, factor, out);
+    else
+        scaleExtendedBaseline(v, count, factor, out);
+}
 
 void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std::int32_t nearX,
                     std::int32_t nearY, std::int32_t *xs, std::int32_t *ys)

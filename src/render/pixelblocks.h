@@ -28,6 +28,12 @@ void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std
 void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long double cy,
                   std::int32_t *xs, std::int32_t *ys);
 
+// out[i] = float(v[i] * factor), the product formed in extended precision (as the dimetric
+// picture scales its points): in double arithmetic from the factor in two parts of 29 and 24
+// bits, exact but for the sum's one rounding; a value whose float that rounding could change
+// (a few in a million, zeros, very large or small ones) goes to the extended arithmetic.
+void scaleExtended(const float *v, std::size_t count, double factor, float *out);
+
 // Room for the pixels of `size` points, left unset: a block writes the part it uses.
 class PixelBuffer
 {
