@@ -8,6 +8,14 @@ namespace vortella {
 
 struct ModelState;
 
+// t after k additions of step, each rounded (t += step, k times), bit for bit; where the sums
+// stay within one binade, they form an arithmetic sequence, taken in one jump.
+double advanceTime(double t, double step, std::size_t k);
+
+// times[j] = t after j additions of step for j < n, as advanceTime gives them; returns t after
+// n additions.
+double fillTimes(double t, double step, double *times, std::size_t n);
+
 // The points of a sampling (sampleCurves) without arrays of them: a picture drawn once takes
 // them a block at a time, each value with the bits the sampling would store. A point i has the
 // time offset dt = float(t(i) - tmin), a1 and a2, t(i) being the running sum tmin + step + ...

@@ -26,11 +26,13 @@ constexpr std::size_t kBlock = SampleStream::kBlock;
 // Below this many points the curves stay on one core.
 constexpr std::size_t kParallelPoints = 20000;
 
-// One part's block: the points of the three curves and their pixels.
+// One part's block: the points of the three curves (for their depths) and their pixels, curve
+// c's at xs[c] and ys[c], which may be another curve's where they are the same.
 struct Block
 {
     PointF3 points[3][kBlock];
-    std::int32_t xs[3][kBlock], ys[3][kBlock];
+    std::int32_t values[6][kBlock];
+    const std::int32_t *xs[3], *ys[3];
 };
 
 // Where a part of the points begins: its first point only places the pens (lead 1), or is
@@ -101,7 +103,7 @@ void drawPlain(Canvas &canvas, DrawContext &ctx, std::size_t leadAtStart, TimeAt
                 Canvas *target = layers[p]->curve(c);
                 if (!target)
                     continue;
-                const std::int32_t *xs = block->xs[c], *ys = block->ys[c];
+                const std::int32_t *const xs = block->xs[c], *const ys = block->ys[c];
                 std::int32_t skip = 0;
                 if (first) {
                     target->moveTo(xs[0], ys[0]);
@@ -138,14 +140,13 @@ void drawDepth(Canvas &canvas, DrawContext &ctx, std::int32_t width, std::int32_
     pass.compose();
 }
 
-// The running time at point i, summed as the sampling sums it.
-double summedTime(const ModelState &m, std::size_t i)
+// Each curve's pixels from values[c] (columns) and values[3 + c] (rows).
+void ownPixels(Block &b)
 {
-    double t = m.tmin;
-    const double step = m.step;
-    for (std::size_t j = 0; j < i; ++j)
-        t += step;
-    return t;
+    for (int c = 0; c < 3; ++c) {
+        b.xs[c] = b.values[c];
+        b.ys[c] = b.values[3 + c];
+    }
 }
 
 } // namespace
@@ -165,26 +166,42 @@ void drawStreamedDimetricCurves(Canvas &canvas, DrawContext &ctx, std::int32_t w
     const CurveSwitches shown = ctx.curves;
     // Scaled as drawDimetric scales the arrays: the time by the time scale, a1 and a2 by the
     // scale, the missing coordinate of a1 and a2 alone being a scaled zero.
-    const auto transform = [=](SampleStream &s, Block &b) {
-        const std::size_t n = s.count();
-        float x[kBlock], y1[kBlock], y2[kBlock];
+    const auto scaled = [=](SampleStream &s, float *x, float *y1, float *y2) {
         s.sample();
-        scaleExtended(s.dt(), n, timeScale, x);
-        scaleExtended(s.a1(), n, scale, y1);
-        scaleExtended(s.a2(), n, scale, y2);
-        for (std::size_t j = 0; j < n; ++j) {
-            b.points[0][j] = {x[j], y1[j], zero};
-            b.points[1][j] = {x[j], zero, y2[j]};
-            b.points[2][j] = {x[j], y1[j], y2[j]};
-        }
-        for (int c = 0; c < 3; ++c)
-            if (curveShown(shown, c))
-                dimetricPixels(b.points[c], n, q, nearX, nearY, b.xs[c], b.ys[c]);
+        scaleExtended(s.dt(), s.count(), timeScale, x);
+        scaleExtended(s.a1(), s.count(), scale, y1);
+        scaleExtended(s.a2(), s.count(), scale, y2);
     };
-    if (depth)
-        drawDepth(canvas, ctx, width, height, 0, transform);
-    else
-        drawPlain(canvas, ctx, 0, [&m](std::size_t i) { return summedTime(m, i); }, transform);
+    if (depth) {
+        drawDepth(canvas, ctx, width, height, 0, [=](SampleStream &s, Block &b) {
+            const std::size_t n = s.count();
+            float x[kBlock], y1[kBlock], y2[kBlock];
+            scaled(s, x, y1, y2);
+            for (std::size_t j = 0; j < n; ++j) {
+                b.points[0][j] = {x[j], y1[j], zero};
+                b.points[1][j] = {x[j], zero, y2[j]};
+                b.points[2][j] = {x[j], y1[j], y2[j]};
+            }
+            ownPixels(b);
+            for (int c = 0; c < 3; ++c)
+                if (curveShown(shown, c))
+                    dimetricPixels(b.points[c], n, q, nearX, nearY, b.values[c], b.values[3 + c]);
+        });
+        return;
+    }
+    drawPlain(
+        canvas, ctx, 0, [&m](std::size_t i) { return advanceTime(m.tmin, m.step, i); },
+        [=](SampleStream &s, Block &b) {
+            float x[kBlock], y1[kBlock], y2[kBlock];
+            scaled(s, x, y1, y2);
+            std::int32_t *const across[2] = {b.values[0], b.values[1]};
+            std::int32_t *const up[2] = {b.values[2], b.values[3]};
+            dimetricCurvePixels(x, y1, y2, zero, s.count(), q, nearX, nearY, across, up);
+            b.xs[0] = b.xs[2] = across[0];
+            b.xs[1] = across[1];
+            b.ys[0] = up[0];
+            b.ys[1] = b.ys[2] = up[1];
+        });
 }
 
 void drawStreamedOrthogonalCurves(Canvas &canvas, DrawContext &ctx, const Rotation &rotation,
@@ -197,26 +214,38 @@ void drawStreamedOrthogonalCurves(Canvas &canvas, DrawContext &ctx, const Rotati
     const LD cx = width / 2.0L, cy = height / 2.0L;
     const CurveSwitches shown = ctx.curves;
     const Rotation turn = rotation;
-    const auto transform = [=](SampleStream &s, Block &b) {
-        const std::size_t n = s.count();
-        s.sample();
-        const float *dt = s.dt(), *a1 = s.a1(), *a2 = s.a2();
-        for (std::size_t j = 0; j < n; ++j) {
-            b.points[0][j] = {dt[j], a1[j], 0.0f};
-            b.points[1][j] = {dt[j], 0.0f, a2[j]};
-            b.points[2][j] = {dt[j], a1[j], a2[j]};
-        }
-        for (int c = 0; c < 3; ++c) {
-            if (!curveShown(shown, c))
-                continue;
-            turn.apply(b.points[c], b.points[c], n);
-            offsetPixels(b.points[c], n, cx, cy, b.xs[c], b.ys[c]);
-        }
-    };
-    if (ctx.mode.depthOrdered)
-        drawDepth(canvas, ctx, width, height, 2, transform);
-    else
-        drawPlain(canvas, ctx, 1, [&times](std::size_t i) { return times.at(i); }, transform);
+    if (ctx.mode.depthOrdered) {
+        drawDepth(canvas, ctx, width, height, 2, [=](SampleStream &s, Block &b) {
+            const std::size_t n = s.count();
+            s.sample();
+            const float *dt = s.dt(), *a1 = s.a1(), *a2 = s.a2();
+            for (std::size_t j = 0; j < n; ++j) {
+                b.points[0][j] = {dt[j], a1[j], 0.0f};
+                b.points[1][j] = {dt[j], 0.0f, a2[j]};
+                b.points[2][j] = {dt[j], a1[j], a2[j]};
+            }
+            ownPixels(b);
+            for (int c = 0; c < 3; ++c) {
+                if (!curveShown(shown, c))
+                    continue;
+                turn.apply(b.points[c], b.points[c], n);
+                offsetPixels(b.points[c], n, cx, cy, b.values[c], b.values[3 + c]);
+            }
+        });
+        return;
+    }
+    drawPlain(canvas, ctx, 1, [&times](std::size_t i) { return times.at(i); },
+              [=](SampleStream &s, Block &b) {
+                  s.sample();
+                  std::int32_t *const across[2] = {b.values[0], b.values[1]};
+                  std::int32_t *const up[3] = {b.values[2], b.values[3], b.values[4]};
+                  orthogonalCurvePixels(s.dt(), s.a1(), s.a2(), s.count(), turn, cx, cy, across,
+                                        up);
+                  b.xs[0] = b.xs[2] = across[0];
+                  b.xs[1] = across[1];
+                  for (int c = 0; c < 3; ++c)
+                      b.ys[c] = up[c];
+              });
 }
 
 } // namespace vortella
