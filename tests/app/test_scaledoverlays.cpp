@@ -65,11 +65,12 @@ private slots:
     void measurementMarks()
     {
         FormFixture f;
+        // A figure of 1 : 2 at Alfa = Beta = 0, its marks shown.
+        f.setTexts({"3=10", "5=20", "17=0", "18=0"});
+        f.form->buildClicked();
+        ImageControl &picture = *f.form->orthogonalPicture();
         MeasureWindow &w = *f.owner.measureWindow();
         w.show();
-        ImageControl &picture = *f.form->orthogonalPicture();
-        f.setTexts({"3=20", "5=30", "18=0", "17=0"});
-        f.form->buildClicked();
         w.marksBox()->setChecked(true);
         QCOMPARE(w.overlay().absence(), MeasureMarksOverlay::Absence::None);
         const QImage drawn = picture.shownImage()->convertToFormat(QImage::Format_RGB32);
