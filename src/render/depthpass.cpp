@@ -146,6 +146,44 @@ void DepthPass::deposit(int curve, std::int64_t x, std::int64_t y, float d)
     }
 }
 
+std::unique_ptr<float[]> DepthPass::spareCells() const
+{
+    const std::size_t cells =
+        static_cast<std::size_t>(m_buffers.columns()) * static_cast<std::size_t>(m_buffers.rows());
+    std::unique_ptr<float[]> spare(new float[cells]);
+    std::fill(spare.get(), spare.get() + cells, DepthBuffers::kEmpty);
+    return spare;
+}
+
+void DepthPass::depositRunInto(float *cells, int curve, const std::int32_t *xs,
+                               const std::int32_t *ys, const PointF3 *points, std::int32_t count,
+                               int depthAxis) const
+{
+    if (!curveShown(m_ctx.curves, curve) || m_width < 0 || m_height < 0)
+        return;
+    const auto lastX = static_cast<std::uint32_t>(m_width), lastY = static_cast<std::uint32_t>(m_height);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t x = xs[i], y = ys[i];
+        if (x < 0 || y < 0 || static_cast<std::uint32_t>(x) > lastX
+            || static_cast<std::uint32_t>(y) > lastY)
+            continue;
+        float &own = cells[m_buffers.cell(x, y)];
+        const float d = points[i][depthAxis];
+        if (own > d)
+            own = d;
+    }
+}
+
+void DepthPass::joinSpare(int curve, const float *cells)
+{
+    float *buffer = m_buffers.curve(curve);
+    const std::size_t count =
+        static_cast<std::size_t>(m_buffers.columns()) * static_cast<std::size_t>(m_buffers.rows());
+    for (std::size_t i = 0; i < count; ++i)
+        if (buffer[i] > cells[i])
+            buffer[i] = cells[i];
+}
+
 void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
                            const PointF3 *points, std::int32_t count, int depthAxis)
 {
@@ -157,20 +195,7 @@ void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t
         return;
     }
     // Single dots: deposit's rule with its invariants kept out of the loop.
-    if (m_width < 0 || m_height < 0)
-        return;  // no cell inside
-    float *buffer = m_buffers.curve(curve);
-    const auto lastX = static_cast<std::uint32_t>(m_width), lastY = static_cast<std::uint32_t>(m_height);
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t x = xs[i], y = ys[i];
-        if (x < 0 || y < 0 || static_cast<std::uint32_t>(x) > lastX
-            || static_cast<std::uint32_t>(y) > lastY)
-            continue;
-        float &own = buffer[m_buffers.cell(x, y)];
-        const float d = points[i][depthAxis];
-        if (own > d)
-            own = d;
-    }
+    depositRunInto(m_buffers.curve(curve), curve, xs, ys, points, count, depthAxis);
 }
 
 DepthPass::Palette DepthPass::palette() const

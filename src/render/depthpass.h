@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace vortella {
 
@@ -39,6 +40,17 @@ public:
     // points[i][depthAxis].
     void depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
                     const PointF3 *points, std::int32_t count, int depthAxis);
+
+    // Whether every dot is one cell: then a cell's depth is the least deposited in it whatever
+    // the order, and points deposited apart (spare cells, on another core) can be joined.
+    bool singleDots() const { return dotCells() == 1; }
+    // Empty cells of the buffers' layout, one buffer's worth.
+    std::unique_ptr<float[]> spareCells() const;
+    // depositRun's single dots into spare cells of curve `curve`.
+    void depositRunInto(float *cells, int curve, const std::int32_t *xs, const std::int32_t *ys,
+                        const PointF3 *points, std::int32_t count, int depthAxis) const;
+    // Each cell of the curve's buffer takes the spare cell's depth where that is less.
+    void joinSpare(int curve, const float *cells);
 
     // The drawings pump messages before every this many samples.
     static constexpr std::int32_t kPumpPoints = 1000;

@@ -118,24 +118,69 @@ void drawPlain(Canvas &canvas, DrawContext &ctx, std::size_t leadAtStart, TimeAt
     CurveLayers::lay(canvas, colors, all, count);
 }
 
-// The depth-ordered curves, on this core: each shown curve's points deposited with their
-// depth (coordinate depthAxis), then the picture composed.
-template<class Transform>
+// The depth-ordered curves: each shown curve's points deposited with their depth (coordinate
+// depthAxis), then the picture composed. transform(stream, block, wanted) samples the block
+// and fills the points and pixels of the wanted curves. On both cores single dots are
+// deposited in halves of the points, the second half into spare cells joined afterwards (a
+// cell keeps the least depth whatever the order); larger dots, whose deposits depend on the
+// order of a curve's points, by curves, each core sampling every point.
+template<class TimeAt, class Transform>
 void drawDepth(Canvas &canvas, DrawContext &ctx, std::int32_t width, std::int32_t height,
-               int depthAxis, Transform transform)
+               int depthAxis, TimeAt timeAt, Transform transform)
 {
     const ModelState &m = ctx.model;
     DepthPass pass(canvas, ctx, width, height);
     if (!pass.reset())
         return;
     const std::size_t N = static_cast<std::size_t>(m.stepCount) + 1;
-    const auto block = std::make_unique<Block>();
-    SampleStream stream(m, 0, N, m.tmin);
-    while (stream.next()) {
-        transform(stream, *block);
-        const std::int32_t n = static_cast<std::int32_t>(stream.count());
+    bool shown[3];
+    int shownCount = 0;
+    for (int c = 0; c < 3; ++c)
+        shownCount += shown[c] = curveShown(ctx.curves, c);
+    const auto deposit = [&](std::size_t from, std::size_t to, const bool (&wanted)[3],
+                             float *const *spare) {
+        const auto block = std::make_unique<Block>();
+        SampleStream stream(m, from, to, timeAt(from));
+        while (stream.next()) {
+            transform(stream, *block, wanted);
+            const std::int32_t n = static_cast<std::int32_t>(stream.count());
+            for (int c = 0; c < 3; ++c) {
+                if (!wanted[c])
+                    continue;
+                if (spare)
+                    pass.depositRunInto(spare[c], c, block->xs[c], block->ys[c],
+                                        block->points[c], n, depthAxis);
+                else
+                    pass.depositRun(c, block->xs[c], block->ys[c], block->points[c], n,
+                                    depthAxis);
+            }
+        }
+    };
+    const bool two = N >= kParallelPoints && SecondCore::available();
+    if (two && pass.singleDots()) {
+        std::unique_ptr<float[]> cells[3];
+        float *spare[3] = {};
         for (int c = 0; c < 3; ++c)
-            pass.depositRun(c, block->xs[c], block->ys[c], block->points[c], n, depthAxis);
+            if (shown[c])
+                spare[c] = (cells[c] = pass.spareCells()).get();
+        const std::size_t split = N / 2;
+        SecondCore::run([&] { deposit(0, split, shown, nullptr); },
+                        [&] { deposit(split, N, shown, spare); });
+        for (int c = 0; c < 3; ++c)
+            if (shown[c])
+                pass.joinSpare(c, spare[c]);
+    } else if (two && shownCount > 1) {
+        // The first shown curve here, the others there.
+        bool first[3] = {}, others[3] = {};
+        bool taken = false;
+        for (int c = 0; c < 3; ++c) {
+            (taken ? others : first)[c] = shown[c];
+            taken = taken || shown[c];
+        }
+        SecondCore::run([&] { deposit(0, N, first, nullptr); },
+                        [&] { deposit(0, N, others, nullptr); });
+    } else {
+        deposit(0, N, shown, nullptr);
     }
     pass.compose();
 }
@@ -173,20 +218,23 @@ void drawStreamedDimetricCurves(Canvas &canvas, DrawContext &ctx, std::int32_t w
         scaleExtended(s.a2(), s.count(), scale, y2);
     };
     if (depth) {
-        drawDepth(canvas, ctx, width, height, 0, [=](SampleStream &s, Block &b) {
-            const std::size_t n = s.count();
-            float x[kBlock], y1[kBlock], y2[kBlock];
-            scaled(s, x, y1, y2);
-            for (std::size_t j = 0; j < n; ++j) {
-                b.points[0][j] = {x[j], y1[j], zero};
-                b.points[1][j] = {x[j], zero, y2[j]};
-                b.points[2][j] = {x[j], y1[j], y2[j]};
-            }
-            ownPixels(b);
-            for (int c = 0; c < 3; ++c)
-                if (curveShown(shown, c))
-                    dimetricPixels(b.points[c], n, q, nearX, nearY, b.values[c], b.values[3 + c]);
-        });
+        const auto timeAt = [&m](std::size_t i) { return advanceTime(m.tmin, m.step, i); };
+        drawDepth(canvas, ctx, width, height, 0, timeAt,
+                  [=](SampleStream &s, Block &b, const bool (&wanted)[3]) {
+                      const std::size_t n = s.count();
+                      float x[kBlock], y1[kBlock], y2[kBlock];
+                      scaled(s, x, y1, y2);
+                      for (std::size_t j = 0; j < n; ++j) {
+                          b.points[0][j] = {x[j], y1[j], zero};
+                          b.points[1][j] = {x[j], zero, y2[j]};
+                          b.points[2][j] = {x[j], y1[j], y2[j]};
+                      }
+                      ownPixels(b);
+                      for (int c = 0; c < 3; ++c)
+                          if (wanted[c])
+                              dimetricPixels(b.points[c], n, q, nearX, nearY, b.values[c],
+                                             b.values[3 + c]);
+                  });
         return;
     }
     drawPlain(
@@ -215,7 +263,8 @@ void drawStreamedOrthogonalCurves(Canvas &canvas, DrawContext &ctx, const Rotati
     const CurveSwitches shown = ctx.curves;
     const Rotation turn = rotation;
     if (ctx.mode.depthOrdered) {
-        drawDepth(canvas, ctx, width, height, 2, [=](SampleStream &s, Block &b) {
+        drawDepth(canvas, ctx, width, height, 2, [&times](std::size_t i) { return times.at(i); },
+                  [=](SampleStream &s, Block &b, const bool (&wanted)[3]) {
             const std::size_t n = s.count();
             s.sample();
             const float *dt = s.dt(), *a1 = s.a1(), *a2 = s.a2();
@@ -226,7 +275,7 @@ void drawStreamedOrthogonalCurves(Canvas &canvas, DrawContext &ctx, const Rotati
             }
             ownPixels(b);
             for (int c = 0; c < 3; ++c) {
-                if (!curveShown(shown, c))
+                if (!wanted[c])
                     continue;
                 turn.apply(b.points[c], b.points[c], n);
                 offsetPixels(b.points[c], n, cx, cy, b.values[c], b.values[3 + c]);
