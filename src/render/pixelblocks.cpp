@@ -224,20 +224,31 @@ using F4 = fourpoints::F4;
 // rounded in extended precision.
 void orthogonalSamplePixels(const float *dt, const float *a1, const float *a2, std::size_t i,
                             const Rotation &r, long double cx, long double cy,
-                            std::int32_t *const across[2], std::int32_t *const up[3])
+                            std::int32_t *const across[2], std::int32_t *const up[3],
+                            float *const *depths)
 {
     const PointF3 points[3] = {{dt[i], a1[i], 0.0f}, {dt[i], 0.0f, a2[i]}, {dt[i], a1[i], a2[i]}};
     PointF3 turned[3];
     r.apply(points, turned, 3);
     across[0][i] = nearestPixel(cx - turned[0][0]);
     across[1][i] = nearestPixel(cx - turned[1][0]);
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         up[c][i] = nearestPixel(cy - turned[c][1]);
+        if (depths)
+            depths[c][i] = turned[c][2];
+    }
+}
+
+[[gnu::always_inline]] inline void storeFloats(float *to, D4 values)
+{
+    const F4 narrowed = __builtin_convertvector(values, F4);
+    std::memcpy(to, &narrowed, sizeof narrowed);
 }
 
 [[gnu::always_inline]] inline void orthogonalCurvePixelsBody(
     const float *dt, const float *a1, const float *a2, std::size_t count, const Rotation &r,
-    long double cx, long double cy, std::int32_t *const across[2], std::int32_t *const up[3])
+    long double cx, long double cy, std::int32_t *const across[2], std::int32_t *const up[3],
+    float *const *depths)
 {
     // Rotation::apply's operations in its order, on the three points of a sample: the first
     // and the third share their a1 and time, so their u and v.
@@ -261,6 +272,12 @@ void orthogonalSamplePixels(const float *dt, const float *a1, const float *a2, s
         const D4 v2 = zero * sa + t * ca;
         const D4 w2 = b * cb + v2 * sb;
         const D4 w3 = b * cb + v1 * sb;
+        if (depths) {
+            const D4 nb = -b;
+            storeFloats(depths[0] + i, (-zero * sb + v1 * cb) * s);
+            storeFloats(depths[1] + i, (nb * sb + v2 * cb) * s);
+            storeFloats(depths[2] + i, (nb * sb + v1 * cb) * s);
+        }
         const D4 U1 = roundedFour(u1 * s), U2 = roundedFour(u2 * s);
         const D4 W1 = roundedFour(w1 * s), W2 = roundedFour(w2 * s), W3 = roundedFour(w3 * s);
         I4 x1, x2, y1, y2, y3;
@@ -278,28 +295,28 @@ void orthogonalSamplePixels(const float *dt, const float *a1, const float *a2, s
         if (!allSet(ok)) [[unlikely]] {
             for (std::size_t j = 0; j < 4; ++j)
                 if (ok[j] == 0)
-                    orthogonalSamplePixels(dt, a1, a2, i + j, r, cx, cy, across, up);
+                    orthogonalSamplePixels(dt, a1, a2, i + j, r, cx, cy, across, up, depths);
         }
     }
     for (; i < count; ++i)
-        orthogonalSamplePixels(dt, a1, a2, i, r, cx, cy, across, up);
+        orthogonalSamplePixels(dt, a1, a2, i, r, cx, cy, across, up, depths);
 }
 
 VORTELLA_AVX2_TARGET void orthogonalCurvePixelsAvx2(const float *dt, const float *a1,
                                                     const float *a2, std::size_t count,
                                                     const Rotation &r, long double cx,
                                                     long double cy, std::int32_t *const across[2],
-                                                    std::int32_t *const up[3])
+                                                    std::int32_t *const up[3], float *const *depths)
 {
-    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up);
+    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up, depths);
 }
 
 void orthogonalCurvePixelsBaseline(const float *dt, const float *a1, const float *a2,
                                    std::size_t count, const Rotation &r, long double cx,
                                    long double cy, std::int32_t *const across[2],
-                                   std::int32_t *const up[3])
+                                   std::int32_t *const up[3], float *const *depths)
 {
-    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up);
+    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up, depths);
 }
 
 VORTELLA_AVX2_TARGET void dimetricCurvePixelsAvx2(const float *x, const float *y1,
@@ -411,12 +428,13 @@ void dimetricCurvePixels(const float *x, const float *y1, const float *y2, float
 
 void orthogonalCurvePixels(const float *dt, const float *a1, const float *a2, std::size_t count,
                            const Rotation &turn, long double cx, long double cy,
-                           std::int32_t *const across[2], std::int32_t *const up[3])
+                           std::int32_t *const across[2], std::int32_t *const up[3],
+                           float *const *depths)
 {
     if (vectorLevel() == VectorLevel::Avx2)
-        orthogonalCurvePixelsAvx2(dt, a1, a2, count, turn, cx, cy, across, up);
+        orthogonalCurvePixelsAvx2(dt, a1, a2, count, turn, cx, cy, across, up, depths);
     else
-        orthogonalCurvePixelsBaseline(dt, a1, a2, count, turn, cx, cy, across, up);
+        orthogonalCurvePixelsBaseline(dt, a1, a2, count, turn, cx, cy, across, up, depths);
 }
 
 void scaleExtended(const float *v, std::size_t count, double factor, float *out)
