@@ -162,8 +162,8 @@ std::unique_ptr<float[]> DepthPass::spareCells() const
 }
 
 void DepthPass::depositRunInto(float *cells, int curve, const std::int32_t *xs,
-                               const std::int32_t *ys, const PointF3 *points, std::int32_t count,
-                               int depthAxis, bool spare) const
+                               const std::int32_t *ys, const float *depths, std::size_t stride,
+                               std::int32_t count, bool spare) const
 {
     if (!curveShown(m_ctx.curves, curve) || m_width < 0 || m_height < 0)
         return;
@@ -176,7 +176,7 @@ void DepthPass::depositRunInto(float *cells, int curve, const std::int32_t *xs,
             || static_cast<std::uint32_t>(y) > lastY)
             continue;
         float &own = cells[static_cast<std::size_t>(x) * rows + static_cast<std::size_t>(y)];
-        const float d = points[i][depthAxis];
+        const float d = depths[static_cast<std::size_t>(i) * stride];
         if (own > d)
             own = d;
     }
@@ -198,17 +198,17 @@ void DepthPass::joinSpare(int curve, const float *cells)
 }
 
 void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
-                           const PointF3 *points, std::int32_t count, int depthAxis)
+                           const float *depths, std::size_t stride, std::int32_t count)
 {
     if (!curveShown(m_ctx.curves, curve))
         return;
     if (dotCells() > 1) {
         for (std::int32_t i = 0; i < count; ++i)
-            deposit(curve, xs[i], ys[i], points[i][depthAxis]);
+            deposit(curve, xs[i], ys[i], depths[static_cast<std::size_t>(i) * stride]);
         return;
     }
     // Single dots: deposit's rule with its invariants kept out of the loop.
-    depositRunInto(m_buffers.curve(curve), curve, xs, ys, points, count, depthAxis, false);
+    depositRunInto(m_buffers.curve(curve), curve, xs, ys, depths, stride, count, false);
 }
 
 DepthPass::Palette DepthPass::palette() const
