@@ -1,15 +1,78 @@
 #include "render/canvas.h"
 
 #include "hosts/picturetarget.h"
+#include "platform/vectorlevel.h"
 #include "render/pixelround.h"
 
 #include <QCoreApplication>
+
+#if VORTELLA_HAS_AVX2_COPY
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 namespace vortella {
+
+namespace {
+
+// lo and hi widened to hold values[0..count).
+void boundsBaseline(const std::int32_t *values, std::size_t count, std::int32_t &lo,
+                    std::int32_t &hi)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        lo = std::min(lo, values[i]);
+        hi = std::max(hi, values[i]);
+    }
+}
+
+#if VORTELLA_HAS_AVX2_COPY
+// The same, eight values at a time.
+VORTELLA_AVX2_TARGET void boundsAvx2(const std::int32_t *values, std::size_t count,
+                                     std::int32_t &lo, std::int32_t &hi)
+{
+    constexpr std::size_t kLanes = 8;
+    if (count < kLanes) {
+        boundsBaseline(values, count, lo, hi);
+        return;
+    }
+    __m256i low = _mm256_set1_epi32(lo), high = _mm256_set1_epi32(hi);
+    std::size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(values + i));
+        low = _mm256_min_epi32(low, v);
+        high = _mm256_max_epi32(high, v);
+    }
+    // The last values: the eight that end the array, some seen twice.
+    const __m256i v =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(values + count - kLanes));
+    low = _mm256_min_epi32(low, v);
+    high = _mm256_max_epi32(high, v);
+    std::int32_t lows[kLanes], highs[kLanes];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(lows), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(highs), high);
+    for (std::size_t j = 0; j < kLanes; ++j) {
+        lo = std::min(lo, lows[j]);
+        hi = std::max(hi, highs[j]);
+    }
+}
+#endif
+
+// Both ways of bounds for lo and hi.
+void bounds(const std::int32_t *values, std::size_t count, std::int32_t &lo, std::int32_t &hi)
+{
+#if VORTELLA_HAS_AVX2_COPY
+    if (vectorLevel() == VectorLevel::Avx2) {
+        boundsAvx2(values, count, lo, hi);
+        return;
+    }
+#endif
+    boundsBaseline(values, count, lo, hi);
+}
+
+} // namespace
 
 Canvas::Canvas(QSize size, PictureTarget *target, qreal pixelRatio)
     : m_target(target)
@@ -64,15 +127,10 @@ QRect Canvas::areaDrawn() const
 
 void Canvas::touchPoints(const std::int32_t *xs, const std::int32_t *ys, std::int32_t count)
 {
-    // Separate minimum and maximum passes, which the compiler turns into vector code.
     std::int32_t left = m_x, right = m_x, top = m_y, bottom = m_y;
-    for (std::int32_t i = 0; i < count; ++i) {
-        left = std::min(left, xs[i]);
-        right = std::max(right, xs[i]);
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-        top = std::min(top, ys[i]);
-        bottom = std::max(bottom, ys[i]);
+    if (count > 0) {
+        bounds(xs, static_cast<std::size_t>(count), left, right);
+        bounds(ys, static_cast<std::size_t>(count), top, bottom);
     }
     touch(left, top);
     touch(right, bottom);

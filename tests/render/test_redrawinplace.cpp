@@ -117,6 +117,21 @@ void TestRedrawInPlace::testFrameAfterALargerOne_data()
         c.moveTo(40, 40);
         c.polyline(xs, ys, 6);
     });
+    // Eight and more points are bounded eight at a time: the extremes in the middle and in
+    // the last few.
+    QTest::newRow("long polyline") << Paint([](Canvas &c) {
+        std::int32_t xs[21], ys[21];
+        for (int i = 0; i < 21; ++i) {
+            xs[i] = 30 + i % 5;
+            ys[i] = 20 + i % 3;
+        }
+        xs[9] = 2;
+        ys[19] = 58;
+        xs[20] = 77;
+        c.setPenColor(qRgb(9, 9, 9));
+        c.moveTo(40, 40);
+        c.polyline(xs, ys, 21);
+    });
     QTest::newRow("wide polyline") << Paint([](Canvas &c) {
         const std::int32_t xs[] = {30, 60, 60}, ys[] = {50, 50, 10};
         c.setPenColor(qRgb(9, 9, 9));
