@@ -12,6 +12,8 @@ bool ModelState::pointsReady() const
 {
     if (stepCount < 0)
         return false;
+    if (streamCurves)
+        return dataReady;
     const size_t n = static_cast<size_t>(stepCount) + 1;
     const auto all = arrays();
     for (std::size_t i = 0; i < arraysInUse(); ++i)

@@ -62,6 +62,11 @@ struct ModelState
     // picture. curvesTransformed tells a later picture of the same sampling to sample anew.
     bool keepWorkArrays = true;
     bool curvesTransformed = false;
+    // A picture drawn once needs no arrays at all: with streamCurves a sampling checks and
+    // counts the points but keeps none, and the renderers sample them a block at a time as
+    // they draw (SampleStream). A picture that needs every point at once (a vector picture,
+    // the oscilloscope's frame) samples them into the arrays first (holdStreamedCurves).
+    bool streamCurves = false;
     PointArray dimA1, dimA2, dimA3;
     PointArray ortA1, ortA2, ortA3;
     PointArray viewA1, viewA2, viewA3;

@@ -63,69 +63,66 @@ double widenedSpan(double hi, double lo)
 
 } // namespace
 
-void measureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
-                    std::int32_t stepCount, double &width, double &height,
-                    const TimeCentring &centring)
+ExtentRange ExtentRange::ofAxes(const Point2D (&p)[8])
 {
-    double xmax = p[0].x, xmin = p[0].x, ymax = p[0].y, ymin = p[0].y;
+    ExtentRange r{p[0].x, p[0].x, p[0].y, p[0].y};
     for (const Point2D &q : p) {
-        xmax = std::max(xmax, q.x);
-        xmin = std::min(xmin, q.x);
-        ymax = std::max(ymax, q.y);
-        ymin = std::min(ymin, q.y);
+        r.xmax = std::max(r.xmax, q.x);
+        r.xmin = std::min(r.xmin, q.x);
+        r.ymax = std::max(r.ymax, q.y);
+        r.ymin = std::min(r.ymin, q.y);
     }
-    // One pass gives both coordinates of every projected point; the result equals two passes.
-    const double ca = std::cos(alfa), sa = std::sin(alfa), cb = std::cos(beta), sb = std::sin(beta);
-    // Each half from the axes' range; the halves joined by the same comparisons, earlier
-    // first, give what one pass gives (NaN included: a NaN range stays, a NaN point is passed).
-    struct Range
-    {
-        double xmax, xmin, ymax, ymin;
-        void take(double u, double y)
-        {
-            if (u > xmax)
-                xmax = u;
-            if (u < xmin)
-                xmin = u;
-            if (y > ymax)
-                ymax = y;
-            if (y < ymin)
-                ymin = y;
-        }
-    };
-    Range halves[2] = {{xmax, xmin, ymax, ymin}, {xmax, xmin, ymax, ymin}};
-    const PointF3 *points = figure.data();
-    const size_t count = stepCount < 0 ? 0 : static_cast<size_t>(stepCount) + 1;
+    return r;
+}
+
+void ExtentRange::takeFigure(const PointF3 *points, std::size_t count, const Trig &trig,
+                             const TimeCentring &centring)
+{
+    ExtentRange r = *this;
+    const double ca = trig.ca, sa = trig.sa, cb = trig.cb, sb = trig.sb;
     const TimeCentring centred = centring;
-    SecondCore::split(count, kParallelPoints, [&](size_t a, size_t b) {
-        Range r = halves[a == 0 ? 0 : 1];
-        for (size_t i = a; i < b; ++i) {
-            const PointF3 &f = points[i];
-            const double x0 = f[1], x1 = f[2], x2 = centred(f[0]);
-            const double u = x0 * ca - x2 * sa;
-            const double v = x0 * sa + x2 * ca;
-            r.take(u, x1 * cb + v * sb);
-        }
-        halves[a == 0 ? 0 : 1] = r;
-    });
-    Range all = halves[0];
-    all.take(halves[1].xmax, halves[1].ymax);
-    all.take(halves[1].xmin, halves[1].ymin);
-    xmax = all.xmax;
-    xmin = all.xmin;
-    ymax = all.ymax;
-    ymin = all.ymin;
+    for (size_t i = 0; i < count; ++i) {
+        const PointF3 &f = points[i];
+        const double x0 = f[1], x1 = f[2], x2 = centred(f[0]);
+        const double u = x0 * ca - x2 * sa;
+        const double v = x0 * sa + x2 * ca;
+        r.take(u, x1 * cb + v * sb);
+    }
+    *this = r;
+}
+
+void ExtentRange::join(const ExtentRange &later)
+{
+    take(later.xmax, later.ymax);
+    take(later.xmin, later.ymin);
+}
+
+void ExtentRange::spans(double &width, double &height) const
+{
     width = widenedSpan(xmax, xmin);
     height = widenedSpan(ymax, ymin);
 }
 
-namespace {
-
-struct Rotation
+void measureExtents(const Point2D (&p)[8], const PointArray &figure, double alfa, double beta,
+                    std::int32_t stepCount, double &width, double &height,
+                    const TimeCentring &centring)
 {
-    double ca, sa, cb, sb, s;
-    TimeCentring centring;
-};
+    // One pass gives both coordinates of every projected point; the result equals two passes.
+    const ExtentRange::Trig trig{std::cos(alfa), std::sin(alfa), std::cos(beta), std::sin(beta)};
+    // Each half from the axes' range; the halves joined by the same comparisons, earlier
+    // first, give what one pass gives (NaN included: a NaN range stays, a NaN point is passed).
+    const ExtentRange axes = ExtentRange::ofAxes(p);
+    ExtentRange halves[2] = {axes, axes};
+    const PointF3 *points = figure.data();
+    const size_t count = stepCount < 0 ? 0 : static_cast<size_t>(stepCount) + 1;
+    SecondCore::split(count, kParallelPoints, [&](size_t a, size_t b) {
+        halves[a == 0 ? 0 : 1].takeFigure(points + a, b - a, trig, centring);
+    });
+    halves[0].join(halves[1]);
+    halves[0].spans(width, height);
+}
+
+namespace {
 
 // One point, as the four-wide body computes each of its lanes.
 [[gnu::always_inline]] inline PointF3 rotatePoint(const PointF3 &p, const Rotation &r)
@@ -181,21 +178,29 @@ void rotateBaseline(const PointF3 *from, PointF3 *to, std::size_t count, const R
 
 } // namespace
 
+Rotation Rotation::of(double alfa, double beta, double s, const TimeCentring &centring)
+{
+    return {std::cos(alfa), std::sin(alfa), std::cos(beta), std::sin(beta), s, centring};
+}
+
+void Rotation::apply(const PointF3 *from, PointF3 *to, std::size_t count) const
+{
+    if (vectorLevel() == VectorLevel::Avx2)
+        rotateAvx2(from, to, count, *this);
+    else
+        rotateBaseline(from, to, count, *this);
+}
+
 void rotateCurve(const PointArray &source, PointArray &target, double alfa, double beta, double s,
                  std::int32_t stepCount, const TimeCentring &centring)
 {
     if (stepCount < 0)
         return;
-    const Rotation r{std::cos(alfa), std::sin(alfa), std::cos(beta), std::sin(beta), s, centring};
+    const Rotation r = Rotation::of(alfa, beta, s, centring);
     const PointF3 *from = source.data();
     PointF3 *to = target.data();
-    const bool avx2 = vectorLevel() == VectorLevel::Avx2;
-    SecondCore::split(static_cast<size_t>(stepCount) + 1, kParallelPoints, [=](size_t a0, size_t a1) {
-        if (avx2)
-            rotateAvx2(from + a0, to + a0, a1 - a0, r);
-        else
-            rotateBaseline(from + a0, to + a0, a1 - a0, r);
-    });
+    SecondCore::split(static_cast<size_t>(stepCount) + 1, kParallelPoints,
+                      [=](size_t a0, size_t a1) { r.apply(from + a0, to + a0, a1 - a0); });
 }
 
 } // namespace vortella

@@ -195,6 +195,15 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
     // get the program killed half way through sampling, so they are refused before.
     if (!arraysFitInMemory(s, static_cast<long double>(n)))
         refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
+    if (s.streamCurves) {
+        // Counted and checked as above; the pictures sample the points as they draw them.
+        releaseAll(s, true);
+        s.stepCount = *count;
+        s.curvesTransformed = false;
+        s.sampled = Oscillations::fromModel(s);
+        s.dataReady = true;
+        return true;
+    }
     WorkToZero zero;
     try {
         zero = sizeArrays(s, n);
@@ -250,6 +259,15 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
     s.sampled = sampled;
     s.dataReady = true;
     return true;
+}
+
+void holdStreamedCurves(ModelState &s)
+{
+    if (!s.streamCurves)
+        return;
+    s.streamCurves = false;
+    if (s.dataReady)
+        sampleCurves(s);
 }
 
 void sampleAgainIfTransformed(ModelState &s)

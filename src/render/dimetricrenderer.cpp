@@ -7,6 +7,7 @@
 #include "render/curvedrawing.h"
 #include "render/picture.h"
 #include "render/pixelround.h"
+#include "render/streamedcurves.h"
 #include "render/colortable.h"
 #include "render/drawingmode.h"
 #include "render/vectorscene.h"
@@ -158,6 +159,9 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
     const ColorTable &colors = ctx.colors;
 
     canvas->setPenWidth(1);
+    // A vector picture keeps every point.
+    if (image.vectorScene())
+        holdStreamedCurves(m);
     sampleAgainIfTransformed(m);
     // A nested handler that samples anew leaves this picture with only a part of its curves.
     const std::uint64_t generation = m.generation;
@@ -175,13 +179,15 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
     PointArray &p1 = inPlace ? m.curveA1 : m.dimA1;
     PointArray &p2 = inPlace ? m.curveA2 : m.dimA2;
     PointArray &p3 = inPlace ? m.curveA3 : m.dimA3;
-    if (curves) {
+    // A streamed sampling is scaled on the way, as it is drawn.
+    const bool streamed = m.streamCurves;
+    if (curves && !streamed) {
         const LD timeScale = m.dimTimeScale, scale = m.dimScale;
         scaleCurve(m.curveA1, p1, timeScale, scale, m.stepCount);
         scaleCurve(m.curveA2, p2, timeScale, scale, m.stepCount);
         scaleCurve(m.curveA3, p3, timeScale, scale, m.stepCount);
         m.curvesTransformed = inPlace;
-    } else {
+    } else if (!curves) {
         m.dimTimeScale = 0;
     }
 
@@ -196,7 +202,9 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
     canvas->lineTo(m.farX, m.farY);
 
     if (curves) {
-        if (ctx.mode.depthOrdered)
+        if (streamed)
+            drawStreamedDimetricCurves(*canvas, ctx, W, H);
+        else if (ctx.mode.depthOrdered)
             drawCurvesDepth(*canvas, ctx, p1, p2, p3, W, H);
         else
             drawCurves(*canvas, ctx, p1, p2, p3);

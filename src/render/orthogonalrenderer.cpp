@@ -3,12 +3,16 @@
 #include "model/modelstate.h"
 #include "model/projection.h"
 #include "model/sampling.h"
+#include "model/samplestream.h"
+#include "model/streamedextents.h"
+#include "base/rounding.h"
 #include "render/canvas.h"
 #include "render/curvedrawing.h"
 #include "render/picture.h"
 #include "render/ortcurvedrawing.h"
 #include "render/oscilloscope.h"
 #include "render/pixelround.h"
+#include "render/streamedcurves.h"
 #include "render/colortable.h"
 #include "render/drawingmode.h"
 #include "render/vectorscene.h"
@@ -164,8 +168,11 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const DrawingMode &mode = ctx.mode;
     const ColorTable &colors = ctx.colors;
 
-    sampleAgainIfTransformed(m);
     VectorScene *const scene = image.vectorScene();
+    // A vector picture and the oscilloscope's frame keep every point.
+    if (scene || mode.oscilloscope)
+        holdStreamedCurves(m);
+    sampleAgainIfTransformed(m);
     // A nested handler that samples anew leaves this picture with only a part of its curves.
     const std::uint64_t generation = m.generation;
     if (!m.pointsReady()) {
@@ -195,7 +202,17 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     // In place the centring is applied on the way by the extents and rotation passes, which
     // then read the sampled curves, not a centred copy of them.
     TimeCentring centred1, centred2, centred3;
-    if (inPlace) {
+    // A streamed sampling is centred, measured and turned on the way, from the running times.
+    const bool streamed = m.streamCurves;
+    std::optional<RunningTimes> times;
+    if (streamed) {
+        times.emplace(m, SampleStream::kBlock);
+        const auto middle = static_cast<std::size_t>(roundHalfEven(n / 2.0L));
+        centred1 = TimeCentring{times->offsetAt(middle), static_cast<double>(k), true};
+        centred2 = centred3 = centred1;
+        m.curvesTransformed = false;
+        m.ortCentredFrom = std::nullopt;
+    } else if (inPlace) {
         centred1 = TimeCentring::of(m.curveA1, static_cast<double>(k), n);
         centred2 = TimeCentring::of(m.curveA2, static_cast<double>(k), n);
         centred3 = TimeCentring::of(m.curveA3, static_cast<double>(k), n);
@@ -211,7 +228,10 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
         m.ortCentredFrom = centring;
     }
 
-    fillAxes(m, centred1(ort1[0][0]), centred1(ort1[static_cast<std::size_t>(n)][0]));
+    if (streamed)
+        fillAxes(m, centred1(times->offsetAt(0)), centred1(times->offsetAt(n)));
+    else
+        fillAxes(m, centred1(ort1[0][0]), centred1(ort1[static_cast<std::size_t>(n)][0]));
     for (int i = 0; i < 10; ++i)
         projectPoint(m.ortAxes3D[i], alfa, beta, m.ortAxes2D[i]);
 
@@ -219,7 +239,7 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     // the last): the thinned centred points go into the first places of viewA1..viewA3, which
     // are measured and turned in place there. Every whole drawing rewrites them all.
     // A picture drawn once, in place, is always whole.
-    const std::int32_t stride = inPlace || mode.depthOrdered || mode.oscilloscope
+    const std::int32_t stride = inPlace || streamed || mode.depthOrdered || mode.oscilloscope
                                     ? 1
                                     : thinningStride(n, ctx.detailPoints);
     std::int32_t drawn = n;
@@ -237,7 +257,10 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
                              m.ortAxes2D[5], m.ortAxes2D[6], m.ortAxes2D[7], m.ortAxes2D[8]};
     // A fit that later drawings keep (fixed scale) comes from the whole figure, so the picture
     // left at the release is the one the scroll bars would leave.
-    if (fixedScale && !m.fitScaleValid)
+    if (streamed)
+        measureStreamedExtents(ends, m, alfa, beta, centred3, *times, m.ortExtentX,
+                               m.ortExtentY);
+    else if (fixedScale && !m.fitScaleValid)
         measureExtents(ends, ort3, alfa, beta, n, m.ortExtentX, m.ortExtentY, centred3);
     else
         measureExtents(ends, from3, alfa, beta, drawn, m.ortExtentX, m.ortExtentY, centred3);
@@ -256,9 +279,11 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     if (!std::isfinite(m.ortScale))
         m.ortScale = 0;
 
-    rotateCurve(from1, view1, alfa, beta, m.ortScale, drawn, centred1);
-    rotateCurve(from2, view2, alfa, beta, m.ortScale, drawn, centred2);
-    rotateCurve(from3, view3, alfa, beta, m.ortScale, drawn, centred3);
+    if (!streamed) {
+        rotateCurve(from1, view1, alfa, beta, m.ortScale, drawn, centred1);
+        rotateCurve(from2, view2, alfa, beta, m.ortScale, drawn, centred2);
+        rotateCurve(from3, view3, alfa, beta, m.ortScale, drawn, centred3);
+    }
     for (int i = 0; i < 10; ++i)
         scalePoint(m.ortAxes2D[i], m.ortScale, m.ortAxesPx[i]);
 
@@ -267,7 +292,11 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     drawOrtAxes(*canvas, m, colors, W, H);
 
     if (curves) {
-        if (mode.oscilloscope) {
+        if (streamed) {
+            drawStreamedOrthogonalCurves(*canvas, ctx,
+                                         Rotation::of(alfa, beta, m.ortScale, centred1), *times,
+                                         W, H);
+        } else if (mode.oscilloscope) {
             // The emulation repaints screen and axes on every frame.
             if (ctx.finalFramesOnly)
                 drawOscilloscopeLastFrame(*canvas, ctx, view3, W, H);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pointarray.h"
+#include "model/projection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,28 @@ void dimetricPixels(const PointF3 *points, std::size_t count, long double q, std
 // and cy are whole numbers or halves.
 void offsetPixels(const PointF3 *points, std::size_t count, long double cx, long double cy,
                   std::int32_t *xs, std::int32_t *ys);
+
+// The pixels of the three dimetric curves of one sampling at once, their points being
+// (x, y1, zero), (x, zero, y2) and (x, y1, y2), each exactly as dimetricPixels gives it: the
+// first and the third curve share their columns (into across[0]), the second and the third
+// their rows (into up[1]); across[1] and up[0] take the others.
+void dimetricCurvePixels(const float *x, const float *y1, const float *y2, float zero,
+                         std::size_t count, long double q, std::int32_t nearX, std::int32_t nearY,
+                         std::int32_t *const across[2], std::int32_t *const up[2]);
+
+// The pixels of the three orthogonal curves of one sampling at once, their points being
+// (dt, a1, 0), (dt, 0, a2) and (dt, a1, a2), turned by `turn` as Rotation::apply turns them,
+// each exactly as offsetPixels gives it for the turned point: the first and the third curve
+// share their columns (into across[0]), across[1] takes the second's, up[c] curve c's rows.
+void orthogonalCurvePixels(const float *dt, const float *a1, const float *a2, std::size_t count,
+                           const Rotation &turn, long double cx, long double cy,
+                           std::int32_t *const across[2], std::int32_t *const up[3]);
+
+// out[i] = float(v[i] * factor), the product formed in extended precision (as the dimetric
+// picture scales its points): in double arithmetic from the factor in two parts of 29 and 24
+// bits, exact but for the sum's one rounding; a value whose float that rounding could change
+// (a few in a million, zeros, very large or small ones) goes to the extended arithmetic.
+void scaleExtended(const float *v, std::size_t count, double factor, float *out);
 
 // Room for the pixels of `size` points, left unset: a block writes the part it uses.
 class PixelBuffer

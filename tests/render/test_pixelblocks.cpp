@@ -2,12 +2,14 @@
 // four-wide part, the part that is left over and wherever a lane falls back: blocks of every
 // length from every start, with values at halves, a hair from one, huge, infinite and NaN.
 
+#include "platform/vectorlevel.h"
 #include "render/pixelblocks.h"
 #include "render/pixelround.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -20,6 +22,8 @@ class TestPixelBlocks : public QObject
 private slots:
     void testBlocksAsExtended_data();
     void testBlocksAsExtended();
+    void testSampleKernelsAsPointByPoint_data();
+    void testSampleKernelsAsPointByPoint();
 };
 
 namespace {
@@ -121,6 +125,89 @@ void TestPixelBlocks::testBlocksAsExtended()
         }
         QCOMPARE(ys[count], -1);
     }
+}
+
+void TestPixelBlocks::testSampleKernelsAsPointByPoint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("baseline");
+    QTest::addColumn<double>("factor");  // the extended scaling's
+    // 1 + 2^-24 puts products of floats at halves between floats; ties go to even.
+    QTest::newRow("ordinary") << int(Values::Ordinary) << false << 0.8127346;
+    QTest::newRow("ordinary, baseline") << int(Values::Ordinary) << true << 0.8127346;
+    QTest::newRow("near halves, ties") << int(Values::NearHalves) << false << 1 + 0x1p-24;
+    QTest::newRow("near halves, ties, baseline")
+        << int(Values::NearHalves) << true << 1 + 0x1p-24;
+    QTest::newRow("odd values, a large factor") << int(Values::Odd) << false << 3.7e29;
+    QTest::newRow("odd values, a small negative factor") << int(Values::Odd) << true << -2.2e-30;
+}
+
+// The kernels that take a sample's three points at once: the extended scaling as its formula,
+// the three curves' pixels as the point-by-point functions give them (the orthogonal ones
+// after the rotation), in both copies.
+void TestPixelBlocks::testSampleKernelsAsPointByPoint()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, baseline);
+    QFETCH(double, factor);
+    forceVectorLevelForTesting(baseline ? VectorLevel::Baseline : VectorLevel::Avx2);
+    Random r(static_cast<Random::result_type>(kind * 11 + baseline));
+    const long double q = 1.414214L / 4, cx = 148.5L, cy = 69.0L;
+    const std::int32_t nearX = 160, nearY = 101;
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t count = static_cast<std::size_t>(round % 14 + (round % 5 == 0) * 37);
+        std::vector<float> dt(count), a1(count), a2(count), scaled(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            dt[i] = value(r, Values(kind));
+            a1[i] = value(r, Values(kind));
+            a2[i] = value(r, Values(kind));
+        }
+        // A power of two times 1 + 2^-24 lies at a half between floats.
+        if (count > 0 && round % 3 == 0)
+            a1[0] = std::ldexp(1.0f, round % 40 - 20);
+        scaleExtended(a1.data(), count, factor, scaled.data());
+        for (std::size_t i = 0; i < count; ++i) {
+            const float wanted = static_cast<float>(a1[i] * static_cast<long double>(factor));
+            QVERIFY2(std::memcmp(&scaled[i], &wanted, sizeof wanted) == 0,
+                     qPrintable(QString::asprintf("%a * %a", double(a1[i]), factor)));
+        }
+
+        const float zero = round % 2 ? 0.0f : -0.0f;
+        std::vector<std::int32_t> v[5];
+        for (auto &values : v)
+            values.assign(count, -1);
+        std::int32_t *const across[2] = {v[0].data(), v[1].data()};
+        std::int32_t *const up[3] = {v[2].data(), v[3].data(), v[4].data()};
+        dimetricCurvePixels(dt.data(), a1.data(), a2.data(), zero, count, q, nearX, nearY, across,
+                            up);
+        for (std::size_t i = 0; i < count; ++i) {
+            const DimetricPixel p1 = dimetricPixel({dt[i], a1[i], zero}, q, nearX, nearY);
+            const DimetricPixel p2 = dimetricPixel({dt[i], zero, a2[i]}, q, nearX, nearY);
+            const DimetricPixel p3 = dimetricPixel({dt[i], a1[i], a2[i]}, q, nearX, nearY);
+            QCOMPARE(across[0][i], p1.x);
+            QCOMPARE(across[0][i], p3.x);
+            QCOMPARE(across[1][i], p2.x);
+            QCOMPARE(up[0][i], p1.y);
+            QCOMPARE(up[1][i], p2.y);
+            QCOMPARE(up[1][i], p3.y);
+        }
+
+        const TimeCentring centring{round % 3 ? 0.0 : 17.25, 0.37, round % 4 != 0};
+        const Rotation turn = Rotation::of(0.1 * round, 0.7 - 0.05 * round, 2.5, centring);
+        orthogonalCurvePixels(dt.data(), a1.data(), a2.data(), count, turn, cx, cy, across, up);
+        for (std::size_t i = 0; i < count; ++i) {
+            PointF3 points[3] = {{dt[i], a1[i], 0.0f}, {dt[i], 0.0f, a2[i]}, {dt[i], a1[i], a2[i]}};
+            turn.apply(points, points, 3);
+            std::int32_t xs[3], ys[3];
+            offsetPixels(points, 3, cx, cy, xs, ys);
+            QCOMPARE(across[0][i], xs[0]);
+            QCOMPARE(across[0][i], xs[2]);
+            QCOMPARE(across[1][i], xs[1]);
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(up[c][i], ys[c]);
+        }
+    }
+    resetVectorLevelForTesting();
 }
 
 QTEST_GUILESS_MAIN(TestPixelBlocks)
