@@ -329,5 +329,5 @@ void TestRedrawInPlace::testChangedArea()
     QCOMPARE(changed(), QVariant(QRect(5, 5, 1, 1)));
 }
 
-QTEST_APPLESS_MAIN(TestRedrawInPlace)
+QTEST_GUILESS_MAIN(TestRedrawInPlace)
 #include "test_redrawinplace.moc"
