@@ -98,6 +98,18 @@ public:
     void setPixel(int x, int y, QRgb color);
     QRgb pixel(int x, int y) const;
 
+    // A row for a pass split over both cores: no bookkeeping of its own, which the threads
+    // would share; the caller marks what the pass paints on its own thread first.
+    QRgb *passRow(int y) { return row(y); }
+    void markPainted(int x1, int y1, int x2, int y2)
+    {
+        m_blank = false;
+        if (m_trackArea) {
+            touch(x1, y1);
+            touch(x2, y2);
+        }
+    }
+
     // Direct access to a row of 32-bit pixels (0xffRRGGBB) for whole-picture passes.
     QRgb *scanLine(int y)
     {

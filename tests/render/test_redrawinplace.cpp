@@ -239,11 +239,18 @@ void TestRedrawInPlace::testTurnFramesAsFreshOnes_data()
     QTest::addColumn<bool>("depthOrdered");
     QTest::addColumn<int>("lineWidth");
     QTest::addColumn<QRgb>("area");
-    QTest::newRow("orthogonal") << false << false << 1 << qRgb(255, 255, 255);
-    QTest::newRow("orthogonal, coloured background") << false << false << 1 << qRgb(0, 40, 0);
-    QTest::newRow("orthogonal, wide lines") << false << false << 4 << qRgb(255, 255, 255);
-    QTest::newRow("orthogonal, depth-ordered") << false << true << 1 << qRgb(255, 255, 255);
-    QTest::newRow("dimetric") << true << false << 2 << qRgb(255, 255, 255);
+    QTest::addColumn<QSize>("size");
+    const QRgb white = qRgb(255, 255, 255);
+    const QSize small(240, 150);
+    QTest::newRow("orthogonal") << false << false << 1 << white << small;
+    QTest::newRow("orthogonal, coloured background") << false << false << 1 << qRgb(0, 40, 0)
+                                                      << small;
+    QTest::newRow("orthogonal, wide lines") << false << false << 4 << white << small;
+    QTest::newRow("orthogonal, depth-ordered") << false << true << 1 << white << small;
+    // Composed in two halves on both cores.
+    QTest::newRow("orthogonal, depth-ordered, large") << false << true << 1 << white
+                                                      << QSize(420, 300);
+    QTest::newRow("dimetric") << true << false << 2 << white << small;
 }
 
 void TestRedrawInPlace::testTurnFramesAsFreshOnes()
@@ -255,7 +262,7 @@ void TestRedrawInPlace::testTurnFramesAsFreshOnes()
     QFETCH(bool, depthOrdered);
     QFETCH(int, lineWidth);
     QFETCH(QRgb, area);
-    const QSize size(240, 150);
+    QFETCH(QSize, size);
     Rig overRig, freshRig;
     for (Rig *r : {&overRig, &freshRig}) {
         r->sample(1, 0.7, 3, 2, 0.3, 0, 0, 10, 0.001);
