@@ -42,6 +42,28 @@ void BM_FullBuild(benchmark::State &state)
     state.counters["points"] = s.model.stepCount + 1;
 }
 
+// A picture drawn once, as vortella-render draws it at 688 x 414: sampled into the arrays and
+// drawn from them, or streamed (drawn as it is sampled, no arrays). Arguments: steps, view
+// (0 orthogonal, 1 dimetric, 2 orthogonal depth-ordered), streamed.
+void BM_PictureOnce(benchmark::State &state)
+{
+    Scene s(static_cast<int>(state.range(0)));
+    const int view = static_cast<int>(state.range(1));
+    s.model.keepWorkArrays = false;
+    s.model.streamCurves = state.range(2) != 0;
+    s.mode.depthOrdered = view == 2;
+    OffscreenTarget image(QSize(688, 414));
+    for (auto _ : state) {
+        sampleCurves(s.model);
+        if (view == 1)
+            drawDimetric(image, s.ctx);
+        else
+            drawOrthogonal(image, s.ctx, s.model.alfa, s.model.beta, true);
+        benchmark::DoNotOptimize(image.image()->constBits());
+    }
+    state.counters["points"] = s.model.stepCount + 1;
+}
+
 // What a scroll bar move costs: the orthogonal picture again from the sampled arrays.
 void BM_OrthogonalRedraw(benchmark::State &state)
 {
@@ -100,6 +122,11 @@ void BM_OscilloscopePicture(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_FullBuild)->Arg(5000)->Arg(600000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PictureOnce)
+    ->ArgsProduct({{600000, 20000000}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_OrthogonalRedraw)
     ->ArgNames({"steps", "depth"})
     ->Args({5000, 0})

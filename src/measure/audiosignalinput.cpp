@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
+#include <utility>
+
 namespace vortella {
 
 AudioSignalInput::AudioSignalInput(QObject *parent) : SignalInput(parent)
@@ -56,6 +58,7 @@ bool AudioSignalInput::start(const QByteArray &deviceId)
         format.setChannelCount(2);
     }
     m_format = format;
+    m_decoder = PcmFrameDecoder(m_format);
     m_source = std::make_unique<QAudioSource>(m_device, m_format);
     // A block of 20 ms: the levels and the picture follow closely, the wake-ups stay few.
     m_source->setBufferSize(m_format.bytesForDuration(20000) * 4);
@@ -77,31 +80,25 @@ void AudioSignalInput::stop()
 {
     if (!m_source)
         return;
-    m_source->disconnect(this);
-    if (m_io)
-        m_io->disconnect(this);
-    m_source->stop();
-    m_source.reset();
-    m_io = nullptr;
+    // Stopped from here on, also for a handler of the last samples that starts again.
+    const std::unique_ptr<QAudioSource> source = std::move(m_source);
+    QIODevice *const io = std::exchange(m_io, nullptr);
+    source->disconnect(this);
+    if (io) {
+        io->disconnect(this);
+        // What the device still holds is the recording's end: it arrives before the stop.
+        const std::vector<float> rest = m_decoder.decode(io->readAll());
+        if (!rest.empty())
+            emit samplesArrived(rest);
+    }
+    source->stop();
 }
 
 void AudioSignalInput::readAvailable()
 {
     if (!m_io)
         return;
-    const QByteArray bytes = m_io->readAll();
-    const int channels = m_format.channelCount();
-    const int width = m_format.bytesPerSample();
-    if (channels < 1 || width < 1)
-        return;
-    const qsizetype frames = bytes.size() / (channels * width);
-    std::vector<float> interleaved(std::size_t(frames) * 2);
-    for (qsizetype f = 0; f < frames; ++f) {
-        const char *frame = bytes.constData() + f * channels * width;
-        for (int c = 0; c < 2; ++c)
-            interleaved[std::size_t(f) * 2 + c] =
-                m_format.normalizedSampleValue(frame + std::min(c, channels - 1) * width);
-    }
+    const std::vector<float> interleaved = m_decoder.decode(m_io->readAll());
     if (!interleaved.empty())
         emit samplesArrived(interleaved);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measure/pcmframedecoder.h"
 #include "measure/signalinput.h"
 
 #include <QAudioDevice>
@@ -37,6 +38,7 @@ private:
     QMediaDevices m_devices;
     QAudioDevice m_device;
     QAudioFormat m_format;
+    PcmFrameDecoder m_decoder;
     std::unique_ptr<QAudioSource> m_source;
     QIODevice *m_io = nullptr;
 };

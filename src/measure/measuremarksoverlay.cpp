@@ -79,8 +79,10 @@ void MeasureMarksOverlay::paintMarks(QPainter &painter, const measure::FigureMar
     if (marks.empty())
         return;
     const QSize size = m_picture->shownImage()->size();
-    measure::MarksPainter().paint(painter, marks, m_shown->scale, size,
-                                  m_shown->oscillations.A1, m_shown->oscillations.A2);
+    measure::MarksPainter marksPainter;
+    marksPainter.pixelScale = m_picture->overlayScale();
+    marksPainter.paint(painter, marks, m_shown->scale, size, m_shown->oscillations.A1,
+                       m_shown->oscillations.A2);
 }
 
 std::optional<QImage> MeasureMarksOverlay::paintedCopy() const
@@ -88,9 +90,16 @@ std::optional<QImage> MeasureMarksOverlay::paintedCopy() const
     if (absenceWhenOn() != Absence::None)
         return std::nullopt;
     QImage copy = m_picture->shownImage()->convertToFormat(QImage::Format_RGB32);
+    // The labels' type at the size the screen shows it, as on the overlay's layer.
+    const int dotsX = copy.dotsPerMeterX(), dotsY = copy.dotsPerMeterY();
+    const qreal scale = m_picture->overlayScale();
+    copy.setDotsPerMeterX(qRound(dotsX * scale));
+    copy.setDotsPerMeterY(qRound(dotsY * scale));
     QPainter painter(&copy);
     paintMarks(painter, measure::figureMarks(*m_readouts));
     painter.end();
+    copy.setDotsPerMeterX(dotsX);
+    copy.setDotsPerMeterY(dotsY);
     return copy;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/pointarray.h"
 
+#include <cstdint>
 #include <cstring>
 
 // Four packed points at a time as one vector per coordinate, for the loops compiled twice
@@ -16,6 +17,27 @@ static_assert(sizeof(PointF3) == 3 * sizeof(float), "points lie packed, three fl
 
 using F4 = float __attribute__((vector_size(16)));
 using D4 = double __attribute__((vector_size(32)));
+
+using I4 = std::int32_t __attribute__((vector_size(16)));
+using L4 = std::int64_t __attribute__((vector_size(32)));
+
+// Conversions lane by lane: GCC lowers __builtin_convertvector between vectors of different
+// widths in halves through memory here, where these give one instruction (vcvtps2pd,
+// vpmovsxdq) or a shuffle.
+[[gnu::always_inline]] inline D4 widen(F4 x)
+{
+    return D4{x[0], x[1], x[2], x[3]};
+}
+[[gnu::always_inline]] inline L4 widen(I4 x)
+{
+    return L4{x[0], x[1], x[2], x[3]};
+}
+// The low 32 bits of each lane.
+[[gnu::always_inline]] inline I4 narrow(L4 x)
+{
+    return I4{static_cast<std::int32_t>(x[0]), static_cast<std::int32_t>(x[1]),
+              static_cast<std::int32_t>(x[2]), static_cast<std::int32_t>(x[3])};
+}
 
 // Points i..i+3 as one vector per coordinate.
 struct Four
@@ -33,9 +55,9 @@ struct Four
     const F4 ab0 = __builtin_shufflevector(a, b, 0, 3, 6, 6);
     const F4 ab1 = __builtin_shufflevector(a, b, 1, 4, 7, 7);
     const F4 ab2 = __builtin_shufflevector(a, b, 2, 5, 5, 5);
-    return {__builtin_convertvector(__builtin_shufflevector(ab0, c, 0, 1, 2, 5), D4),
-            __builtin_convertvector(__builtin_shufflevector(ab1, c, 0, 1, 2, 6), D4),
-            __builtin_convertvector(__builtin_shufflevector(ab2, c, 0, 1, 4, 7), D4)};
+    return {widen(__builtin_shufflevector(ab0, c, 0, 1, 2, 5)),
+            widen(__builtin_shufflevector(ab1, c, 0, 1, 2, 6)),
+            widen(__builtin_shufflevector(ab2, c, 0, 1, 4, 7))};
 }
 
 // The four points of three coordinate vectors, each rounded to float, stored packed.

@@ -153,7 +153,7 @@ namespace {
         const fourpoints::Four p = fourpoints::load(from + i);
         D4 t = p.c0;
         if (r.centring.on)
-            t = __builtin_convertvector(__builtin_convertvector((t - middle) * scale, F4), D4);
+            t = fourpoints::widen(__builtin_convertvector((t - middle) * scale, F4));
         const D4 a = p.c1, b = p.c2;
         const D4 u = a * ca - t * sa;
         const D4 v = a * sa + t * ca;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <utility>
 
 namespace vortella {
 
@@ -44,25 +46,58 @@ double largestValue(double A)
     return most < std::numeric_limits<float>::max() ? most : std::numeric_limits<double>::infinity();
 }
 
-// Whether no point with |a1| <= a1max, |a2| <= a2max and a centred time in `t` can lie outside
-// the range r. Comparisons with NaN are false: then the block is measured.
-bool staysInside(const ExtentRange &r, const ExtentRange::Trig &g, double a1max, double a2max,
+// The values float(A * sin(w t + fi)) the sampling gives for times t from ta to tb: from the
+// sines at both ends, or a crest or trough between them, with room for the roundings of the
+// sampling's argument, its sine and its float; the whole range of the amplitude where the
+// angle is large, not finite or sweeps more than a radian.
+Interval sampledRange(double A, double w, double fi, double ta, double tb)
+{
+    const double most = largestValue(A);
+    const Interval all{-most, most};
+    double lo = w * ta + fi, hi = w * tb + fi;
+    if (lo > hi)
+        std::swap(lo, hi);
+    if (!(lo >= -1e6 && hi <= 1e6 && hi - lo <= 1) || std::isinf(most))
+        return all;
+    const double pad = 0x1p-30 * (1 + std::fabs(lo) + std::fabs(hi));
+    lo -= pad;
+    hi += pad;
+    double smin = std::min(std::sin(lo), std::sin(hi)), smax = std::max(std::sin(lo), std::sin(hi));
+    // The crests and troughs pi/2 + j pi near the interval (it is shorter than pi).
+    const double pi = std::numbers::pi;
+    const double first = std::floor((lo - pi / 2) / pi) - 1;
+    for (double j = first; j <= first + 3; ++j) {
+        const double at = pi / 2 + j * pi;
+        if (at < lo - 1e-9 || at > hi + 1e-9)
+            continue;
+        if (std::fmod(j, 2.0) == 0)
+            smax = 1;
+        else
+            smin = -1;
+    }
+    smin -= 1e-12;
+    smax += 1e-12;
+    const double p = A * smin, q = A * smax;
+    const double room = std::fabs(A) * 0x1p-22;
+    return {std::max(std::min(p, q) - room, -most), std::min(std::max(p, q) + room, most)};
+}
+
+// Whether no point with a1, a2 and the centred time in the given intervals can lie outside the
+// range r. Comparisons with NaN are false: then the block is measured.
+bool staysInside(const ExtentRange &r, const ExtentRange::Trig &g, Interval a1, Interval a2,
                  Interval t)
 {
     // u = a1 ca - t sa
-    const Interval ts = times(t, g.sa);
-    const double a1c = a1max * std::fabs(g.ca);
-    const double uRoom = (a1c + magnitude(ts)) * kRoom;
-    const double uhi = a1c - ts.lo + uRoom, ulo = -a1c - ts.hi - uRoom;
+    const Interval ac = times(a1, g.ca), ts = times(t, g.sa);
+    const double uRoom = (magnitude(ac) + magnitude(ts)) * kRoom;
+    const double uhi = ac.hi - ts.lo + uRoom, ulo = ac.lo - ts.hi - uRoom;
     // v = a1 sa + t ca, y = a2 cb + v sb
-    const Interval tc = times(t, g.ca);
-    const double a1s = a1max * std::fabs(g.sa);
-    const double vRoom = (a1s + magnitude(tc)) * kRoom;
-    const Interval v{-a1s + tc.lo - vRoom, a1s + tc.hi + vRoom};
-    const Interval vs = times(v, g.sb);
-    const double a2c = a2max * std::fabs(g.cb);
-    const double yRoom = (a2c + magnitude(vs)) * kRoom;
-    const double yhi = a2c + vs.hi + yRoom, ylo = -a2c + vs.lo - yRoom;
+    const Interval as = times(a1, g.sa), tc = times(t, g.ca);
+    const double vRoom = (magnitude(as) + magnitude(tc)) * kRoom;
+    const Interval v{as.lo + tc.lo - vRoom, as.hi + tc.hi + vRoom};
+    const Interval bc = times(a2, g.cb), vs = times(v, g.sb);
+    const double yRoom = (magnitude(bc) + magnitude(vs)) * kRoom;
+    const double yhi = bc.hi + vs.hi + yRoom, ylo = bc.lo + vs.lo - yRoom;
     return uhi <= r.xmax && ulo >= r.xmin && yhi <= r.ymax && ylo >= r.ymin;
 }
 
@@ -71,19 +106,19 @@ void measurePart(const ModelState &m, const ExtentRange::Trig &trig,
                  const TimeCentring &centring, const RunningTimes &times, std::size_t from,
                  std::size_t to, ExtentRange &r)
 {
-    const double a1max = largestValue(m.A1), a2max = largestValue(m.A2);
-    const double tmin = m.tmin;
     SampleStream stream(m, from, to, times.at(from));
     PointF3 points[SampleStream::kBlock];
     while (stream.next()) {
         const std::size_t count = stream.count();
         // The running time only grows (or only falls) from point to point, and so do the time
-        // offsets and their centred values: the block's lie between its first point's and
-        // those of the point after it.
-        const double c0 = centring(stream.dt()[0]);
-        const double c1 = centring(static_cast<float>(stream.time() - tmin));
+        // offsets, their centred values and the sines' angles: the block's lie between its
+        // first point's and its last one's.
+        const double ta = stream.times()[0], tb = stream.times()[count - 1];
+        const double c0 = centring(stream.dt()[0]), c1 = centring(stream.dt()[count - 1]);
         if (!std::isnan(c0) && !std::isnan(c1)
-            && staysInside(r, trig, a1max, a2max, {std::min(c0, c1), std::max(c0, c1)}))
+            && staysInside(r, trig, sampledRange(m.A1, m.w1, m.fi1, ta, tb),
+                           sampledRange(m.A2, m.w2, m.fi2, ta, tb),
+                           {std::min(c0, c1), std::max(c0, c1)}))
             continue;
         stream.sample();
         const float *dt = stream.dt(), *a1 = stream.a1(), *a2 = stream.a2();

@@ -146,31 +146,69 @@ void DepthPass::deposit(int curve, std::int64_t x, std::int64_t y, float d)
     }
 }
 
-void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
-                           const PointF3 *points, std::int32_t count, int depthAxis)
+std::size_t DepthPass::spareCount() const
 {
-    if (!curveShown(m_ctx.curves, curve))
-        return;
-    if (dotCells() > 1) {
-        for (std::int32_t i = 0; i < count; ++i)
-            deposit(curve, xs[i], ys[i], points[i][depthAxis]);
-        return;
-    }
-    // Single dots: deposit's rule with its invariants kept out of the loop.
     if (m_width < 0 || m_height < 0)
-        return;  // no cell inside
-    float *buffer = m_buffers.curve(curve);
+        return 0;
+    return (static_cast<std::size_t>(m_width) + 1) * (static_cast<std::size_t>(m_height) + 1);
+}
+
+std::unique_ptr<float[]> DepthPass::spareCells() const
+{
+    const std::size_t cells = spareCount();
+    std::unique_ptr<float[]> spare(new float[cells == 0 ? 1 : cells]);
+    std::fill(spare.get(), spare.get() + cells, DepthBuffers::kEmpty);
+    return spare;
+}
+
+void DepthPass::depositRunInto(float *cells, int curve, const std::int32_t *xs,
+                               const std::int32_t *ys, const float *depths, std::size_t stride,
+                               std::int32_t count, bool spare) const
+{
+    if (!curveShown(m_ctx.curves, curve) || m_width < 0 || m_height < 0)
+        return;
     const auto lastX = static_cast<std::uint32_t>(m_width), lastY = static_cast<std::uint32_t>(m_height);
+    // A spare buffer holds the picture's cells only, column by column.
+    const std::size_t rows = spare ? lastY + std::size_t(1) : static_cast<std::size_t>(m_buffers.rows());
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t x = xs[i], y = ys[i];
         if (x < 0 || y < 0 || static_cast<std::uint32_t>(x) > lastX
             || static_cast<std::uint32_t>(y) > lastY)
             continue;
-        float &own = buffer[m_buffers.cell(x, y)];
-        const float d = points[i][depthAxis];
+        float &own = cells[static_cast<std::size_t>(x) * rows + static_cast<std::size_t>(y)];
+        const float d = depths[static_cast<std::size_t>(i) * stride];
         if (own > d)
             own = d;
     }
+}
+
+void DepthPass::joinSpare(int curve, const float *cells)
+{
+    if (m_width < 0 || m_height < 0)
+        return;
+    float *buffer = m_buffers.curve(curve);
+    const std::size_t rows = static_cast<std::size_t>(m_height) + 1;
+    for (std::int32_t x = 0; x <= m_width; ++x) {
+        float *column = buffer + m_buffers.cell(x, 0);
+        const float *from = cells + static_cast<std::size_t>(x) * rows;
+        for (std::size_t y = 0; y < rows; ++y)
+            if (column[y] > from[y])
+                column[y] = from[y];
+    }
+}
+
+void DepthPass::depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
+                           const float *depths, std::size_t stride, std::int32_t count)
+{
+    if (!curveShown(m_ctx.curves, curve))
+        return;
+    if (dotCells() > 1) {
+        for (std::int32_t i = 0; i < count; ++i)
+            deposit(curve, xs[i], ys[i], depths[static_cast<std::size_t>(i) * stride]);
+        return;
+    }
+    // Single dots: deposit's rule with its invariants kept out of the loop.
+    depositRunInto(m_buffers.curve(curve), curve, xs, ys, depths, stride, count, false);
 }
 
 DepthPass::Palette DepthPass::palette() const

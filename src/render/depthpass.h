@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace vortella {
 
@@ -36,9 +37,28 @@ public:
     void deposit(int curve, std::int64_t x, std::int64_t y, float d);
 
     // The points of one curve in a row: point i at (xs[i], ys[i]) with the depth
-    // points[i][depthAxis].
+    // points[i][depthAxis], or depths[i * stride].
     void depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
-                    const PointF3 *points, std::int32_t count, int depthAxis);
+                    const PointF3 *points, std::int32_t count, int depthAxis)
+    {
+        depositRun(curve, xs, ys, reinterpret_cast<const float *>(points) + depthAxis, 3, count);
+    }
+    void depositRun(int curve, const std::int32_t *xs, const std::int32_t *ys,
+                    const float *depths, std::size_t stride, std::int32_t count);
+
+    // Whether every dot is one cell: then a cell's depth is the least deposited in it whatever
+    // the order, and points deposited apart (spare cells, on another core) can be joined.
+    bool singleDots() const { return dotCells() == 1; }
+    // Empty spare cells for one curve: the picture's cells, columns 0..W of rows 0..H.
+    std::unique_ptr<float[]> spareCells() const;
+    // depositRun's single dots of curve `curve` into its spare cells.
+    void depositRunInto(float *spare, int curve, const std::int32_t *xs, const std::int32_t *ys,
+                        const float *depths, std::size_t stride, std::int32_t count) const
+    {
+        depositRunInto(spare, curve, xs, ys, depths, stride, count, true);
+    }
+    // Each cell of the curve's buffer takes the spare cell's depth where that is less.
+    void joinSpare(int curve, const float *cells);
 
     // The drawings pump messages before every this many samples.
     static constexpr std::int32_t kPumpPoints = 1000;
@@ -50,6 +70,11 @@ public:
 
 private:
     struct Palette;
+    std::size_t spareCount() const;
+    // Into the buffer of a curve, or into spare cells.
+    void depositRunInto(float *cells, int curve, const std::int32_t *xs, const std::int32_t *ys,
+                        const float *depths, std::size_t stride, std::int32_t count,
+                        bool spare) const;
     Palette palette() const;
     // The side of a dot's block of cells: 1, 2 or 3 (single, double, triple) in device pixels.
     int dotCells() const;

@@ -14,8 +14,10 @@ namespace {
 
 using fourpoints::D4;
 using fourpoints::Four;
-using L4 = std::int64_t __attribute__((vector_size(32)));
-using I4 = std::int32_t __attribute__((vector_size(16)));
+using fourpoints::I4;
+using fourpoints::L4;
+using fourpoints::narrow;
+using fourpoints::widen;
 
 [[gnu::always_inline]] inline D4 magnitude(D4 x)
 {
@@ -32,9 +34,23 @@ using I4 = std::int32_t __attribute__((vector_size(16)));
     constexpr double shifter = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to whole
     const D4 shifted = x + shifter;                 // nearest, halves to even, in the low bits
     const D4 off = magnitude(x - (shifted - shifter));
-    whole = __builtin_convertvector(
-        __builtin_convertvector(reinterpret_cast<L4>(shifted), I4), L4);
+    whole = widen(narrow(reinterpret_cast<L4>(shifted)));
     return (magnitude(x) < 268435456.0) & (off < 0.5 - 1.0 / 1048576);
+}
+
+// nearestFour with the whole numbers left in 32 bits, as they are stored.
+[[gnu::always_inline]] inline L4 nearestFourNarrow(D4 x, I4 &whole)
+{
+    constexpr double shifter = 6755399441055744.0;
+    const D4 shifted = x + shifter;
+    const D4 off = magnitude(x - (shifted - shifter));
+    whole = narrow(reinterpret_cast<L4>(shifted));
+    return (magnitude(x) < 268435456.0) & (off < 0.5 - 1.0 / 1048576);
+}
+
+[[gnu::always_inline]] inline void storeNarrow(std::int32_t *to, I4 values)
+{
+    std::memcpy(to, &values, sizeof values);
 }
 
 [[gnu::always_inline]] inline bool allSet(L4 ok)
@@ -44,8 +60,8 @@ using I4 = std::int32_t __attribute__((vector_size(16)));
 
 [[gnu::always_inline]] inline void storeFour(std::int32_t *to, L4 values)
 {
-    const I4 narrow = __builtin_convertvector(values, I4);
-    std::memcpy(to, &narrow, sizeof narrow);
+    const I4 low = narrow(values);
+    std::memcpy(to, &low, sizeof low);
 }
 
 [[gnu::always_inline]] inline L4 heldFar(L4 v)
@@ -136,7 +152,7 @@ using F4 = fourpoints::F4;
 {
     F4 x;
     std::memcpy(&x, v, sizeof x);
-    return __builtin_convertvector(x, D4);
+    return widen(x);
 }
 
 [[gnu::always_inline]] inline void dimetricCurvePixelsBody(
@@ -201,12 +217,38 @@ using F4 = fourpoints::F4;
 
 [[gnu::always_inline]] inline D4 roundedFour(D4 v)
 {
-    return __builtin_convertvector(__builtin_convertvector(v, F4), D4);
+    return widen(__builtin_convertvector(v, F4));
+}
+
+// Sample i's three points turned one by one, as Rotation::apply turns its last points, and
+// rounded in extended precision.
+void orthogonalSamplePixels(const float *dt, const float *a1, const float *a2, std::size_t i,
+                            const Rotation &r, long double cx, long double cy,
+                            std::int32_t *const across[2], std::int32_t *const up[3],
+                            float *const *depths)
+{
+    const PointF3 points[3] = {{dt[i], a1[i], 0.0f}, {dt[i], 0.0f, a2[i]}, {dt[i], a1[i], a2[i]}};
+    PointF3 turned[3];
+    r.apply(points, turned, 3);
+    across[0][i] = nearestPixel(cx - turned[0][0]);
+    across[1][i] = nearestPixel(cx - turned[1][0]);
+    for (int c = 0; c < 3; ++c) {
+        up[c][i] = nearestPixel(cy - turned[c][1]);
+        if (depths)
+            depths[c][i] = turned[c][2];
+    }
+}
+
+[[gnu::always_inline]] inline void storeFloats(float *to, D4 values)
+{
+    const F4 narrowed = __builtin_convertvector(values, F4);
+    std::memcpy(to, &narrowed, sizeof narrowed);
 }
 
 [[gnu::always_inline]] inline void orthogonalCurvePixelsBody(
     const float *dt, const float *a1, const float *a2, std::size_t count, const Rotation &r,
-    long double cx, long double cy, std::int32_t *const across[2], std::int32_t *const up[3])
+    long double cx, long double cy, std::int32_t *const across[2], std::int32_t *const up[3],
+    float *const *depths)
 {
     // Rotation::apply's operations in its order, on the three points of a sample: the first
     // and the third share their a1 and time, so their u and v.
@@ -230,60 +272,51 @@ using F4 = fourpoints::F4;
         const D4 v2 = zero * sa + t * ca;
         const D4 w2 = b * cb + v2 * sb;
         const D4 w3 = b * cb + v1 * sb;
+        if (depths) {
+            const D4 nb = -b;
+            storeFloats(depths[0] + i, (-zero * sb + v1 * cb) * s);
+            storeFloats(depths[1] + i, (nb * sb + v2 * cb) * s);
+            storeFloats(depths[2] + i, (nb * sb + v1 * cb) * s);
+        }
         const D4 U1 = roundedFour(u1 * s), U2 = roundedFour(u2 * s);
         const D4 W1 = roundedFour(w1 * s), W2 = roundedFour(w2 * s), W3 = roundedFour(w3 * s);
-        L4 x1, x2, y1, y2, y3;
-        const L4 ok1 = nearestFour(vcx - U1, x1), ok2 = nearestFour(vcx - U2, x2);
-        const L4 ok3 = nearestFour(vcy - W1, y1), ok4 = nearestFour(vcy - W2, y2);
-        const L4 ok5 = nearestFour(vcy - W3, y3);
-        storeFour(across[0] + i, x1);
-        storeFour(across[1] + i, x2);
-        storeFour(up[0] + i, y1);
-        storeFour(up[1] + i, y2);
-        storeFour(up[2] + i, y3);
-        if (!allSet(ok1 & ok2 & ok3 & ok4 & ok5)) [[unlikely]] {
-            for (std::size_t j = 0; j < 4; ++j) {
-                if (ok1[j] == 0)
-                    across[0][i + j] = nearestPixel(cx - static_cast<float>(U1[j]));
-                if (ok2[j] == 0)
-                    across[1][i + j] = nearestPixel(cx - static_cast<float>(U2[j]));
-                if (ok3[j] == 0)
-                    up[0][i + j] = nearestPixel(cy - static_cast<float>(W1[j]));
-                if (ok4[j] == 0)
-                    up[1][i + j] = nearestPixel(cy - static_cast<float>(W2[j]));
-                if (ok5[j] == 0)
-                    up[2][i + j] = nearestPixel(cy - static_cast<float>(W3[j]));
-            }
+        I4 x1, x2, y1, y2, y3;
+        const L4 ok1 = nearestFourNarrow(vcx - U1, x1), ok2 = nearestFourNarrow(vcx - U2, x2);
+        const L4 ok3 = nearestFourNarrow(vcy - W1, y1), ok4 = nearestFourNarrow(vcy - W2, y2);
+        const L4 ok5 = nearestFourNarrow(vcy - W3, y3);
+        storeNarrow(across[0] + i, x1);
+        storeNarrow(across[1] + i, x2);
+        storeNarrow(up[0] + i, y1);
+        storeNarrow(up[1] + i, y2);
+        storeNarrow(up[2] + i, y3);
+        // A lane that a value of is not decided is done again as the last samples are: its
+        // vectors need not be kept for it.
+        const L4 ok = ok1 & ok2 & ok3 & ok4 & ok5;
+        if (!allSet(ok)) [[unlikely]] {
+            for (std::size_t j = 0; j < 4; ++j)
+                if (ok[j] == 0)
+                    orthogonalSamplePixels(dt, a1, a2, i + j, r, cx, cy, across, up, depths);
         }
     }
-    // The last few samples: each point turned as Rotation::apply turns its last points.
-    for (; i < count; ++i) {
-        const PointF3 points[3] = {{dt[i], a1[i], 0.0f}, {dt[i], 0.0f, a2[i]},
-                                   {dt[i], a1[i], a2[i]}};
-        PointF3 turned[3];
-        r.apply(points, turned, 3);
-        across[0][i] = nearestPixel(cx - turned[0][0]);
-        across[1][i] = nearestPixel(cx - turned[1][0]);
-        for (int c = 0; c < 3; ++c)
-            up[c][i] = nearestPixel(cy - turned[c][1]);
-    }
+    for (; i < count; ++i)
+        orthogonalSamplePixels(dt, a1, a2, i, r, cx, cy, across, up, depths);
 }
 
 VORTELLA_AVX2_TARGET void orthogonalCurvePixelsAvx2(const float *dt, const float *a1,
                                                     const float *a2, std::size_t count,
                                                     const Rotation &r, long double cx,
                                                     long double cy, std::int32_t *const across[2],
-                                                    std::int32_t *const up[3])
+                                                    std::int32_t *const up[3], float *const *depths)
 {
-    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up);
+    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up, depths);
 }
 
 void orthogonalCurvePixelsBaseline(const float *dt, const float *a1, const float *a2,
                                    std::size_t count, const Rotation &r, long double cx,
                                    long double cy, std::int32_t *const across[2],
-                                   std::int32_t *const up[3])
+                                   std::int32_t *const up[3], float *const *depths)
 {
-    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up);
+    orthogonalCurvePixelsBody(dt, a1, a2, count, r, cx, cy, across, up, depths);
 }
 
 VORTELLA_AVX2_TARGET void dimetricCurvePixelsAvx2(const float *x, const float *y1,
@@ -323,14 +356,14 @@ void dimetricCurvePixelsBaseline(const float *x, const float *y1, const float *y
     for (; i + 4 <= count; i += 4) {
         F4 x4;
         std::memcpy(&x4, v + i, sizeof x4);
-        const D4 x = __builtin_convertvector(x4, D4);
+        const D4 x = widen(x4);
         const D4 d = x * h + x * l;
         const D4 m = magnitude(d);
         const F4 below = __builtin_convertvector(d - m * room, F4);
         const F4 above = __builtin_convertvector(d + m * room, F4);
         std::memcpy(out + i, &below, sizeof below);
         const L4 ok = (m > least) & (m < most)
-            & __builtin_convertvector(below == above, L4);
+            & widen(below == above);
         if (!allSet(ok)) [[unlikely]] {
             for (std::size_t j = i; j < i + 4; ++j)
                 if (ok[j - i] == 0)
@@ -395,12 +428,13 @@ void dimetricCurvePixels(const float *x, const float *y1, const float *y2, float
 
 void orthogonalCurvePixels(const float *dt, const float *a1, const float *a2, std::size_t count,
                            const Rotation &turn, long double cx, long double cy,
-                           std::int32_t *const across[2], std::int32_t *const up[3])
+                           std::int32_t *const across[2], std::int32_t *const up[3],
+                           float *const *depths)
 {
     if (vectorLevel() == VectorLevel::Avx2)
-        orthogonalCurvePixelsAvx2(dt, a1, a2, count, turn, cx, cy, across, up);
+        orthogonalCurvePixelsAvx2(dt, a1, a2, count, turn, cx, cy, across, up, depths);
     else
-        orthogonalCurvePixelsBaseline(dt, a1, a2, count, turn, cx, cy, across, up);
+        orthogonalCurvePixelsBaseline(dt, a1, a2, count, turn, cx, cy, across, up, depths);
 }
 
 void scaleExtended(const float *v, std::size_t count, double factor, float *out)

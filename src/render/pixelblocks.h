@@ -40,10 +40,12 @@ void dimetricCurvePixels(const float *x, const float *y1, const float *y2, float
 // The pixels of the three orthogonal curves of one sampling at once, their points being
 // (dt, a1, 0), (dt, 0, a2) and (dt, a1, a2), turned by `turn` as Rotation::apply turns them,
 // each exactly as offsetPixels gives it for the turned point: the first and the third curve
-// share their columns (into across[0]), across[1] takes the second's, up[c] curve c's rows.
+// share their columns (into across[0]), across[1] takes the second's, up[c] curve c's rows;
+// with `depths`, depths[c] curve c's turned depths.
 void orthogonalCurvePixels(const float *dt, const float *a1, const float *a2, std::size_t count,
                            const Rotation &turn, long double cx, long double cy,
-                           std::int32_t *const across[2], std::int32_t *const up[3]);
+                           std::int32_t *const across[2], std::int32_t *const up[3],
+                           float *const *depths = nullptr);
 
 // out[i] = float(v[i] * factor), the product formed in extended precision (as the dimetric
 // picture scales its points): in double arithmetic from the factor in two parts of 29 and 24

@@ -26,13 +26,16 @@ constexpr std::size_t kBlock = SampleStream::kBlock;
 // Below this many points the curves stay on one core.
 constexpr std::size_t kParallelPoints = 20000;
 
-// One part's block: the points of the three curves (for their depths) and their pixels, curve
-// c's at xs[c] and ys[c], which may be another curve's where they are the same.
+// One part's block: the scaled values of its samples, the depths and pixels of the three
+// curves, curve c's at xs[c], ys[c] and depths[c], which may be another curve's where they are
+// the same.
 struct Block
 {
-    PointF3 points[3][kBlock];
-    std::int32_t values[6][kBlock];
+    float scaled[3][kBlock];
+    float depthValues[3][kBlock];
+    std::int32_t values[5][kBlock];
     const std::int32_t *xs[3], *ys[3];
+    const float *depths[3];
 };
 
 // Where a part of the points begins: its first point only places the pens (lead 1), or is
@@ -118,35 +121,70 @@ void drawPlain(Canvas &canvas, DrawContext &ctx, std::size_t leadAtStart, TimeAt
     CurveLayers::lay(canvas, colors, all, count);
 }
 
-// The depth-ordered curves, on this core: each shown curve's points deposited with their
-// depth (coordinate depthAxis), then the picture composed.
-template<class Transform>
+// The depth-ordered curves: each shown curve's points deposited with their depth, then the
+// picture composed. transform(stream, block) samples the block and fills the depths and
+// pixels of the curves. On both cores single dots are
+// deposited in halves of the points, the second half into spare cells joined afterwards (a
+// cell keeps the least depth whatever the order); larger dots, whose deposits depend on the
+// order of a curve's points, by curves, each core sampling every point.
+template<class TimeAt, class Transform>
 void drawDepth(Canvas &canvas, DrawContext &ctx, std::int32_t width, std::int32_t height,
-               int depthAxis, Transform transform)
+               TimeAt timeAt, Transform transform)
 {
     const ModelState &m = ctx.model;
     DepthPass pass(canvas, ctx, width, height);
     if (!pass.reset())
         return;
     const std::size_t N = static_cast<std::size_t>(m.stepCount) + 1;
-    const auto block = std::make_unique<Block>();
-    SampleStream stream(m, 0, N, m.tmin);
-    while (stream.next()) {
-        transform(stream, *block);
-        const std::int32_t n = static_cast<std::int32_t>(stream.count());
+    bool shown[3];
+    int shownCount = 0;
+    for (int c = 0; c < 3; ++c)
+        shownCount += shown[c] = curveShown(ctx.curves, c);
+    const auto deposit = [&](std::size_t from, std::size_t to, const bool (&wanted)[3],
+                             float *const *spare) {
+        const auto block = std::make_unique<Block>();
+        SampleStream stream(m, from, to, timeAt(from));
+        while (stream.next()) {
+            transform(stream, *block);
+            const std::int32_t n = static_cast<std::int32_t>(stream.count());
+            for (int c = 0; c < 3; ++c) {
+                if (!wanted[c])
+                    continue;
+                if (spare)
+                    pass.depositRunInto(spare[c], c, block->xs[c], block->ys[c],
+                                        block->depths[c], 1, n);
+                else
+                    pass.depositRun(c, block->xs[c], block->ys[c], block->depths[c], 1, n);
+            }
+        }
+    };
+    const bool two = N >= kParallelPoints && SecondCore::available();
+    if (two && pass.singleDots()) {
+        std::unique_ptr<float[]> cells[3];
+        float *spare[3] = {};
         for (int c = 0; c < 3; ++c)
-            pass.depositRun(c, block->xs[c], block->ys[c], block->points[c], n, depthAxis);
+            if (shown[c])
+                spare[c] = (cells[c] = pass.spareCells()).get();
+        const std::size_t split = N / 2;
+        SecondCore::run([&] { deposit(0, split, shown, nullptr); },
+                        [&] { deposit(split, N, shown, spare); });
+        for (int c = 0; c < 3; ++c)
+            if (shown[c])
+                pass.joinSpare(c, spare[c]);
+    } else if (two && shownCount > 1) {
+        // The first shown curve here, the others there.
+        bool first[3] = {}, others[3] = {};
+        bool taken = false;
+        for (int c = 0; c < 3; ++c) {
+            (taken ? others : first)[c] = shown[c];
+            taken = taken || shown[c];
+        }
+        SecondCore::run([&] { deposit(0, N, first, nullptr); },
+                        [&] { deposit(0, N, others, nullptr); });
+    } else {
+        deposit(0, N, shown, nullptr);
     }
     pass.compose();
-}
-
-// Each curve's pixels from values[c] (columns) and values[3 + c] (rows).
-void ownPixels(Block &b)
-{
-    for (int c = 0; c < 3; ++c) {
-        b.xs[c] = b.values[c];
-        b.ys[c] = b.values[3 + c];
-    }
 }
 
 } // namespace
@@ -163,45 +201,30 @@ void drawStreamedDimetricCurves(Canvas &canvas, DrawContext &ctx, std::int32_t w
     const double timeScale = m.dimTimeScale, scale = m.dimScale;
     const float zero = static_cast<float>(0.0f * static_cast<LD>(scale));
     const std::int32_t nearX = m.nearX, nearY = m.nearY;
-    const CurveSwitches shown = ctx.curves;
     // Scaled as drawDimetric scales the arrays: the time by the time scale, a1 and a2 by the
-    // scale, the missing coordinate of a1 and a2 alone being a scaled zero.
-    const auto scaled = [=](SampleStream &s, float *x, float *y1, float *y2) {
+    // scale, the missing coordinate of a1 and a2 alone being a scaled zero. The depth of a
+    // point is its scaled time.
+    const auto transform = [=](SampleStream &s, Block &b) {
         s.sample();
-        scaleExtended(s.dt(), s.count(), timeScale, x);
-        scaleExtended(s.a1(), s.count(), scale, y1);
-        scaleExtended(s.a2(), s.count(), scale, y2);
+        const std::size_t n = s.count();
+        float *const x = b.scaled[0], *const y1 = b.scaled[1], *const y2 = b.scaled[2];
+        scaleExtended(s.dt(), n, timeScale, x);
+        scaleExtended(s.a1(), n, scale, y1);
+        scaleExtended(s.a2(), n, scale, y2);
+        std::int32_t *const across[2] = {b.values[0], b.values[1]};
+        std::int32_t *const up[2] = {b.values[2], b.values[3]};
+        dimetricCurvePixels(x, y1, y2, zero, n, q, nearX, nearY, across, up);
+        b.xs[0] = b.xs[2] = across[0];
+        b.xs[1] = across[1];
+        b.ys[0] = up[0];
+        b.ys[1] = b.ys[2] = up[1];
+        b.depths[0] = b.depths[1] = b.depths[2] = x;
     };
-    if (depth) {
-        drawDepth(canvas, ctx, width, height, 0, [=](SampleStream &s, Block &b) {
-            const std::size_t n = s.count();
-            float x[kBlock], y1[kBlock], y2[kBlock];
-            scaled(s, x, y1, y2);
-            for (std::size_t j = 0; j < n; ++j) {
-                b.points[0][j] = {x[j], y1[j], zero};
-                b.points[1][j] = {x[j], zero, y2[j]};
-                b.points[2][j] = {x[j], y1[j], y2[j]};
-            }
-            ownPixels(b);
-            for (int c = 0; c < 3; ++c)
-                if (curveShown(shown, c))
-                    dimetricPixels(b.points[c], n, q, nearX, nearY, b.values[c], b.values[3 + c]);
-        });
-        return;
-    }
-    drawPlain(
-        canvas, ctx, 0, [&m](std::size_t i) { return advanceTime(m.tmin, m.step, i); },
-        [=](SampleStream &s, Block &b) {
-            float x[kBlock], y1[kBlock], y2[kBlock];
-            scaled(s, x, y1, y2);
-            std::int32_t *const across[2] = {b.values[0], b.values[1]};
-            std::int32_t *const up[2] = {b.values[2], b.values[3]};
-            dimetricCurvePixels(x, y1, y2, zero, s.count(), q, nearX, nearY, across, up);
-            b.xs[0] = b.xs[2] = across[0];
-            b.xs[1] = across[1];
-            b.ys[0] = up[0];
-            b.ys[1] = b.ys[2] = up[1];
-        });
+    const auto timeAt = [&m](std::size_t i) { return advanceTime(m.tmin, m.step, i); };
+    if (depth)
+        drawDepth(canvas, ctx, width, height, timeAt, transform);
+    else
+        drawPlain(canvas, ctx, 0, timeAt, transform);
 }
 
 void drawStreamedOrthogonalCurves(Canvas &canvas, DrawContext &ctx, const Rotation &rotation,
@@ -212,40 +235,27 @@ void drawStreamedOrthogonalCurves(Canvas &canvas, DrawContext &ctx, const Rotati
     if (m.stepCount < 0)
         return;
     const LD cx = width / 2.0L, cy = height / 2.0L;
-    const CurveSwitches shown = ctx.curves;
     const Rotation turn = rotation;
-    if (ctx.mode.depthOrdered) {
-        drawDepth(canvas, ctx, width, height, 2, [=](SampleStream &s, Block &b) {
-            const std::size_t n = s.count();
-            s.sample();
-            const float *dt = s.dt(), *a1 = s.a1(), *a2 = s.a2();
-            for (std::size_t j = 0; j < n; ++j) {
-                b.points[0][j] = {dt[j], a1[j], 0.0f};
-                b.points[1][j] = {dt[j], 0.0f, a2[j]};
-                b.points[2][j] = {dt[j], a1[j], a2[j]};
-            }
-            ownPixels(b);
-            for (int c = 0; c < 3; ++c) {
-                if (!curveShown(shown, c))
-                    continue;
-                turn.apply(b.points[c], b.points[c], n);
-                offsetPixels(b.points[c], n, cx, cy, b.values[c], b.values[3 + c]);
-            }
-        });
-        return;
-    }
-    drawPlain(canvas, ctx, 1, [&times](std::size_t i) { return times.at(i); },
-              [=](SampleStream &s, Block &b) {
-                  s.sample();
-                  std::int32_t *const across[2] = {b.values[0], b.values[1]};
-                  std::int32_t *const up[3] = {b.values[2], b.values[3], b.values[4]};
-                  orthogonalCurvePixels(s.dt(), s.a1(), s.a2(), s.count(), turn, cx, cy, across,
-                                        up);
-                  b.xs[0] = b.xs[2] = across[0];
-                  b.xs[1] = across[1];
-                  for (int c = 0; c < 3; ++c)
-                      b.ys[c] = up[c];
-              });
+    const bool depth = ctx.mode.depthOrdered;
+    const auto transform = [=](SampleStream &s, Block &b) {
+        s.sample();
+        std::int32_t *const across[2] = {b.values[0], b.values[1]};
+        std::int32_t *const up[3] = {b.values[2], b.values[3], b.values[4]};
+        float *const depths[3] = {b.depthValues[0], b.depthValues[1], b.depthValues[2]};
+        orthogonalCurvePixels(s.dt(), s.a1(), s.a2(), s.count(), turn, cx, cy, across, up,
+                              depth ? depths : nullptr);
+        b.xs[0] = b.xs[2] = across[0];
+        b.xs[1] = across[1];
+        for (int c = 0; c < 3; ++c) {
+            b.ys[c] = up[c];
+            b.depths[c] = depths[c];
+        }
+    };
+    const auto timeAt = [&times](std::size_t i) { return times.at(i); };
+    if (depth)
+        drawDepth(canvas, ctx, width, height, timeAt, transform);
+    else
+        drawPlain(canvas, ctx, 1, timeAt, transform);
 }
 
 } // namespace vortella

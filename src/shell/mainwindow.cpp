@@ -16,6 +16,9 @@
 #include "shell/core/viewfields.h"
 #include "shell/core/windowgrowth.h"
 #include "render/dimetricrenderer.h"
+#include "render/drawcontext.h"
+#include "render/drawingmode.h"
+#include "render/orthogonalrenderer.h"
 #include "base/handlerguard.h"
 
 #include <QCheckBox>
@@ -207,8 +210,11 @@ void MainWindow::redrawAfterResize()
         ModelState &m = m_session.model();
         if (!m.dataReady)
             return;
-        // Not inside a build or another drawing: tried again once it has ended.
-        if (m_redrawingResized || m_stopButton->isVisible()) {
+        // Not inside a build, another drawing, an oscilloscope's trace (which locks the view
+        // controls while it runs) or a sweep's frames (which draw both pictures at their size
+        // themselves): tried again once it has ended.
+        if (m_redrawingResized || m_stopButton->isVisible() || m_viewControlsLocked
+            || m_session.sweep().savedModelHeld) {
             m_resizeRedrawTimer->start();
             return;
         }
@@ -217,9 +223,7 @@ void MainWindow::redrawAfterResize()
             return image && image->size() != picture->pixelSize();
         };
         const bool dimetric = stale(m_dimetricPicture);
-        // The oscilloscope's trace has no one picture to draw again.
-        const bool orthogonal =
-            stale(m_orthogonalPicture) && !m_session.drawContext().mode.oscilloscope;
+        const bool orthogonal = stale(m_orthogonalPicture);
         if (!dimetric && !orthogonal)
             return;
         m_redrawingResized = true;
@@ -232,7 +236,16 @@ void MainWindow::redrawAfterResize()
             drawDimetric(*m_dimetricPicture, m_session.drawContext());
         if (orthogonal && !m.stopRequested) {
             m.fitScaleValid = false;  // the figure fits the picture's new size
-            m_viewFields->redrawOrthogonal();
+            if (m_session.drawContext().mode.oscilloscope) {
+                // The trace is not run again: the frame it ends with, at the new size, and no
+                // notice of a too long afterglow, which its run has given.
+                DrawContext lastFrame = m_session.drawContext();
+                lastFrame.finalFramesOnly = true;
+                lastFrame.dialogs = nullptr;
+                drawOrthogonal(*m_orthogonalPicture, lastFrame, m.alfa, m.beta, fixedScale());
+            } else {
+                m_viewFields->redrawOrthogonal();
+            }
         }
     });
 }

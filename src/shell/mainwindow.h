@@ -286,6 +286,8 @@ private:
     QScrollArea *m_fieldsArea = nullptr;
     QTimer *m_resizeRedrawTimer = nullptr;
     bool m_redrawingResized = false;
+    // The view controls are locked: an oscilloscope's trace (or a sweep of them) runs.
+    bool m_viewControlsLocked = false;
     void layOutForClient(QSize client);
 
     // ProjectorHost

@@ -86,6 +86,7 @@ void MainWindow::enableViewControls()
 
 void MainWindow::setViewControlsEnabled(bool enabled)
 {
+    m_viewControlsLocked = !enabled;
     viewBar(ViewControl::Alfa)->setEnabled(enabled);
     viewBar(ViewControl::Beta)->setEnabled(enabled);
     if (!enabled) {

@@ -14,11 +14,13 @@ const QColor kMarkColor(255, 0, 160);
 constexpr double kCrossHalf = 6;  // pixels
 constexpr double kDotRadius = 3;
 
-void paintDot(QPainter &painter, const QPointF &at)
+// `scale` is the picture's pixels per pixel of a screen at 100 % (ImageControl::overlayScale):
+// the marks look the same on any screen.
+void paintDot(QPainter &painter, const QPointF &at, qreal scale)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColor);
-    painter.drawEllipse(at, kDotRadius, kDotRadius);
+    painter.drawEllipse(at, kDotRadius * scale, kDotRadius * scale);
 }
 
 // The runs of the stretch through a picture's point function; a run breaks where a point
@@ -44,13 +46,13 @@ std::vector<QPolygonF> trail(const soundmarker::Layout &layout, const soundmarke
     return lines;
 }
 
-// One pixel wide and not smoothed: the cheapest line there is. The picture is painted on the
-// thread that also feeds the audio output, 25 times a second.
-void paintTrail(QPainter &painter, const std::vector<QPolygonF> &lines)
+// One pixel of the screen at 100 % wide and not smoothed: the cheapest line there is. The
+// picture is painted on the thread that also feeds the audio output, 25 times a second.
+void paintTrail(QPainter &painter, const std::vector<QPolygonF> &lines, qreal scale)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(kMarkColor, 0));
+    painter.setPen(QPen(kMarkColor, scale == 1 ? 0 : scale));
     painter.setBrush(Qt::NoBrush);
     for (const QPolygonF &line : lines)
         painter.drawPolyline(line);
@@ -168,17 +170,19 @@ void SoundMarkerOverlay::paintDimetric(QPainter &painter) const
     const auto axis = dimetricAxisMark();
     if (!axis)
         return;
+    const qreal scale = m_dimetric->overlayScale();
+    const qreal cross = kCrossHalf * scale;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintTrail(painter, dimetricAxisTrail());
-    paintTrail(painter, dimetricFigureTrail());
-    painter.setPen(QPen(kMarkColor, 1));
+    paintTrail(painter, dimetricAxisTrail(), scale);
+    paintTrail(painter, dimetricFigureTrail(), scale);
+    painter.setPen(QPen(kMarkColor, scale));
     // A small a1/a2 cross where the time axis is now, joined to the figure's point.
-    painter.drawLine(*axis - QPointF(kCrossHalf, 0), *axis + QPointF(kCrossHalf, 0));
-    painter.drawLine(*axis - QPointF(0, kCrossHalf), *axis + QPointF(0, kCrossHalf));
+    painter.drawLine(*axis - QPointF(cross, 0), *axis + QPointF(cross, 0));
+    painter.drawLine(*axis - QPointF(0, cross), *axis + QPointF(0, cross));
     if (const auto figure = dimetricFigureMark()) {
         painter.drawLine(*axis, *figure);
-        paintDot(painter, *figure);
+        paintDot(painter, *figure, scale);
     }
     painter.restore();
 }
@@ -188,10 +192,11 @@ void SoundMarkerOverlay::paintOrthogonal(QPainter &painter) const
     const auto at = orthogonalMark();
     if (!at)
         return;
+    const qreal scale = m_orthogonal->overlayScale();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintTrail(painter, orthogonalTrail());
-    paintDot(painter, *at);
+    paintTrail(painter, orthogonalTrail(), scale);
+    paintDot(painter, *at, scale);
     painter.restore();
 }
 

@@ -45,6 +45,8 @@ private slots:
     void testPointCountQuestion_data();
     void testPointCountQuestion();
     void testOscilloscopeRun();
+    void testResizedDuringFrame_data();
+    void testResizedDuringFrame();
     void testPacing();
 };
 
@@ -392,6 +394,56 @@ void TestSweepWindow::testOscilloscopeRun()
     QCOMPARE(f.model().beta, 0.0);
     QVERIFY(!f.form->dimetricPicture()->shownImage());
     QVERIFY(findScrollBar(*f.form, 1)->isEnabled() && f.model().oscLocksViewControls);
+}
+
+void TestSweepWindow::testResizedDuringFrame_data()
+{
+    QTest::addColumn<bool>("oscilloscope");
+    QTest::addColumn<int>("atPump");
+    // Frame 1's pumps: after its values are shown, before the orthogonal picture, then (with the
+    // oscilloscope) one after each frame of the trace.
+    QTest::newRow("before the orthogonal picture") << false << 2;
+    QTest::newRow("oscilloscope, before the orthogonal picture") << true << 2;
+    QTest::newRow("oscilloscope, inside the trace") << true << 5;
+}
+
+// The main window resized while a frame is drawn: the frame is shown with both pictures at the
+// new size, never one drawn at the old size. The redraw that a resize schedules leaves the
+// pictures to the run's frames meanwhile.
+void TestSweepWindow::testResizedDuringFrame()
+{
+    QFETCH(bool, oscilloscope);
+    QFETCH(int, atPump);
+    // One period at 0,008 periods a step keeps the oscilloscope's trace short.
+    SweepFixture f({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
+    findCheckBox(*f.owner.settingsWindow(), 4)->setChecked(oscilloscope);
+    f.setSweep({3}, {"5=10", "6=12", "13=3"});
+    if (oscilloscope) {
+        f.dialogs.queueAnswer(false);  // the left picture drawn as well
+        f.dialogs.queueAnswer(false);  // the angles kept
+    }
+    MainWindow *form = f.form;
+    const QSize before = form->orthogonalPicture()->size();
+    int pumpsInFrame1 = 0;
+    bool checked = false;
+    f.betweenSteps = [&](int frame) {
+        if (frame == 1 && ++pumpsInFrame1 == atPump) {
+            form->resize(1400, 900);
+            QCoreApplication::processEvents();
+        } else if (frame == 2 && !checked) {
+            checked = true;
+            // Frame 1 as it was shown, and frame 2 not yet drawn.
+            for (ImageControl *picture : {form->dimetricPicture(), form->orthogonalPicture()})
+                QCOMPARE(picture->shownImage()->size(), picture->pixelSize());
+            form->redrawAfterResize();
+            QVERIFY(form->resizeRedrawPending());
+        }
+    };
+    f.sweepWindow->startClicked();
+    QVERIFY(checked);
+    QVERIFY(form->orthogonalPicture()->size() != before);
+    QCOMPARE(f.frames.size(), size_t(4));
+    QVERIFY(f.dialogs.messages().isEmpty());
 }
 
 void TestSweepWindow::testPacing()

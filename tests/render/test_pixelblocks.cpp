@@ -194,7 +194,12 @@ void TestPixelBlocks::testSampleKernelsAsPointByPoint()
 
         const TimeCentring centring{round % 3 ? 0.0 : 17.25, 0.37, round % 4 != 0};
         const Rotation turn = Rotation::of(0.1 * round, 0.7 - 0.05 * round, 2.5, centring);
-        orthogonalCurvePixels(dt.data(), a1.data(), a2.data(), count, turn, cx, cy, across, up);
+        std::vector<float> depth[3];
+        for (auto &values : depth)
+            values.assign(count, -1);
+        float *const depths[3] = {depth[0].data(), depth[1].data(), depth[2].data()};
+        orthogonalCurvePixels(dt.data(), a1.data(), a2.data(), count, turn, cx, cy, across, up,
+                              depths);
         for (std::size_t i = 0; i < count; ++i) {
             PointF3 points[3] = {{dt[i], a1[i], 0.0f}, {dt[i], 0.0f, a2[i]}, {dt[i], a1[i], a2[i]}};
             turn.apply(points, points, 3);
@@ -203,8 +208,10 @@ void TestPixelBlocks::testSampleKernelsAsPointByPoint()
             QCOMPARE(across[0][i], xs[0]);
             QCOMPARE(across[0][i], xs[2]);
             QCOMPARE(across[1][i], xs[1]);
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 3; ++c) {
                 QCOMPARE(up[c][i], ys[c]);
+                QVERIFY(std::memcmp(&depths[c][i], &points[c][2], sizeof(float)) == 0);
+            }
         }
     }
     resetVectorLevelForTesting();

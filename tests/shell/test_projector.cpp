@@ -45,6 +45,7 @@ private slots:
         QTest::addColumn<int>("fontPixels");
         QTest::newRow("1024 x 768") << QSize(1024, 768) << false << 20;
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true << 28;
+        QTest::newRow("1920 x 1200") << QSize(1920, 1200) << true << 31;
         QTest::newRow("1280 x 800") << QSize(1280, 800) << true << 21;
         QTest::newRow("800 x 600") << QSize(800, 600) << false << 20;
     }
@@ -59,6 +60,55 @@ private slots:
             QVERIFY(whole.contains(r));
         QVERIFY(!l.dimetric.intersects(l.orthogonal));
         QVERIFY(!l.line.intersects(l.dimetric) && !l.line.intersects(l.orthogonal));
+    }
+
+    // Neither figure comes near the screen's edges or the line of parameters: each keeps the
+    // screen's margin of 8 pixels and 1.25 % of its picture's size more (the orthogonal fit
+    // leaves 2.5 %, less its lines' width). The dimetric drawing fills its picture in the
+    // direction that limits it: side by side it stood on the screen's left margin, stacked
+    // right under the line.
+    void figuresKeepMargin_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1920 x 1200") << QSize(1920, 1200);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+    }
+    void figuresKeepMargin()
+    {
+        QFETCH(QSize, screen);
+        FormFixture f;
+        MainWindow *w = f.form;
+        w->buildClicked();
+        w->enterProjector();
+        ProjectorView *p = w->projector();
+        p->setGeometry(QRect(QPoint(0, 0), screen));
+        QCoreApplication::processEvents();
+        QCOMPARE(p->size(), screen);
+        p->redraw();
+        for (ImageControl *picture : {p->dimetricPicture(), p->orthogonalPicture()}) {
+            const QImage image = *picture->shownImage();
+            const qreal toClient = qreal(picture->width()) / picture->pixelSize().width();
+            QRect figure;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255))
+                        figure |= QRect(x, y, 1, 1);
+            const QRectF onScreen(picture->x() + figure.x() * toClient,
+                                  picture->y() + figure.y() * toClient,
+                                  figure.width() * toClient, figure.height() * toClient);
+            const qreal dx = picture->width() / 80.0, dy = picture->height() / 80.0;
+            const QRectF room = QRectF(QPointF(0, p->parameterLabel()->geometry().bottom() + 1),
+                                       QPointF(screen.width(), screen.height()))
+                                    .adjusted(8 + dx, dy, -8 - dx, -8 - dy);
+            QVERIFY2(room.contains(onScreen),
+                     qPrintable(QStringLiteral("%1: the figure at %2, %3 to %4, %5")
+                                    .arg(picture->objectName())
+                                    .arg(onScreen.left()).arg(onScreen.top())
+                                    .arg(onScreen.right()).arg(onScreen.bottom())));
+        }
+        p->leave();
     }
 
     // By keyboard alone: F11 (the menu item) enters, Enter builds, the arrows turn, + scales,

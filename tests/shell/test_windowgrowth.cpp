@@ -5,6 +5,9 @@
 #include "formfixture.h"
 
 #include "hosts/widgets/imagecontrol.h"
+#include "render/colortable.h"
+#include "render/drawingmode.h"
+#include "shell/core/viewfields.h"
 #include "shell/core/windowgrowth.h"
 
 #include <QGroupBox>
@@ -104,6 +107,54 @@ private slots:
         QCOMPARE(shown(w->orthogonalPicture()), orthogonal);
         QCOMPARE(w->findChild<QScrollArea *>(QStringLiteral("FieldsArea"))->geometry(),
                  QRect(0, 0, 356, 535));
+    }
+
+    // With the oscilloscope emulation on, the orthogonal picture after a resize is the frame
+    // the trace ends with, at the picture's new size: the trace is not run again (no pump) and
+    // the notice of a too long afterglow, given by the build, is not given again.
+    void oscilloscopeResized_data()
+    {
+        QTest::addColumn<double>("afterglow");
+        QTest::addColumn<bool>("figure");
+        QTest::newRow("a trail of 94 segments") << 0.75 << true;
+        QTest::newRow("an afterglow longer than the interval") << 5.0 << false;
+    }
+    void oscilloscopeResized()
+    {
+        QFETCH(double, afterglow);
+        QFETCH(bool, figure);
+        FormFixture f;
+        MainWindow *w = f.form;
+        f.owner.drawingMode().oscilloscope = true;
+        f.owner.drawingMode().afterglowTime = afterglow;
+        // One period at a step of 0,008 periods: 125 steps; the angles kept at 45 degrees.
+        f.setTexts({QStringLiteral("14=1"), QStringLiteral("16=0,008")});
+        w->buildClicked();
+        QVERIFY(f.model().dataReady);
+        const QStringList messages = f.dialogs.messages();
+        QCOMPARE(messages.size(), figure ? 0 : 1);
+        const QImage before = shown(w->orthogonalPicture());
+
+        w->resize(1400, 900);
+        QCoreApplication::processEvents();
+        // A trace that runs locks the view controls and lets messages run after every frame.
+        int tracePumps = 0;
+        QScrollBar *alfaBar = w->viewBar(ViewControl::Alfa);
+        f.pump.hook = [&] { tracePumps += !alfaBar->isEnabled(); };
+        w->redrawAfterResize();
+        f.pump.hook = nullptr;
+        const QImage after = shown(w->orthogonalPicture());
+        QCOMPARE(after.size(), w->orthogonalPicture()->pixelSize());
+        QVERIFY(after.size() != before.size());
+        QCOMPARE(tracePumps, 0);
+        QCOMPARE(f.dialogs.messages(), messages);
+        // The head of the trace in ColorA3, where the figure is drawn.
+        const QRgb head = drawingColor(f.owner.colors().colorA3);
+        bool headShown = false;
+        for (int y = 0; y < after.height() && !headShown; ++y)
+            for (int x = 0; x < after.width() && !headShown; ++x)
+                headShown = after.pixel(x, y) == head;
+        QCOMPARE(headShown, figure);
     }
 
     // Without data a resize draws nothing; a window smaller than the design (a small screen)

@@ -10,6 +10,7 @@
 #include "base/inputerror.h"
 #include "base/sharedmessages.h"
 #include "hosts/messagepump.h"
+#include "hosts/picturetarget.h"
 #include "base/numberformat.h"
 #include "base/rounding.h"
 #include "render/dimetricrenderer.h"
@@ -216,14 +217,20 @@ bool SweepRun::drawFrames(bool withDimetric)
         m_host.showValues(sweepfields::labels(m, n));
         pump.pump();
         sampleCurves(m);
-        if (!withDimetric)
+        FrameSizes drawnAt;
+        if (!withDimetric) {
             m_host.clearDimetric();
-        else if (m_host.needsPicture(SweepHost::Picture::Dimetric))
+        } else if (m_host.needsPicture(SweepHost::Picture::Dimetric)) {
+            drawnAt.dimetric = m_host.picture(SweepHost::Picture::Dimetric).pixelSize();
             drawDimetric(m_host.picture(SweepHost::Picture::Dimetric), m_ctx);
+        }
         pump.pump();
-        if (m_host.needsPicture(SweepHost::Picture::Orthogonal))
+        if (m_host.needsPicture(SweepHost::Picture::Orthogonal)) {
+            drawnAt.orthogonal = m_host.picture(SweepHost::Picture::Orthogonal).pixelSize();
             drawOrthogonal(m_host.picture(SweepHost::Picture::Orthogonal), m_ctx, m.alfa, m.beta,
                            m_host.fixedScale());
+        }
+        redrawResized(drawnAt);
         m_host.frameDrawn(n);
 
         for (int row = 0; row < kSweepParamCount; ++row)
@@ -243,6 +250,36 @@ bool SweepRun::drawFrames(bool withDimetric)
         m_pacer.waitForNextFrame();
         if (m.stopRequested)
             return true;
+    }
+}
+
+void SweepRun::redrawResized(FrameSizes drawnAt)
+{
+    const ModelState &m = m_ctx.model;
+    // A window resized again while a picture is drawn anew (a drawing that lets messages run)
+    // is caught up with a few times at most; the next frame is drawn at the size anyway.
+    for (int attempt = 0; attempt < 3 && !m.stopRequested; ++attempt) {
+        PictureTarget &dimetric = m_host.picture(SweepHost::Picture::Dimetric);
+        PictureTarget &orthogonal = m_host.picture(SweepHost::Picture::Orthogonal);
+        const bool dimetricResized = !drawnAt.dimetric.isEmpty()
+                                     && dimetric.pixelSize() != drawnAt.dimetric;
+        const bool orthogonalResized = !drawnAt.orthogonal.isEmpty()
+                                       && orthogonal.pixelSize() != drawnAt.orthogonal;
+        if (!dimetricResized && !orthogonalResized)
+            return;
+        if (dimetricResized) {
+            drawnAt.dimetric = dimetric.pixelSize();
+            drawDimetric(dimetric, m_ctx);
+        }
+        if (orthogonalResized && !m.stopRequested) {
+            drawnAt.orthogonal = orthogonal.pixelSize();
+            // The oscilloscope's trace is not run again: the frame it ended with, at the new
+            // size, its notice (if any) already given.
+            DrawContext again = m_ctx;
+            again.finalFramesOnly = true;
+            again.dialogs = nullptr;
+            drawOrthogonal(orthogonal, again, m.alfa, m.beta, m_host.fixedScale());
+        }
     }
 }
 

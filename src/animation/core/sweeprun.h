@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
 namespace vortella {
@@ -64,6 +65,15 @@ private:
     void checkFields();
     // False when the time interval could no longer move on.
     bool drawFrames(bool withDimetric);
+    // The sizes, in device pixels, a frame's pictures were drawn at (empty for one not drawn).
+    struct FrameSizes
+    {
+        QSize dimetric;
+        QSize orthogonal;
+    };
+    // The pictures of the frame whose window was resized while the frame was drawn, drawn again
+    // at their new size from the frame's samples before the frame is shown.
+    void redrawResized(FrameSizes drawnAt);
 
     SweepHost &m_host;
     SweepState &m_state;

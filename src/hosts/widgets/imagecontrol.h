@@ -54,6 +54,9 @@ public:
     // painted in the layers' order; the one-argument form is layer 0.
     void setOverlay(std::function<void(QPainter &)> overlay) { setOverlay(0, std::move(overlay)); }
     void setOverlay(int layer, std::function<void(QPainter &)> overlay);
+    // The image's pixels per client pixel as the screen shows it (2 at 200 %). Overlays paint in
+    // the image's pixels: their lines and marks grow by it to look as they do at 100 %.
+    qreal overlayScale() const { return devicePixelRatioF(); }
 
     // A growing drawing is repainted at most once a display frame: a refresh sooner after the
     // last repaint is held until the frame is over (a timer, run by the drawing's next pump

@@ -25,19 +25,21 @@ void MarksPainter::paint(QPainter &painter, const FigureMarks &marks, double sca
     auto at = [&](double a1, double a2) {
         return orthogonalPixel({a1, a2}, scale, picture) + half;
     };
+    const double k = pixelScale;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
 
-    QPen dashed(color, 1, Qt::DashLine);
+    // A dash is as long as so many pen widths: the pattern grows with the pen.
+    QPen dashed(color, k, Qt::DashLine);
     painter.setPen(dashed);
     const double a = std::fabs(A1), b = std::fabs(A2);
     painter.drawRect(QRectF(at(a, b), at(-a, -b)).normalized());
 
-    painter.setPen(QPen(color, 1.5));
+    painter.setPen(QPen(color, 1.5 * k));
     for (const auto *points : {&marks.sideTouches, &marks.topTouches})
         for (const QPointF &p : *points)
-            painter.drawEllipse(at(p.x(), p.y()), kRing, kRing);
+            painter.drawEllipse(at(p.x(), p.y()), kRing * k, kRing * k);
 
     if (marks.chord) {
         const QPointF centre = at(0, 0);
@@ -46,14 +48,14 @@ void MarksPainter::paint(QPainter &painter, const FigureMarks &marks, double sca
         QFont font = painter.font();
         font.setPointSizeF(7.5);
         painter.setFont(font);
-        painter.setPen(QPen(color, 2));
+        painter.setPen(QPen(color, 2 * k));
         painter.drawLine(centre, x0);
         painter.setBrush(color);
-        painter.drawEllipse(x0, 2, 2);
-        painter.drawEllipse(minus, 2, 2);
+        painter.drawEllipse(x0, 2 * k, 2 * k);
+        painter.drawEllipse(minus, 2 * k, 2 * k);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(color, 1));
-        const QPointF down(0, kBelow), tick(0, kTick);
+        painter.setPen(QPen(color, k));
+        const QPointF down(0, kBelow * k), tick(0, kTick * k);
         painter.drawLine(centre + down, xmax + down);
         painter.drawLine(xmax + down - tick, xmax + down + tick);
         painter.drawLine(centre + down - tick, centre + down + tick);
@@ -61,10 +63,10 @@ void MarksPainter::paint(QPainter &painter, const FigureMarks &marks, double sca
         // Labels beside their lines, towards the figure's middle.
         const QString x0Text = QStringLiteral("X0"), xmaxText = QStringLiteral("Xmax");
         painter.drawText(QPointF((centre.x() + x0.x() - metrics.horizontalAdvance(x0Text)) / 2,
-                                 centre.y() - 3),
+                                 centre.y() - 3 * k),
                          x0Text);
         painter.drawText(QPointF((centre.x() + xmax.x() - metrics.horizontalAdvance(xmaxText)) / 2,
-                                 centre.y() + kBelow + metrics.ascent() + 1),
+                                 centre.y() + kBelow * k + metrics.ascent() + k),
                          xmaxText);
     }
     painter.restore();

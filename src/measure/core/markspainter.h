@@ -17,6 +17,9 @@ class MarksPainter
 {
 public:
     QColor color{255, 110, 0};
+    // The picture's pixels per pixel of a screen at 100 % (2 for a picture drawn in the device
+    // pixels of a screen at 200 %): the lines, rings and gaps grow with it.
+    double pixelScale = 1;
 
     void paint(QPainter &painter, const FigureMarks &marks, double scale,
                const QSizeF &picture, double A1, double A2) const;

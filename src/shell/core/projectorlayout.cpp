@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kLeastFont = 20;
+// The orthogonal drawing fits its figure into 95 % of its picture; the dimetric one fills its
+// picture edge to edge in the direction that limits it. In its part of the screen the dimetric
+// picture keeps the same share clear on each side, so its figure stands as far from the
+// screen's edges (and from the line above) as the other.
+constexpr double kFigureRoom = 0.025;
 
 // How much larger than its design box a figure can be in a part of the screen.
 double fit(QSize part, QSize design)
@@ -42,6 +47,9 @@ ProjectorLayout ProjectorLayout::forScreen(QSize screen)
         l.orthogonal = QRect(QPoint(room.left(), room.top() + stackHalf.height() + kMargin),
                              QSize(room.width(), room.height() - stackHalf.height() - kMargin));
     }
+    const int dx = int(l.dimetric.width() * kFigureRoom + 0.5);
+    const int dy = int(l.dimetric.height() * kFigureRoom + 0.5);
+    l.dimetric.adjust(dx, dy, -dx, -dy);
     return l;
 }
 

@@ -8,7 +8,8 @@ namespace vortella {
 // Projector mode's screen: the line of parameters across the top in large type, the two
 // pictures below it side by side or stacked, whichever lets both figures be larger. A figure is
 // taken to keep its picture's design proportions (321 x 202 and 297 x 139), so it is as large
-// as such a box fits in its part of the screen.
+// as such a box fits in its part of the screen. The dimetric picture, whose drawing reaches its
+// edges, stands inside its part with the room around it that the orthogonal figure's fit keeps.
 struct ProjectorLayout
 {
     bool sideBySide = false;
