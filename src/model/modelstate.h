@@ -90,10 +90,12 @@ struct ModelState
     double ortExtentY = 0;
     double trailLength = 0;
 
-    // The oscillations the point arrays were sampled from (set by every completed sampling),
-    // and those of the last build that accepted every input and was not stopped: what the
+    // The oscillations and the step the point arrays were sampled from (set by every completed
+    // sampling; a streamed sampling's pictures take their points from them), and the
+    // oscillations of the last build that accepted every input and was not stopped: what the
     // sound plays, whatever refused values the parameters above have been given since.
     Oscillations sampled;
+    double sampledStep = 0;  // seconds
     std::optional<Oscillations> built;
 
     // Bumped by every sampling and every resize of shared buffers. A loop that pumps messages

@@ -201,6 +201,7 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
         s.stepCount = *count;
         s.curvesTransformed = false;
         s.sampled = Oscillations::fromModel(s);
+        s.sampledStep = s.step;
         s.dataReady = true;
         return true;
     }
@@ -257,6 +258,7 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
     s.sampleTime = t;
     s.curvesTransformed = false;
     s.sampled = sampled;
+    s.sampledStep = in.step;
     s.dataReady = true;
     return true;
 }

@@ -220,7 +220,9 @@ void drawStreamedDimetricCurves(Canvas &canvas, DrawContext &ctx, std::int32_t w
         b.ys[1] = b.ys[2] = up[1];
         b.depths[0] = b.depths[1] = b.depths[2] = x;
     };
-    const auto timeAt = [&m](std::size_t i) { return advanceTime(m.tmin, m.step, i); };
+    const auto timeAt = [&m](std::size_t i) {
+        return advanceTime(m.sampled.tmin, m.sampledStep, i);
+    };
     if (depth)
         drawDepth(canvas, ctx, width, height, timeAt, transform);
     else

@@ -55,6 +55,7 @@ struct Drawing
     bool fixedScale = true;
     bool oscilloscope = false;
     bool vector = false;
+    bool changedAfterSampling = false;  // a handler's new values, not sampled yet
 };
 
 void draw(Rig &rig, const Drawing &d, OffscreenTarget &target)
@@ -69,6 +70,11 @@ void draw(Rig &rig, const Drawing &d, OffscreenTarget &target)
     rig.model.R = d.r;
     const Sampling &s = d.sampling;
     rig.sample(s.A1, s.A2, s.w1, s.w2, s.fi1, s.fi2, s.tmin, s.tmax, s.step);
+    if (d.changedAfterSampling) {
+        rig.model.w1 = 3;
+        rig.model.fi2 = 1;
+        rig.model.step = 0.01;
+    }
     if (d.view == View::Dimetric)
         drawDimetric(target, rig.ctx);
     else
@@ -121,6 +127,8 @@ void TestStreamedPictures::testSameAsFromArrays_data()
             << Drawing{.view = view, .sampling = {.tmin = 0.75, .tmax = 8, .step = 0x1p-12}};
         row("zero amplitudes") << Drawing{.view = view, .sampling = {.A1 = 0, .A2 = 0}};
         row("huge amplitude") << Drawing{.view = view, .sampling = {.A1 = 1e300}};
+        row("values changed since the sampling")
+            << Drawing{.view = view, .changedAfterSampling = true};
     }
     // The orthogonal extents: no shortcut at the plane figure, one for most blocks at 45/45,
     // the variable scale, a figure past the picture's edges.
