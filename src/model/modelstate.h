@@ -62,11 +62,15 @@ struct ModelState
     // picture. curvesTransformed tells a later picture of the same sampling to sample anew.
     bool keepWorkArrays = true;
     bool curvesTransformed = false;
-    // A picture drawn once needs no arrays at all: with streamCurves a sampling checks and
-    // counts the points but keeps none, and the renderers sample them a block at a time as
-    // they draw (SampleStream). A picture that needs every point at once (a vector picture,
-    // the oscilloscope's frame) samples them into the arrays first (holdStreamedCurves).
+    // A picture drawn once needs no arrays at all: with streamCurves a sampling of at least
+    // streamFromPoints points checks and counts them but keeps none (curvesStreamed), and the
+    // renderers sample them a block at a time as they draw (SampleStream). Fewer points are
+    // drawn faster from arrays, which then take less memory than the streamed drawing's
+    // layers. A picture that needs every point at once (a vector picture, the oscilloscope's
+    // frame) samples them into the arrays first (holdStreamedCurves).
     bool streamCurves = false;
+    std::int64_t streamFromPoints = std::int64_t(1) << 17;
+    bool curvesStreamed = false;
     PointArray dimA1, dimA2, dimA3;
     PointArray ortA1, ortA2, ortA3;
     PointArray viewA1, viewA2, viewA3;

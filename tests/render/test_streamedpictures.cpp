@@ -26,6 +26,7 @@ class TestStreamedPictures : public QObject
 private slots:
     void testSameAsFromArrays_data();
     void testSameAsFromArrays();
+    void testFewPointsFromArrays();
     void testRunningTimesAsSummed_data();
     void testRunningTimesAsSummed();
 };
@@ -160,6 +161,7 @@ void TestStreamedPictures::testSameAsFromArrays()
     Rig streamed;
     streamed.model.keepWorkArrays = false;
     streamed.model.streamCurves = true;
+    streamed.model.streamFromPoints = 0;
     OffscreenTarget picture(drawing.size);
     if (drawing.vector)
         picture.setVectorScene(&streamedScene);
@@ -176,10 +178,26 @@ void TestStreamedPictures::testSameAsFromArrays()
     QVERIFY(sameBits(m.ortExtentY, a.ortExtentY));
     // Only a picture that needs every point at once gave the curves memory.
     const bool held = drawing.vector || drawing.oscilloscope;
-    QCOMPARE(m.streamCurves, !held);
+    QCOMPARE(m.curvesStreamed, !held);
     QCOMPARE(m.curveA3.size(), held ? a.curveA3.size() : std::size_t{0});
     if (drawing.vector)
         QCOMPARE(streamedScene.strokes.size(), arraysScene.strokes.size());
+}
+
+// Below streamFromPoints a sampling keeps its arrays, whose drawing is the faster there.
+void TestStreamedPictures::testFewPointsFromArrays()
+{
+    Rig rig;
+    rig.model.keepWorkArrays = false;
+    rig.model.streamCurves = true;
+    const auto from = static_cast<double>(rig.model.streamFromPoints);
+    rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / (from - 2));
+    QVERIFY(!rig.model.curvesStreamed);
+    QCOMPARE(rig.model.curveA3.size(), std::size_t(rig.model.stepCount) + 1);
+    rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / from);
+    QVERIFY(rig.model.curvesStreamed);
+    QVERIFY(rig.model.pointsReady());
+    QCOMPARE(rig.model.curveA3.capacity(), std::size_t{0});
 }
 
 void TestStreamedPictures::testRunningTimesAsSummed_data()
