@@ -38,7 +38,7 @@ install >/dev/null 2>&1 && fail "installed on Windows 7"
 run winecfg -v win10 >/dev/null 2>&1
 
 install || fail "the silent install failed"
-files=(vortella.exe vortella-render.exe Qt6Core.dll Qt6Widgets.dll Qt6PrintSupport.dll
+files=(vortella.exe vortella-render.exe vortella-render-draw.dll Qt6Core.dll Qt6Widgets.dll Qt6PrintSupport.dll
        plugins/platforms/qwindows.dll vortella.chm vortella-en.chm Vortella.ini
        licenses/SOURCES.txt examples/01-beats.vortella)
 if [[ $kind == MSI ]]; then files+=(installed.txt); else files+=(Uninstall.exe); fi
@@ -49,6 +49,9 @@ installed=$(find "$dir" -type f | wc -l)
 grep -qF '%APPDATA%\Vortella\Vortella.ini' "$dir/Vortella.ini" || fail "Vortella.ini does not name the Windows places"
 [[ $(grep -c $'\r$' "$dir/Vortella.ini") == $(wc -l < "$dir/Vortella.ini") ]] || fail "Vortella.ini has lines not ending in CR LF"
 run "$dir/vortella-render.exe" --version | grep '^vortella-render ' >/dev/null || fail "the installed vortella-render does not answer"
+# A picture needs the drawing part the executable loads from its folder.
+[[ $(run "$dir/vortella-render.exe" --size 32x32 --format bmp - | head -c 2) == BM ]] \
+  || fail "the installed vortella-render draws nothing"
 if [[ $kind == MSI ]]; then
   reg=$(run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r')
 else

@@ -1,6 +1,7 @@
-// vortella-render: draws one of the program's pictures from parameters into a BMP or PNG file,
-// through the main window's own rules and build, without a display; or the animation window's
-// sweep into an animated GIF or numbered picture files.
+// vortella-render's drawing part, a module the command's front loads once the options are read:
+// draws one of the program's pictures from parameters into a BMP or PNG file, through the main
+// window's own rules and build, without a display; or the animation window's sweep into an
+// animated GIF or numbered picture files.
 
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
@@ -22,6 +23,7 @@
 #include "lesson/core/lessonreader.h"
 #include "cli/renderform.h"
 #include "cli/renderoptions.h"
+#include "cli/rendercommand.h"
 #include "cli/rendersweep.h"
 #include "print/core/vectorfile.h"
 #include "print/core/worksheet.h"
@@ -42,28 +44,16 @@
 #include <QImage>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <map>
-
-#include <unistd.h>
 
 using namespace vortella;
 
 namespace {
 
-constexpr int kWritten = 0;
-constexpr int kNotWritten = 1;
-constexpr int kRefused = 2;
-
-// The program's messages keep "\r" for a line break; a terminal wants "\n".
-void printError(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fputs(lines.toUtf8().constData(), stderr);
-    std::fputc('\n', stderr);
-}
+constexpr int kWritten = kCommandWritten;
+constexpr int kNotWritten = kCommandNotWritten;
+constexpr int kRefused = kCommandRefused;
 
 // Why the named colours file cannot be read as settings; empty when it can. The program reads a
 // missing file as all defaults, but a named file that is not there is more likely a typing
@@ -285,13 +275,15 @@ int printFit(const RenderOptions &o)
 // Ends the process once the file is written: freeing the point arrays and taking Qt down
 // piece by piece cost a few milliseconds of a command that takes some tens, for memory the
 // system takes back at once anyway. Under AddressSanitizer the leak check at the end is wanted.
+// No exit handler runs: this module's own would wait for the second core's thread, which a
+// Windows process ending has already stopped.
 int endProcess(int status)
 {
 #if defined(__SANITIZE_ADDRESS__)
     return status;
 #else
     std::fflush(nullptr);
-    ::_exit(status);
+    systemhooks::exitAtOnce(status);
 #endif
 }
 
@@ -459,90 +451,47 @@ int draw(const RenderOptions &o)
     return endProcess(kWritten);
 }
 
-// Qt may complain about a missing runtime folder, which a command that only
-// writes one file never uses; its standard error is kept for the program's own messages.
-void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// The command once its options are read, to its exit status.
+int drawCommand(const RenderOptions &o)
 {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:")))
-        return;
-    // A picture without memory is refused with the program's own message.
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QImage: out of memory")))
-        return;
-    // The platform a worksheet sets its text on talks of screens and scaling it never uses.
-    if (type == QtWarningMsg && context.category
-        && std::strncmp(context.category, "qt.qpa", 6) == 0)
-        return;
-    std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
+    try {
+        return endProcess(run(o));
+    } catch (const UsageError &e) {
+        printError(QStringLiteral("vortella-render: %1").arg(QString::fromStdString(e.what())));
+        return endProcess(kRefused);
+    }
+}
+
+// A worksheet sets text, which needs the system's fonts: a GUI application on the platform
+// without a screen.
+std::unique_ptr<QCoreApplication> makeGuiApplication(int &argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", systemhooks::screenlessPlatform());
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
+// The entries the front looks up.
+extern "C" Q_DECL_EXPORT int vortellaRenderLayout()
 {
-    // Pictures on disk need no display, fonts nor plugins: no platform is loaded, and the
-    // pictures carry the 96 dots per inch a screen-less platform gives them. PNG and BMP are
-    // written by Qt's own encoders, so no image plugin is looked for either.
-    // Every picture is computed in the x87 unit's extended precision, whatever the system set.
-    vortella::ensureExtendedPrecision();
-    vortella::systemhooks::guardStandardOutput();
-    qInstallMessageHandler(quietMessages);
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    // A worksheet sets text, which needs the system's fonts: a GUI application on the platform
-    // without a screen. Everything else keeps to the plain core.
-    bool worksheet = false;
-    for (int i = 1; i < argc; ++i)
-        worksheet = worksheet || std::strncmp(argv[i], "--worksheet", 11) == 0;
-    if (worksheet)
-        qputenv("QT_QPA_PLATFORM", vortella::systemhooks::screenlessPlatform());
-    const std::unique_ptr<QCoreApplication> application =
-        worksheet ? std::make_unique<QGuiApplication>(argc, argv)
-                  : std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication &app = *application;
-    if (!worksheet)
-        QCoreApplication::setLibraryPaths({});
+    return renderHandOverLayout();
+}
 
-    // The window's messages and --help in the language asked for, else the system's as the
-    // windows choose it (their sources are Russian; Qt's own texts, file errors among them,
-    // stay English); numbers with the separator --lang gives, a comma without it. Known before
-    // the options are read, since a lesson file's refusal is such a message.
-    const std::optional<Language> asked = languageOption(app.arguments().mid(1));
-    const Language language =
-        asked.value_or(systemLanguage([](const char *name) { return qgetenv(name); }));
-    if (language == Language::English)
-        installTranslations(Language::English);
-    setDecimalSeparator(QLatin1Char(asked == Language::English ? '.' : ','));
+// The options the front read: this module's copy of the shared code takes over what the
+// front's start set.
+extern "C" Q_DECL_EXPORT int vortellaRenderDraw(const RenderHandOver *handOver)
+{
+    // The precision is the thread's; loading the libraries may have reset it.
+    ensureExtendedPrecision();
+    setDecimalSeparator(handOver->decimalSeparator);
+    if (handOver->standardOutputClosed)
+        systemhooks::markStandardOutputClosed();
+    return drawCommand(*handOver->options);
+}
 
-    RenderOptions options;
-    try {
-        options = parseRenderOptions(app.arguments().mid(1));
-    } catch (const UsageError &e) {
-        printError(QStringLiteral("vortella-render: %1\nTry 'vortella-render --help'.")
-                       .arg(QString::fromStdString(e.what())));
-        return kRefused;
-    } catch (const InputError &e) {
-        printError(e.message());
-        return kRefused;
-    }
-    options.textLanguage = language;
-    if (options.help) {
-        std::fputs(renderUsage().toUtf8().constData(), stdout);
-        return kWritten;
-    }
-    if (options.version) {
-        std::fputs("vortella-render " VORTELLA_VERSION "\n", stdout);
-        return kWritten;
-    }
-    // A picture's bytes would only garble the terminal.
-    if (options.output == QLatin1String(kStandardOutput) && ::isatty(STDOUT_FILENO)) {
-        printError(QStringLiteral("vortella-render: the standard output is a terminal; redirect "
-                                  "it into a file or a pipe"));
-        return kRefused;
-    }
-    try {
-        return endProcess(run(options));
-    } catch (const UsageError &e) {
-        printError(QStringLiteral("vortella-render: %1").arg(QString::fromStdString(e.what())));
-        return kRefused;
-    }
+// A worksheet's command from its start, with a GUI application.
+extern "C" Q_DECL_EXPORT int vortellaRenderWorksheet(int argc, char **argv)
+{
+    return runRenderCommand(argc, argv, {makeGuiApplication, drawCommand});
 }

@@ -7,7 +7,7 @@
 #include "base/numberformat.h"
 #include "base/numberreader.h"
 #include "files/picturefile.h"
-#include "print/core/vectorfile.h"
+#include "print/core/vectorsize.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

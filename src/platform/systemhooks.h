@@ -21,6 +21,19 @@ std::optional<std::uint64_t> availableMemoryBytes();
 // closed is held by a descriptor that takes no writes, so no file opened later takes its
 // number and receives the output, and opening "-" says it is closed.
 void guardStandardOutput();
+// Whether guardStandardOutput found it closed. A module with its own copy of these hooks is
+// told so by the program that loaded it, whose start made the finding.
+bool isStandardOutputClosed();
+void markStandardOutputClosed();
+
+// Ends the process with status at once: no exit handler of the program or of a module it
+// loaded runs, and no static object is destroyed (Windows' _exit still runs each DLL's).
+[[noreturn]] void exitAtOnce(int status);
+
+// The full path of a module of the program's own (a name without its system's ending), kept
+// beside the executable: in the build folder, the installed program's folder
+// (<prefix>/lib/vortella on Linux, the links in <prefix>/bin resolved) and the Windows folder.
+QString programModulePath(const char *name);
 
 // The Qt platform a command-line program sets text on without a screen or a display.
 const char *screenlessPlatform();

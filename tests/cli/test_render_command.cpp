@@ -71,6 +71,10 @@ private slots:
     void testColoursFileRefused();
     void testHelp();
     void testVersion();
+    void testLoadsWhatItDraws_data();
+    void testLoadsWhatItDraws();
+    void testModuleMissingOrDamaged_data();
+    void testModuleMissingOrDamaged();
     void testAudio_data();
     void testAudio();
     void testAudioKeepsAPicture();
@@ -97,6 +101,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_program;
     QString m_lsanOptions;  // for the copy
+    // Variables the next runs set besides the test's own ("LD_DEBUG=files").
+    QStringList m_environment;
     // The window's messages are checked in Russian, as the windows show them; the command's
     // default language (the system's, numbers with the comma) has a test of its own.
     QStringList m_language{QStringLiteral("--lang"), QStringLiteral("ru")};
@@ -113,6 +119,7 @@ void TestRenderCommand::init()
     m_program = QStringLiteral(VORTELLA_RENDER);
     m_lsanOptions.clear();
     m_locale.clear();
+    m_environment.clear();
 }
 
 void TestRenderCommand::useReachableCopy()
@@ -126,6 +133,12 @@ void TestRenderCommand::useReachableCopy()
     m_program = bin + QStringLiteral("/vortella-render");
     QVERIFY(QFile::copy(QStringLiteral(VORTELLA_RENDER), m_program));
     QVERIFY(QFile::setPermissions(m_program, open));
+    // The modules the program loads from its own folder.
+    const QDir built = QFileInfo(QStringLiteral(VORTELLA_RENDER)).dir();
+    for (const QString &module : built.entryList({QStringLiteral("vortella-render-*.so")})) {
+        QVERIFY(QFile::copy(built.filePath(module), bin + QLatin1Char('/') + module));
+        QVERIFY(QFile::setPermissions(bin + QLatin1Char('/') + module, open));
+    }
     // The suppressions file lies in the source folder; a missing one stops the leak checker.
     QString options = qEnvironmentVariable("LSAN_OPTIONS");
     static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]*)"));
@@ -149,6 +162,8 @@ Run TestRenderCommand::render(const QStringList &arguments,
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (!m_lsanOptions.isEmpty())
         env.insert(QStringLiteral("LSAN_OPTIONS"), m_lsanOptions);
+    for (const QString &entry : m_environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     if (!m_locale.isEmpty()) {
         for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
             env.remove(QLatin1String(name));
@@ -821,6 +836,91 @@ void TestRenderCommand::testVersion()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("vortella-render " VORTELLA_VERSION "\n"));
     QCOMPARE(run.err, QString());
+}
+
+// The libraries a run loads, as the dynamic loader lists them: the answers of the command line
+// need Qt Core only, a raster picture Qt Gui too, and Qt SVG only an SVG picture.
+void TestRenderCommand::testLoadsWhatItDraws_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("gui");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << false << false;
+    QTest::newRow("--help --bogus") << QStringList{"--help", "--bogus"} << 2 << false << false;
+    QTest::newRow("no output") << QStringList{"--a1", "2"} << 2 << false << false;
+    QTest::newRow("png") << QStringList{"p.png"} << 0 << true << false;
+    QTest::newRow("bmp") << QStringList{"--view", "dimetric", "p.bmp"} << 0 << true << false;
+    QTest::newRow("pdf") << QStringList{"p.pdf"} << 0 << true << false;
+    QTest::newRow("refused value") << QStringList{"--a1", "x", "p.png"} << 2 << true << false;
+    QTest::newRow("svg") << QStringList{"p.svg"} << 0 << true << true;
+}
+
+void TestRenderCommand::testLoadsWhatItDraws()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, gui);
+    QFETCH(bool, svg);
+    m_environment = {QStringLiteral("LD_DEBUG=files")};
+    const Run run = render(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(QLatin1String("file=libQt6Core.so")), qPrintable(run.err));
+    QCOMPARE(run.err.contains(QLatin1String("file=libQt6Gui.so")), gui);
+    QCOMPARE(run.err.contains(QLatin1String("file=libQt6Svg.so")), svg);
+}
+
+// Without its drawing part beside it, or with a damaged one, the program answers what needs
+// no drawing as always and says in one line why it draws nothing.
+void TestRenderCommand::testModuleMissingOrDamaged_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QByteArray>("content");  // empty: removed
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("drawing part missing") << "vortella-render-draw.so" << QByteArray() << "p.png"
+                                          << "drawing part";
+    QTest::newRow("drawing part damaged") << "vortella-render-draw.so"
+                                          << QByteArray("\x7f" "ELF\2\1\1 damaged", 16) << "p.png"
+                                          << "drawing part";
+    QTest::newRow("worksheet, drawing part missing") << "vortella-render-draw.so" << QByteArray()
+                                                     << "--worksheet=w.pdf" << "drawing part";
+    QTest::newRow("not a module") << "vortella-render-draw.so" << QByteArray("text") << "p.png"
+                                  << "drawing part";
+    QTest::newRow("SVG writer missing") << "vortella-render-svg.so" << QByteArray() << "p.svg"
+                                        << "SVG writer";
+}
+
+void TestRenderCommand::testModuleMissingOrDamaged()
+{
+    QFETCH(QString, module);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, picture);
+    QFETCH(QString, part);
+    useReachableCopy();
+    const QString modulePath = QFileInfo(m_program).dir().filePath(module);
+    QVERIFY(QFile::remove(modulePath));
+    if (!content.isEmpty()) {
+        QFile file(modulePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    const Run version = render({QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("vortella-render " VORTELLA_VERSION "\n"));
+    QCOMPARE(render({QStringLiteral("--bogus")}).exitCode, 2);
+
+    const Run run = render({picture});
+    QCOMPARE(run.exitCode, 1);
+    const QString said = QStringLiteral("vortella-render: cannot load its %1 %2: ")
+                             .arg(part, modulePath);
+    QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
+    // One line for the missing module; an SVG picture then also says it is not written.
+    QCOMPARE(run.err.count(QLatin1Char('\n')), part == QLatin1String("SVG writer") ? 2 : 1);
+    QVERIFY(!QFile::exists(path(QStringLiteral("p.png"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("p.svg"))));
 }
 
 } // namespace

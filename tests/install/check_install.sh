@@ -69,6 +69,7 @@ mkdir -p "$work/elsewhere" "$work/bin"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/vortella bin/vortella-render lib/vortella/vortella lib/vortella/vortella-render \
+         lib/vortella/vortella-render-draw.so lib/vortella/vortella-render-svg.so \
          lib/vortella/vortella.chm lib/vortella/help/newitem2.html \
          lib/vortella/vortella-en.chm lib/vortella/help-en/newitem2.html \
          lib/vortella/help-en/img/main-window.png \
@@ -119,6 +120,10 @@ args=(--view dimetric --size 200x120 --w1 3 --w2 2 --fi2 90 --tmax 6 --step 0,00
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" installed.bmp)
 "$build/src/vortella-render" "${args[@]}" "$work/built.bmp"
 cmp "$work/elsewhere/installed.bmp" "$work/built.bmp"
+# The vector picture through the installed SVG module.
+(cd "$work/elsewhere" && "$prefix/bin/vortella-render" "${args[@]}" "$work/installed.svg")
+"$build/src/vortella-render" "${args[@]}" "$work/built.svg"
+cmp "$work/installed.svg" "$work/built.svg"
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang en --help | grep '^Usage: vortella-render' >/dev/null)
 (cd "$work/elsewhere" && "$prefix/bin/vortella-render" --lang ru --help | grep '^Использование: vortella-render' >/dev/null)
 # An installed example drawn as the build draws it.

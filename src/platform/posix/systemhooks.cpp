@@ -125,6 +125,30 @@ void guardStandardOutput()
     }
 }
 
+bool isStandardOutputClosed()
+{
+    return standardOutputClosed;
+}
+
+void markStandardOutputClosed()
+{
+    standardOutputClosed = true;
+}
+
+void exitAtOnce(int status)
+{
+    ::_exit(status);
+}
+
+// The executable's own folder, links followed: the installed program's links in <prefix>/bin
+// point into <prefix>/lib/vortella.
+QString programModulePath(const char *name)
+{
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(executable).path() + QLatin1Char('/') + QLatin1String(name)
+           + QLatin1String(".so");
+}
+
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
 {
     int fd = -1;

@@ -64,6 +64,43 @@ void guardStandardOutput()
     std::freopen("NUL", "wb", stdout);
 }
 
+bool isStandardOutputClosed()
+{
+    return standardOutputClosed;
+}
+
+void markStandardOutputClosed()
+{
+    standardOutputClosed = true;
+}
+
+// ExitProcess, beneath _exit, stops the other threads and then lets every DLL run its exit
+// handlers; terminating the process runs none.
+void exitAtOnce(int status)
+{
+    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(status));
+    ::_exit(status);
+}
+
+QString programModulePath(const char *name)
+{
+    std::wstring executable(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, executable.data(), DWORD(executable.size()));
+        if (length == 0)
+            return QString();
+        if (length < executable.size()) {
+            executable.resize(length);
+            break;
+        }
+        executable.resize(executable.size() * 2);
+    }
+    const QString path = QDir::fromNativeSeparators(QString::fromStdWString(executable));
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1String(name)
+           + QLatin1String(".dll");
+}
+
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
 {
     auto file = std::make_unique<QFile>();

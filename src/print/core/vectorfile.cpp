@@ -16,9 +16,6 @@ namespace vortella {
 
 namespace {
 
-constexpr double kGridDotsPerInch = kVectorGridDotsPerInch;
-constexpr double kMillimetresPerInch = 25.4;
-
 // Each curve's dashes, in pen widths; the sum stays solid, the line the lesson is about.
 QPen strokePen(const VectorStroke &stroke, const VectorStyle &style)
 {
@@ -36,19 +33,6 @@ QPen strokePen(const VectorStroke &stroke, const VectorStyle &style)
 }
 
 } // namespace
-
-VectorSize VectorSize::pixels(QSize grid)
-{
-    return {grid, QSizeF(grid) * (kMillimetresPerInch / kGridDotsPerInch), true};
-}
-
-VectorSize VectorSize::paper(QSizeF millimetres)
-{
-    const auto side = [](double mm) {
-        return std::max(1, static_cast<int>(std::lround(mm / kMillimetresPerInch * kGridDotsPerInch)));
-    };
-    return {QSize(side(millimetres.width()), side(millimetres.height())), millimetres, false};
-}
 
 void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &target,
                 const VectorStyle &style)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/core/vectorsize.h"
 #include "render/vectorscene.h"
 
 #include <QByteArray>
@@ -18,20 +19,6 @@ struct VectorStyle
     bool monochrome = false;
 };
 
-// A vector picture's size: the pixel grid its layout is made for, and its size on paper.
-struct VectorSize
-{
-    QSize grid;
-    QSizeF millimetres;
-    // Given in pixels: an SVG states its size in pixels, not millimetres.
-    bool inPixels = false;
-
-    // A grid of pixels at 96 to the inch, a screen's pixel.
-    static VectorSize pixels(QSize grid);
-    // A size on paper, its grid of the same 96 to the inch.
-    static VectorSize paper(QSizeF millimetres);
-};
-
 // The resolution a picture kept as pixels is embedded at: a printer's.
 inline constexpr int kPrintDotsPerInch = 300;
 
@@ -40,9 +27,6 @@ inline constexpr int kPrintDotsPerInch = 300;
 // smoothing, so its pixels stay the colours the per-pixel rule gave.
 void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &target,
                 const VectorStyle &style);
-
-// The grid's pixels to the inch: a screen's.
-inline constexpr int kVectorGridDotsPerInch = 96;
 
 // Whether this build writes SVG: a build without Qt SVG writes PDF only, and its svgDocument
 // is empty.
