@@ -136,6 +136,20 @@ void Canvas::touchPoints(const std::int32_t *xs, const std::int32_t *ys, std::in
     touch(right, bottom);
 }
 
+Canvas::Canvas(QSize size, uchar *zeroed, qsizetype bytesPerLine, qreal pixelRatio)
+    : m_image(std::make_shared<QImage>(zeroed, std::max(size.width(), 1),
+                                       std::max(size.height(), 1), bytesPerLine,
+                                       QImage::Format_RGB32))
+    , m_target(nullptr)
+    , m_width(std::max(size.width(), 0))
+    , m_height(std::max(size.height(), 0))
+    , m_ratio(pixelRatio > 0 ? pixelRatio : 1.0)
+    , m_blank(false)
+{
+    m_bits = m_image->bits();
+    m_stride = m_image->bytesPerLine();
+}
+
 QString Canvas::memoryMessage(QSize size)
 {
     return QCoreApplication::translate("Canvas",

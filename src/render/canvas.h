@@ -42,6 +42,9 @@ public:
     // it at once (its own image cleared, when it hands one out). At a pixel ratio above 1 (a scaled screen) pen widths grow with it. Throws
     // PictureMemoryError with memoryMessage when the image's memory cannot be had.
     explicit Canvas(QSize size, PictureTarget *target = nullptr, qreal pixelRatio = 1.0);
+    // A canvas over zeroed memory of the caller's, bytesPerLine a row, which must outlive it:
+    // black where nothing is drawn, the canvas shown nowhere.
+    Canvas(QSize size, uchar *zeroed, qsizetype bytesPerLine, qreal pixelRatio);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
