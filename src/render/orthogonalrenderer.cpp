@@ -203,7 +203,7 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     // then read the sampled curves, not a centred copy of them.
     TimeCentring centred1, centred2, centred3;
     // A streamed sampling is centred, measured and turned on the way, from the running times.
-    const bool streamed = m.streamCurves;
+    const bool streamed = m.curvesStreamed;
     std::optional<RunningTimes> times;
     if (streamed) {
         times.emplace(m, SampleStream::kBlock);

@@ -1,6 +1,7 @@
 // End to end through a sound server: a WAV of known values written by vortella-render --audio
 // is played by PulseAudio into a sink whose monitor (remapped into a source, which Qt lists) is
 // the input of «Сигналы с входа», over the real sound input; the window fits the values the sound was made of.
+// The input stopped keeps the recording's end.
 
 #include "measure/audiosignalinput.h"
 #include "measure/inputsignalswindow.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cmath>
@@ -87,6 +89,56 @@ private slots:
         QCOMPARE(fit.readouts->perpendicular.ratio, (measure::Ratio{2, 3}));
         qInfo("played 400 Hz and 600 Hz; fitted %.7f Hz and %.7f Hz", fit.left.sine->frequency,
               fit.right.sine->frequency);
+    }
+
+    // What the device still holds when recording stops is the recording's end: it arrives
+    // before the stop returns, not lost with the device.
+    void stopKeepsTheEnd()
+    {
+        if (!m_unavailable.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no audio server for the test: ") + m_unavailable));
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("tone.wav"));
+        QCOMPARE(QProcess::execute(QStringLiteral(VORTELLA_RENDER),
+                                   {"--audio", wav, "--w1", "2", "--w2", "3", "--tmin", "0",
+                                    "--pitch", "600", "--duration", "10"}),
+                 0);
+        QProcess player;
+        player.setProcessEnvironment(m_server.clientEnvironment());
+        player.start(QStringLiteral("paplay"), {QStringLiteral("--device=vortella"), wav});
+        QVERIFY(player.waitForStarted(10'000));
+
+        AudioSignalInput input;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const SignalInput::Device &d : input.devices())
+                    if (d.id == "lab")
+                        return true;
+                return false;
+            },
+            5'000));
+        bool stopping = false;
+        qsizetype frames = 0, framesInStop = 0;
+        connect(&input, &SignalInput::samplesArrived, this, [&](const std::vector<float> &block) {
+            frames += qsizetype(block.size() / 2);
+            if (stopping)
+                framesInStop += qsizetype(block.size() / 2);
+        });
+        QVERIFY(input.start("lab"));
+        QVERIFY(QTest::qWaitFor([&] { return frames > 0; }, 10'000));
+        // The recording goes on while this thread handles no event: its end waits in the device.
+        QThread::msleep(500);
+        stopping = true;
+        input.stop();
+        stopping = false;
+        player.kill();
+        player.waitForFinished(10'000);
+        QVERIFY(!input.running());
+        QVERIFY2(framesInStop > 0, qPrintable(QStringLiteral("%1 frames before the stop").arg(frames)));
+        // Nothing after the stop.
+        const qsizetype stopped = frames;
+        QTest::qWait(200);
+        QCOMPARE(frames, stopped);
     }
 
 private:

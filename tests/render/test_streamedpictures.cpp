@@ -26,6 +26,7 @@ class TestStreamedPictures : public QObject
 private slots:
     void testSameAsFromArrays_data();
     void testSameAsFromArrays();
+    void testFewPointsFromArrays();
     void testRunningTimesAsSummed_data();
     void testRunningTimesAsSummed();
 };
@@ -55,6 +56,7 @@ struct Drawing
     bool fixedScale = true;
     bool oscilloscope = false;
     bool vector = false;
+    bool changedAfterSampling = false;  // a handler's new values, not sampled yet
 };
 
 void draw(Rig &rig, const Drawing &d, OffscreenTarget &target)
@@ -69,6 +71,11 @@ void draw(Rig &rig, const Drawing &d, OffscreenTarget &target)
     rig.model.R = d.r;
     const Sampling &s = d.sampling;
     rig.sample(s.A1, s.A2, s.w1, s.w2, s.fi1, s.fi2, s.tmin, s.tmax, s.step);
+    if (d.changedAfterSampling) {
+        rig.model.w1 = 3;
+        rig.model.fi2 = 1;
+        rig.model.step = 0.01;
+    }
     if (d.view == View::Dimetric)
         drawDimetric(target, rig.ctx);
     else
@@ -121,6 +128,8 @@ void TestStreamedPictures::testSameAsFromArrays_data()
             << Drawing{.view = view, .sampling = {.tmin = 0.75, .tmax = 8, .step = 0x1p-12}};
         row("zero amplitudes") << Drawing{.view = view, .sampling = {.A1 = 0, .A2 = 0}};
         row("huge amplitude") << Drawing{.view = view, .sampling = {.A1 = 1e300}};
+        row("values changed since the sampling")
+            << Drawing{.view = view, .changedAfterSampling = true};
     }
     // The orthogonal extents: no shortcut at the plane figure, one for most blocks at 45/45,
     // the variable scale, a figure past the picture's edges.
@@ -152,6 +161,7 @@ void TestStreamedPictures::testSameAsFromArrays()
     Rig streamed;
     streamed.model.keepWorkArrays = false;
     streamed.model.streamCurves = true;
+    streamed.model.streamFromPoints = 0;
     OffscreenTarget picture(drawing.size);
     if (drawing.vector)
         picture.setVectorScene(&streamedScene);
@@ -168,10 +178,26 @@ void TestStreamedPictures::testSameAsFromArrays()
     QVERIFY(sameBits(m.ortExtentY, a.ortExtentY));
     // Only a picture that needs every point at once gave the curves memory.
     const bool held = drawing.vector || drawing.oscilloscope;
-    QCOMPARE(m.streamCurves, !held);
+    QCOMPARE(m.curvesStreamed, !held);
     QCOMPARE(m.curveA3.size(), held ? a.curveA3.size() : std::size_t{0});
     if (drawing.vector)
         QCOMPARE(streamedScene.strokes.size(), arraysScene.strokes.size());
+}
+
+// Below streamFromPoints a sampling keeps its arrays, whose drawing is the faster there.
+void TestStreamedPictures::testFewPointsFromArrays()
+{
+    Rig rig;
+    rig.model.keepWorkArrays = false;
+    rig.model.streamCurves = true;
+    const auto from = static_cast<double>(rig.model.streamFromPoints);
+    rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / (from - 2));
+    QVERIFY(!rig.model.curvesStreamed);
+    QCOMPARE(rig.model.curveA3.size(), std::size_t(rig.model.stepCount) + 1);
+    rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / from);
+    QVERIFY(rig.model.curvesStreamed);
+    QVERIFY(rig.model.pointsReady());
+    QCOMPARE(rig.model.curveA3.capacity(), std::size_t{0});
 }
 
 void TestStreamedPictures::testRunningTimesAsSummed_data()
