@@ -55,6 +55,10 @@ struct Drawing
     double r = 1;
     bool fixedScale = true;
     bool oscilloscope = false;
+    bool wholeRun = false;  // the oscilloscope's every frame, not its last alone
+    bool grid = false;
+    double afterglow = 0.75;
+    int dot = 3;
     bool vector = false;
     bool changedAfterSampling = false;  // a handler's new values, not sampled yet
 };
@@ -66,7 +70,11 @@ void draw(Rig &rig, const Drawing &d, OffscreenTarget &target)
     rig.mode.tripleWidth = d.tripleWidth;
     rig.mode.oscilloscope = d.oscilloscope;
     rig.mode.lineWidth = d.lineWidth;
-    rig.ctx.finalFramesOnly = true;
+    rig.ctx.finalFramesOnly = !d.wholeRun;
+    rig.mode.showGrid = d.grid;
+    rig.mode.afterglowTime = d.afterglow;
+    rig.mode.dotDiameter = d.dot;
+    rig.model.period = 0.6;
     rig.showCurves(d.showA1, d.showA2, d.showA3);
     rig.model.R = d.r;
     const Sampling &s = d.sampling;
@@ -142,7 +150,16 @@ void TestStreamedPictures::testSameAsFromArrays_data()
         << Drawing{.view = ort, .lineWidth = 3, .fixedScale = false};
     QTest::newRow("orthogonal beyond the edges, depth triple")
         << Drawing{.view = ort, .depth = true, .tripleWidth = true, .r = 1.9};
-    QTest::newRow("orthogonal oscilloscope") << Drawing{.view = ort, .oscilloscope = true};
+    QTest::newRow("orthogonal oscilloscope's last frame")
+        << Drawing{.view = ort, .oscilloscope = true};
+    QTest::newRow("orthogonal oscilloscope's last frame, grid, thick dot")
+        << Drawing{.view = ort, .alfa = 0, .beta = 0, .oscilloscope = true, .grid = true,
+                   .dot = 7};
+    QTest::newRow("orthogonal oscilloscope's trail as long as the figure")
+        << Drawing{.view = ort, .oscilloscope = true, .afterglow = 9};
+    QTest::newRow("orthogonal oscilloscope's whole run")
+        << Drawing{.view = ort, .sampling = {.tmax = 0.2, .step = 0.004}, .oscilloscope = true,
+                   .wholeRun = true};
     QTest::newRow("orthogonal vector picture") << Drawing{.view = ort, .vector = true};
     QTest::newRow("dimetric vector picture") << Drawing{.view = dim, .vector = true};
 }
@@ -177,7 +194,7 @@ void TestStreamedPictures::testSameAsFromArrays()
     QVERIFY(sameBits(m.ortExtentX, a.ortExtentX));
     QVERIFY(sameBits(m.ortExtentY, a.ortExtentY));
     // Only a picture that needs every point at once gave the curves memory.
-    const bool held = drawing.vector || drawing.oscilloscope;
+    const bool held = drawing.vector || drawing.wholeRun;
     QCOMPARE(m.curvesStreamed, !held);
     QCOMPARE(m.curveA3.size(), held ? a.curveA3.size() : std::size_t{0});
     if (drawing.vector)
