@@ -5,6 +5,7 @@
 
 #include "animation/core/sweeprun.h"
 #include "model/modelstate.h"
+#include "model/sampling.h"
 #include "platform/fpuprecision.h"
 #include "base/inputerror.h"
 #include "base/language.h"
@@ -26,6 +27,7 @@
 #include "cli/rendercommand.h"
 #include "cli/rendersweep.h"
 #include "print/core/vectorfile.h"
+#include "print/core/vectormemory.h"
 #include "print/core/worksheet.h"
 #include "render/vectorscene.h"
 #include "measure/core/fitreport.h"
@@ -44,8 +46,9 @@
 #include <QImage>
 
 #include <cstdio>
-#include <memory>
 #include <map>
+#include <memory>
+#include <new>
 
 using namespace vortella;
 
@@ -287,6 +290,13 @@ int endProcess(int status)
 #endif
 }
 
+// The points the validated inputs give, as the refusals of memory count them.
+long double pointsOf(const ModelState &model)
+{
+    const auto count = stepCountFor(model.tmin, model.tmax, model.step);
+    return count ? *count + 1.0L : 0;
+}
+
 // The worksheet of the build: both pictures fitted to its boxes, the values in the units the
 // options chose, the readouts (or empty cells).
 int writeWorksheet(const RenderOptions &o, const ModelState &model, const DrawingMode &mode,
@@ -312,6 +322,10 @@ int writeWorksheet(const RenderOptions &o, const ModelState &model, const Drawin
                                                                           : QPageSize::A4)
                                               : systemPaper();
         failure = writeWholeFile(worksheetPdf(sheet, {!o.noAnswers, o.monochrome}, paper), o.output);
+    } catch (const PictureMemoryError &) {
+        throw;
+    } catch (const std::bad_alloc &) {
+        throw PictureMemoryError(notEnoughMemoryMessage(pointsOf(model)));
     } catch (const InputError &e) {
         printError(e.message());
         return kRefused;
@@ -396,9 +410,20 @@ int draw(const RenderOptions &o)
         // A picture written once (and each frame of a sweep) is drawn as it is sampled, a block
         // at a time: its memory stays the same at any step count. A worksheet draws from arrays.
         model.streamCurves = !o.worksheet;
+        if (o.vectorFormat() && !mode.depthOrdered) {
+            // The lines and their document, before the drawing keeps any of them.
+            form.validateInputs();
+            checkVectorMemory(o.format == RenderOptions::Format::Svg ? VectorDocument::Svg
+                                                                     : VectorDocument::Pdf,
+                              pointsOf(model), curves);
+        }
         form.build();
     } catch (const PictureMemoryError &) {
         throw;
+    } catch (const std::bad_alloc &) {
+        if (!o.vectorFormat())
+            throw;
+        throw PictureMemoryError(notEnoughMemoryMessage(pointsOf(model)));
     } catch (const InputError &e) {
         printError(lessonRefusal(o, form, e.message()));
         return kRefused;
@@ -436,10 +461,15 @@ int draw(const RenderOptions &o)
                                             : VectorSize::pixels(o.pictureSize());
         const VectorStyle style{o.monochrome};
         const QString title = QStringLiteral("Vortella");
-        failure = writeWholeFile(o.format == RenderOptions::Format::Svg
-                                     ? svgDocument(scene, size, style, title)
-                                     : pdfDocument(scene, size, style, title),
-                                 o.output);
+        QByteArray document;
+        try {
+            document = o.format == RenderOptions::Format::Svg
+                           ? svgDocument(scene, size, style, title)
+                           : pdfDocument(scene, size, style, title);
+        } catch (const std::bad_alloc &) {
+            throw PictureMemoryError(notEnoughMemoryMessage(pointsOf(model)));
+        }
+        failure = writeWholeFile(document, o.output);
     } else {
         failure = writePictureFile(*image, o.output, format);
     }

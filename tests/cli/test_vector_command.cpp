@@ -3,12 +3,21 @@
 
 #include "print/core/vectorfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
+#include <functional>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mount.h>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -25,13 +34,46 @@ private slots:
     void testWorksheetPaper();
     void testFullDevice_data();
     void testFullDevice();
+    void testMemoryShort_data();
+    void testMemoryShort();
+    void testFullDisk_data();
+    void testFullDisk();
 
 private:
     int render(const QStringList &arguments, const QByteArray &sourceDate = QByteArray());
+    // A run in `folder` with the environment's changes and childSetup run in the started
+    // process before the program, as a shell's ulimit would; its standard output in m_out.
+    int renderIn(const QString &folder, const QStringList &arguments,
+                 const std::function<void()> &childSetup, const QStringList &environment);
     QByteArray readAll(const QString &name) const;
     QTemporaryDir m_dir;
     QString m_err;
+    QByteArray m_out;
 };
+
+int TestVectorCommand::renderIn(const QString &folder, const QStringList &arguments,
+                                const std::function<void()> &childSetup,
+                                const QStringList &environment)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(env);
+#if defined(Q_OS_UNIX)
+    if (childSetup)
+        p.setChildProcessModifier(childSetup);
+#else
+    Q_UNUSED(childSetup);
+#endif
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral(VORTELLA_RENDER), QStringList{"--lang", "ru"} + arguments);
+    if (!p.waitForFinished(120000))
+        return -1;
+    m_err = QString::fromUtf8(p.readAllStandardError());
+    m_out = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
 
 int TestVectorCommand::render(const QStringList &arguments, const QByteArray &sourceDate)
 {
@@ -194,6 +236,119 @@ void TestVectorCommand::testFullDevice()
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("cannot write")));
+}
+
+void TestVectorCommand::testMemoryShort_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");   // empty: the standard output
+    QTest::addColumn<int>("megabytes");  // the address space
+    if (vortella::svgAvailable())
+        QTest::newRow("svg") << QStringList{"p.svg"} << "p.svg" << 300;
+    QTest::newRow("pdf") << QStringList{"p.pdf"} << "p.pdf" << 300;
+    QTest::newRow("pdf to the standard output") << QStringList{"--format", "pdf", "-"} << "" << 300;
+    QTest::newRow("worksheet") << QStringList{"--worksheet", "w.pdf"} << "w.pdf" << 400;
+}
+
+// Half a million steps as lines in too little memory: the memory message of the step count and
+// exit status 1, the old file as it was and nothing else left. Under an address-space limit
+// the estimate refuses them before; under AddressSanitizer (whose reservations a limit would
+// break) an allocation above 24 MB fails on the way, in the document (a path of the toolkit's
+// painting cannot say its failure: kept below it).
+void TestVectorCommand::testMemoryShort()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(int, megabytes);
+#if !defined(Q_OS_LINUX)
+    QSKIP("the memory of a child is limited by POSIX means only");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!file.isEmpty()) {
+        QFile old(dir.filePath(file));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+    std::function<void()> limit;
+    QStringList environment;
+#if defined(__SANITIZE_ADDRESS__)
+    Q_UNUSED(megabytes);
+    // The toolkit's painting, built without exceptions, leaves what its frames held.
+    environment << QStringLiteral("ASAN_OPTIONS=%1:allocator_may_return_null=1:"
+                                  "max_allocation_size_mb=24:detect_leaks=0")
+                       .arg(qEnvironmentVariable("ASAN_OPTIONS"));
+#else
+    limit = [megabytes] {
+        const rlimit space{rlim_t(megabytes) << 20, rlim_t(megabytes) << 20};
+        ::setrlimit(RLIMIT_AS, &space);
+    };
+#endif
+    const int status = renderIn(dir.path(), QStringList{"--step", "0,0001", "--yes"} + arguments,
+                                limit, environment);
+    QStringList lines = m_err.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("==")); });
+    QCOMPARE(lines.join(QLatin1Char('\n')),
+             QStringLiteral("Внимание! Недостаточно памяти для 500001 расчетных точек.\n"
+                            "Уменьшите интервал времени или увеличьте шаг.\n"));
+    QCOMPARE(status, 1);
+    QCOMPARE(m_out, QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             file.isEmpty() ? QStringList{} : QStringList{file});
+    if (!file.isEmpty()) {
+        QFile old(dir.filePath(file));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+#endif
+}
+
+void TestVectorCommand::testFullDisk_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    if (vortella::svgAvailable())
+        QTest::newRow("svg") << QStringList{"p.svg"} << "p.svg";
+    QTest::newRow("pdf") << QStringList{"p.pdf"} << "p.pdf";
+    QTest::newRow("worksheet") << QStringList{"--worksheet", "w.pdf"} << "w.pdf";
+}
+
+// A real full file system, a small tmpfs filled to its last pages: the system's reason, the old
+// file as it was and no temporary file left.
+void TestVectorCommand::testFullDisk()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+#if !defined(Q_OS_LINUX)
+    QSKIP("a tmpfs is mounted on Linux only");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const auto unmount = qScopeGuard([&] { ::umount(mountPoint.constData()); });
+    {
+        QFile old(dir.filePath(file));
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && old.write("old") == 3);
+        QFile fill(dir.filePath(QStringLiteral("fill")));
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size()) {
+        }
+        // Two pages free: the document's write is taken in part, and its rest then refused.
+        QVERIFY(fill.resize(fill.size() - 2 * block.size()));
+    }
+    QCOMPARE(renderIn(dir.path(), arguments, {}, {}), 1);
+    QCOMPARE(m_err, QStringLiteral("vortella-render: cannot write %1: No space left on device\n")
+                        .arg(file));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                        QDir::Name),
+             (QStringList{"fill", file}));
+    QFile old(dir.filePath(file));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+#endif
 }
 
 } // namespace

@@ -59,8 +59,12 @@ PictureDrawing drawPicture(const ModelState &model, const DrawingMode &mode,
     VectorScene &scene = drawing.scene;
     const QSize grid(std::max(request.grid.width(), 1), std::max(request.grid.height(), 1));
     scene.start(grid, qRgb(255, 255, 255));
-    if (model.dataReady && model.stepCount >= 0)
+    if (model.dataReady && model.stepCount >= 0) {
+        // A depth-ordered picture is kept as its pixels, whatever the step count.
+        if (request.document && !mode.depthOrdered)
+            checkVectorMemory(*request.document, model.stepCount + 1.0L, curves);
         sampleCurves(copy);
+    }
     DepthBuffers depth(DepthBuffers::Sizing::ToPicture);
     NullPump pump;
     ScriptedDialogs dialogs(false);

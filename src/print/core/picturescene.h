@@ -1,9 +1,12 @@
 #pragma once
 
+#include "print/core/vectormemory.h"
 #include "render/vectorscene.h"
 
 #include <QImage>
 #include <QSize>
+
+#include <optional>
 
 namespace vortella {
 
@@ -20,6 +23,9 @@ struct PictureRequest
     QSize grid;
     bool fixedScale = true;
     bool refit = false;
+    // What its lines go into, whose memory is checked before they are drawn; none where the
+    // caller checked it for more than this picture.
+    std::optional<VectorDocument> document = VectorDocument::Svg;
 };
 
 // A picture drawn: its lines, its pixels, and its scale in grid pixels per unit of amplitude.
@@ -32,7 +38,8 @@ struct PictureDrawing
 
 // One picture drawn offscreen from a sampling of its own of the model's values and view, the
 // model itself untouched. The oscilloscope emulation gives the frame it would leave. Throws
-// InputError when the points cannot be had.
+// InputError when the points cannot be had, PictureMemoryError when the memory of the lines
+// and their document cannot.
 PictureDrawing drawPicture(const ModelState &model, const DrawingMode &mode,
                            const ColorTable &colors, const CurveSwitches &curves,
                            const PictureRequest &request);

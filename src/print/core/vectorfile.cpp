@@ -1,6 +1,7 @@
 #include "print/core/vectorfile.h"
 
 #include "files/picturefile.h"
+#include "print/core/documentdevice.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -32,14 +33,10 @@ QPen strokePen(const VectorStroke &stroke, const VectorStyle &style)
     return pen;
 }
 
-} // namespace
-
-void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &target,
-                const VectorStyle &style)
+// The scene's background and lines (or raster), in a state the caller saved.
+void paintSceneLines(QPainter &painter, const VectorScene &scene, const QRectF &target,
+                     const VectorStyle &style)
 {
-    if (scene.grid.isEmpty() || target.isEmpty())
-        return;
-    painter.save();
     painter.setClipRect(target);
     painter.translate(target.topLeft());
     painter.scale(target.width() / scene.grid.width(), target.height() / scene.grid.height());
@@ -66,6 +63,23 @@ void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &targe
             painter.drawPolyline(stroke.points);
         }
     }
+}
+
+} // namespace
+
+void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &target,
+                const VectorStyle &style)
+{
+    if (scene.grid.isEmpty() || target.isEmpty())
+        return;
+    painter.save();
+    try {
+        paintSceneLines(painter, scene, target, style);
+    } catch (const std::bad_alloc &) {
+        // Balanced on the way out too: a painter let go with a state still saved says so.
+        painter.restore();
+        throw;
+    }
     painter.restore();
 }
 
@@ -75,15 +89,16 @@ QByteArray pdfDocument(const VectorScene &scene, const VectorSize &size, const V
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&buffer);
+        DocumentDevice<QPdfWriter> pdf(&buffer);
         pdf.setCreator(QStringLiteral("Vortella " VORTELLA_VERSION));
         pdf.setTitle(title);
         pdf.setPageSize(QPageSize(size.millimetres, QPageSize::Millimeter, QString(),
                                   QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(1200);
-        QPainter painter(&pdf);
-        paintScene(painter, scene, QRectF(0, 0, pdf.width(), pdf.height()), style);
+        pdf.paint([&](QPainter &painter) {
+            paintScene(painter, scene, QRectF(0, 0, pdf.width(), pdf.height()), style);
+        });
     }
     QByteArray bytes = buffer.data();
     fixPdfDates(bytes, qgetenv("SOURCE_DATE_EPOCH"));
@@ -121,10 +136,16 @@ QString writeWholeFile(const QByteArray &bytes, const QString &path)
     const std::unique_ptr<QFileDevice> file = openWholeFile(path, failure);
     if (!file)
         return failure;
-    if (file->write(bytes) != bytes.size()) {
-        failure = file->errorString();
-        cancelWholeFile(*file);
-        return failure;
+    // A write the file takes only in part (the disk filled up on the way) is tried again for
+    // the rest, which then fails with the system's reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file->write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            failure = file->errorString();
+            cancelWholeFile(*file);
+            return failure;
+        }
+        done += written;
     }
     return commitWholeFile(*file);
 }

@@ -32,7 +32,8 @@ void paintScene(QPainter &painter, const VectorScene &scene, const QRectF &targe
 // is empty.
 bool svgAvailable();
 
-// The picture as an SVG document, and as a one-page PDF document of its paper size.
+// The picture as an SVG document, and as a one-page PDF document of its paper size. Both
+// throw std::bad_alloc when memory runs out on the way, nothing of the document kept.
 QByteArray svgDocument(const VectorScene &scene, const VectorSize &size, const VectorStyle &style,
                        const QString &title);
 QByteArray pdfDocument(const VectorScene &scene, const VectorSize &size, const VectorStyle &style,

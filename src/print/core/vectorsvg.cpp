@@ -1,6 +1,8 @@
 // SVG documents through Qt SVG's generator.
 #include "print/core/vectorfile.h"
 
+#include "print/core/documentdevice.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QRegularExpression>
@@ -19,14 +21,15 @@ QByteArray svgDocument(const VectorScene &scene, const VectorSize &size, const V
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        QSvgGenerator svg;
+        DocumentDevice<QSvgGenerator> svg;
         svg.setOutputDevice(&buffer);
         svg.setResolution(kVectorGridDotsPerInch);
         svg.setSize(size.grid);
         svg.setViewBox(QRect(QPoint(0, 0), size.grid));
         svg.setTitle(title);
-        QPainter painter(&svg);
-        paintScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(size.grid)), style);
+        svg.paint([&](QPainter &painter) {
+            paintScene(painter, scene, QRectF(QPointF(0, 0), QSizeF(size.grid)), style);
+        });
     }
     QByteArray bytes = buffer.data();
     // The size as asked: whole pixels, or millimetres on paper (not as the grid rounds them).

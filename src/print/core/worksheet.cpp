@@ -4,7 +4,10 @@
 #include "base/rounding.h"
 #include "measure/core/readouts.h"
 #include "model/modelstate.h"
+#include "print/core/documentdevice.h"
+#include "print/core/vectormemory.h"
 #include "render/drawcontext.h"
+#include "render/drawingmode.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -254,10 +257,14 @@ Worksheet composeWorksheet(const WorksheetInput &in)
     sheet.values = valueRows(in.model, in.units);
     sheet.pictureMillimetres = kWorksheetPictureMillimetres;
     const QSize grid = VectorSize::paper(sheet.pictureMillimetres).grid;
+    // Both pictures' lines and the page they go on, before either is drawn.
+    if (!in.mode.depthOrdered && in.model.dataReady && in.model.stepCount >= 0)
+        checkVectorMemory(VectorDocument::Worksheet, in.model.stepCount + 1.0L, in.curves);
     // A page of its own: each picture fitted to its box, the orthogonal one then times R.
-    sheet.dimetric = drawPicture(in.model, in.mode, in.colors, in.curves, {true, grid, true, true});
-    sheet.orthogonal =
-        drawPicture(in.model, in.mode, in.colors, in.curves, {false, grid, in.fixedScale, true});
+    sheet.dimetric = drawPicture(in.model, in.mode, in.colors, in.curves,
+                                 {true, grid, true, true, std::nullopt});
+    sheet.orthogonal = drawPicture(in.model, in.mode, in.colors, in.curves,
+                                   {false, grid, in.fixedScale, true, std::nullopt});
     if (const std::optional<measure::Readouts> readouts = measure::readoutsOfBuild(in.model))
         sheet.readouts = measure::ReadoutTable::rows(*readouts, in.units);
     sheet.footer = QStringLiteral("Vortella " VORTELLA_VERSION);
@@ -351,7 +358,7 @@ QByteArray worksheetPdf(const Worksheet &sheet, const WorksheetOptions &options,
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&buffer);
+        DocumentDevice<QPdfWriter> pdf(&buffer);
         pdf.setCreator(QStringLiteral("Vortella " VORTELLA_VERSION));
         pdf.setTitle(sheet.title);
         pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
@@ -359,8 +366,7 @@ QByteArray worksheetPdf(const Worksheet &sheet, const WorksheetOptions &options,
                                                 kMarginMillimetres, kMarginMillimetres),
                                       QPageLayout::Millimeter));
         pdf.setResolution(1200);
-        QPainter painter(&pdf);
-        paintWorksheet(painter, pdf, sheet, options);
+        pdf.paint([&](QPainter &painter) { paintWorksheet(painter, pdf, sheet, options); });
     }
     QByteArray bytes = buffer.data();
     fixPdfDates(bytes, qgetenv("SOURCE_DATE_EPOCH"));

@@ -69,7 +69,8 @@ public:
 // page), on a grid of 96 pixels an inch.
 inline const QSizeF kWorksheetPictureMillimetres(86, 62);
 
-// Throws InputError when the points cannot be had.
+// Throws InputError when the points cannot be had, PictureMemoryError when the memory of both
+// pictures' lines and their page cannot.
 Worksheet composeWorksheet(const WorksheetInput &input);
 
 // A text as the worksheet set it: the box it was given and the box it took (larger where it
@@ -85,7 +86,8 @@ struct WorksheetTextBox
 int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const Worksheet &sheet,
                    const WorksheetOptions &options, std::vector<WorksheetTextBox> *drawn = nullptr);
 
-// The worksheet as a PDF document on the given paper, fonts embedded.
+// The worksheet as a PDF document on the given paper, fonts embedded. Throws std::bad_alloc
+// when memory runs out on the way, nothing of the document kept.
 QByteArray worksheetPdf(const Worksheet &sheet, const WorksheetOptions &options,
                         const QPageSize &paper);
 

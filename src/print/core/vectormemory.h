@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vortella {
+
+struct CurveSwitches;
+
+// What pictures drawn as lines go into, for the memory they take.
+enum class VectorDocument { Svg, Pdf, Worksheet };
+
+// The memory, in bytes, a document takes at its peak for `points` steps of the curves shown:
+// the lines kept, the painter's paths and the document's text (a worksheet: both its pictures).
+long double vectorDocumentBytes(VectorDocument document, long double points,
+                                const CurveSwitches &curves);
+
+// Refuses a document whose memory the system cannot give now, before any of its lines is kept:
+// throws PictureMemoryError with the memory message of the step count, as the refusal of the
+// arrays says it.
+void checkVectorMemory(VectorDocument document, long double points, const CurveSwitches &curves);
+
+} // namespace vortella
