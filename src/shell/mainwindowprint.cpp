@@ -13,6 +13,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPrinter>
+
+#include <functional>
+#include <new>
 
 namespace vortella {
 
@@ -69,6 +73,40 @@ void withWorksheet(std::optional<Worksheet> sheet, PrintDialogs &print, Workshee
     use(*sheet, *options);
 }
 
+// Paints the worksheet onto a printer's or a preview's pages. Memory that runs out on the way
+// is not let through the print dialog's painter, whose end would then run in its destructor:
+// a print run is abandoned, and the failure raised again once the dialog is done.
+class WorksheetPages
+{
+public:
+    WorksheetPages(const Worksheet &sheet, const WorksheetOptions &options)
+        : m_sheet(sheet), m_options(options)
+    {
+    }
+
+    void operator()(QPagedPaintDevice &device, QPainter &painter)
+    {
+        try {
+            paintWorksheet(painter, device, m_sheet, m_options);
+        } catch (const std::bad_alloc &) {
+            m_outOfMemory = true;
+            if (auto *printer = dynamic_cast<QPrinter *>(&device))
+                printer->abort();
+        }
+    }
+
+    void raiseFailure() const
+    {
+        if (m_outOfMemory)
+            throw std::bad_alloc();
+    }
+
+private:
+    const Worksheet &m_sheet;
+    const WorksheetOptions &m_options;
+    bool m_outOfMemory = false;
+};
+
 } // namespace
 
 void MainWindow::saveWorksheet()
@@ -96,9 +134,9 @@ void MainWindow::printWorksheet()
     runGuarded(m_session.dialogs(), [this] {
         withWorksheet(worksheetOfBuild(), printDialogs(), m_worksheetOptions,
                       [this](const Worksheet &sheet, const WorksheetOptions &options) {
-                          printDialogs().print([&](QPagedPaintDevice &device, QPainter &painter) {
-                              paintWorksheet(painter, device, sheet, options);
-                          });
+                          WorksheetPages pages(sheet, options);
+                          printDialogs().print(std::ref(pages));
+                          pages.raiseFailure();
                       });
     });
 }
@@ -108,9 +146,9 @@ void MainWindow::previewWorksheet()
     runGuarded(m_session.dialogs(), [this] {
         withWorksheet(worksheetOfBuild(), printDialogs(), m_worksheetOptions,
                       [this](const Worksheet &sheet, const WorksheetOptions &options) {
-                          printDialogs().preview([&](QPagedPaintDevice &device, QPainter &painter) {
-                              paintWorksheet(painter, device, sheet, options);
-                          });
+                          WorksheetPages pages(sheet, options);
+                          printDialogs().preview(std::ref(pages));
+                          pages.raiseFailure();
                       });
     });
 }

@@ -5,6 +5,7 @@
 
 #include "hosts/printdialogs.h"
 #include "hosts/widgets/imagecontrol.h"
+#include "platform/systemmemory.h"
 #include "views/enlargedview.h"
 
 #include <QAction>
@@ -96,6 +97,7 @@ private slots:
     void testPrintToPdfPrinter();
     void testPreview();
     void testEnlargedPictureAlone();
+    void testMemoryShort();
 
 private:
     QAction *item(const char *name) const
@@ -108,6 +110,16 @@ private:
         f->form->buildClicked();
         QVERIFY(f->model().dataReady);
         f->dialogs.clear();
+    }
+
+    // The orthogonal picture clicked: the enlarged view shows it.
+    EnlargedView *enlargeOrthogonal()
+    {
+        EnlargedView *view = f->owner.enlargedView();
+        QTest::mouseClick(f->form->orthogonalPicture(), Qt::LeftButton, {},
+                          f->form->orthogonalPicture()->rect().center());
+        view->redrawTimerFired();
+        return view;
     }
 
     std::unique_ptr<FormFixture> f;
@@ -125,6 +137,7 @@ void TestWorksheetMenu::init()
 
 void TestWorksheetMenu::cleanup()
 {
+    setAvailableMemoryForTesting(std::nullopt);
     f.reset();
 }
 
@@ -223,10 +236,7 @@ void TestWorksheetMenu::testPreview()
 void TestWorksheetMenu::testEnlargedPictureAlone()
 {
     build();
-    EnlargedView *view = f->owner.enlargedView();
-    QTest::mouseClick(f->form->orthogonalPicture(), Qt::LeftButton, {},
-                      f->form->orthogonalPicture()->rect().center());
-    view->redrawTimerFired();
+    EnlargedView *view = enlargeOrthogonal();
     print.printTo = dir.filePath(QStringLiteral("picture.pdf"));
     QAction *printItem = view->findChild<QAction *>(QStringLiteral("PrintItem"));
     QVERIFY(printItem);
@@ -237,6 +247,32 @@ void TestWorksheetMenu::testEnlargedPictureAlone()
     QVERIFY(pdf.contains("/Count 1"));
     QVERIFY(!pdf.contains("/Subtype /Image"));
     QVERIFY(!pdf.contains("/FontFile2"));
+}
+
+// When the system cannot give the memory the pictures' lines will take, the worksheet and the
+// enlarged view's print say so in the window's box, with the step count, before anything is
+// asked or written.
+void TestWorksheetMenu::testMemoryShort()
+{
+    build();
+    EnlargedView *view = enlargeOrthogonal();
+    f->dialogs.clear();
+    setAvailableMemoryForTesting(1000);
+    const QString path = dir.filePath(QStringLiteral("short.pdf"));
+    print.printTo = path;
+    f->dialogs.queueFileName(path);
+    QAction *printPicture = view->findChild<QAction *>(QStringLiteral("PrintItem"));
+    QVERIFY(printPicture);
+    for (QAction *action : {item("WorksheetItem"), item("PrintItem"), item("PreviewItem"), printPicture})
+        action->trigger();
+    const QString message =
+        QStringLiteral("Внимание! Недостаточно памяти для %1 расчетных точек.\r"
+                       "Уменьшите интервал времени или увеличьте шаг.")
+            .arg(f->model().stepCount + 1);
+    QCOMPARE(f->dialogs.messages(), QStringList(4, message));
+    QVERIFY(print.starts.empty());
+    QCOMPARE(print.printed + print.previewed, 0);
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(TestWorksheetMenu)
