@@ -41,16 +41,19 @@ private slots:
 
 private:
     int render(const QStringList &arguments, const QByteArray &sourceDate = QByteArray());
+#if defined(Q_OS_LINUX)
     // A run in `folder` with the environment's changes and childSetup run in the started
     // process before the program, as a shell's ulimit would; its standard output in m_out.
     int renderIn(const QString &folder, const QStringList &arguments,
                  const std::function<void()> &childSetup, const QStringList &environment);
+#endif
     QByteArray readAll(const QString &name) const;
     QTemporaryDir m_dir;
     QString m_err;
     QByteArray m_out;
 };
 
+#if defined(Q_OS_LINUX)
 int TestVectorCommand::renderIn(const QString &folder, const QStringList &arguments,
                                 const std::function<void()> &childSetup,
                                 const QStringList &environment)
@@ -60,12 +63,8 @@ int TestVectorCommand::renderIn(const QString &folder, const QStringList &argume
     for (const QString &entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
-#if defined(Q_OS_UNIX)
     if (childSetup)
         p.setChildProcessModifier(childSetup);
-#else
-    Q_UNUSED(childSetup);
-#endif
     p.setWorkingDirectory(folder);
     p.start(QStringLiteral(VORTELLA_RENDER), QStringList{"--lang", "ru"} + arguments);
     if (!p.waitForFinished(120000))
@@ -74,6 +73,7 @@ int TestVectorCommand::renderIn(const QString &folder, const QStringList &argume
     m_out = p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
+#endif
 
 int TestVectorCommand::render(const QStringList &arguments, const QByteArray &sourceDate)
 {
@@ -261,6 +261,7 @@ void TestVectorCommand::testMemoryShort()
     QFETCH(QString, file);
     QFETCH(int, megabytes);
 #if !defined(Q_OS_LINUX)
+    Q_UNUSED(megabytes);
     QSKIP("the memory of a child is limited by POSIX means only");
 #else
     QTemporaryDir dir;
