@@ -51,6 +51,7 @@ void BM_PictureOnce(benchmark::State &state)
     const int view = static_cast<int>(state.range(1));
     s.model.keepWorkArrays = false;
     s.model.streamCurves = state.range(2) != 0;
+    s.model.streamFromPoints = 0;
     s.mode.depthOrdered = view == 2;
     OffscreenTarget image(QSize(688, 414));
     for (auto _ : state) {

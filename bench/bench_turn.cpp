@@ -150,24 +150,29 @@ void dragFrames(benchmark::State &state, Window window, Detail detail)
     int frames = 0;
     double points = 0;
     int n = 0;
+    // A frame shown: a new picture, or the one shown drawn over.
+    int shown = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(picture, &ImageControl::shown, [&shown] { ++shown; });
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (++n % 60 == 0)
             step = -step;
         at += QPoint(step, 0);
         send(picture, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        const auto before = picture->shownImage();
+        const int before = shown;
         if (ticker.scheduled) {
             ticker.scheduled = false;
             grip->turn().tick();
         }
-        if (picture->shownImage() != before) {
+        if (shown != before) {
             ++frames;
             points += grip->turn().lastFramePoints();
         }
     }
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - begin;
+    QObject::disconnect(counting);
     send(picture, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     grip->setFrameTicker(nullptr);
     state.counters["points"] = p.owner.model().stepCount + 1;

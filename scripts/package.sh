@@ -13,6 +13,12 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTELLA_TESTS=OFF -DVO
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack -G DEB)
 deb=$(ls -t "$build"/vortella_*.deb | head -n1)
+# vortella-render's front and the modules it loads from its folder.
+contents=$(dpkg-deb -c "$deb")
+for f in usr/lib/vortella/vortella-render usr/lib/vortella/modules/vortella-render-draw.so \
+         usr/lib/vortella/modules/vortella-render-svg.so; do
+  grep -q " \./$f\$" <<<"$contents" || { echo "package.sh: $deb lacks $f" >&2; exit 1; }
+done
 # Errors fail the run; warnings are shown.
 lintian --fail-on error --info "$deb"
 echo "built $deb"

@@ -393,9 +393,9 @@ int draw(const RenderOptions &o)
             form.validateInputs();
             return writeAudio(o, model);
         }
-        // A picture written once is drawn as it is sampled, a block at a time: its memory stays
-        // the same at any step count. A sweep's frames and a worksheet draw from arrays.
-        model.streamCurves = !o.sweeping() && !o.worksheet;
+        // A picture written once (and each frame of a sweep) is drawn as it is sampled, a block
+        // at a time: its memory stays the same at any step count. A worksheet draws from arrays.
+        model.streamCurves = !o.worksheet;
         form.build();
     } catch (const PictureMemoryError &) {
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -42,6 +43,25 @@ public:
     {
         (void)image;
         (void)whole;
+    }
+
+    // Whether drawings on this target tell it the area they painted (areaDrawn), so it can hand
+    // its image to the next drawing to paint over (imageToRedraw).
+    virtual bool wantsAreaDrawn() const { return false; }
+    // An image of `size` device pixels the new drawing paints over instead of a fresh one, and
+    // in `drawn` the area outside which it is still the blank white; null for a fresh image.
+    virtual std::shared_ptr<QImage> imageToRedraw(QSize size, QRect &drawn)
+    {
+        (void)size;
+        (void)drawn;
+        return nullptr;
+    }
+    // The drawing of this image ends having painted inside `drawn` only (told before
+    // drawingEnded).
+    virtual void areaDrawn(const std::shared_ptr<const QImage> &image, QRect drawn)
+    {
+        (void)image;
+        (void)drawn;
     }
 };
 

@@ -12,7 +12,7 @@ bool ModelState::pointsReady() const
 {
     if (stepCount < 0)
         return false;
-    if (streamCurves)
+    if (curvesStreamed)
         return dataReady;
     const size_t n = static_cast<size_t>(stepCount) + 1;
     const auto all = arrays();

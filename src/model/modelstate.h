@@ -62,11 +62,15 @@ struct ModelState
     // picture. curvesTransformed tells a later picture of the same sampling to sample anew.
     bool keepWorkArrays = true;
     bool curvesTransformed = false;
-    // A picture drawn once needs no arrays at all: with streamCurves a sampling checks and
-    // counts the points but keeps none, and the renderers sample them a block at a time as
-    // they draw (SampleStream). A picture that needs every point at once (a vector picture,
-    // the oscilloscope's frame) samples them into the arrays first (holdStreamedCurves).
+    // A picture drawn once needs no arrays at all: with streamCurves a sampling of at least
+    // streamFromPoints points checks and counts them but keeps none (curvesStreamed), and the
+    // renderers sample them a block at a time as they draw (SampleStream). Fewer points are
+    // drawn faster from arrays, which then take less memory than the streamed drawing's
+    // layers. A picture that needs every point at once (a vector picture, the oscilloscope's
+    // frame) samples them into the arrays first (holdStreamedCurves).
     bool streamCurves = false;
+    std::int64_t streamFromPoints = std::int64_t(1) << 17;
+    bool curvesStreamed = false;
     PointArray dimA1, dimA2, dimA3;
     PointArray ortA1, ortA2, ortA3;
     PointArray viewA1, viewA2, viewA3;
@@ -90,10 +94,12 @@ struct ModelState
     double ortExtentY = 0;
     double trailLength = 0;
 
-    // The oscillations the point arrays were sampled from (set by every completed sampling),
-    // and those of the last build that accepted every input and was not stopped: what the
+    // The oscillations and the step the point arrays were sampled from (set by every completed
+    // sampling; a streamed sampling's pictures take their points from them), and the
+    // oscillations of the last build that accepted every input and was not stopped: what the
     // sound plays, whatever refused values the parameters above have been given since.
     Oscillations sampled;
+    double sampledStep = 0;  // seconds
     std::optional<Oscillations> built;
 
     // Bumped by every sampling and every resize of shared buffers. A loop that pumps messages

@@ -88,8 +88,9 @@ double fillTimes(double t, double step, double *times, std::size_t n)
 }
 
 SampleStream::SampleStream(const ModelState &m, std::size_t from, std::size_t to, double t0)
-    : m_A1(m.A1), m_w1(m.w1), m_fi1(m.fi1), m_A2(m.A2), m_w2(m.w2), m_fi2(m.fi2),
-      m_tmin(m.tmin), m_step(m.step), m_next(from), m_to(to), m_time(t0)
+    : m_A1(m.sampled.A1), m_w1(m.sampled.w1), m_fi1(m.sampled.fi1), m_A2(m.sampled.A2),
+      m_w2(m.sampled.w2), m_fi2(m.sampled.fi2), m_tmin(m.sampled.tmin), m_step(m.sampledStep),
+      m_next(from), m_to(to), m_time(t0)
 {
 }
 
@@ -113,11 +114,11 @@ void SampleStream::sample()
 }
 
 RunningTimes::RunningTimes(const ModelState &m, std::size_t every_)
-    : every(every_), tmin(m.tmin), step(m.step)
+    : every(every_), tmin(m.sampled.tmin), step(m.sampledStep)
 {
     const std::size_t n = m.stepCount < 0 ? 0 : static_cast<std::size_t>(m.stepCount);
     marks.reserve(n / every + 1);
-    double t = m.tmin;
+    double t = tmin;
     marks.push_back(t);
     for (std::size_t i = 0; i < n;) {
         const std::size_t end = std::min(n, i + every);

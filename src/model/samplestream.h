@@ -26,8 +26,8 @@ public:
     // Points a block: the block's values stay in the first level caches.
     static constexpr std::size_t kBlock = 2048;
 
-    // The values the model holds now (read once here), points [from, to), t0 being the running
-    // time at `from`.
+    // The values the model's sampling was taken from (ModelState::sampled, sampledStep), read
+    // once here, points [from, to), t0 being the running time at `from`.
     SampleStream(const ModelState &model, std::size_t from, std::size_t to, double t0);
 
     // The next block's times and time offsets; false after the last point.

@@ -32,6 +32,7 @@ void releaseAll(ModelState &s, bool freeMemory)
 void refuse(ModelState &s, const QString &message, bool freeMemory)
 {
     releaseAll(s, freeMemory);
+    s.curvesStreamed = false;
     s.curvesTransformed = false;
     s.stepCount = -1;
     s.dataReady = false;
@@ -195,12 +196,14 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
     // get the program killed half way through sampling, so they are refused before.
     if (!arraysFitInMemory(s, static_cast<long double>(n)))
         refuse(s, notEnoughMemoryMessage(static_cast<long double>(n)), true);
-    if (s.streamCurves) {
+    s.curvesStreamed = s.streamCurves && static_cast<std::int64_t>(n) >= s.streamFromPoints;
+    if (s.curvesStreamed) {
         // Counted and checked as above; the pictures sample the points as they draw them.
         releaseAll(s, true);
         s.stepCount = *count;
         s.curvesTransformed = false;
         s.sampled = Oscillations::fromModel(s);
+        s.sampledStep = s.step;
         s.dataReady = true;
         return true;
     }
@@ -257,13 +260,14 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
     s.sampleTime = t;
     s.curvesTransformed = false;
     s.sampled = sampled;
+    s.sampledStep = in.step;
     s.dataReady = true;
     return true;
 }
 
 void holdStreamedCurves(ModelState &s)
 {
-    if (!s.streamCurves)
+    if (!s.curvesStreamed)
         return;
     s.streamCurves = false;
     if (s.dataReady)

@@ -43,7 +43,7 @@ inline constexpr std::size_t kPumpPoints = std::size_t(1) << 18;
 // stand.
 void sampleAgainIfTransformed(ModelState &state);
 
-// A streamed sampling (ModelState::streamCurves) taken into the arrays after all, for a picture
+// A streamed sampling (ModelState::curvesStreamed) taken into the arrays after all, for a picture
 // that needs every point at once; nothing to do otherwise.
 void holdStreamedCurves(ModelState &state);
 

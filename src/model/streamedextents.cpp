@@ -107,6 +107,7 @@ void measurePart(const ModelState &m, const ExtentRange::Trig &trig,
                  std::size_t to, ExtentRange &r)
 {
     SampleStream stream(m, from, to, times.at(from));
+    const Oscillations &o = m.sampled;
     PointF3 points[SampleStream::kBlock];
     while (stream.next()) {
         const std::size_t count = stream.count();
@@ -116,8 +117,8 @@ void measurePart(const ModelState &m, const ExtentRange::Trig &trig,
         const double ta = stream.times()[0], tb = stream.times()[count - 1];
         const double c0 = centring(stream.dt()[0]), c1 = centring(stream.dt()[count - 1]);
         if (!std::isnan(c0) && !std::isnan(c1)
-            && staysInside(r, trig, sampledRange(m.A1, m.w1, m.fi1, ta, tb),
-                           sampledRange(m.A2, m.w2, m.fi2, ta, tb),
+            && staysInside(r, trig, sampledRange(o.A1, o.w1, o.fi1, ta, tb),
+                           sampledRange(o.A2, o.w2, o.fi2, ta, tb),
                            {std::min(c0, c1), std::max(c0, c1)}))
             continue;
         stream.sample();

@@ -31,8 +31,9 @@ void markStandardOutputClosed();
 [[noreturn]] void exitAtOnce(int status);
 
 // The full path of a module of the program's own (a name without its system's ending), kept
-// beside the executable: in the build folder, the installed program's folder
-// (<prefix>/lib/vortella on Linux, the links in <prefix>/bin resolved) and the Windows folder.
+// with the executable: in modules/ beside it on Linux (in the build folder and the installed
+// program's <prefix>/lib/vortella, the links in <prefix>/bin resolved), beside it on Windows,
+// where a DLL's own libraries are looked for in the executable's folder.
 QString programModulePath(const char *name);
 
 // The Qt platform a command-line program sets text on without a screen or a display.

@@ -1,9 +1,14 @@
 #include "render/canvas.h"
 
 #include "hosts/picturetarget.h"
+#include "platform/vectorlevel.h"
 #include "render/pixelround.h"
 
 #include <QCoreApplication>
+
+#if VORTELLA_HAS_AVX2_COPY
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -11,25 +16,138 @@
 
 namespace vortella {
 
+namespace {
+
+// lo and hi widened to hold values[0..count).
+void boundsBaseline(const std::int32_t *values, std::size_t count, std::int32_t &lo,
+                    std::int32_t &hi)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        lo = std::min(lo, values[i]);
+        hi = std::max(hi, values[i]);
+    }
+}
+
+#if VORTELLA_HAS_AVX2_COPY
+// The same, eight values at a time.
+VORTELLA_AVX2_TARGET void boundsAvx2(const std::int32_t *values, std::size_t count,
+                                     std::int32_t &lo, std::int32_t &hi)
+{
+    constexpr std::size_t kLanes = 8;
+    if (count < kLanes) {
+        boundsBaseline(values, count, lo, hi);
+        return;
+    }
+    __m256i low = _mm256_set1_epi32(lo), high = _mm256_set1_epi32(hi);
+    std::size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(values + i));
+        low = _mm256_min_epi32(low, v);
+        high = _mm256_max_epi32(high, v);
+    }
+    // The last values: the eight that end the array, some seen twice.
+    const __m256i v =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(values + count - kLanes));
+    low = _mm256_min_epi32(low, v);
+    high = _mm256_max_epi32(high, v);
+    std::int32_t lows[kLanes], highs[kLanes];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(lows), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(highs), high);
+    for (std::size_t j = 0; j < kLanes; ++j) {
+        lo = std::min(lo, lows[j]);
+        hi = std::max(hi, highs[j]);
+    }
+}
+#endif
+
+// Both ways of bounds for lo and hi.
+void bounds(const std::int32_t *values, std::size_t count, std::int32_t &lo, std::int32_t &hi)
+{
+#if VORTELLA_HAS_AVX2_COPY
+    if (vectorLevel() == VectorLevel::Avx2) {
+        boundsAvx2(values, count, lo, hi);
+        return;
+    }
+#endif
+    boundsBaseline(values, count, lo, hi);
+}
+
+} // namespace
+
 Canvas::Canvas(QSize size, PictureTarget *target, qreal pixelRatio)
-    // A client area of zero pixels still gets a valid one-pixel image, drawn into nowhere.
-    : m_image(std::make_shared<QImage>(std::max(size.width(), 1), std::max(size.height(), 1),
-                                       QImage::Format_RGB32))
-    , m_target(target)
+    : m_target(target)
     , m_width(std::max(size.width(), 0))
     , m_height(std::max(size.height(), 0))
     , m_ratio(pixelRatio > 0 ? pixelRatio : 1.0)
+    , m_trackArea(target && target->wantsAreaDrawn())
 {
+    startImage(size);
+    if (m_width > m_image->width() || m_height > m_image->height())
+        m_width = m_height = 0;
+    if (m_target)
+        m_target->attach(m_image);
+}
+
+void Canvas::startImage(QSize size)
+{
+    // A client area of zero pixels still gets a valid one-pixel image, drawn into nowhere.
+    const QSize imageSize(std::max(size.width(), 1), std::max(size.height(), 1));
+    QRect drawn;
+    if (m_trackArea)
+        m_image = m_target->imageToRedraw(imageSize, drawn);
+    // bits() copies an image whose pixels are shared elsewhere first.
+    if (m_image && m_image->bits()) {
+        m_bits = m_image->bits();
+        m_stride = m_image->bytesPerLine();
+        // Blank again where the last drawing painted: the rest is still white.
+        const QRect clear = drawn & m_image->rect();
+        for (int y = clear.top(); y <= clear.bottom(); ++y)
+            std::fill_n(row(y) + clear.left(), clear.width(), kBlank);
+        return;
+    }
+    m_image = std::make_shared<QImage>(imageSize, QImage::Format_RGB32);
     // Refused before the target shows anything: it keeps the picture it had.
     if (m_image->isNull())
         throw PictureMemoryError(memoryMessage(size));
     m_image->fill(kBlank);
     m_bits = m_image->bits();
     m_stride = m_image->bytesPerLine();
-    if (m_width > m_image->width() || m_height > m_image->height())
-        m_width = m_height = 0;
-    if (m_target)
-        m_target->attach(m_image);
+}
+
+QRect Canvas::areaDrawn() const
+{
+    const std::int64_t left = std::max<std::int64_t>(m_areaLeft, 0);
+    const std::int64_t top = std::max<std::int64_t>(m_areaTop, 0);
+    const std::int64_t right = std::min<std::int64_t>(m_areaRight, m_width - 1);
+    const std::int64_t bottom = std::min<std::int64_t>(m_areaBottom, m_height - 1);
+    if (left > right || top > bottom)
+        return {};
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+void Canvas::touchPoints(const std::int32_t *xs, const std::int32_t *ys, std::int32_t count)
+{
+    std::int32_t left = m_x, right = m_x, top = m_y, bottom = m_y;
+    if (count > 0) {
+        bounds(xs, static_cast<std::size_t>(count), left, right);
+        bounds(ys, static_cast<std::size_t>(count), top, bottom);
+    }
+    touch(left, top);
+    touch(right, bottom);
+}
+
+Canvas::Canvas(QSize size, uchar *zeroed, qsizetype bytesPerLine, qreal pixelRatio)
+    : m_image(std::make_shared<QImage>(zeroed, std::max(size.width(), 1),
+                                       std::max(size.height(), 1), bytesPerLine,
+                                       QImage::Format_RGB32))
+    , m_target(nullptr)
+    , m_width(std::max(size.width(), 0))
+    , m_height(std::max(size.height(), 0))
+    , m_ratio(pixelRatio > 0 ? pixelRatio : 1.0)
+    , m_blank(false)
+{
+    m_bits = m_image->bits();
+    m_stride = m_image->bytesPerLine();
 }
 
 QString Canvas::memoryMessage(QSize size)
@@ -96,6 +214,10 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
     const int cx2 = std::min(x2, m_width), cy2 = std::min(y2, m_height);
+    if (m_trackArea && cx1 < cx2 && cy1 < cy2) {
+        touch(cx1, cy1);
+        touch(cx2 - 1, cy2 - 1);
+    }
     for (int y = cy1; y < cy2; ++y)
         std::fill(row(y) + cx1, row(y) + std::max(cx1, cx2), m_brushColor);
     if (x2 - x1 <= 0 || y2 - y1 <= 0)
@@ -126,6 +248,8 @@ void Canvas::moveTo(int x, int y)
 void Canvas::polyline(const std::int32_t *xs, const std::int32_t *ys, std::int32_t count)
 {
     m_blank = false;
+    if (m_trackArea)
+        touchPoints(xs, ys, count);
     if (m_penWidth > 1) {
         std::int64_t last[4] = {};
         bool drawn = false;
@@ -165,6 +289,8 @@ void Canvas::setPixel(int x, int y, QRgb color)
     m_blank = false;
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
+    if (m_trackArea)
+        touch(x, y);
     row(y)[x] = color | 0xff000000u;
 }
 
@@ -177,6 +303,8 @@ QRgb Canvas::pixel(int x, int y) const
 
 void Canvas::end(bool whole)
 {
+    if (m_target && m_trackArea)
+        m_target->areaDrawn(m_image, areaDrawn());
     if (m_target)
         m_target->drawingEnded(m_image, whole);
 }
@@ -291,6 +419,11 @@ void Canvas::plainLine(int x0, int y0, int x1, int y1)
 
 void Canvas::wideLine(int x0, int y0, int x1, int y1)
 {
+    if (m_trackArea) {
+        // Round ends: the stroke stays within its width of both ends.
+        touch(std::int64_t(std::min(x0, x1)) - m_penWidth, std::int64_t(std::min(y0, y1)) - m_penWidth);
+        touch(std::int64_t(std::max(x0, x1)) + m_penWidth, std::int64_t(std::max(y0, y1)) + m_penWidth);
+    }
     QPainter &p = painter();
     // A pen is made only when colour or width changed since the last wide line.
     if (m_painterPenColor != m_penColor || m_painterPenWidth != m_penWidth) {

@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -31,13 +33,18 @@ public:
 // - pen widths 1 to 50 (wider lines have round ends and joints).
 // The image is held by shared pointer, so a target that shows it, or a nested drawing that
 // replaces it on the target, never leaves this canvas painting into freed memory.
+// A target that wants it hears at the end of the drawing the area painted; it may then hand
+// the image to the next drawing, which clears that area only and paints over it.
 class Canvas
 {
 public:
     // A blank (white) image of the given size in device pixels; with a target, the target shows
-    // it at once. At a pixel ratio above 1 (a scaled screen) pen widths grow with it. Throws
+    // it at once (its own image cleared, when it hands one out). At a pixel ratio above 1 (a scaled screen) pen widths grow with it. Throws
     // PictureMemoryError with memoryMessage when the image's memory cannot be had.
     explicit Canvas(QSize size, PictureTarget *target = nullptr, qreal pixelRatio = 1.0);
+    // A canvas over zeroed memory of the caller's, bytesPerLine a row, which must outlive it:
+    // black where nothing is drawn, the canvas shown nowhere.
+    Canvas(QSize size, uchar *zeroed, qsizetype bytesPerLine, qreal pixelRatio);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
@@ -68,6 +75,10 @@ public:
     {
         m_blank = false;
         const int x0 = m_x, y0 = m_y;
+        if (m_trackArea) {
+            touch(x0, y0);
+            touch(x, y);
+        }
         m_x = x;
         m_y = y;
         if (m_penWidth > 1) {
@@ -90,10 +101,26 @@ public:
     void setPixel(int x, int y, QRgb color);
     QRgb pixel(int x, int y) const;
 
+    // A row for a pass split over both cores: no bookkeeping of its own, which the threads
+    // would share; the caller marks what the pass paints on its own thread first.
+    QRgb *passRow(int y) { return row(y); }
+    void markPainted(int x1, int y1, int x2, int y2)
+    {
+        m_blank = false;
+        if (m_trackArea) {
+            touch(x1, y1);
+            touch(x2, y2);
+        }
+    }
+
     // Direct access to a row of 32-bit pixels (0xffRRGGBB) for whole-picture passes.
     QRgb *scanLine(int y)
     {
         m_blank = false;
+        if (m_trackArea) {
+            touch(0, y);
+            touch(m_width - 1, y);
+        }
         return row(y);
     }
 
@@ -104,6 +131,9 @@ public:
     void present();
     // Tells the target the picture is finished: whole, or cut short.
     void end(bool whole);
+    // The pixels painted so far lie inside this (within the image; empty for none). Kept only
+    // for a target that wants it.
+    QRect areaDrawn() const;
 
 private:
     // The image starts white: a rectangle in white over it (the default background) changes
@@ -111,6 +141,17 @@ private:
     static constexpr QRgb kBlank = 0xffffffffu;
 
     QRgb *row(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_stride); }
+    // Pixel (x, y) may be painted: the area drawn grows to hold it (also beyond the image,
+    // clipped when told).
+    void touch(std::int64_t x, std::int64_t y)
+    {
+        m_areaLeft = std::min(m_areaLeft, x);
+        m_areaRight = std::max(m_areaRight, x);
+        m_areaTop = std::min(m_areaTop, y);
+        m_areaBottom = std::max(m_areaBottom, y);
+    }
+    void touchPoints(const std::int32_t *xs, const std::int32_t *ys, std::int32_t count);
+    void startImage(QSize size);
     bool inside(int x, int y) const
     {
         return static_cast<unsigned>(x) < static_cast<unsigned>(m_width)
@@ -134,6 +175,10 @@ private:
     int m_y = 0;
     // Every pixel still the image's first white.
     bool m_blank = true;
+    // The area drawn, inclusive bounds, while the target wants it.
+    bool m_trackArea = false;
+    std::int64_t m_areaLeft = INT64_MAX, m_areaRight = INT64_MIN;
+    std::int64_t m_areaTop = INT64_MAX, m_areaBottom = INT64_MIN;
     std::unique_ptr<QPainter> m_painter;
     QRgb m_painterPenColor = 0;  // the painter's pen; width 0 while it has none of ours
     int m_painterPenWidth = 0;

@@ -5,6 +5,7 @@
 #include <QRgb>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace vortella {
@@ -28,16 +29,31 @@ public:
     // is hidden.
     Canvas *curve(int c) { return m_targets[static_cast<std::size_t>(c)]; }
 
-    // Lays the layers of all parts over the picture, curve by curve, each in its colour.
-    static void lay(Canvas &picture, const std::array<QRgb, 3> &colors, CurveLayers *const *parts,
-                    int count);
+    // Notes the pixels of points the part draws of curve c: only the rectangle about them, a
+    // pen's width wider, is laid.
+    void note(int c, const std::int32_t *xs, const std::int32_t *ys, std::int32_t count);
+
+    // Lays the layers of all parts over rows [top, bottom) of the picture (its rows, W pixels
+    // wide), curve by curve, each in its colour. Rows apart may be laid on both cores.
+    static void lay(QRgb *const *rows, int W, const std::array<QRgb, 3> &colors,
+                    CurveLayers *const *parts, int count, int top, int bottom);
 
     // The colour a layer's drawn pixels have.
     static constexpr QRgb kDrawn = 0xff000000u;
 
 private:
+    struct Box
+    {
+        std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    };
+    struct Release
+    {
+        void operator()(uchar *memory) const noexcept;
+    };
+    std::unique_ptr<uchar[], Release> m_memory;  // the layers' pixels, zero where not drawn
     std::array<std::unique_ptr<Canvas>, 3> m_layers;
     std::array<Canvas *, 3> m_targets{};
+    std::array<Box, 3> m_boxes{};
 };
 
 } // namespace vortella

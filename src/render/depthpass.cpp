@@ -238,6 +238,7 @@ void DepthPass::compose()
         // The rows in two halves on both cores, each writing its own rows of the image; a
         // block too small to pay for the hand-over stays on this core.
         const std::size_t cells = std::size_t(x1 - x0 + 1) * std::size_t(m_height);
+        m_canvas.markPainted(x0, 1, x1, m_height);
         if (cells >= kParallelCells) {
             const std::int32_t middle = 1 + (m_height / 2 / kBand) * kBand;
             SecondCore::run([&] { composeColumns(colors, x0, x1, 1, middle - 1); },
@@ -376,7 +377,7 @@ void DepthPass::composeColumns(const Palette &p, std::int32_t x0, std::int32_t x
     for (std::int32_t top = y0; top <= y1; top += kBand) {
         const std::int32_t count = std::min(kBand, y1 - top + 1);
         for (std::int32_t r = 0; r < count; ++r)
-            rows[r] = m_canvas.scanLine(top + r);
+            rows[r] = m_canvas.passRow(top + r);
         if (avx2)
             composeBandAvx2(p, b1, b2, b3, m_buffers.cell(x0, top), stride, x0, x1, count, rows);
         else

@@ -180,7 +180,7 @@ void drawDimetric(PictureTarget &image, DrawContext &ctx)
     PointArray &p2 = inPlace ? m.curveA2 : m.dimA2;
     PointArray &p3 = inPlace ? m.curveA3 : m.dimA3;
     // A streamed sampling is scaled on the way, as it is drawn.
-    const bool streamed = m.streamCurves;
+    const bool streamed = m.curvesStreamed;
     if (curves && !streamed) {
         const LD timeScale = m.dimTimeScale, scale = m.dimScale;
         scaleCurve(m.curveA1, p1, timeScale, scale, m.stepCount);

@@ -169,8 +169,9 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     const ColorTable &colors = ctx.colors;
 
     VectorScene *const scene = image.vectorScene();
-    // A vector picture and the oscilloscope's frame keep every point.
-    if (scene || mode.oscilloscope)
+    // A vector picture and the oscilloscope's run keep every point; its last frame, drawn
+    // alone, needs the trail's only.
+    if (scene || (mode.oscilloscope && !ctx.finalFramesOnly))
         holdStreamedCurves(m);
     sampleAgainIfTransformed(m);
     // A nested handler that samples anew leaves this picture with only a part of its curves.
@@ -203,7 +204,7 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     // then read the sampled curves, not a centred copy of them.
     TimeCentring centred1, centred2, centred3;
     // A streamed sampling is centred, measured and turned on the way, from the running times.
-    const bool streamed = m.streamCurves;
+    const bool streamed = m.curvesStreamed;
     std::optional<RunningTimes> times;
     if (streamed) {
         times.emplace(m, SampleStream::kBlock);
@@ -292,10 +293,11 @@ void drawOrthogonal(PictureTarget &image, DrawContext &ctx, double alfa, double 
     drawOrtAxes(*canvas, m, colors, W, H);
 
     if (curves) {
-        if (streamed) {
-            drawStreamedOrthogonalCurves(*canvas, ctx,
-                                         Rotation::of(alfa, beta, m.ortScale, centred1), *times,
-                                         W, H);
+        const Rotation turn = Rotation::of(alfa, beta, m.ortScale, centred1);
+        if (streamed && mode.oscilloscope) {
+            drawStreamedOscilloscopeLastFrame(*canvas, ctx, turn, *times, W, H);
+        } else if (streamed) {
+            drawStreamedOrthogonalCurves(*canvas, ctx, turn, *times, W, H);
         } else if (mode.oscilloscope) {
             // The emulation repaints screen and axes on every frame.
             if (ctx.finalFramesOnly)

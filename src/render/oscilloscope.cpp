@@ -1,6 +1,8 @@
 #include "render/oscilloscope.h"
 
 #include "model/modelstate.h"
+#include "model/projection.h"
+#include "model/samplestream.h"
 #include "hosts/dialogs.h"
 #include "base/numberformat.h"
 #include "base/rounding.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <vector>
 
 namespace vortella {
 
@@ -99,16 +102,28 @@ QRgb trailColor(const ColorSlot &area, const ColorSlot &head, std::int64_t j, do
                                   component(area.B, head.B)});
 }
 
+// The samples a trail is drawn along: sample k at points[k - first].
+struct TrailPoints
+{
+    const PointF3 *points;
+    std::int64_t first;
+
+    const PointF3 &operator[](std::int64_t k) const
+    {
+        return points[static_cast<std::size_t>(k - first)];
+    }
+};
+
 // Segments f .. f + trailLength along p, the oldest first. Only segments that end at a sample
 // are drawn: a trail that grew during the run (a new afterglow or step set by a nested handler)
 // would otherwise run past the last one.
-void drawTrail(Canvas &canvas, const ColorTable &colors, const PointArray &p, std::int64_t f,
+void drawTrail(Canvas &canvas, const ColorTable &colors, const TrailPoints &p, std::int64_t f,
                double trailLength, std::int32_t last, std::int32_t W, std::int32_t H)
 {
     const LD cx = W / 2.0L, cy = H / 2.0L;
     for (std::int64_t j = 0; j <= trailLength && f + j < last; ++j) {
-        const PointF3 &from = p[static_cast<std::size_t>(f + j)];
-        const PointF3 &to = p[static_cast<std::size_t>(f + j + 1)];
+        const PointF3 &from = p[f + j];
+        const PointF3 &to = p[f + j + 1];
         canvas.setPenColor(trailColor(colors.colorArea, colors.colorA3, j, trailLength));
         canvas.moveTo(nearestPixel(cx - from[0]), nearestPixel(cy - from[1]));
         canvas.lineTo(nearestPixel(cx - to[0]), nearestPixel(cy - to[1]));
@@ -117,7 +132,7 @@ void drawTrail(Canvas &canvas, const ColorTable &colors, const PointArray &p, st
 
 // The frame's screen, grid, axes and trail as vector lines through the unrounded pixel centres
 // of the raster's lines: the same cells, frame, segments and colours.
-void recordFrame(VectorScene &scene, const DrawContext &ctx, const PointArray &p, std::int64_t f,
+void recordFrame(VectorScene &scene, const DrawContext &ctx, const TrailPoints &p, std::int64_t f,
                  double trailLength, bool trail, std::int32_t last, std::int32_t W,
                  std::int32_t H)
 {
@@ -146,8 +161,8 @@ void recordFrame(VectorScene &scene, const DrawContext &ctx, const PointArray &p
         return;
     const LD cx = W / 2.0L + 0.5L, cy = H / 2.0L + 0.5L;
     for (std::int64_t j = 0; j <= trailLength && f + j < last; ++j) {
-        const PointF3 &from = p[static_cast<std::size_t>(f + j)];
-        const PointF3 &to = p[static_cast<std::size_t>(f + j + 1)];
+        const PointF3 &from = p[f + j];
+        const PointF3 &to = p[f + j + 1];
         scene.line(trailColor(colors.colorArea, colors.colorA3, j, trailLength),
                    ctx.mode.dotDiameter, QPointF(double(cx - from[0]), double(cy - from[1])),
                    QPointF(double(cx - to[0]), double(cy - to[1])));
@@ -163,7 +178,7 @@ double trailLengthNow(const ModelState &m, const DrawingMode &mode)
 
 // Frame f: screen, grid, axes and the trail from sample f, or the notice of a trail as long as
 // the figure. Keeps the trail length in the model.
-void drawFrame(Canvas &canvas, DrawContext &ctx, const PointArray &viewA3, std::int64_t f,
+void drawFrame(Canvas &canvas, DrawContext &ctx, const TrailPoints &viewA3, std::int64_t f,
                std::int32_t last, std::int32_t W, std::int32_t H)
 {
     ModelState &m = ctx.model;
@@ -200,6 +215,19 @@ std::int32_t lastSample(const ModelState &m, const PointArray &viewA3)
     return last;
 }
 
+// The frame the emulation leaves: the head stops where the trail ends at the last sample, frame
+// last - trailLength - 1. A trail as long as the figure (or no length at all) leaves frame 0;
+// a trail without segments runs to frame last and draws nothing there.
+std::int64_t lastFrame(const ModelState &m, const DrawingMode &mode, std::int32_t last)
+{
+    const double trailLength = trailLengthNow(m, mode);
+    if (trailLength < 0)
+        return last;
+    if (trailLength < last)
+        return last - static_cast<std::int64_t>(trailLength) - 1;
+    return 0;
+}
+
 } // namespace
 
 void drawOscilloscopeScreen(Canvas &canvas, const ColorTable &colors, bool grid, std::int32_t W,
@@ -233,7 +261,7 @@ void drawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray & /*vie
         if (f % kExtraPumpFrames == 0 && !run.pump())
             return;
         // Settings and model values are read anew each frame: a handler may have changed them.
-        drawFrame(canvas, ctx, viewA3, f, last, W, H);
+        drawFrame(canvas, ctx, {viewA3.data(), 0}, f, last, W, H);
         const double trailLength = m.trailLength;
         if (!run.pump())
             return;
@@ -250,16 +278,37 @@ void drawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArra
     if (last < 0)
         return;
     // Each frame repaints the whole screen, so only the last one shows. Without handlers between
-    // frames the trail length stays, and the head stops where the trail ends at the last sample:
-    // frame last - trailLength - 1. A trail as long as the figure (or no length at all) leaves
-    // frame 0; a trail without segments runs to frame last and draws nothing there.
+    // frames the trail length stays.
+    drawFrame(canvas, ctx, {viewA3.data(), 0}, lastFrame(m, ctx.mode, last), last, W, H);
+    canvas.present();
+}
+
+void drawStreamedOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const Rotation &turn,
+                                       const RunningTimes &times, std::int32_t W, std::int32_t H)
+{
+    const ModelState &m = ctx.model;
+    const std::int32_t last = m.pointsReady() ? m.stepCount : -1;
+    if (last < 0)
+        return;
+    // The trail's samples only, turned as the arrays' would be.
+    const std::int64_t f = lastFrame(m, ctx.mode, last);
     const double trailLength = trailLengthNow(m, ctx.mode);
-    std::int64_t f = 0;
-    if (trailLength < 0)
-        f = last;
-    else if (trailLength < last)
-        f = last - static_cast<std::int64_t>(trailLength) - 1;
-    drawFrame(canvas, ctx, viewA3, f, last, W, H);
+    std::vector<PointF3> trail;
+    if (trailLength >= 0 && trailLength < last) {
+        const auto from = static_cast<std::size_t>(f);
+        const std::size_t to = std::min(from + static_cast<std::size_t>(trailLength) + 2,
+                                        static_cast<std::size_t>(last) + 1);
+        trail.resize(to - from);
+        SampleStream stream(m, from, to, times.at(from));
+        while (stream.next()) {
+            PointF3 *points = trail.data() + (stream.first() - from);
+            stream.sample();
+            for (std::size_t j = 0; j < stream.count(); ++j)
+                points[j] = {stream.dt()[j], stream.a1()[j], stream.a2()[j]};
+            turn.apply(points, points, stream.count());
+        }
+    }
+    drawFrame(canvas, ctx, {trail.data(), f}, f, last, W, H);
     canvas.present();
 }
 

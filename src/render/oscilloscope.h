@@ -9,6 +9,9 @@
 
 namespace vortella {
 
+struct Rotation;
+struct RunningTimes;
+
 // The oscilloscope emulation of the orthogonal picture: frame after frame the screen (grid and
 // a thick frame at Alfa = Beta = 0 with showGrid), the axes of ortAxesPx and a trail of
 // trailLength + 1 segments along viewA3 (pixel offsets as in the plain drawing) whose head moves
@@ -28,6 +31,12 @@ void drawOscilloscope(Canvas &canvas, DrawContext &ctx, const PointArray &viewA1
 // the frames before it. For pictures nobody watches being drawn, such as a file.
 void drawOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const PointArray &viewA3,
                                std::int32_t W, std::int32_t H);
+
+// The same frame of a streamed sampling (ModelState::curvesStreamed): only the trail's samples
+// are sampled, turned by `turn`; `times` marks every SampleStream::kBlock points.
+void drawStreamedOscilloscopeLastFrame(Canvas &canvas, DrawContext &ctx, const Rotation &turn,
+                                       const RunningTimes &times, std::int32_t W,
+                                       std::int32_t H);
 
 // The emulation's screen for other traces (the measured signals): the screen colour, and with
 // `grid` its cells and thick frame.

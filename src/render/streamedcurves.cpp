@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vortella {
 
@@ -90,10 +91,12 @@ void drawPlain(Canvas &canvas, DrawContext &ctx, std::size_t leadAtStart, TimeAt
     const int count = splitParts(N, leadAtStart, parts);
     const std::array<QRgb, 3> colors = curveColors(ctx.colors);
     std::unique_ptr<CurveLayers> layers[2];
-    for (int p = 0; p < count; ++p)
-        layers[p] = std::make_unique<CurveLayers>(canvas, ctx.curves, colors, ctx.mode.lineWidth,
-                                                  p == 0);
+    // The picture's pens are set before the parts start.
+    layers[0] = std::make_unique<CurveLayers>(canvas, ctx.curves, colors, ctx.mode.lineWidth, true);
     runParts(count, [&](int p) {
+        if (p == 1)
+            layers[1] = std::make_unique<CurveLayers>(canvas, ctx.curves, colors,
+                                                      ctx.mode.lineWidth, false);
         const Part part = parts[p];
         const auto block = std::make_unique<Block>();
         // The second part's running time is summed on its own core while the first one draws.
@@ -113,12 +116,21 @@ void drawPlain(Canvas &canvas, DrawContext &ctx, std::size_t leadAtStart, TimeAt
                     skip = static_cast<std::int32_t>(part.lead);
                 }
                 target->polyline(xs + skip, ys + skip, n - skip);
+                layers[p]->note(c, xs, ys, n);
             }
             first = false;
         }
     });
+    // Each core lays half of the rows.
     CurveLayers *const all[2] = {layers[0].get(), layers[1].get()};
-    CurveLayers::lay(canvas, colors, all, count);
+    const int W = canvas.width(), H = canvas.height(), middle = count == 2 ? H / 2 : H;
+    std::vector<QRgb *> rows(static_cast<std::size_t>(H));
+    for (int y = 0; y < H; ++y)
+        rows[static_cast<std::size_t>(y)] = canvas.scanLine(y);
+    runParts(count, [&](int p) {
+        CurveLayers::lay(rows.data(), W, colors, all, count, p == 0 ? 0 : middle,
+                         p == 0 ? middle : H);
+    });
 }
 
 // The depth-ordered curves: each shown curve's points deposited with their depth, then the
@@ -220,7 +232,9 @@ void drawStreamedDimetricCurves(Canvas &canvas, DrawContext &ctx, std::int32_t w
         b.ys[1] = b.ys[2] = up[1];
         b.depths[0] = b.depths[1] = b.depths[2] = x;
     };
-    const auto timeAt = [&m](std::size_t i) { return advanceTime(m.tmin, m.step, i); };
+    const auto timeAt = [&m](std::size_t i) {
+        return advanceTime(m.sampled.tmin, m.sampledStep, i);
+    };
     if (depth)
         drawDepth(canvas, ctx, width, height, timeAt, transform);
     else

@@ -10,7 +10,7 @@ namespace vortella {
 struct Rotation;
 struct RunningTimes;
 
-// The curves of a streamed sampling (ModelState::streamCurves) drawn as they are sampled: a
+// The curves of a streamed sampling (ModelState::curvesStreamed) drawn as they are sampled: a
 // block of points at a time, a1 and a2 sampled once for all three curves, transformed, rounded
 // and drawn (plain) or deposited (depth-ordered), on both cores, each value with the bits the
 // drawing from the arrays gives it, so every pixel is the one that drawing gives. No messages

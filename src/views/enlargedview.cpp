@@ -55,6 +55,8 @@ EnlargedView::EnlargedView(Session &session, const ScaleSwitch &scale, QWidget *
     setWindowTitle(QStringLiteral("Form2"));
 
     m_picture = new ImageControl(this);
+    // Turned by hand at up to the screen's size, frame after frame.
+    m_picture->setRedrawsInPlace(true);
     m_buttonPanel = new QFrame(this);
     m_buttonPanel->setFrameShape(QFrame::NoFrame);
     m_buttonPanel->setFixedHeight(kPanelHeight);

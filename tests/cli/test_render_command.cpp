@@ -32,6 +32,9 @@ using namespace vortella::testing;
 
 namespace {
 
+// The folder beside the program that holds the modules it loads.
+const QLatin1String kModules("modules");
+
 struct Run
 {
     int exitCode = -1;
@@ -133,11 +136,14 @@ void TestRenderCommand::useReachableCopy()
     m_program = bin + QStringLiteral("/vortella-render");
     QVERIFY(QFile::copy(QStringLiteral(VORTELLA_RENDER), m_program));
     QVERIFY(QFile::setPermissions(m_program, open));
-    // The modules the program loads from its own folder.
-    const QDir built = QFileInfo(QStringLiteral(VORTELLA_RENDER)).dir();
+    // The modules the program loads from modules/ beside it.
+    const QDir built(QFileInfo(QStringLiteral(VORTELLA_RENDER)).dir().filePath(kModules));
+    const QString modules = bin + QLatin1Char('/') + kModules;
+    QVERIFY(QDir().mkpath(modules));
+    QVERIFY(QFile::setPermissions(modules, open));
     for (const QString &module : built.entryList({QStringLiteral("vortella-render-*.so")})) {
-        QVERIFY(QFile::copy(built.filePath(module), bin + QLatin1Char('/') + module));
-        QVERIFY(QFile::setPermissions(bin + QLatin1Char('/') + module, open));
+        QVERIFY(QFile::copy(built.filePath(module), modules + QLatin1Char('/') + module));
+        QVERIFY(QFile::setPermissions(modules + QLatin1Char('/') + module, open));
     }
     // The suppressions file lies in the source folder; a missing one stops the leak checker.
     QString options = qEnvironmentVariable("LSAN_OPTIONS");
@@ -899,7 +905,8 @@ void TestRenderCommand::testModuleMissingOrDamaged()
     QFETCH(QString, picture);
     QFETCH(QString, part);
     useReachableCopy();
-    const QString modulePath = QFileInfo(m_program).dir().filePath(module);
+    const QString modulePath =
+        QFileInfo(m_program).dir().filePath(kModules + QLatin1Char('/') + module);
     QVERIFY(QFile::remove(modulePath));
     if (!content.isEmpty()) {
         QFile file(modulePath);

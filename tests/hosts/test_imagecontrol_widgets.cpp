@@ -1,9 +1,11 @@
 // The picture control repaints a growing drawing at most once a display frame: a new drawing
 // and its end show at once, a refresh within the frame of the last repaint waits for the
 // frame's end and then shows, one past it shows at once, a whole frame of a turn shows once.
+// A picture drawn over in place repaints what its drawings cleared and painted.
 
 #include "hosts/widgets/imagecontrol.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,6 +23,7 @@ private slots:
     void testRepaintsPacedByFrames();
     void testHeldRefreshShownByThePump();
     void testWholeFrameShownOnce();
+    void testDrawnOverRepaintsWhatChanged();
 };
 
 namespace {
@@ -92,6 +95,72 @@ void TestImageControl::testWholeFrameShownOnce()
     }
     QCOMPARE(f.shown.count(), 2);
     QVERIFY(!f.control.repaintHeld());
+}
+
+namespace {
+
+// The area of every paint event of a widget.
+class PaintAreas : public QObject
+{
+public:
+    explicit PaintAreas(QWidget &w) { w.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+void TestImageControl::testDrawnOverRepaintsWhatChanged()
+{
+    // Frames of a turn as a canvas draws them: the image handed back, what the last frame
+    // painted cleared, the new area told at the end.
+    ImageControl control;
+    control.resize(200, 100);
+    control.setRedrawsInPlace(true);
+    control.show();
+    control.setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    PaintAreas paints(control);
+    const auto frame = [&](QRect area) {
+        const ImageControl::WholeFrame whole(control);
+        QRect drawn;
+        std::shared_ptr<QImage> image = control.imageToRedraw(QSize(200, 100), drawn);
+        if (!image) {
+            image = std::make_shared<QImage>(200, 100, QImage::Format_RGB32);
+            image->fill(Qt::white);
+        }
+        image->fill(Qt::white);
+        control.attach(image);
+        control.areaDrawn(image, area);
+        control.drawingEnded(image, true);
+        return image;
+    };
+    const auto paintsAfter = [&](QRect area) {
+        QCoreApplication::processEvents();
+        paints.painted = QRegion();
+        frame(area);
+        QCoreApplication::processEvents();
+        return paints.painted;
+    };
+    QCOMPARE(paintsAfter({10, 10, 150, 80}), QRegion(control.rect()));  // a new image
+    const QImage *first = control.shownImage().get();
+    QCOMPARE(paintsAfter({40, 40, 20, 20}), QRegion(10, 10, 150, 80));  // the larger one cleared
+    QCOMPARE(control.shownImage().get(), first);
+    QCOMPARE(paintsAfter({100, 5, 90, 90}), QRegion(QRect(40, 40, 20, 20) | QRect(100, 5, 90, 90)));
+    // A picture kept elsewhere is not drawn over: a fresh one shows whole.
+    const std::shared_ptr<const QImage> kept = control.shownImage();
+    QCOMPARE(paintsAfter({40, 40, 20, 20}), QRegion(control.rect()));
+    QVERIFY(control.shownImage() != kept);
+    // An overlay may change anywhere: every repaint is whole while one is set.
+    control.setOverlay([](QPainter &) {});
+    QCOMPARE(paintsAfter({40, 40, 20, 20}), QRegion(control.rect()));
 }
 
 QTEST_MAIN(TestImageControl)

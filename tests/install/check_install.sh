@@ -69,7 +69,7 @@ mkdir -p "$work/elsewhere" "$work/bin"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/vortella bin/vortella-render lib/vortella/vortella lib/vortella/vortella-render \
-         lib/vortella/vortella-render-draw.so lib/vortella/vortella-render-svg.so \
+         lib/vortella/modules/vortella-render-draw.so lib/vortella/modules/vortella-render-svg.so \
          lib/vortella/vortella.chm lib/vortella/help/newitem2.html \
          lib/vortella/vortella-en.chm lib/vortella/help-en/newitem2.html \
          lib/vortella/help-en/img/main-window.png \

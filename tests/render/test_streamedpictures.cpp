@@ -26,6 +26,7 @@ class TestStreamedPictures : public QObject
 private slots:
     void testSameAsFromArrays_data();
     void testSameAsFromArrays();
+    void testFewPointsFromArrays();
     void testRunningTimesAsSummed_data();
     void testRunningTimesAsSummed();
 };
@@ -54,7 +55,12 @@ struct Drawing
     double r = 1;
     bool fixedScale = true;
     bool oscilloscope = false;
+    bool wholeRun = false;  // the oscilloscope's every frame, not its last alone
+    bool grid = false;
+    double afterglow = 0.75;
+    int dot = 3;
     bool vector = false;
+    bool changedAfterSampling = false;  // a handler's new values, not sampled yet
 };
 
 void draw(Rig &rig, const Drawing &d, OffscreenTarget &target)
@@ -64,11 +70,20 @@ void draw(Rig &rig, const Drawing &d, OffscreenTarget &target)
     rig.mode.tripleWidth = d.tripleWidth;
     rig.mode.oscilloscope = d.oscilloscope;
     rig.mode.lineWidth = d.lineWidth;
-    rig.ctx.finalFramesOnly = true;
+    rig.ctx.finalFramesOnly = !d.wholeRun;
+    rig.mode.showGrid = d.grid;
+    rig.mode.afterglowTime = d.afterglow;
+    rig.mode.dotDiameter = d.dot;
+    rig.model.period = 0.6;
     rig.showCurves(d.showA1, d.showA2, d.showA3);
     rig.model.R = d.r;
     const Sampling &s = d.sampling;
     rig.sample(s.A1, s.A2, s.w1, s.w2, s.fi1, s.fi2, s.tmin, s.tmax, s.step);
+    if (d.changedAfterSampling) {
+        rig.model.w1 = 3;
+        rig.model.fi2 = 1;
+        rig.model.step = 0.01;
+    }
     if (d.view == View::Dimetric)
         drawDimetric(target, rig.ctx);
     else
@@ -121,6 +136,8 @@ void TestStreamedPictures::testSameAsFromArrays_data()
             << Drawing{.view = view, .sampling = {.tmin = 0.75, .tmax = 8, .step = 0x1p-12}};
         row("zero amplitudes") << Drawing{.view = view, .sampling = {.A1 = 0, .A2 = 0}};
         row("huge amplitude") << Drawing{.view = view, .sampling = {.A1 = 1e300}};
+        row("values changed since the sampling")
+            << Drawing{.view = view, .changedAfterSampling = true};
     }
     // The orthogonal extents: no shortcut at the plane figure, one for most blocks at 45/45,
     // the variable scale, a figure past the picture's edges.
@@ -133,7 +150,16 @@ void TestStreamedPictures::testSameAsFromArrays_data()
         << Drawing{.view = ort, .lineWidth = 3, .fixedScale = false};
     QTest::newRow("orthogonal beyond the edges, depth triple")
         << Drawing{.view = ort, .depth = true, .tripleWidth = true, .r = 1.9};
-    QTest::newRow("orthogonal oscilloscope") << Drawing{.view = ort, .oscilloscope = true};
+    QTest::newRow("orthogonal oscilloscope's last frame")
+        << Drawing{.view = ort, .oscilloscope = true};
+    QTest::newRow("orthogonal oscilloscope's last frame, grid, thick dot")
+        << Drawing{.view = ort, .alfa = 0, .beta = 0, .oscilloscope = true, .grid = true,
+                   .dot = 7};
+    QTest::newRow("orthogonal oscilloscope's trail as long as the figure")
+        << Drawing{.view = ort, .oscilloscope = true, .afterglow = 9};
+    QTest::newRow("orthogonal oscilloscope's whole run")
+        << Drawing{.view = ort, .sampling = {.tmax = 0.2, .step = 0.004}, .oscilloscope = true,
+                   .wholeRun = true};
     QTest::newRow("orthogonal vector picture") << Drawing{.view = ort, .vector = true};
     QTest::newRow("dimetric vector picture") << Drawing{.view = dim, .vector = true};
 }
@@ -152,6 +178,7 @@ void TestStreamedPictures::testSameAsFromArrays()
     Rig streamed;
     streamed.model.keepWorkArrays = false;
     streamed.model.streamCurves = true;
+    streamed.model.streamFromPoints = 0;
     OffscreenTarget picture(drawing.size);
     if (drawing.vector)
         picture.setVectorScene(&streamedScene);
@@ -167,11 +194,27 @@ void TestStreamedPictures::testSameAsFromArrays()
     QVERIFY(sameBits(m.ortExtentX, a.ortExtentX));
     QVERIFY(sameBits(m.ortExtentY, a.ortExtentY));
     // Only a picture that needs every point at once gave the curves memory.
-    const bool held = drawing.vector || drawing.oscilloscope;
-    QCOMPARE(m.streamCurves, !held);
+    const bool held = drawing.vector || drawing.wholeRun;
+    QCOMPARE(m.curvesStreamed, !held);
     QCOMPARE(m.curveA3.size(), held ? a.curveA3.size() : std::size_t{0});
     if (drawing.vector)
         QCOMPARE(streamedScene.strokes.size(), arraysScene.strokes.size());
+}
+
+// Below streamFromPoints a sampling keeps its arrays, whose drawing is the faster there.
+void TestStreamedPictures::testFewPointsFromArrays()
+{
+    Rig rig;
+    rig.model.keepWorkArrays = false;
+    rig.model.streamCurves = true;
+    const auto from = static_cast<double>(rig.model.streamFromPoints);
+    rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / (from - 2));
+    QVERIFY(!rig.model.curvesStreamed);
+    QCOMPARE(rig.model.curveA3.size(), std::size_t(rig.model.stepCount) + 1);
+    rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / from);
+    QVERIFY(rig.model.curvesStreamed);
+    QVERIFY(rig.model.pointsReady());
+    QCOMPARE(rig.model.curveA3.capacity(), std::size_t{0});
 }
 
 void TestStreamedPictures::testRunningTimesAsSummed_data()

@@ -31,6 +31,7 @@ qreal ImageControl::pixelRatio() const
 void ImageControl::attach(std::shared_ptr<const QImage> image)
 {
     m_image = std::move(image);
+    m_recycler.attached(m_image);
     m_drawnWhole = false;
     // A new drawing shows at once.
     if (m_heldRepaints == 0)
@@ -47,6 +48,27 @@ void ImageControl::drawingEnded(const std::shared_ptr<const QImage> &image, bool
     if (m_heldRepaints == 0 && m_heldRefresh.isActive())
         repaintNow();  // the end shows at once
     else if (m_heldRepaints == 0)
+        updateChanged();
+}
+
+std::shared_ptr<QImage> ImageControl::imageToRedraw(QSize size, QRect &drawn)
+{
+    return m_recycler.take(m_image, size, drawn);
+}
+
+void ImageControl::areaDrawn(const std::shared_ptr<const QImage> &image, QRect drawn)
+{
+    m_recycler.areaDrawn(image, drawn);
+}
+
+void ImageControl::updateChanged()
+{
+    const std::optional<QRect> changed = m_recycler.takeChanged();
+    // The changed area is in image pixels, painted one to one only at ratio 1; overlays may
+    // change anywhere.
+    if (changed && m_overlays.empty() && devicePixelRatioF() == 1.0)
+        update(*changed);
+    else
         update();
 }
 
@@ -61,7 +83,7 @@ void ImageControl::repaintNow()
 {
     m_heldRefresh.stop();
     m_lastRepaint = m_clock();
-    update();
+    updateChanged();
     emit shown();
 }
 
@@ -127,7 +149,9 @@ void ImageControl::paintEvent(QPaintEvent *event)
         }
         p.drawImage(QRectF(0, 0, layer.width() / ratio, layer.height() / ratio), layer);
     }
-    if (hasFocus()) {
+    // The focus frame lies on the control's outermost pixels: a repaint inside them (a turned
+    // picture whose lines keep off the border) leaves it as it is.
+    if (hasFocus() && !rect().adjusted(1, 1, -1, -1).contains(r)) {
         // The focus frame inverts what lies beneath, so it shows on any background and
         // leaves the picture itself as it was drawn.
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hosts/imagerecycler.h"
 #include "hosts/picturetarget.h"
 
 #include <QPointer>
@@ -32,6 +33,14 @@ public:
     void attach(std::shared_ptr<const QImage> image) override;
     void refresh() override;
     void drawingEnded(const std::shared_ptr<const QImage> &image, bool whole) override;
+    bool wantsAreaDrawn() const override { return m_recycler.enabled(); }
+    std::shared_ptr<QImage> imageToRedraw(QSize size, QRect &drawn) override;
+    void areaDrawn(const std::shared_ptr<const QImage> &image, QRect drawn) override;
+
+    // A new drawing paints over the image shown, when nothing else holds it, clearing what
+    // the last one drew, and the control repaints only what changed: a large picture drawn
+    // again and again (a turn by hand) costs no clearing and copying of all its pixels.
+    void setRedrawsInPlace(bool inPlace) { m_recycler.setEnabled(inPlace); }
 
     // Whether the image shown is a drawing that ended whole: not one still under way, stopped
     // or cut short.
@@ -95,6 +104,9 @@ private:
 
     std::chrono::nanoseconds frameInterval() const;
     void repaintNow();
+    // Repaints what the drawings changed since the last repaint (all of it when not known).
+    void updateChanged();
+    ImageRecycler m_recycler;
     Clock m_clock;
     std::chrono::nanoseconds m_lastRepaint = std::chrono::nanoseconds::min();
     QTimer m_heldRefresh;

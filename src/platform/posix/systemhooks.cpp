@@ -141,11 +141,12 @@ void exitAtOnce(int status)
 }
 
 // The executable's own folder, links followed: the installed program's links in <prefix>/bin
-// point into <prefix>/lib/vortella.
+// point into <prefix>/lib/vortella. A subfolder of its own, as libraries that are nobody
+// else's to link: no ldconfig is asked to look at them.
 QString programModulePath(const char *name)
 {
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    return QFileInfo(executable).path() + QLatin1Char('/') + QLatin1String(name)
+    return QFileInfo(executable).path() + QLatin1String("/modules/") + QLatin1String(name)
            + QLatin1String(".so");
 }
 
