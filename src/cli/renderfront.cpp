@@ -37,6 +37,10 @@ Entry moduleEntry(const char *entryName)
         say(QStringLiteral("no such file"));
         return nullptr;
     }
+    if (const QString damage = systemhooks::moduleFileDamage(path); !damage.isEmpty()) {
+        say(damage);
+        return nullptr;
+    }
     if (!module.load()) {
         QString reason = module.errorString();
         reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
