@@ -1,9 +1,9 @@
 #include "render/curvelayers.h"
 
-#include "platform/hugepageblock.h"
 #include "render/curvedrawing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <climits>
 
 namespace vortella {
@@ -30,12 +30,14 @@ CurveLayers::CurveLayers(Canvas &picture, const CurveSwitches &shown,
     }
     if (layers == 0)
         return;
-    // One zeroed block for the part's layers: a few faults on huge pages, not one a 4 KB page
-    // of a white fill.
+    // One zeroed block for the part's layers, black where nothing is drawn: fresh from the
+    // system, its pages are touched only where the curves pass, where a white fill would fault
+    // every page. Not huge pages: after a rest the system takes longer to find and clear them
+    // than the layers, which live for one picture, save.
     const QSize size(picture.width(), picture.height());
     const qsizetype row = static_cast<qsizetype>(std::max(size.width(), 1)) * 4;
     const std::size_t bytes = static_cast<std::size_t>(row) * std::max(size.height(), 1);
-    m_memory.reset(static_cast<uchar *>(hugepageblock::allocate(bytes * layers)));
+    m_memory.reset(static_cast<uchar *>(std::calloc(bytes * layers, 1)));
     if (!m_memory)
         throw PictureMemoryError(Canvas::memoryMessage(size));
     std::size_t next = 0;
@@ -52,7 +54,7 @@ CurveLayers::CurveLayers(Canvas &picture, const CurveSwitches &shown,
 
 void CurveLayers::Release::operator()(uchar *memory) const noexcept
 {
-    hugepageblock::release(memory);
+    std::free(memory);
 }
 
 void CurveLayers::note(int c, const std::int32_t *xs, const std::int32_t *ys,
