@@ -10,6 +10,8 @@
 #include "render/drawcontext.h"
 #include "render/drawingmode.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,8 +19,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <numbers>
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#endif
 
 using namespace vortella;
 
@@ -140,6 +148,7 @@ private slots:
     void testBlackAndWhiteDashes();
     void testPaperSize();
     void testFixedPdfDates();
+    void testFailedWriteSaysWhy();
 };
 
 void TestVectorPicture::testLiesOnRaster_data()
@@ -309,6 +318,38 @@ void TestVectorPicture::testFixedPdfDates()
     QByteArray again = pdf;
     fixPdfDates(again, "not a number");
     QCOMPARE(again, pdf);
+}
+
+// A document the disk takes only in part (here: the process may not write files beyond 4 KB)
+// is not written, the old file stays, and the system's reason is said, not "Unknown error".
+void TestVectorPicture::testFailedWriteSaysWhy()
+{
+#if defined(_WIN32)
+    QSKIP("a full disk is made by a file size limit, which only POSIX systems have");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString failure = writeWholeFile(QByteArray(20000, 'x'), path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("picture.pdf")});
+#endif
 }
 
 QTEST_MAIN(TestVectorPicture)
