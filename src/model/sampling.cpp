@@ -1,6 +1,7 @@
 #include "model/sampling.h"
 
 #include "model/extendedsine.h"
+#include "model/samplestream.h"
 #include "base/inputerror.h"
 #include "base/numberformat.h"
 #include "base/rounding.h"
@@ -204,6 +205,7 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
         s.curvesTransformed = false;
         s.sampled = Oscillations::fromModel(s);
         s.sampledStep = s.step;
+        s.sampleTime = advanceTime(s.tmin, s.step, n);
         s.dataReady = true;
         return true;
     }
