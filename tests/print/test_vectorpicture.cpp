@@ -21,11 +21,10 @@
 
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <numbers>
 #if !defined(_WIN32)
-#include <sys/resource.h>
+#include "files/filesizelimit.h"
 #endif
 
 using namespace vortella;
@@ -334,15 +333,12 @@ void TestVectorPicture::testFailedWriteSaysWhy()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString failure = writeWholeFile(QByteArray(20000, 'x'), path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    QString failure;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.isSet());
+        failure = writeWholeFile(QByteArray(20000, 'x'), path);
+    }
 
     QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QFile file(path);
