@@ -101,7 +101,7 @@ def command(rng, out):
         o += ["--frames", str(rng.randint(1, 5))]
         if rng.random() < 0.7:
             return o + [os.path.join(out, "sweep.gif")]
-        return o + [os.path.join(out, "frame.png")]
+        return o + [os.path.join(out, "frame-%04d.png")]
     if kind < 0.25:
         return o + ["--audio", os.path.join(out, "sound.wav"), "--duration",
                     number(rng, 0.1, 1, 2), "--channels",

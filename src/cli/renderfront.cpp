@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QLibrary>
 
 #include <memory>
@@ -34,6 +35,10 @@ Entry moduleEntry(const char *entryName)
     };
     if (!QFileInfo::exists(path)) {
         say(QStringLiteral("no such file"));
+        return nullptr;
+    }
+    if (const QString damage = systemhooks::moduleFileDamage(path); !damage.isEmpty()) {
+        say(damage);
         return nullptr;
     }
     if (!module.load()) {
@@ -75,6 +80,9 @@ int drawInModule(const RenderOptions &options)
 
 int main(int argc, char *argv[])
 {
+    // The same command writes the same bytes: Qt's PDF writer lays out its fonts in hash order,
+    // so a worksheet's two fonts would otherwise come in either order from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
     // A worksheet's GUI application is the drawing part's from the start.
     if (wantsWorksheet(argc, argv)) {
         const auto worksheet = moduleEntry<RenderModuleWorksheet>(kRenderModuleWorksheet);

@@ -45,6 +45,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -410,6 +412,11 @@ int draw(const RenderOptions &o)
         // A picture written once (and each frame of a sweep) is drawn as it is sampled, a block
         // at a time: its memory stays the same at any step count. A worksheet draws from arrays.
         model.streamCurves = !o.worksheet;
+        // Streamed, the curves take layers of the picture's size instead: up to five pixels of
+        // 4 bytes against 36 bytes a point, so a large picture streams only more points.
+        const QSize size = o.pictureSize();
+        model.streamFromPoints = std::max<std::int64_t>(
+            model.streamFromPoints, std::int64_t(size.width()) * size.height() * 20 / 36);
         if (o.vectorFormat() && !mode.depthOrdered) {
             // The lines and their document, before the drawing keeps any of them.
             form.validateInputs();

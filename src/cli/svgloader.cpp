@@ -17,13 +17,13 @@ SvgModuleDocument loadSvgModule()
 {
     const QString path = systemhooks::programModulePath(kSvgModuleName);
     QLibrary module(path);
-    QString reason;
+    QString reason = QFileInfo::exists(path) ? systemhooks::moduleFileDamage(path)
+                                             : QStringLiteral("no such file");
     SvgModuleDocument entry = nullptr;
-    if (!QFileInfo::exists(path))
-        reason = QStringLiteral("no such file");
-    else if (!module.load())
+    if (reason.isEmpty() && !module.load())
         reason = module.errorString().replace(QLatin1Char('\n'), QLatin1Char(' '));
-    else if (!(entry = reinterpret_cast<SvgModuleDocument>(module.resolve(kSvgModuleDocument))))
+    else if (reason.isEmpty()
+             && !(entry = reinterpret_cast<SvgModuleDocument>(module.resolve(kSvgModuleDocument))))
         reason = QStringLiteral("not the SVG writer of this vortella-render " VORTELLA_VERSION);
     if (!entry)
         printError(QStringLiteral("vortella-render: cannot load its SVG writer %1: %2")

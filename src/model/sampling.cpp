@@ -1,6 +1,7 @@
 #include "model/sampling.h"
 
 #include "model/extendedsine.h"
+#include "model/samplestream.h"
 #include "base/inputerror.h"
 #include "base/numberformat.h"
 #include "base/rounding.h"
@@ -152,6 +153,10 @@ std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step)
 
 bool arraysFitInMemory(const ModelState &s, long double points)
 {
+    // A streamed sampling keeps no arrays; a picture that needs them after all samples again
+    // into them (holdStreamedCurves) and is checked then.
+    if (s.streamCurves && points >= static_cast<long double>(s.streamFromPoints))
+        return true;
     long double wanted = 0;
     const auto arrays = s.arrays();
     for (size_t i = 0; i < s.arraysInUse(); ++i) {
@@ -204,6 +209,7 @@ bool sampleCurves(ModelState &s, const std::function<void()> &pump)
         s.curvesTransformed = false;
         s.sampled = Oscillations::fromModel(s);
         s.sampledStep = s.step;
+        s.sampleTime = advanceTime(s.tmin, s.step, n);
         s.dataReady = true;
         return true;
     }

@@ -17,7 +17,7 @@ std::optional<std::int32_t> stepCountFor(double tmin, double tmax, double step);
 
 // Whether the arrays in use (ModelState::arraysInUse) of `points` points each fit into the
 // memory the system can give now, counting the room the arrays hold already. True when the
-// system does not tell.
+// system does not tell, and for a sampling that will stream (ModelState::streamCurves).
 bool arraysFitInMemory(const ModelState &state, long double points);
 
 // The refusal for a count of points whose arrays cannot be had (or counted).

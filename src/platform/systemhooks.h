@@ -35,6 +35,11 @@ void markStandardOutputClosed();
 // program's <prefix>/lib/vortella, the links in <prefix>/bin resolved), beside it on Windows,
 // where a DLL's own libraries are looked for in the executable's folder.
 QString programModulePath(const char *name);
+// Why a module's file cannot be loaded whole, said before loading it: a copy cut short whose
+// segments reach past its end would end the process inside the system's loader (a bus error)
+// instead of being refused. Empty when it looks whole, or when the loader refuses such a file
+// itself (Windows).
+QString moduleFileDamage(const QString &path);
 
 // The Qt platform a command-line program sets text on without a screen or a display.
 const char *screenlessPlatform();

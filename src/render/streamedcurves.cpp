@@ -79,8 +79,8 @@ std::array<QRgb, 3> curveColors(const ColorTable &colors)
 }
 
 // The plain curves: each part into its layers, which are then laid over the picture.
-// transform(stream, block) samples the block just taken and fills the points and pixels of the
-// shown curves; timeAt(i) gives the running time at point i.
+// transform(stream, block) samples the block just taken and fills the pixels of the curves;
+// timeAt(i) gives the running time at point i.
 template<class TimeAt, class Transform>
 void drawPlain(Canvas &canvas, DrawContext &ctx, std::size_t leadAtStart, TimeAt timeAt,
                Transform transform)

@@ -34,6 +34,8 @@ namespace {
 
 // The folder beside the program that holds the modules it loads.
 const QLatin1String kModules("modules");
+// A module's content in the table that stands for the module's own first bytes only.
+constexpr char kCutShort[] = "(cut short)";
 
 struct Run
 {
@@ -887,6 +889,11 @@ void TestRenderCommand::testModuleMissingOrDamaged_data()
     QTest::addColumn<QString>("part");
     QTest::newRow("drawing part missing") << "vortella-render-draw.so" << QByteArray() << "p.png"
                                           << "drawing part";
+    // An interrupted copy: whole headers, contents cut off (the loader would map past the end).
+    QTest::newRow("drawing part cut short") << "vortella-render-draw.so" << QByteArray(kCutShort)
+                                            << "p.png" << "drawing part";
+    QTest::newRow("SVG writer cut short") << "vortella-render-svg.so" << QByteArray(kCutShort)
+                                          << "p.svg" << "SVG writer";
     QTest::newRow("drawing part damaged") << "vortella-render-draw.so"
                                           << QByteArray("\x7f" "ELF\2\1\1 damaged", 16) << "p.png"
                                           << "drawing part";
@@ -907,11 +914,17 @@ void TestRenderCommand::testModuleMissingOrDamaged()
     useReachableCopy();
     const QString modulePath =
         QFileInfo(m_program).dir().filePath(kModules + QLatin1Char('/') + module);
-    QVERIFY(QFile::remove(modulePath));
-    if (!content.isEmpty()) {
+    if (content == kCutShort) {
         QFile file(modulePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(10000));
+    } else {
+        QVERIFY(QFile::remove(modulePath));
+        if (!content.isEmpty()) {
+            QFile file(modulePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
     }
 
     const Run version = render({QStringLiteral("--version")});

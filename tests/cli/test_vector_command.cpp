@@ -137,7 +137,7 @@ void TestVectorCommand::testFormatBySuffix()
              bytes.left(600).constData());
 }
 
-// With SOURCE_DATE_EPOCH a second run writes the same bytes, a PDF too.
+// With SOURCE_DATE_EPOCH a second run writes the same bytes, a PDF and a worksheet too.
 void TestVectorCommand::testSameBytesWithFixedDate()
 {
     for (const QString &name : {QStringLiteral("a.pdf"), QStringLiteral("b.pdf")})
@@ -145,6 +145,17 @@ void TestVectorCommand::testSameBytesWithFixedDate()
     QVERIFY(!readAll(QStringLiteral("a.pdf")).isEmpty());
     QCOMPARE(readAll(QStringLiteral("a.pdf")), readAll(QStringLiteral("b.pdf")));
     QVERIFY(readAll(QStringLiteral("a.pdf")).contains("(D:20231114221320Z)"));
+    // A worksheet sets text in two fonts; their order once came from each run's own hash seed,
+    // so one run in two differed.
+    QByteArray first;
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(render({QStringLiteral("--worksheet"), QStringLiteral("w.pdf")}, "1700000000"), 0);
+        const QByteArray bytes = readAll(QStringLiteral("w.pdf"));
+        QVERIFY(!bytes.isEmpty());
+        if (i == 0)
+            first = bytes;
+        QVERIFY2(bytes == first, qPrintable(QStringLiteral("run %1 differs").arg(i)));
+    }
 }
 
 void TestVectorCommand::testWorksheet_data()

@@ -110,6 +110,27 @@ void TestSamplingMemory::testArraysBeyondAvailableMemory()
     QCOMPARE(s.stepCount, 1999);
     QVERIFY(s.pointsReady());
 
+    // A streamed sampling keeps no arrays, so no memory for them is asked; a picture that
+    // takes the points into arrays after all is refused then.
+    s.streamCurves = true;
+    s.streamFromPoints = 1000;
+    s.tmax = 99'999;
+    setAvailableMemoryForTesting(1000);
+    sampleCurves(s);
+    QVERIFY(s.curvesStreamed && s.pointsReady());
+    QCOMPARE(s.stepCount, 99'999);
+    message.clear();
+    try {
+        holdStreamedCurves(s);
+    } catch (const InputError &e) {
+        message = e.message();
+    }
+    setAvailableMemoryForTesting(std::nullopt);
+    QVERIFY2(message.startsWith(QStringLiteral("Внимание! Недостаточно памяти для 100000 ")),
+             qPrintable(message));
+    QVERIFY(!s.pointsReady());
+    s.streamCurves = false;
+
     // More steps than a 32-bit count holds: the same refusal, whatever the memory.
     s.tmax = 3e9;
     try {

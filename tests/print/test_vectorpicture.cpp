@@ -10,6 +10,8 @@
 #include "render/drawcontext.h"
 #include "render/drawingmode.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,8 +19,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#if !defined(_WIN32)
+#include "files/filesizelimit.h"
+#endif
 
 using namespace vortella;
 
@@ -140,6 +147,7 @@ private slots:
     void testBlackAndWhiteDashes();
     void testPaperSize();
     void testFixedPdfDates();
+    void testFailedWriteSaysWhy();
 };
 
 void TestVectorPicture::testLiesOnRaster_data()
@@ -309,6 +317,35 @@ void TestVectorPicture::testFixedPdfDates()
     QByteArray again = pdf;
     fixPdfDates(again, "not a number");
     QCOMPARE(again, pdf);
+}
+
+// A document the disk takes only in part (here: the process may not write files beyond 4 KB)
+// is not written, the old file stays, and the system's reason is said, not "Unknown error".
+void TestVectorPicture::testFailedWriteSaysWhy()
+{
+#if defined(_WIN32)
+    QSKIP("a full disk is made by a file size limit, which only POSIX systems have");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QString failure;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.isSet());
+        failure = writeWholeFile(QByteArray(20000, 'x'), path);
+    }
+
+    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("picture.pdf")});
+#endif
 }
 
 QTEST_MAIN(TestVectorPicture)

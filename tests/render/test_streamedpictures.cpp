@@ -211,8 +211,12 @@ void TestStreamedPictures::testFewPointsFromArrays()
     rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / (from - 2));
     QVERIFY(!rig.model.curvesStreamed);
     QCOMPARE(rig.model.curveA3.size(), std::size_t(rig.model.stepCount) + 1);
+    Rig arrays;
+    arrays.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / from);
     rig.sample(1, 1, 10.1, 10, 0, 0, 0, 1, 1 / from);
     QVERIFY(rig.model.curvesStreamed);
+    // The running time after the last point, as the sampling into arrays leaves it.
+    QVERIFY(sameBits(rig.model.sampleTime, arrays.model.sampleTime));
     QVERIFY(rig.model.pointsReady());
     QCOMPARE(rig.model.curveA3.capacity(), std::size_t{0});
 }

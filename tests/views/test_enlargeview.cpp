@@ -24,9 +24,8 @@
 
 #include <numbers>
 
-#include <csignal>
 #if !defined(_WIN32)
-#include <sys/resource.h>
+#include "files/filesizelimit.h"
 #endif
 
 using namespace vortella;
@@ -663,15 +662,11 @@ void TestEnlargeView::testFailedSaveKeepsOldFile()
     f->dialogs.clear();
     names.answer = path;
 
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    view->saveClicked();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.isSet());
+        view->saveClicked();
+    }
 
     QCOMPARE(f->dialogs.messages().size(), 1);
     QVERIFY2(f->dialogs.messages().at(0).startsWith(saveFailedMessage(path, QString())),

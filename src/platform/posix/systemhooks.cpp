@@ -8,7 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#if defined(__linux__)
+#include <elf.h>
+#endif
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/resource.h>
@@ -148,6 +152,35 @@ QString programModulePath(const char *name)
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     return QFileInfo(executable).path() + QLatin1String("/modules/") + QLatin1String(name)
            + QLatin1String(".so");
+}
+
+QString moduleFileDamage(const QString &path)
+{
+#if defined(__linux__)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();  // the loader says why it cannot be opened
+    const auto size = static_cast<quint64>(file.size());
+    Elf64_Ehdr header;
+    if (file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+        || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr))
+        return QString();  // not a library of this system's kind: the loader refuses it
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        if (!file.seek(qint64(header.e_phoff + quint64(i) * sizeof segment))
+            || file.read(reinterpret_cast<char *>(&segment), sizeof segment)
+                   != qint64(sizeof segment))
+            return QString();  // headers past the end: the loader finds the file too short
+        if (segment.p_type == PT_LOAD && segment.p_offset + segment.p_filesz > size)
+            return QStringLiteral("cut short: %1 bytes, its contents reach to byte %2")
+                .arg(size)
+                .arg(segment.p_offset + segment.p_filesz);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return QString();
 }
 
 std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)

@@ -132,6 +132,12 @@ std::unique_ptr<QFile> openDirect(const QString &path, QString &failure)
     return file;
 }
 
+// The system's loader refuses a DLL cut short itself.
+QString moduleFileDamage(const QString &)
+{
+    return QString();
+}
+
 // Shortcuts are plain files to the program, and symbolic links that lead nowhere are written
 // through by the system's own rules.
 QString unfollowableLinkFailure(const QString &)

@@ -136,9 +136,9 @@ QString writeWholeFile(const QByteArray &bytes, const QString &path)
     const std::unique_ptr<QFileDevice> file = openWholeFile(path, failure);
     if (!file)
         return failure;
-    // A write the file takes only in part (the disk filled up on the way) is tried again for
-    // the rest, which then fails with the system's reason.
-    for (qsizetype done = 0; done < bytes.size();) {
+    // A write the file takes only in part (the disk filled up on the way) is retried for the
+    // rest, which then fails with the system's reason.
+    for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file->write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
             failure = file->errorString();
