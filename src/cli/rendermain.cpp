@@ -417,11 +417,13 @@ int draw(const RenderOptions &o)
         const QSize size = o.pictureSize();
         model.streamFromPoints = std::max<std::int64_t>(
             model.streamFromPoints, std::int64_t(size.width()) * size.height() * 20 / 36);
-        if (o.vectorFormat() && !mode.depthOrdered) {
-            // The lines and their document, before the drawing keeps any of them.
+        if ((o.vectorFormat() || o.worksheet) && !mode.depthOrdered) {
+            // The lines and their document, before the drawing keeps any of them (a worksheet's
+            // before its build's arrays too).
             form.validateInputs();
-            checkVectorMemory(o.format == RenderOptions::Format::Svg ? VectorDocument::Svg
-                                                                     : VectorDocument::Pdf,
+            checkVectorMemory(o.worksheet ? VectorDocument::Worksheet
+                              : o.format == RenderOptions::Format::Svg ? VectorDocument::Svg
+                                                                       : VectorDocument::Pdf,
                               pointsOf(model), curves);
         }
         form.build();
