@@ -59,12 +59,10 @@ PictureDrawing drawPicture(const ModelState &model, const DrawingMode &mode,
     VectorScene &scene = drawing.scene;
     const QSize grid(std::max(request.grid.width(), 1), std::max(request.grid.height(), 1));
     scene.start(grid, qRgb(255, 255, 255));
-    if (model.dataReady && model.stepCount >= 0) {
-        // A depth-ordered picture is kept as its pixels, whatever the step count.
-        if (request.document && !mode.depthOrdered)
-            checkVectorMemory(*request.document, model.stepCount + 1.0L, curves);
+    if (request.document)
+        checkVectorMemory(*request.document, model, mode, curves);
+    if (model.dataReady && model.stepCount >= 0)
         sampleCurves(copy);
-    }
     DepthBuffers depth(DepthBuffers::Sizing::ToPicture);
     NullPump pump;
     ScriptedDialogs dialogs(false);

@@ -1,9 +1,11 @@
 #include "print/core/vectormemory.h"
 
+#include "model/modelstate.h"
 #include "model/sampling.h"
 #include "platform/systemmemory.h"
 #include "render/canvas.h"
 #include "render/drawcontext.h"
+#include "render/drawingmode.h"
 
 namespace vortella {
 
@@ -37,6 +39,13 @@ void checkVectorMemory(VectorDocument document, long double points, const CurveS
     const auto available = availableMemoryBytes();
     if (available && vectorDocumentBytes(document, points, curves) > *available)
         throw PictureMemoryError(notEnoughMemoryMessage(points));
+}
+
+void checkVectorMemory(VectorDocument document, const ModelState &model, const DrawingMode &mode,
+                       const CurveSwitches &curves)
+{
+    if (!mode.depthOrdered && model.dataReady && model.stepCount >= 0)
+        checkVectorMemory(document, model.stepCount + 1.0L, curves);
 }
 
 } // namespace vortella

@@ -3,6 +3,8 @@
 namespace vortella {
 
 struct CurveSwitches;
+struct DrawingMode;
+struct ModelState;
 
 // What pictures drawn as lines go into, for the memory they take.
 enum class VectorDocument { Svg, Pdf, Worksheet };
@@ -16,5 +18,9 @@ long double vectorDocumentBytes(VectorDocument document, long double points,
 // throws PictureMemoryError with the memory message of the step count, as the refusal of the
 // arrays says it.
 void checkVectorMemory(VectorDocument document, long double points, const CurveSwitches &curves);
+// The same for the points of the model's build, when its pictures are drawn as lines: a
+// depth-ordered picture is kept as its pixels, whatever the step count.
+void checkVectorMemory(VectorDocument document, const ModelState &model, const DrawingMode &mode,
+                       const CurveSwitches &curves);
 
 } // namespace vortella

@@ -7,7 +7,6 @@
 #include "print/core/documentdevice.h"
 #include "print/core/vectormemory.h"
 #include "render/drawcontext.h"
-#include "render/drawingmode.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -258,8 +257,7 @@ Worksheet composeWorksheet(const WorksheetInput &in)
     sheet.pictureMillimetres = kWorksheetPictureMillimetres;
     const QSize grid = VectorSize::paper(sheet.pictureMillimetres).grid;
     // Both pictures' lines and the page they go on, before either is drawn.
-    if (!in.mode.depthOrdered && in.model.dataReady && in.model.stepCount >= 0)
-        checkVectorMemory(VectorDocument::Worksheet, in.model.stepCount + 1.0L, in.curves);
+    checkVectorMemory(VectorDocument::Worksheet, in.model, in.mode, in.curves);
     // A page of its own: each picture fitted to its box, the orthogonal one then times R.
     sheet.dimetric = drawPicture(in.model, in.mode, in.colors, in.curves,
                                  {true, grid, true, true, std::nullopt});
