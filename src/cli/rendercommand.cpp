@@ -9,6 +9,9 @@
 #include "platform/systemhooks.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
 #include <cstdio>
 #include <cstring>
@@ -105,6 +108,25 @@ int runRenderCommand(int &argc, char **argv, const RenderCommandParts &parts)
         return kCommandRefused;
     }
     return parts.draw(options);
+}
+
+bool loadRenderModule(const char *name, const char *part,
+                      const std::function<bool(QLibrary &module)> &lookup)
+{
+    const QString path = systemhooks::programModulePath(name);
+    QLibrary module(path);
+    QString reason = QFileInfo::exists(path) ? systemhooks::moduleFileDamage(path)
+                                             : QStringLiteral("no such file");
+    if (reason.isEmpty() && !module.load())
+        reason = module.errorString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    else if (reason.isEmpty() && !lookup(module))
+        reason = QStringLiteral("not the %1 of this vortella-render " VORTELLA_VERSION)
+                     .arg(QLatin1String(part));
+    if (reason.isEmpty())
+        return true;
+    printError(QStringLiteral("vortella-render: cannot load its %1 %2: %3")
+                   .arg(QLatin1String(part), QDir::toNativeSeparators(path), reason));
+    return false;
 }
 
 int renderHandOverLayout()

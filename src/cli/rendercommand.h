@@ -3,9 +3,11 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QCoreApplication;
+class QLibrary;
 
 namespace vortella {
 
@@ -50,6 +52,13 @@ struct RenderHandOver
     bool standardOutputClosed = false;
 };
 int renderHandOverLayout();
+
+// Loads vortella-render's module name, kept beside it (systemhooks::programModulePath), and has
+// lookup find its entries and answer whether it is this build's module. False once the reason
+// is said on the standard error in one line naming the module as part ("drawing part"). The
+// module stays loaded until the process ends.
+bool loadRenderModule(const char *name, const char *part,
+                      const std::function<bool(QLibrary &module)> &lookup);
 
 // The module's entry points, looked up by these names.
 inline constexpr char kRenderModuleDraw[] = "vortellaRenderDraw";

@@ -9,8 +9,6 @@
 #include "platform/systemhooks.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHashSeed>
 #include <QLibrary>
 
@@ -22,38 +20,18 @@ namespace {
 
 constexpr char kModuleName[] = "vortella-render-draw";
 
-// The drawing module's entry, or nothing with the reason said; the module stays loaded until
-// the process ends.
+// The drawing module's entry, or nothing with the reason said.
 template<typename Entry>
 Entry moduleEntry(const char *entryName)
 {
-    const QString path = systemhooks::programModulePath(kModuleName);
-    QLibrary module(path);
-    const auto say = [&](const QString &reason) {
-        printError(QStringLiteral("vortella-render: cannot load its drawing part %1: %2")
-                       .arg(QDir::toNativeSeparators(path), reason));
-    };
-    if (!QFileInfo::exists(path)) {
-        say(QStringLiteral("no such file"));
-        return nullptr;
-    }
-    if (const QString damage = systemhooks::moduleFileDamage(path); !damage.isEmpty()) {
-        say(damage);
-        return nullptr;
-    }
-    if (!module.load()) {
-        QString reason = module.errorString();
-        reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        say(reason);
-        return nullptr;
-    }
-    const auto layout = reinterpret_cast<RenderModuleLayout>(module.resolve(kRenderModuleLayout));
-    const auto entry = reinterpret_cast<Entry>(module.resolve(entryName));
-    if (!layout || !entry || layout() != renderHandOverLayout()) {
-        say(QStringLiteral("not the drawing part of this vortella-render " VORTELLA_VERSION));
-        return nullptr;
-    }
-    return entry;
+    Entry entry = nullptr;
+    const bool loaded = loadRenderModule(kModuleName, "drawing part", [&](QLibrary &module) {
+        const auto layout =
+            reinterpret_cast<RenderModuleLayout>(module.resolve(kRenderModuleLayout));
+        entry = reinterpret_cast<Entry>(module.resolve(entryName));
+        return layout && entry && layout() == renderHandOverLayout();
+    });
+    return loaded ? entry : nullptr;
 }
 
 std::unique_ptr<QCoreApplication> makeCoreApplication(int &argc, char **argv)

@@ -29,23 +29,22 @@ using fourpoints::widen;
 // 2^-24 of the extended ones (|x| below 2^28), and per lane whether that is the extended
 // result: it is whenever x lies more than 2^-20 from a half, the only place where the two can
 // round apart. A lane near a half, large or NaN is left to the extended arithmetic.
-[[gnu::always_inline]] inline L4 nearestFour(D4 x, L4 &whole)
+[[gnu::always_inline]] inline L4 nearestFourNarrow(D4 x, I4 &whole)
 {
     constexpr double shifter = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to whole
     const D4 shifted = x + shifter;                 // nearest, halves to even, in the low bits
     const D4 off = magnitude(x - (shifted - shifter));
-    whole = widen(narrow(reinterpret_cast<L4>(shifted)));
+    whole = narrow(reinterpret_cast<L4>(shifted));
     return (magnitude(x) < 268435456.0) & (off < 0.5 - 1.0 / 1048576);
 }
 
-// nearestFour with the whole numbers left in 32 bits, as they are stored.
-[[gnu::always_inline]] inline L4 nearestFourNarrow(D4 x, I4 &whole)
+// nearestFourNarrow with the whole numbers widened for arithmetic in 64 bits.
+[[gnu::always_inline]] inline L4 nearestFour(D4 x, L4 &whole)
 {
-    constexpr double shifter = 6755399441055744.0;
-    const D4 shifted = x + shifter;
-    const D4 off = magnitude(x - (shifted - shifter));
-    whole = narrow(reinterpret_cast<L4>(shifted));
-    return (magnitude(x) < 268435456.0) & (off < 0.5 - 1.0 / 1048576);
+    I4 narrowWhole;
+    const L4 ok = nearestFourNarrow(x, narrowWhole);
+    whole = widen(narrowWhole);
+    return ok;
 }
 
 [[gnu::always_inline]] inline void storeNarrow(std::int32_t *to, I4 values)
@@ -60,8 +59,7 @@ using fourpoints::widen;
 
 [[gnu::always_inline]] inline void storeFour(std::int32_t *to, L4 values)
 {
-    const I4 low = narrow(values);
-    std::memcpy(to, &low, sizeof low);
+    storeNarrow(to, narrow(values));
 }
 
 [[gnu::always_inline]] inline L4 heldFar(L4 v)
