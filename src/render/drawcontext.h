@@ -42,6 +42,16 @@ struct DrawContext
     // as few as this many of the points, evenly spread, first and last included. 0 (or as many
     // as there are) draws them whole, as every other drawing does.
     std::int32_t detailPoints = 0;
+
+    // This drawing again after the oscilloscope's trace has run: only the frame it ended with,
+    // and no message boxes (its notices were given).
+    DrawContext lastFrameAgain() const
+    {
+        DrawContext again = *this;
+        again.finalFramesOnly = true;
+        again.dialogs = nullptr;
+        return again;
+    }
 };
 
 } // namespace vortella

@@ -239,9 +239,7 @@ void MainWindow::redrawAfterResize()
             if (m_session.drawContext().mode.oscilloscope) {
                 // The trace is not run again: the frame it ends with, at the new size, and no
                 // notice of a too long afterglow, which its run has given.
-                DrawContext lastFrame = m_session.drawContext();
-                lastFrame.finalFramesOnly = true;
-                lastFrame.dialogs = nullptr;
+                DrawContext lastFrame = m_session.drawContext().lastFrameAgain();
                 drawOrthogonal(*m_orthogonalPicture, lastFrame, m.alfa, m.beta, fixedScale());
             } else {
                 m_viewFields->redrawOrthogonal();

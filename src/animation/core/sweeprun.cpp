@@ -275,9 +275,7 @@ void SweepRun::redrawResized(FrameSizes drawnAt)
             drawnAt.orthogonal = orthogonal.pixelSize();
             // The oscilloscope's trace is not run again: the frame it ended with, at the new
             // size, its notice (if any) already given.
-            DrawContext again = m_ctx;
-            again.finalFramesOnly = true;
-            again.dialogs = nullptr;
+            DrawContext again = m_ctx.lastFrameAgain();
             drawOrthogonal(orthogonal, again, m.alfa, m.beta, m_host.fixedScale());
         }
     }
